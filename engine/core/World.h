@@ -1,0 +1,170 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Component;
+
+// Builds a scene's objects, as an editor's scene file would hold them.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Holds every object and scene and runs the frame's messages. One world is current at a time; the
+// game has one for the whole run, tests make a fresh one each.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // --- scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Loads at once. Single unloads every loaded scene except the one that keeps survivors.
+    Scene& LoadScene(const std::string& name, ELoadSceneMode mode = ELoadSceneMode::Single);
+    // Completes on a later frame; the task's result is the loaded scene.
+    Task<Scene*> LoadSceneAsync(const std::string& name, ELoadSceneMode mode = ELoadSceneMode::Single);
+    bool UnloadScene(const std::string& name);
+    Scene* GetScene(const std::string& name) const;
+    Scene& ActiveScene() const { return *_activeScene; }
+    bool SetActiveScene(Scene& scene);
+    // Loaded scenes in load order, the survivors' scene (when it has objects) included.
+    std::vector<Scene*> LoadedScenes() const;
+    Event<Scene&, ELoadSceneMode> onSceneLoaded;
+
+    // First active, enabled component of type T in the loaded scenes.
+    template <class T>
+    T* FindFirst() const {
+        for (const auto& go : _objects)
+            if (go->ActiveInHierarchy() && !go->IsPendingDestroy())
+                if (auto* t = go->GetComponent<T>(); t && t->Enabled()) return t;
+        return nullptr;
+    }
+    template <class T>
+    void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& go : _objects)
+            if ((includeInactive || go->ActiveInHierarchy()) && !go->IsPendingDestroy()) go->GetComponents<T>(out);
+    }
+    // Active object by hierarchy path "Root/Child/..."; the first match in the loaded scenes.
+    GameObject* FindByPath(std::string_view path, bool includeInactive = false) const;
+
+    // --- the frame; the application loop calls these in this order
+    void RunStartAndUpdate();  // Start for new components, Update, then routines
+    void RunLateUpdate();
+    void EndFrame();  // deferred destroys, compaction
+    // A whole frame without rendering: Time::BeginFrame, posted calls, update, late update, end.
+    void Step();
+
+    // Runs fn on the main thread at the start of the next frame. Safe from any thread.
+    void Post(std::function<void()> fn);
+    void RunPosted();
+
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    // Destroys everything now, with OnDisable and OnDestroy, as at the end of a run.
+    void DestroyAll();
+
+    // While a build scope is open, new components are woken only when the outermost scope closes,
+    // so a template or scene builder can set every field before any Awake runs.
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+    struct BuildScope {
+        explicit BuildScope(World& w) : world(w) { world.BeginBuild(); }
+        ~BuildScope() { world.EndBuild(); }
+        World& world;
+    };
+
+    size_t ObjectCount() const { return _objects.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+
+    // --- used by GameObject, Component and Transform
+    GameObject& NewObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    void OnComponentAdded(Component& c);
+    void SetActive(GameObject& go, bool active);
+    void SetEnabled(Component& c, bool enabled);
+    void OnParentChanged(GameObject& go, bool wasActiveInHierarchy);
+    void Destroy(GameObject& go);
+    void Destroy(Component& c);
+    void MoveToSurvivors(GameObject& go);
+    void MoveSubtreeToScene(GameObject& go, Scene& scene);
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component& owner);
+    Scene& SurvivorScene() { return *_survivors; }
+
+private:
+    struct RoutineSlot {
+        uint64_t id = 0;
+        Routine::Handle top;
+        Component* owner = nullptr;
+        std::shared_ptr<LifeToken> ownerLife;
+        bool running = false;
+        bool stopped = false;
+    };
+
+    Scene& NewScene(const std::string& name);
+    void BuildScene(Scene& scene, const std::string& name);
+    void UnloadSceneObjects(Scene& scene);
+    void RemoveSceneRecord(Scene& scene);
+    void RefreshActive(GameObject& go);
+    void Activate(GameObject& go);
+    void Deactivate(GameObject& go);
+    void WakeComponent(Component& c);
+    void CallOnEnable(Component& c);
+    void CallOnDisable(Component& c);
+    void MarkDestroy(GameObject& go);
+    void FlushDestroys();
+    void ResumeRoutines();
+    bool WaitSatisfied(const RoutineWait& w) const;
+    void ResumeSlot(RoutineSlot& slot);
+    void DestroySlot(RoutineSlot& slot);
+    void LogRoutineException(const Component* owner, std::exception_ptr ex);
+    template <class Fn>
+    void ForEachBehaviour(Fn&& fn);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order; _scenes[0] keeps survivors
+    Scene* _survivors = nullptr;
+    Scene* _activeScene = nullptr;
+    Scene* _buildingScene = nullptr;
+    int _nextSceneHandle = 1;
+    std::unordered_map<std::string, SceneBuilder> _sceneBuilders;
+
+    std::vector<Component*> _behaviours;  // woken components in wake order; null slots compacted at frame end
+    bool _behavioursHaveHoles = false;
+    std::vector<Component*> _awakeQueue;
+    int _buildDepth = 0;
+
+    std::vector<GameObject*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
+
+    std::vector<std::unique_ptr<Scene>> _unloading;  // kept until their objects are gone
+    std::vector<GameObject*> _doomed;  // scratch for FlushDestroys
+
+    std::vector<std::unique_ptr<RoutineSlot>> _routines;
+    uint64_t _nextRoutineId = 1;
+    bool _routinesHaveHoles = false;
+
+    std::mutex _postedMutex;
+    std::vector<std::function<void()>> _posted;
+    std::vector<std::function<void()>> _postedRunning;
+
+    World* _previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void Input::BeginFrame() {
+    _pointerDown = _pointerUp = false;
+    for (auto& k : _keys) k.down = k.up = false;
+}
+
+void Input::Apply(const PlatformEvent& e) {
+    using K = PlatformEvent::Kind;
+    switch (e.kind) {
+        case K::PointerDown:
+            _pointerPosition = e.position;
+            _pointerDown = true;
+            _pointerHeld = true;
+            break;
+        case K::PointerUp:
+            _pointerPosition = e.position;
+            _pointerUp = true;
+            _pointerHeld = false;
+            break;
+        case K::PointerMove:
+            _pointerPosition = e.position;
+            break;
+        case K::KeyDown:
+            if (e.key != KeyCode::None && !_keys[Index(e.key)].held) {
+                _keys[Index(e.key)].down = true;
+                _keys[Index(e.key)].held = true;
+            }
+            break;
+        case K::KeyUp:
+            if (e.key != KeyCode::None) {
+                _keys[Index(e.key)].up = true;
+                _keys[Index(e.key)].held = false;
+            }
+            break;
+        case K::FocusLost:
+            // A release outside the window never arrives; let go of everything.
+            _pointerHeld = false;
+            for (auto& k : _keys) k.held = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void Input::Reset() {
+    BeginFrame();
+    _pointerHeld = false;
+    _pointerPosition = {};
+    for (auto& k : _keys) k.held = false;
+}
+
+}  // namespace engine

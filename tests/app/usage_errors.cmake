@@ -1,0 +1,10 @@
+# Unknown switches and bad values must print the usage and exit with status 2.
+foreach(args "--bogus" "--frames;abc" "--window;12" "--seed" "--frames;-3")
+  execute_process(COMMAND ${EXE} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "quillfen ${args}: expected exit 2, got ${rc}")
+  endif()
+  if(NOT err MATCHES "usage:")
+    message(FATAL_ERROR "quillfen ${args}: no usage message in: ${err}")
+  endif()
+endforeach()
