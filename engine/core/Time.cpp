@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/time/WallClock.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,11 @@ void Time::SetClock(const IClock* clock) {
 const IClock& Time::Clock() { return _clock ? *_clock : DefaultClock(); }
 
 void Time::SetWallClock(const IWallClock* clock) { _wallClock = clock; }
+
+const IWallClock& Time::WallClock() {
+    static const SystemWallClock system;
+    return _wallClock ? *_wallClock : system;
+}
 
 void Time::BeginFrame() {
     double now = Clock().NowSeconds();

@@ -1,0 +1,56 @@
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Scenes.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/HeadlessPlatform.h"
+#include "engine/sdl/SdlPlatform.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseAppOptions(args);
+    if (parsed.helpRequested) {
+        std::fputs(app::UsageText(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "quillfen: %s\n%s", parsed.error.c_str(), app::UsageText());
+        return 2;
+    }
+    const app::AppOptions& o = *parsed.options;
+
+    try {
+        if (o.seed) engine::Random::InitState(*o.seed);
+
+        engine::Application::Options run;
+        run.maxFrames = o.frames;
+        run.screenshotPath = o.screenshotPath;
+        if (!o.scriptPath.empty()) run.script = engine::PlayScript::Load(o.scriptPath);
+
+        // A headless run that must write pixels draws offscreen through SDL's software renderer.
+        std::unique_ptr<engine::IPlatform> platform;
+        bool needsPixels = !o.screenshotPath.empty() || !o.scriptPath.empty();
+        if (o.headless && !needsPixels)
+            platform = std::make_unique<engine::HeadlessPlatform>(
+                engine::Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
+        else
+            platform = std::make_unique<engine::SdlPlatform>(
+                engine::SdlPlatform::Options{o.windowWidth, o.windowHeight, o.headless});
+
+        engine::World world;
+        const char* first = app::RegisterScenes(world);
+        engine::Application application(*platform, world, std::move(run));
+        world.LoadScene(first);
+        return application.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillfen: %s\n", e.what());
+        return 1;
+    }
+}

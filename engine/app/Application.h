@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Platform.h"
+#include "engine/script/PlayScript.h"
+
+namespace engine {
+
+// The frame loop: window events, input, the world's messages, drawing, and end-of-frame destroys.
+// A headless run steps a manual clock by 1/60 s a frame, as fast as it can.
+class Application {
+public:
+    struct Options {
+        int maxFrames = -1;  // quit (as closing the window does) after this many frames; -1: never
+        std::string screenshotPath;  // written from the last frame
+        std::optional<PlayScript> script;
+    };
+
+    Application(IPlatform& platform, World& world, Options options);
+    ~Application();
+
+    static Application* Current();
+
+    // Runs until quit; returns the process exit status (3 when the play script failed).
+    int Run();
+    // One frame; false once the application should stop.
+    bool RunFrame();
+    // Asks the loop to stop after this frame, as closing the window does.
+    void Quit() { _quitRequested = true; }
+    bool IsQuitting() const { return _quitRequested; }
+    bool IsHeadless() const { return _platform.IsHeadless(); }
+    int64_t FramesRun() const { return _frames; }
+    IPlatform& Platform() { return _platform; }
+
+private:
+    void HandleEvents();
+    void Shutdown();
+
+    IPlatform& _platform;
+    World& _world;
+    Options _options;
+    ManualClock _steppedClock;
+    std::vector<PlatformEvent> _events;
+    bool _quitRequested = false;
+    bool _shutDown = false;
+    int64_t _frames = 0;
+    int _exitCode = 0;
+    Application* _previous = nullptr;
+};
+
+}  // namespace engine

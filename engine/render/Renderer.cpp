@@ -1,0 +1,155 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+namespace {
+uint64_t g_enableSequence = 0;
+std::vector<Renderer*> g_renderers;
+std::vector<Renderer*> g_drawList;
+}  // namespace
+
+void Renderer::OnEnable() {
+    _enableSequence = ++g_enableSequence;
+    RenderSystem::Register(*this);
+}
+
+void Renderer::OnDisable() { RenderSystem::Unregister(*this); }
+
+void RenderSystem::Register(Renderer& r) { g_renderers.push_back(&r); }
+
+void RenderSystem::Unregister(Renderer& r) { std::erase(g_renderers, &r); }
+
+const std::vector<Renderer*>& RenderSystem::Renderers() { return g_renderers; }
+
+std::vector<RenderSystem::PassEntry>& RenderSystem::Passes() {
+    static std::vector<PassEntry> passes;
+    return passes;
+}
+
+int RenderSystem::AddPass(int priority, Pass pass) {
+    static int nextId = 0;
+    auto& passes = Passes();
+    int id = ++nextId;
+    auto at = std::find_if(passes.begin(), passes.end(), [&](const PassEntry& e) { return e.priority > priority; });
+    passes.insert(at, PassEntry{id, priority, std::move(pass)});
+    return id;
+}
+
+void RenderSystem::RemovePass(int id) {
+    std::erase_if(Passes(), [id](const PassEntry& e) { return e.id == id; });
+}
+
+void RenderSystem::Render(IRenderBackend& backend) {
+    Camera* camera = Camera::Main();
+    backend.BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    if (camera) {
+        g_drawList.assign(g_renderers.begin(), g_renderers.end());
+        std::sort(g_drawList.begin(), g_drawList.end(), [](const Renderer* a, const Renderer* b) {
+            int ra = SortingLayers::Rank(a->sortingLayerName), rb = SortingLayers::Rank(b->sortingLayerName);
+            if (ra != rb) return ra < rb;
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return a->EnableSequence() < b->EnableSequence();
+        });
+        for (const Renderer* r : g_drawList)
+            if (r->color.a > 0) r->Draw(backend, *camera);
+    }
+    for (auto& p : Passes()) p.pass(backend);
+    backend.EndFrame();
+}
+
+// ---------------------------------------------------------------- shapes
+
+void ShapeRenderer::ScreenPoints(const Camera& camera, std::vector<Vec2>& out) const {
+    out.clear();
+    Affine2D m = transform().LocalToWorld();
+    auto add = [&](Vec2 local) { out.push_back(camera.WorldToScreenPoint(m.Apply(local + offset))); };
+    if (shape == EShape::Rectangle) {
+        Vec2 h = size * 0.5f;
+        add({-h.x, -h.y});
+        add({h.x, -h.y});
+        add({h.x, h.y});
+        add({-h.x, h.y});
+    } else {
+        for (Vec2 p : points) add(p);
+    }
+}
+
+namespace {
+std::vector<Vec2> g_points;
+
+float ScreenRadius(const ShapeRenderer& s, const Camera& camera) {
+    Vec3 scale = s.transform().LossyScale();
+    return s.size.x * 0.5f * std::fabs(scale.x) * camera.PixelsPerUnit();
+}
+}  // namespace
+
+void ShapeRenderer::Draw(IRenderBackend& backend, const Camera& camera) const {
+    if (shape == EShape::Circle) {
+        Vec2 c = camera.WorldToScreenPoint(transform().LocalToWorld().Apply(offset));
+        float r = ScreenRadius(*this, camera);
+        if (filled)
+            backend.FillCircle(c, r, color);
+        else
+            backend.DrawCircle(c, r, color, thickness);
+        return;
+    }
+    ScreenPoints(camera, g_points);
+    if (g_points.size() < 2) return;
+    if (shape == EShape::Line) {
+        for (size_t i = 0; i + 1 < g_points.size(); ++i) backend.DrawLine(g_points[i], g_points[i + 1], color, thickness);
+        return;
+    }
+    if (filled) {
+        backend.FillPolygon(g_points, color);
+    } else {
+        for (size_t i = 0; i < g_points.size(); ++i)
+            backend.DrawLine(g_points[i], g_points[(i + 1) % g_points.size()], color, thickness);
+    }
+}
+
+std::optional<Rect> ShapeRenderer::ScreenRect(const Camera& camera) const {
+    if (shape == EShape::Circle) {
+        Vec2 c = camera.WorldToScreenPoint(transform().LocalToWorld().Apply(offset));
+        float r = ScreenRadius(*this, camera);
+        return Rect::FromCenter(c, {2 * r, 2 * r});
+    }
+    ScreenPoints(camera, g_points);
+    if (g_points.empty()) return std::nullopt;
+    Rect r{g_points[0].x, g_points[0].y, 0, 0};
+    for (Vec2 p : g_points) r = r.Union({p.x, p.y, 0, 0});
+    return r;
+}
+
+// ---------------------------------------------------------------- text
+
+std::optional<Rect> TextRenderer::ScreenRect(const Camera& camera) const {
+    Vec3 scale = transform().LossyScale();
+    Vec2 c = camera.WorldToScreenPoint(transform().Position().XY());
+    float ppu = camera.PixelsPerUnit();
+    return Rect::FromCenter(c, {boxSize.x * std::fabs(scale.x) * ppu, boxSize.y * std::fabs(scale.y) * ppu});
+}
+
+void TextRenderer::Draw(IRenderBackend& backend, const Camera& camera) const {
+    if (text.empty()) return;
+    TextStyle style;
+    style.size = fontSize * std::fabs(transform().LossyScale().y) * camera.PixelsPerUnit();
+    style.color = color;
+    style.hAlign = hAlign;
+    style.vAlign = vAlign;
+    style.wrap = wrap;
+    style.bold = bold;
+    if (style.size < 1) return;
+    backend.DrawText(text, *ScreenRect(camera), style);
+}
+
+}  // namespace engine
