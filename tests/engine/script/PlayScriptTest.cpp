@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessPlatform.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/ScreenRects.h"
+
+namespace {
+
+using namespace engine;
+
+struct PointerRecord {
+    int downs = 0, ups = 0, escapes = 0;
+    std::vector<Vec2> downAt, upAt;
+};
+
+// Records what the pointer and keys did over its own rectangle; the record outlives the run.
+class PointerProbe : public Component {
+public:
+    PointerRecord* record = nullptr;
+
+protected:
+    void Update() override {
+        auto rect = ScreenRects::Of(gameObject());
+        if (Input::GetPointerDown() && rect && rect->Contains(Input::PointerPosition())) {
+            ++record->downs;
+            record->downAt.push_back(Input::PointerPosition());
+        }
+        if (Input::GetPointerUp()) {
+            ++record->ups;
+            record->upAt.push_back(Input::PointerPosition());
+        }
+        if (Input::GetKeyDown(KeyCode::Escape)) ++record->escapes;
+    }
+};
+
+// Switches an object on after a number of frames.
+class LateActivator : public Component {
+public:
+    GameObject* target = nullptr;
+    int afterFrames = 30;
+
+protected:
+    void Update() override {
+        if (--afterFrames == 0) target->SetActive(true);
+    }
+};
+
+struct Fixture {
+    World world;
+    HeadlessPlatform platform;
+    PointerRecord recordA, recordB;
+    PointerRecord* a = &recordA;
+    PointerRecord* b = &recordB;
+
+    Fixture() {
+        Time::Reset();
+        GameObject& cam = GameObject::Create("Camera");
+        cam.AddComponent<Camera>().orthographicSize = 5;
+        MakeBox("A", {-2, 0}).record = a;
+        MakeBox("B", {2, 0}).record = b;
+        GameObject& later = GameObject::Create("Later");
+        later.SetActive(false);
+        GameObject::Create("Holder").AddComponent<LateActivator>().target = &later;
+    }
+    PointerProbe& MakeBox(const char* name, Vec2 at) {
+        GameObject& box = GameObject::Create(name, nullptr);
+        box.transform().SetPosition({at, 0});
+        box.AddComponent<ShapeRenderer>().size = {1, 1};
+        return box.AddComponent<PointerProbe>();
+    }
+    int Run(const std::string& script, int maxFrames = 2000) {
+        Application::Options o;
+        o.script = PlayScript::Parse(script);
+        o.maxFrames = maxFrames;
+        Application app(platform, world, std::move(o));
+        int rc = app.Run();
+        frames = app.FramesRun();
+        return rc;
+    }
+    int64_t frames = 0;
+};
+
+TEST(PlayScript, RejectsBadLinesWithTheirNumber) {
+    struct Case {
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"jump 3", "script line 1: unknown command 'jump'"},
+        {"\n# c\nwait-frames x", "script line 3: wait-frames"},
+        {"wait-seconds -1", "script line 1: wait-seconds"},
+        {"click", "script line 1: click"},
+        {"drag A", "script line 1: drag"},
+        {"drag A B 0", "script line 1: drag"},
+        {"key nosuchkey", "script line 1: key"},
+        {"quit now", "script line 1: quit"},
+        {"press \"Unclosed", "script line 1: unclosed quote"},
+        {"wait-active X 0", "script line 1: wait-active"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PlayScript::Parse(c.script);
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.script << " -> " << e.what();
+        }
+    }
+}
+
+TEST(PlayScript, ClickPressesTheObjectAtItsScreenCentre) {
+    Fixture f;
+    EXPECT_EQ(f.Run("click A\nquit"), 0);
+    EXPECT_EQ(f.a->downs, 1);
+    EXPECT_EQ(f.b->downs, 0);
+    ASSERT_EQ(f.a->ups, 1);
+    EXPECT_NEAR(f.a->downAt[0].x, 270 - 2 * 117, 1.0);  // 1170 px / 10 units = 117 px a unit
+    EXPECT_NEAR(f.a->downAt[0].y, 585, 1.0);
+}
+
+TEST(PlayScript, DragGoesDownAtTheFirstTargetAndUpAtTheSecond) {
+    Fixture f;
+    EXPECT_EQ(f.Run("drag A B 4\nquit"), 0);
+    ASSERT_EQ(f.a->downs, 1);
+    ASSERT_EQ(f.a->upAt.size(), 1u);
+    EXPECT_NEAR(f.a->upAt[0].x, 270 + 2 * 117, 1.0);
+    EXPECT_EQ(f.b->downs, 0);
+}
+
+TEST(PlayScript, PointsKeysAndWaits) {
+    Fixture f;
+    EXPECT_EQ(f.Run("press 36 585\nrelease 36 585\nkey escape\nwait-frames 20\nquit"), 0);
+    EXPECT_EQ(f.a->downs, 1);
+    EXPECT_EQ(f.a->escapes, 1);
+    EXPECT_GE(f.frames, 23);
+    EXPECT_LE(f.frames, 26);
+
+    Fixture g;
+    EXPECT_EQ(g.Run("wait-seconds 1\nquit"), 0);
+    EXPECT_GE(g.frames, 60);
+    EXPECT_LE(g.frames, 63);
+}
+
+TEST(PlayScript, FailuresStopTheRunWithStatus3) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"click Missing", "script line 1: click: no active object at 'Missing'"},
+        {"wait-frames 2\nwait-active Never 0.5", "script line 2: wait-active: timed out"},
+        {"click Later", "no active object at 'Later'"},  // inactive objects cannot be pressed
+        {"screenshot out.png", "script line 1: screenshot"},  // the recorder has no pixels
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        std::string logged;
+        auto key = Debug::onLog.Add([&](const std::string& m, bool isError) {
+            if (isError) logged += m;
+        });
+        Debug::SetEcho(false);
+        EXPECT_EQ(f.Run(c.script), 3) << c.script;
+        Debug::SetEcho(true);
+        Debug::onLog.Remove(key);
+        EXPECT_NE(logged.find(c.message), std::string::npos) << c.script << " logged: " << logged;
+    }
+}
+
+TEST(PlayScript, WaitActiveResumesWhenTheObjectAppears) {
+    Fixture f;
+    EXPECT_EQ(f.Run("wait-active Later 5\nquit"), 0);
+    EXPECT_GE(f.frames, 30);
+    EXPECT_LT(f.frames, 40);
+}
+
+TEST(PlayScript, TreeListsObjectsWithFlagsAndRectangles) {
+    Fixture f;
+    auto path = std::filesystem::temp_directory_path() / "quillfen_tree_test.txt";
+    EXPECT_EQ(f.Run("tree " + path.string() + "\nquit"), 0);
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string tree = ss.str();
+    EXPECT_NE(tree.find("scene Untitled"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("  A [active] (-22.5,526.5,117,117)"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("  Later [inactive]"), std::string::npos) << tree;
+    std::filesystem::remove(path);
+}
+
+TEST(PlayScript, HeadlessRunEndsWhenTheScriptIsDone) {
+    Fixture f;
+    EXPECT_EQ(f.Run("wait-frames 3", -1), 0);
+    EXPECT_LE(f.frames, 5);
+}
+
+}  // namespace
