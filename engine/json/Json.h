@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/json/JsonCodec.h"
+
+namespace engine::json {
+
+// Compact text, no white space. Strings that are not valid UTF-8 have their bad bytes replaced rather
+// than failing the whole write.
+std::string DumpCompact(const Json& value);
+// Parses text; on failure returns false and describes where the text went wrong.
+bool ParseText(std::string_view text, Json& out, std::string* error);
+
+template <JsonEncodable T>
+std::string ToJson(const T& value) {
+    return DumpCompact(JsonCodec<T>::Write(value));
+}
+
+// Reads `text` into `value`. On any error `value` is left as it was and `error` (when given) says
+// which field was wrong and how.
+template <JsonEncodable T>
+bool FromJson(std::string_view text, T& value, std::string* error = nullptr) {
+    Json parsed;
+    if (!ParseText(text, parsed, error)) return false;
+    if constexpr (JsonRecord<T>) {
+        if (!parsed.is_object()) {
+            if (error) *error = std::string("expected an object, got ") + DescribeType(parsed);
+            return false;
+        }
+    }
+    T copy = value;
+    ReadContext context;
+    if (!JsonCodec<T>::Read(parsed, copy, context) || context.Failed()) {
+        if (error) *error = context.Error();
+        return false;
+    }
+    value = std::move(copy);
+    return true;
+}
+
+}  // namespace engine::json

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/json/Json.h"
+
+namespace Oxbrace {
+
+// A record whose state lives in the save file under its SaveKey.
+class ISaveable {
+public:
+    virtual ~ISaveable() = default;
+
+    // Fixed and unique among the registered records.
+    virtual std::string SaveKey() const = 0;
+    // Set by the owner after every change of a saved field; cleared by the save service.
+    virtual bool DataChanged() const = 0;
+    virtual void SetDataChanged(bool changed) = 0;
+    // The record text: the JSON of the owner's SaveData.
+    virtual std::string GetData() const = 0;
+    // The stored text; empty means the record starts from its defaults.
+    virtual void SetData(const std::string& data) = 0;
+    // Called once every registered record has received its text.
+    virtual void OnAllDataLoaded() {}
+};
+
+// The usual body of SetData: an empty text gives a fresh record (returns false), otherwise the text is
+// read into `data`. A text that does not fit the record throws std::runtime_error naming the key, so
+// the save service can start that record from its defaults.
+template <class TData>
+bool ReadSaveData(std::string_view text, TData& data, std::string_view saveKey) {
+    if (text.empty()) {
+        data = TData{};
+        return false;
+    }
+    std::string error;
+    if (!engine::json::FromJson(text, data, &error)) {
+        throw std::runtime_error("record \"" + std::string(saveKey) + "\" could not be read: " + error);
+    }
+    return true;
+}
+
+}  // namespace Oxbrace
