@@ -1,0 +1,213 @@
+#include "engine/render/HeadlessRenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/render/HeadlessPlatform.h"
+
+namespace engine {
+namespace {
+
+using EKind = DrawCall::EKind;
+
+void DrawOneOfEach(HeadlessRenderBackend& backend) {
+    const std::array<Vec2, 3> triangle = {Vec2{0, 0}, Vec2{10, 0}, Vec2{5, 8}};
+    backend.FillRect({1, 2, 3, 4}, Color::Red());
+    backend.DrawRect({5, 6, 7, 8}, Color::Green(), 2);
+    backend.FillCircle({10, 20}, 5, Color::Blue());
+    backend.DrawCircle({30, 40}, 6, Color::Yellow(), 3);
+    backend.FillPolygon(triangle, Color::Gray());
+    backend.DrawLine({1, 1}, {9, 9}, Color::White(), 4);
+    backend.SetClip(Rect{0, 0, 50, 50});
+    TextStyle style;
+    style.size = 24;
+    style.color = Color::Black();
+    style.hAlign = EHAlign::Left;
+    style.wrap = true;
+    backend.DrawText("a long label that wraps", {0, 100, 200, 50}, style);
+    backend.SetClip(std::nullopt);
+}
+
+TEST(HeadlessRenderBackend, RecordsEveryCallOfAFinishedFrame) {
+    HeadlessRenderBackend backend;
+    EXPECT_EQ(backend.ScreenSize(), Vec2(540, 1170));
+    backend.BeginFrame(Color::Blue());
+    DrawOneOfEach(backend);
+    backend.EndFrame();
+
+    auto calls = backend.LastFrame();
+    const std::array kinds = {EKind::FillRect,   EKind::DrawRect,    EKind::FillCircle,
+                              EKind::DrawCircle, EKind::FillPolygon, EKind::DrawLine,
+                              EKind::SetClip,    EKind::DrawText,    EKind::ClearClip};
+    ASSERT_EQ(calls.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(calls[i].kind, kinds[i]) << "call " << i;
+
+    EXPECT_EQ(calls[0].rect, Rect(1, 2, 3, 4));
+    EXPECT_EQ(calls[0].color, Color::Red());
+    EXPECT_EQ(calls[1].thickness, 2);
+    EXPECT_EQ(calls[2].points, std::vector<Vec2>{Vec2(10, 20)});
+    EXPECT_EQ(calls[2].radius, 5);
+    EXPECT_EQ(calls[3].thickness, 3);
+    EXPECT_EQ(calls[4].points.size(), 3u);
+    EXPECT_EQ(calls[4].points[2], Vec2(5, 8));
+    EXPECT_EQ(calls[5].points, (std::vector<Vec2>{{1, 1}, {9, 9}}));
+    EXPECT_EQ(calls[6].rect, Rect(0, 0, 50, 50));
+
+    const DrawCall* text = backend.FindTextInLastFrame("a long label that wraps");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->rect, Rect(0, 100, 200, 50));
+    EXPECT_EQ(text->color, Color::Black());
+    EXPECT_EQ(text->style.size, 24);
+    EXPECT_EQ(text->style.hAlign, EHAlign::Left);
+    EXPECT_TRUE(text->style.wrap);
+    EXPECT_EQ(backend.FindTextInLastFrame("a long"), nullptr);
+
+    EXPECT_EQ(backend.LastClearColor(), Color::Blue());
+    EXPECT_EQ(backend.FinishedFrames(), 1);
+    EXPECT_TRUE(backend.CurrentFrame().empty());
+}
+
+TEST(HeadlessRenderBackend, KeepsTheLastFrameWhileTheNextIsDrawn) {
+    HeadlessRenderBackend backend;
+    backend.BeginFrame(Color::Black());
+    backend.DrawText("first", {}, {});
+    backend.EndFrame();
+
+    backend.BeginFrame(Color::White());
+    backend.DrawText("second", {}, {});
+    backend.FillRect({}, Color::Red());
+    ASSERT_EQ(backend.CurrentFrame().size(), 2u);
+    EXPECT_EQ(backend.CurrentFrame()[0].text, "second");
+    ASSERT_EQ(backend.LastFrame().size(), 1u);
+    EXPECT_NE(backend.FindTextInLastFrame("first"), nullptr);
+    EXPECT_EQ(backend.LastClearColor(), Color::Black());
+
+    backend.EndFrame();
+    ASSERT_EQ(backend.LastFrame().size(), 2u);
+    EXPECT_EQ(backend.FindTextInLastFrame("first"), nullptr);
+    EXPECT_NE(backend.FindTextInLastFrame("second"), nullptr);
+}
+
+TEST(HeadlessRenderBackend, AFrameBegunAgainStartsEmpty) {
+    HeadlessRenderBackend backend;
+    backend.BeginFrame(Color::Black());
+    backend.FillRect({}, Color::Red());
+    backend.BeginFrame(Color::Black());
+    backend.DrawLine({}, {1, 1}, Color::Red(), 1);
+    backend.EndFrame();
+    ASSERT_EQ(backend.LastFrame().size(), 1u);
+    EXPECT_EQ(backend.LastFrame()[0].kind, EKind::DrawLine);
+}
+
+TEST(HeadlessRenderBackend, RecordingOffDropsCalls) {
+    HeadlessRenderBackend backend;
+    backend.SetRecording(false);
+    backend.BeginFrame(Color::Black());
+    DrawOneOfEach(backend);
+    EXPECT_TRUE(backend.CurrentFrame().empty());
+    backend.EndFrame();
+    EXPECT_TRUE(backend.LastFrame().empty());
+    EXPECT_EQ(backend.FinishedFrames(), 1);
+
+    backend.SetRecording(true);
+    backend.BeginFrame(Color::Black());
+    backend.FillRect({}, Color::Red());
+    backend.EndFrame();
+    EXPECT_EQ(backend.LastFrame().size(), 1u);
+}
+
+// Once both frame buffers are warm, every call is written into a slot that already owns its
+// storage. Under the address sanitizer freed memory is never handed straight back, so a
+// reallocation would show up as a moved buffer here.
+TEST(HeadlessRenderBackend, WarmRecordingReusesItsBuffers) {
+    HeadlessRenderBackend backend;
+    auto drawFrame = [&] {
+        backend.BeginFrame(Color::Black());
+        DrawOneOfEach(backend);
+        backend.EndFrame();
+    };
+    drawFrame();
+    drawFrame();
+    struct Storage {
+        const DrawCall* calls;
+        const char* text;
+        const Vec2* polygon;
+    };
+    auto storageOfLast = [&] {
+        auto calls = backend.LastFrame();
+        return Storage{calls.data(), calls[7].text.data(), calls[4].points.data()};
+    };
+    Storage before = storageOfLast();
+    drawFrame();
+    drawFrame();  // the same buffer is "last" again after two frames
+    Storage after = storageOfLast();
+    EXPECT_EQ(after.calls, before.calls);
+    EXPECT_EQ(after.text, before.text);
+    EXPECT_EQ(after.polygon, before.polygon);
+}
+
+TEST(HeadlessRenderBackend, MeasureTextApproximatesCharactersAndLines) {
+    struct Case {
+        const char* text;
+        float size;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"", 20, {0, 20}},
+        {"abcd", 20, {4 * 11, 20}},
+        {"ab\nabcdef\nabc", 10, {6 * 5.5f, 30}},
+        {"\xE2\x9C\x93 ok", 10, {4 * 5.5f, 10}},  // a three-byte check mark is one character
+        {"trailing\n", 10, {8 * 5.5f, 20}},
+    };
+    HeadlessRenderBackend backend;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(NearlyEqual(backend.MeasureText(c.text, c.size), c.expected)) << '"' << c.text << '"';
+    }
+}
+
+TEST(HeadlessRenderBackend, HasNoScreenshot) {
+    HeadlessRenderBackend backend;
+    backend.BeginFrame(Color::Black());
+    backend.EndFrame();
+    EXPECT_FALSE(backend.SaveScreenshot("/tmp/never-written.png"));
+}
+
+TEST(HeadlessPlatform, DeliversPushedEventsOnceInOrder) {
+    HeadlessPlatform platform;
+    EXPECT_TRUE(platform.IsHeadless());
+
+    PlatformEvent down{PlatformEvent::Kind::PointerDown, {10, 20}};
+    PlatformEvent key{PlatformEvent::Kind::KeyDown, {}, KeyCode::Escape};
+    platform.Push(down);
+    platform.Push(key);
+
+    std::vector<PlatformEvent> events = {PlatformEvent{PlatformEvent::Kind::FocusGained}};
+    platform.PollEvents(events);
+    ASSERT_EQ(events.size(), 3u);  // appended after what was already there
+    EXPECT_EQ(events[1].kind, PlatformEvent::Kind::PointerDown);
+    EXPECT_EQ(events[1].position, Vec2(10, 20));
+    EXPECT_EQ(events[2].key, KeyCode::Escape);
+
+    events.clear();
+    platform.PollEvents(events);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST(HeadlessPlatform, ResizedEventResizesTheScreen) {
+    HeadlessPlatform platform(Vec2{320, 640});
+    EXPECT_EQ(platform.Backend().ScreenSize(), Vec2(320, 640));
+    PlatformEvent resized{PlatformEvent::Kind::Resized};
+    resized.width = 720;
+    resized.height = 1560;
+    platform.Push(resized);
+    EXPECT_EQ(platform.Backend().ScreenSize(), Vec2(320, 640));  // not before it is delivered
+
+    std::vector<PlatformEvent> events;
+    platform.PollEvents(events);
+    EXPECT_EQ(platform.Backend().ScreenSize(), Vec2(720, 1560));
+}
+
+}  // namespace
+}  // namespace engine
