@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Record record;
     if (engine::json::FromJson(text, record, &error)) {
         Record back;
-        Check(engine::json::FromJson(engine::json::ToJson(record), back, &error), "a record does not read back");
+        Check(engine::json::FromJson(engine::json::ToJson(record), back, &error),
+              "a record does not read back");
         Check(engine::json::ToJson(back) == engine::json::ToJson(record), "a record changed on a round trip");
     } else {
         Check(!error.empty(), "a rejected record gave no reason");

@@ -74,8 +74,7 @@ struct JsonCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> {
     static Json Write(T value) { return value; }
     static bool Read(const Json& json, T& out, ReadContext& context) {
         if (json.is_null()) return true;
@@ -96,7 +95,7 @@ struct JsonCodec<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct JsonCodec<T> {
     static Json Write(T value) {
         if constexpr (std::is_same_v<T, float>) {
@@ -120,7 +119,7 @@ struct JsonCodec<T> {
 
 // Enumerations are stored as their integer values.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static Json Write(T value) { return JsonCodec<Underlying>::Write(static_cast<Underlying>(value)); }

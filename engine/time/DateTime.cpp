@@ -105,7 +105,9 @@ DateTime DateTime::FromTotalMilliseconds(int64_t totalMilliseconds) {
     return DateTime(CheckedTotal(totalMilliseconds));
 }
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -113,17 +115,27 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : DAYS[month - 1];
 }
 
-int DateTime::Year() const { return CivilFromDays(DaysSinceEpoch()).year; }
-int DateTime::Month() const { return CivilFromDays(DaysSinceEpoch()).month; }
-int DateTime::Day() const { return CivilFromDays(DaysSinceEpoch()).day; }
+int DateTime::Year() const {
+    return CivilFromDays(DaysSinceEpoch()).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(DaysSinceEpoch()).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(DaysSinceEpoch()).day;
+}
 
 EDayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     return static_cast<EDayOfWeek>((DaysSinceEpoch() + 1) % 7);
 }
 
-DateTime DateTime::AddDays(int64_t days) const { return DateTime(AddScaled(_totalMs, days, MS_PER_DAY)); }
-DateTime DateTime::AddHours(int64_t hours) const { return DateTime(AddScaled(_totalMs, hours, MS_PER_HOUR)); }
+DateTime DateTime::AddDays(int64_t days) const {
+    return DateTime(AddScaled(_totalMs, days, MS_PER_DAY));
+}
+DateTime DateTime::AddHours(int64_t hours) const {
+    return DateTime(AddScaled(_totalMs, hours, MS_PER_HOUR));
+}
 DateTime DateTime::AddMinutes(int64_t minutes) const {
     return DateTime(AddScaled(_totalMs, minutes, MS_PER_MINUTE));
 }

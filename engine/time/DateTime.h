@@ -24,8 +24,7 @@ public:
     // 0001-01-01 00:00:00.000
     constexpr DateTime() = default;
     // Throws std::invalid_argument naming the first field that is out of range.
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int millisecond = 0);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
     // Whole days since 0001-01-01 plus the time of day; throws std::out_of_range outside years 1..9999.
     static DateTime FromDays(int64_t daysSinceEpoch, int64_t millisecondOfDay = 0);

@@ -10,8 +10,8 @@ namespace {
 DateTime FromBrokenDown(const std::tm& parts, int millisecond) {
     // A leap second (tm_sec 60) is folded into the minute's last second.
     int second = parts.tm_sec > 59 ? 59 : parts.tm_sec;
-    return DateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, second,
-                    millisecond);
+    return DateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
+                    second, millisecond);
 }
 
 template <class Convert>

@@ -12,13 +12,17 @@ namespace {
 constexpr int64_t UNIX_EPOCH_MS = TimeUtils::UNIX_EPOCH_DAYS * engine::DateTime::MS_PER_DAY;
 }  // namespace
 
-engine::DateTime TimeUtils::GetCurrentTime(bool utc) { return GetCurrentTime(engine::Time::WallClock(), utc); }
+engine::DateTime TimeUtils::GetCurrentTime(bool utc) {
+    return GetCurrentTime(engine::Time::WallClock(), utc);
+}
 
 std::chrono::milliseconds TimeUtils::GetCurrentTimeSpan(bool utc) {
     return GetCurrentTimeSpan(engine::Time::WallClock(), utc);
 }
 
-int64_t TimeUtils::GetDayNumber() { return GetDayNumber(engine::Time::WallClock()); }
+int64_t TimeUtils::GetDayNumber() {
+    return GetDayNumber(engine::Time::WallClock());
+}
 
 engine::DateTime TimeUtils::GetCurrentTime(const engine::IWallClock& clock, bool utc) {
     return utc ? clock.UtcNow() : clock.Now();

@@ -7,9 +7,13 @@
 
 namespace Oxbrace {
 
-std::string PathUtils::GetDataPath() { return engine::Device::PersistentDataPath(); }
+std::string PathUtils::GetDataPath() {
+    return engine::Device::PersistentDataPath();
+}
 
-std::string PathUtils::GetSaveFolderPath(bool autoCreate) { return GetFolderPath(SAVE_FOLDER_NAME, autoCreate); }
+std::string PathUtils::GetSaveFolderPath(bool autoCreate) {
+    return GetFolderPath(SAVE_FOLDER_NAME, autoCreate);
+}
 
 std::string PathUtils::GetDownloadFolderPath(bool autoCreate) {
     return GetFolderPath(DOWNLOAD_FOLDER_NAME, autoCreate);

@@ -38,7 +38,9 @@ private:
     int _fd;
 };
 
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string ErrorText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -126,9 +128,12 @@ SaveFileStore::EReadResult SaveFileStore::ReadRecords(const fs::path& path, Load
                                                       std::string& why) const {
     std::vector<uint8_t> bytes;
     switch (ReadAll(path, bytes, why)) {
-        case EOpenResult::Missing: return EReadResult::Missing;
-        case EOpenResult::Failed: return EReadResult::Unreadable;
-        case EOpenResult::Opened: break;
+        case EOpenResult::Missing:
+            return EReadResult::Missing;
+        case EOpenResult::Failed:
+            return EReadResult::Unreadable;
+        case EOpenResult::Opened:
+            break;
     }
     std::optional<LoadDictionary> records = Decode(std::move(bytes), _deviceId, &why);
     if (!records) return EReadResult::Unreadable;
@@ -171,7 +176,8 @@ SaveFileStore::LoadDictionary SaveFileStore::Load() {
                "; backup: " + describe(backup, backupWhy) + "); every record starts from its defaults");
         return {};
     } catch (const std::exception& e) {
-        Report(std::string("loading the save failed: ") + e.what() + "; every record starts from its defaults");
+        Report(std::string("loading the save failed: ") + e.what() +
+               "; every record starts from its defaults");
         return {};
     }
 }
@@ -249,12 +255,15 @@ bool SaveFileStore::WriteFile(const std::vector<uint8_t>& bytes, bool hasBackup)
     FileDescriptor folder(::open(_saveFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     int syncError = !folder.Valid() ? errno : ::fsync(folder.Get()) != 0 ? errno : 0;
     if (syncError != 0 && syncError != EINVAL) {
-        Report("the save is written but syncing " + _saveFolder.string() + " failed: " + ErrorText(syncError));
+        Report("the save is written but syncing " + _saveFolder.string() +
+               " failed: " + ErrorText(syncError));
     }
     return true;
 }
 
-bool SaveFileStore::Step(EWriteStep step) const { return !_stepHook || _stepHook(step); }
+bool SaveFileStore::Step(EWriteStep step) const {
+    return !_stepHook || _stepHook(step);
+}
 
 void SaveFileStore::Report(const std::string& message) const {
     std::string line = MESSAGE_PREFIX + message;

@@ -76,7 +76,7 @@ TEST(DateTime, LeapYearsAndMonthEnds) {
     struct Case {
         int year, month, days;
     };
-    const Case cases[] = {{2023, 2, 28}, {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29}, {2100, 2, 28},
+    const Case cases[] = {{2023, 2, 28}, {2024, 2, 29}, {1900, 2, 28},  {2000, 2, 29}, {2100, 2, 28},
                           {2024, 1, 31}, {2024, 4, 30}, {2024, 12, 31}, {2024, 0, 0},  {2024, 13, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(DateTime::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
@@ -99,7 +99,9 @@ TEST(DateTime, AddingNormalisesAcrossMonthsYearsAndLeapDays) {
         {{2024, 3, 1, 0, 30}, [](const DateTime& d) { return d.AddHours(-1); }, {2024, 2, 29, 23, 30}},
         {{2024, 1, 1}, [](const DateTime& d) { return d.AddMinutes(-1); }, {2023, 12, 31, 23, 59}},
         {{2024, 1, 1}, [](const DateTime& d) { return d.AddMinutes(60 * 24 * 366); }, {2025, 1, 1}},
-        {{2024, 5, 5, 5, 5, 5, 999}, [](const DateTime& d) { return d.AddMilliseconds(1); }, {2024, 5, 5, 5, 5, 6}},
+        {{2024, 5, 5, 5, 5, 5, 999},
+         [](const DateTime& d) { return d.AddMilliseconds(1); },
+         {2024, 5, 5, 5, 5, 6}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.add(c.start).ToString(), c.expected.ToString()) << "from " << c.start.ToString();
@@ -124,10 +126,14 @@ TEST(DateTime, ConstructionRejectsFieldsOutOfRangeAndNamesThem) {
         const char* field;
     };
     const Case cases[] = {
-        {0, 1, 1, 0, 0, 0, 0, "year"},      {10000, 1, 1, 0, 0, 0, 0, "year"},
-        {2024, 13, 1, 0, 0, 0, 0, "month"}, {2023, 2, 29, 0, 0, 0, 0, "day"},
-        {2024, 4, 31, 0, 0, 0, 0, "day"},   {2024, 1, 1, 24, 0, 0, 0, "hour"},
-        {2024, 1, 1, 0, 60, 0, 0, "minute"}, {2024, 1, 1, 0, 0, -1, 0, "second"},
+        {0, 1, 1, 0, 0, 0, 0, "year"},
+        {10000, 1, 1, 0, 0, 0, 0, "year"},
+        {2024, 13, 1, 0, 0, 0, 0, "month"},
+        {2023, 2, 29, 0, 0, 0, 0, "day"},
+        {2024, 4, 31, 0, 0, 0, 0, "day"},
+        {2024, 1, 1, 24, 0, 0, 0, "hour"},
+        {2024, 1, 1, 0, 60, 0, 0, "minute"},
+        {2024, 1, 1, 0, 0, -1, 0, "second"},
         {2024, 1, 1, 0, 0, 0, 1000, "millisecond"},
     };
     for (const auto& c : cases) {
@@ -149,8 +155,8 @@ TEST(DateTime, DateIsMidnightAndComparisonFollowsTime) {
 }
 
 TEST(DateTime, ToStringAndParseRoundTrip) {
-    for (const char* text : {"0001-01-01 00:00:00", "2024-02-29 23:59:59", "1999-12-31 08:05:09",
-                             "9999-12-31 23:59:59"}) {
+    for (const char* text :
+         {"0001-01-01 00:00:00", "2024-02-29 23:59:59", "1999-12-31 08:05:09", "9999-12-31 23:59:59"}) {
         auto parsed = DateTime::Parse(text);
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_EQ(parsed->ToString(), text);
@@ -159,12 +165,12 @@ TEST(DateTime, ToStringAndParseRoundTrip) {
 }
 
 TEST(DateTime, ParseRejectsAnythingButTheExactForm) {
-    for (const char* text : {"", "2024-01-01", "2024-01-01T00:00:00", "2024-1-01 00:00:00",
-                             " 2024-01-01 00:00:00", "2024-01-01 00:00:00 ", "2024-01-01 00:00:00.000",
-                             "+024-01-01 00:00:00", "2024-01-01 0a:00:00", "2024/01/01 00:00:00",
-                             "0000-01-01 00:00:00", "2023-02-29 00:00:00", "2024-02-30 00:00:00",
-                             "2024-13-01 00:00:00", "2024-00-10 00:00:00", "2024-01-00 00:00:00",
-                             "2024-01-01 24:00:00", "2024-01-01 00:60:00", "2024-01-01 00:00:60"}) {
+    for (const char* text :
+         {"", "2024-01-01", "2024-01-01T00:00:00", "2024-1-01 00:00:00", " 2024-01-01 00:00:00",
+          "2024-01-01 00:00:00 ", "2024-01-01 00:00:00.000", "+024-01-01 00:00:00", "2024-01-01 0a:00:00",
+          "2024/01/01 00:00:00", "0000-01-01 00:00:00", "2023-02-29 00:00:00", "2024-02-30 00:00:00",
+          "2024-13-01 00:00:00", "2024-00-10 00:00:00", "2024-01-00 00:00:00", "2024-01-01 24:00:00",
+          "2024-01-01 00:60:00", "2024-01-01 00:00:60"}) {
         EXPECT_FALSE(DateTime::Parse(text).has_value()) << '"' << text << '"';
     }
 }

@@ -46,9 +46,14 @@ TEST(TimeUtils, SecondsToTimeStringDropsWholeDays) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00"},       {59.9, "00:00:59"},          {61, "00:01:01"},
-        {3600 * 23 + 3599, "23:59:59"}, {86400 + 3723, "01:02:03"}, {-5, "00:00:00"},
-        {std::nan(""), "00:00:00"},     {std::numeric_limits<double>::infinity(), "00:00:00"},
+        {0, "00:00:00"},
+        {59.9, "00:00:59"},
+        {61, "00:01:01"},
+        {3600 * 23 + 3599, "23:59:59"},
+        {86400 + 3723, "01:02:03"},
+        {-5, "00:00:00"},
+        {std::nan(""), "00:00:00"},
+        {std::numeric_limits<double>::infinity(), "00:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(TimeUtils::SecondsToTimeString(c.seconds), c.text) << c.seconds;
 }

@@ -55,7 +55,8 @@ protected:
     }
 
     SaveFileStore Store(const std::string& deviceId = DEVICE_ID) {
-        return SaveFileStore(_dataFolder, deviceId, [this](const std::string& line) { _messages.push_back(line); });
+        return SaveFileStore(_dataFolder, deviceId,
+                             [this](const std::string& line) { _messages.push_back(line); });
     }
     std::optional<Records> DecodeFile(const fs::path& path) {
         std::string error;
@@ -196,7 +197,8 @@ TEST_F(SaveFileStoreTest, ACrashAtAnyStepLeavesTheOldOrTheNewState) {
         const char* what;
         bool corruptMain;  // the old state lives only in the backup
     };
-    for (Scenario scenario : {Scenario{"main and backup readable", false}, Scenario{"main unreadable", true}}) {
+    for (Scenario scenario :
+         {Scenario{"main and backup readable", false}, Scenario{"main unreadable", true}}) {
         for (int crashAt = 0; crashAt < SaveFileStore::WRITE_STEP_COUNT; ++crashAt) {
             SCOPED_TRACE(testing::Message() << scenario.what << ", crash before step " << crashAt);
             fs::remove_all(_dataFolder / "Save");
@@ -216,13 +218,15 @@ TEST_F(SaveFileStoreTest, ACrashAtAnyStepLeavesTheOldOrTheNewState) {
             });
             bool saved = store.Save(MakeRecords("3"));
             // An unreadable main file is not rotated over the backup, so that step never comes.
-            bool skipped = scenario.corruptMain && crashAt == static_cast<int>(EWriteStep::RotateMainToBackup);
+            bool skipped =
+                scenario.corruptMain && crashAt == static_cast<int>(EWriteStep::RotateMainToBackup);
             EXPECT_EQ(reached, !skipped);
             EXPECT_EQ(saved, skipped);
 
             SaveFileStore restarted = Store();
             Records loaded = restarted.Load();
-            EXPECT_TRUE(loaded == old || loaded == MakeRecords("3")) << "loaded " << loaded.Count() << " records";
+            EXPECT_TRUE(loaded == old || loaded == MakeRecords("3"))
+                << "loaded " << loaded.Count() << " records";
 
             // The next write recovers completely and keeps a readable backup.
             ASSERT_TRUE(restarted.Save(MakeRecords("4")));
@@ -247,7 +251,8 @@ TEST_F(SaveFileStoreTest, AFailedWriteReturnsFalseAndKeepsTheStoredState) {
     // The data folder is a file, so there is no folder to write to.
     fs::path notAFolder = _dataFolder / "file";
     WriteBytes(notAFolder, "x");
-    SaveFileStore blocked(notAFolder, DEVICE_ID, [this](const std::string& line) { _messages.push_back(line); });
+    SaveFileStore blocked(notAFolder, DEVICE_ID,
+                          [this](const std::string& line) { _messages.push_back(line); });
     EXPECT_FALSE(blocked.Save(MakeRecords("1")));
     EXPECT_TRUE(LastMessageHas("could not write the save"));
     EXPECT_EQ(blocked.Load().Count(), 0u);

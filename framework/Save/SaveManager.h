@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/json/SerializableDictionary.h"
+#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveFileStore.h"
+#include "framework/Singleton/SingletonMono.h"
+
+namespace Oxbrace {
+
+// Keeps the registry of saved records, hands each its text at start-up and rewrites the whole save
+// whenever any record reports a change: every few seconds of real time, on focus loss, pause and quit,
+// and on request.
+class SaveManager : public SingletonMono<SaveManager> {
+public:
+    using LoadDictionary = SaveFileStore::LoadDictionary;
+
+    static constexpr const char* SAVE_NAME = SaveFileStore::SAVE_NAME;
+    static constexpr const char* BACKUP_SAVE_NAME = SaveFileStore::BACKUP_SAVE_NAME;
+
+    // Set in the scene.
+    bool _autoSave = true;
+    float _autoSaveInterval = 5;  // seconds of real time between periodic saves
+
+    // Enters the record under its SaveKey; the same key again replaces the earlier record in its place.
+    // The registry is shared by every instance and lives for the whole run.
+    static void RegisterSaveData(ISaveable& data);
+    // The game never empties the registry; tests start each case from an empty one.
+    static void ClearRegistry();
+
+    // Reads the save and hands every registered record its text ("" when it has none), then, with
+    // `notification`, tells every record that all are loaded. A record that cannot take its text starts
+    // from its defaults and the failure is reported with its key.
+    void Load(bool notification);
+    // Writes every record when any has changed; false when nothing changed or the write failed, in
+    // which case the records stay changed and the next save tries again.
+    bool Save(bool hasBackup);
+
+protected:
+    void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    struct Entry {
+        ISaveable* record = nullptr;
+        // Set for records that are engine components, which may be destroyed before the run ends.
+        std::weak_ptr<engine::LifeToken> life;
+        bool tracksLife = false;
+        // Written in place of a destroyed record, so its progress is not dropped from the file.
+        std::string lastText;
+    };
+    using Registry = engine::SerializableDictionary<std::string, Entry>;
+
+    static Registry& Records();
+    static ISaveable* Live(const Entry& entry);
+    static SaveFileStore MakeStore();
+    static void Report(const std::string& message);
+    static void DeliverText(const std::string& key, ISaveable& record, const std::string& text);
+
+    engine::Routine CRAutoSave();
+    bool IsRegisteredInstance() const { return I() == this; }
+
+    bool _needSaveInterupt = true;
+};
+
+}  // namespace Oxbrace

@@ -1,0 +1,239 @@
+#include "framework/Save/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Device.h"
+#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveFileStore.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Oxbrace::SaveFileStore;
+using Oxbrace::SaveManager;
+
+constexpr const char* DEVICE_ID = "save-manager-test-device";
+
+struct ProfileData {
+    int level = 1;
+    std::string name = "Player";
+    template <class V>
+    void Fields(V& v) {
+        v("level", level);
+        v("name", name);
+    }
+};
+
+// A record as the game's managers write them; every call lands in a shared log.
+class TestRecord : public engine::Component, public Oxbrace::ISaveable {
+public:
+    TestRecord(std::string key, std::vector<std::string>& log) : _key(std::move(key)), _log(log) {}
+
+    std::string SaveKey() const override { return _key; }
+    bool DataChanged() const override { return _changed; }
+    void SetDataChanged(bool changed) override { _changed = changed; }
+    std::string GetData() const override { return engine::json::ToJson(data); }
+    void SetData(const std::string& text) override {
+        _log.push_back(_key + ".SetData(" + text + ")");
+        Oxbrace::ReadSaveData(text, data, _key);
+    }
+    void OnAllDataLoaded() override { _log.push_back(_key + ".OnAllDataLoaded"); }
+
+    void SetLevel(int level) {
+        data.level = level;
+        _changed = true;
+    }
+
+    ProfileData data;
+
+private:
+    std::string _key;
+    std::vector<std::string>& _log;
+    bool _changed = false;
+};
+
+class SaveManagerTest : public coretest::CoreFixture {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillfen-savemanager-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _dataFolder = pattern;
+        _previousDataPath = engine::Device::PersistentDataPath();
+        _previousDeviceId = engine::Device::UniqueIdentifier();
+        engine::Device::SetPersistentDataPath(_dataFolder.string());
+        engine::Device::SetUniqueIdentifier(DEVICE_ID);
+        SaveManager::ClearRegistry();
+    }
+    void TearDown() override {
+        world.reset();
+        SaveManager::ClearRegistry();
+        engine::Device::SetPersistentDataPath(_previousDataPath);
+        engine::Device::SetUniqueIdentifier(_previousDeviceId);
+        std::error_code ignored;
+        fs::remove_all(_dataFolder, ignored);
+    }
+
+    TestRecord& AddRecord(const std::string& key) {
+        auto& record = engine::GameObject::Create(key).AddComponent<TestRecord>(key, log);
+        SaveManager::RegisterSaveData(record);
+        return record;
+    }
+    SaveManager& AddManager() {
+        auto& manager = engine::GameObject::Create("SaveManager").AddComponent<SaveManager>();
+        Frame();  // wakes and starts it
+        return manager;
+    }
+    SaveFileStore Store() {
+        return SaveFileStore(_dataFolder, DEVICE_ID, [](const std::string&) {});
+    }
+    SaveFileStore::LoadDictionary Stored() { return Store().Load(); }
+    std::vector<std::string> StoredKeys() {
+        std::vector<std::string> keys;
+        for (const auto& [key, text] : Stored()) keys.push_back(key);
+        return keys;
+    }
+    bool MainFileExists() { return fs::exists(Store().MainPath()); }
+
+    fs::path _dataFolder;
+    std::string _previousDataPath;
+    std::string _previousDeviceId;
+};
+
+TEST_F(SaveManagerTest, LoadHandsOutTextsInOrderThenNotifiesAndSaveDropsUnknownKeys) {
+    SaveFileStore::LoadDictionary file;
+    file.Set("Retired", R"({"x":1})");
+    file.Set("UserData", R"({"level":7})");
+    ASSERT_TRUE(Store().Save(file));
+
+    TestRecord& user = AddRecord("UserData");
+    TestRecord& sound = AddRecord("SoundManager");
+    SaveManager& manager = AddManager();
+    manager.Load(true);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"F1", R"(UserData.SetData({"level":7}))", "SoundManager.SetData()",
+                                        "UserData.OnAllDataLoaded", "SoundManager.OnAllDataLoaded"}));
+    EXPECT_EQ(user.data.level, 7);
+
+    EXPECT_FALSE(manager.Save(true));  // nothing changed
+    sound.SetLevel(3);
+    EXPECT_TRUE(manager.Save(true));
+    EXPECT_FALSE(sound.DataChanged());
+    EXPECT_EQ(StoredKeys(), (std::vector<std::string>{"UserData", "SoundManager"}));
+    EXPECT_EQ(*Stored().Find("SoundManager"), R"({"level":3,"name":"Player"})");
+}
+
+TEST_F(SaveManagerTest, RegisteringAKeyAgainReplacesTheRecordInItsPlace) {
+    AddRecord("A");
+    AddRecord("B");
+    TestRecord& replacement = AddRecord("A");
+    SaveManager& manager = AddManager();
+    replacement.SetLevel(9);
+    ASSERT_TRUE(manager.Save(true));
+    EXPECT_EQ(StoredKeys(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(*Stored().Find("A"), R"({"level":9,"name":"Player"})");
+}
+
+TEST_F(SaveManagerTest, ARecordThatCannotReadItsTextStartsFromDefaultsAndTheOthersStillLoad) {
+    SaveFileStore::LoadDictionary file;
+    file.Set("UserData", R"({"level":"seven"})");
+    file.Set("ShopManager", R"({"level":4})");
+    ASSERT_TRUE(Store().Save(file));
+
+    TestRecord& user = AddRecord("UserData");
+    TestRecord& shop = AddRecord("ShopManager");
+    user.data.level = 99;
+    SaveManager& manager = AddManager();
+    ErrorCatcher errors;
+    manager.Load(true);
+
+    EXPECT_EQ(user.data.level, 1);
+    EXPECT_EQ(shop.data.level, 4);
+    ASSERT_EQ(errors.errors.size(), 1u);
+    EXPECT_EQ(errors.errors[0].rfind("SaveManager: ", 0), 0u);
+    EXPECT_NE(errors.errors[0].find("\"UserData\""), std::string::npos) << errors.errors[0];
+    EXPECT_NE(errors.errors[0].find("field 'level'"), std::string::npos) << errors.errors[0];
+    EXPECT_EQ(log.back(), "ShopManager.OnAllDataLoaded");
+}
+
+TEST_F(SaveManagerTest, AutosaveRunsOnRealTimeEvenWhenTheGameIsPaused) {
+    TestRecord& user = AddRecord("UserData");
+    AddManager();
+    engine::Time::SetTimeScale(0);
+    user.SetLevel(2);
+    Frames(280);  // 4.7 s of real time
+    EXPECT_FALSE(MainFileExists());
+    Frames(30);
+    ASSERT_TRUE(MainFileExists());
+    EXPECT_FALSE(user.DataChanged());
+    EXPECT_EQ(*Stored().Find("UserData"), R"({"level":2,"name":"Player"})");
+
+    // Nothing changed, nothing written.
+    fs::remove(Store().MainPath());
+    Frames(310);
+    EXPECT_FALSE(MainFileExists());
+}
+
+TEST_F(SaveManagerTest, GoingToTheBackgroundSavesOnceAndComingBackRearms) {
+    TestRecord& user = AddRecord("UserData");
+    SaveManager& manager = AddManager();
+    manager._autoSave = false;
+
+    user.SetLevel(2);
+    world->SendApplicationFocus(false);
+    EXPECT_FALSE(user.DataChanged());
+    user.SetLevel(3);
+    world->SendApplicationPause(true);
+    EXPECT_TRUE(user.DataChanged());  // the focus loss already spent the flag
+
+    world->SendApplicationPause(false);
+    world->SendApplicationFocus(true);
+    world->SendApplicationFocus(false);
+    EXPECT_FALSE(user.DataChanged());
+
+    user.SetLevel(4);
+    world->SendApplicationQuit();  // saves whatever the flag
+    EXPECT_FALSE(user.DataChanged());
+    EXPECT_EQ(*Stored().Find("UserData"), R"({"level":4,"name":"Player"})");
+}
+
+TEST_F(SaveManagerTest, AFailedWriteReturnsFalseAndKeepsTheRecordsChanged) {
+    TestRecord& user = AddRecord("UserData");
+    SaveManager& manager = AddManager();
+    fs::create_directories(Store().TempPath() / "blocker");
+    user.SetLevel(2);
+    ErrorCatcher errors;
+    EXPECT_FALSE(manager.Save(true));
+    EXPECT_TRUE(user.DataChanged());
+    ASSERT_FALSE(errors.errors.empty());
+    EXPECT_EQ(errors.errors[0].rfind("SaveManager: could not write", 0), 0u) << errors.errors[0];
+
+    fs::remove_all(Store().TempPath());
+    EXPECT_TRUE(manager.Save(true));
+    EXPECT_FALSE(user.DataChanged());
+}
+
+TEST_F(SaveManagerTest, ADestroyedRecordKeepsItsLastTextInTheFile) {
+    SaveFileStore::LoadDictionary file;
+    file.Set("BossModeManager", R"({"level":5,"name":"Boss"})");
+    ASSERT_TRUE(Store().Save(file));
+    TestRecord& boss = AddRecord("BossModeManager");
+    TestRecord& user = AddRecord("UserData");
+    SaveManager& manager = AddManager();
+    manager.Load(true);
+
+    engine::GameObject::Destroy(boss.gameObject());
+    Frame();
+    user.SetLevel(2);
+    ASSERT_TRUE(manager.Save(true));
+    EXPECT_EQ(*Stored().Find("BossModeManager"), R"({"level":5,"name":"Boss"})");
+}
+
+}  // namespace
