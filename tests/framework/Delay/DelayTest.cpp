@@ -133,3 +133,48 @@ TEST(DeviceInfo, ScreenShapes) {
 }
 
 }  // namespace
+
+#include "engine/platform/Device.h"
+#include "framework/Network/InternetChecker.h"
+#include "framework/UtilsComponent/Invoker.h"
+
+namespace {
+
+TEST_F(DelayFixture, InvokerOutlivesTheCallerAndSceneLoads) {
+    world.RegisterScene("Next", [](Scene&) {});
+    int calls = 0;
+    Oxbrace::Invoker::StopAllInvoke();  // no invoker yet: makes nothing
+    EXPECT_FALSE(Oxbrace::Invoker::IsSingletonAlive());
+    Oxbrace::Invoker::InvokeDelay(0.5f, [&] { ++calls; });
+    auto stopped = Oxbrace::Invoker::InvokeDelayRealtime(0.5f, [&] { calls += 100; });
+    Oxbrace::Invoker::StopInvoke(stopped);
+    GameObject::Destroy(owner->gameObject());
+    world.LoadScene("Next");
+    bool never = false;
+    FramesUntil(never, 40);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(Oxbrace::Invoker::IsSingletonAlive());
+    EXPECT_EQ(Oxbrace::Invoker::I()->gameObject().Name(), "[Invoker]");
+}
+
+TEST_F(DelayFixture, InternetCheckerFollowsTheDeviceOncePerSecond) {
+    Device::ForceNetwork(true);
+    auto& checker = GameObject::Create("Checker").AddComponent<Oxbrace::InternetChecker>();
+    EXPECT_FALSE(checker.InternetStatus());  // false until its start
+    std::vector<bool> changes;
+    auto key = Oxbrace::InternetChecker::OnStatusChanged.Add([&](bool s) { changes.push_back(s); });
+    bool never = false;
+    FramesUntil(never, 1);
+    EXPECT_TRUE(checker.InternetStatus());
+    Device::ForceNetwork(false);
+    FramesUntil(never, 30);
+    EXPECT_TRUE(checker.InternetStatus());  // not checked again yet
+    FramesUntil(never, 40);
+    EXPECT_FALSE(checker.InternetStatus());
+    FramesUntil(never, 120);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    Oxbrace::InternetChecker::OnStatusChanged.Remove(key);
+    Device::ForceNetwork(std::nullopt);
+}
+
+}  // namespace
