@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,11 @@ public:
         return key;
     }
 
-    ListenerKey Add(void (*fn)(Args...)) {
+    // Only a real function pointer: a lambda without captures would convert to one as readily as to a
+    // Handler, so an untemplated overload made every such lambda ambiguous.
+    template <class Fn>
+        requires std::is_same_v<Fn, void (*)(Args...)>
+    ListenerKey Add(Fn fn) {
         ListenerKey key = KeyOf(fn);
         Append(key, fn);
         return key;

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+#include <utility>
+
 namespace engine {
 
 std::mt19937& Random::Generator() {
@@ -15,7 +18,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+    // lerp, not min + (max - min) * t: that rounds past max at t = 1 for ranges such as [3.3, 7.9].
+    return std::lerp(minInclusive, maxInclusive, Value());
 }
 
 float Random::Value() {

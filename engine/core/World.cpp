@@ -321,7 +321,7 @@ void World::Destroy(Component& c) {
         Debug::LogError("Destroying the transform is not allowed; destroy the object instead");
         return;
     }
-    if (c._pendingDestroy) return;
+    if (c._pendingDestroy || c._gameObject->_pendingDestroy) return;  // a doomed object takes it along
     c._pendingDestroy = true;
     _componentDestroyQueue.push_back(&c);
 }
@@ -347,8 +347,15 @@ void World::FlushDestroys() {
         }
 
         if (_destroyQueue.empty()) continue;
+        std::vector<GameObject*> queued;
+        queued.swap(_destroyQueue);
+        // An object under a doomed parent goes with that parent's subtree; listing it as a root of its
+        // own would collect and delete it twice.
         std::vector<GameObject*> roots;
-        roots.swap(_destroyQueue);
+        for (GameObject* go : queued) {
+            Transform* parent = go->_transform->_parent;
+            if (!parent || !parent->gameObject()._pendingDestroy) roots.push_back(go);
+        }
         _doomed.clear();
         for (GameObject* root : roots) {
             size_t first = _doomed.size();
@@ -370,13 +377,14 @@ void World::FlushDestroys() {
                 StopRoutinesOf(c);
                 if (c._awoken && c._receivesMessages) c.OnDestroy();
             }
-        // Detach the roots of the doomed subtrees from what survives.
+        // Detach the roots of the doomed subtrees from what survives. A parent doomed only by a hook of
+        // this pass survives the pass, so it must lose the child now, whatever its own flag says.
         for (GameObject* root : roots) {
             Transform& t = *root->_transform;
-            if (t._parent && !t._parent->gameObject()._pendingDestroy) {
+            if (t._parent) {
                 auto& siblings = t._parent->_children;
                 siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
-            } else if (!t._parent) {
+            } else {
                 auto& rs = root->_scene->_roots;
                 auto it = std::find(rs.begin(), rs.end(), root);
                 if (it != rs.end()) rs.erase(it);

@@ -49,9 +49,12 @@ public:
     // First active, enabled component of type T in the loaded scenes.
     template <class T>
     T* FindFirst() const {
-        for (const auto& go : _objects)
-            if (go->ActiveInHierarchy() && !go->IsPendingDestroy())
-                if (auto* t = go->GetComponent<T>(); t && t->Enabled()) return t;
+        for (const auto& go : _objects) {
+            if (!go->ActiveInHierarchy() || go->IsPendingDestroy()) continue;
+            // Every T of the object: a disabled one must not hide an enabled one beside it.
+            for (const auto& c : go->Components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled() && !c->_pendingDestroy) return t;
+        }
         return nullptr;
     }
     template <class T>
