@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "tests/engine/core/CoreFixture.h"
+#include "tests/engine/core/HookRecorder.h"
+
+namespace coretest {
+namespace {
+
+using engine::GameObject;
+using engine::World;
+using Log = std::vector<std::string>;
+
+// What a scenario may touch: the world, the hook log and the frame stepper.
+struct Stage {
+    World& world;
+    Log& log;
+    std::function<void()> frame;
+};
+
+class SelfDestroyingRecorder : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+
+protected:
+    void Awake() override {
+        HookRecorder::Awake();
+        GameObject::Destroy(gameObject());
+    }
+};
+
+// Adds a recorder "N" to its own object during its first Update.
+class SpawningRecorder : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+    Log* spawnLog = nullptr;
+
+protected:
+    void Update() override {
+        HookRecorder::Update();
+        if (!_spawned) gameObject().AddComponent<HookRecorder>(*spawnLog, "N");
+        _spawned = true;
+    }
+
+private:
+    bool _spawned = false;
+};
+
+void TwoComponentsOnAnActiveObject(Stage& s) {
+    GameObject& go = GameObject::Create("Obj");
+    go.AddComponent<HookRecorder>(s.log, "A");
+    go.AddComponent<HookRecorder>(s.log, "B");
+    s.frame();
+    s.frame();
+}
+
+void CreatedInactiveThenActivated(Stage& s) {
+    GameObject& go = GameObject::Create("Obj");
+    go.SetActive(false);
+    go.AddComponent<HookRecorder>(s.log, "A");
+    s.frame();
+    go.SetActive(true);
+    s.frame();
+}
+
+void ComponentDisabledAndReenabled(Stage& s) {
+    auto& a = GameObject::Create("Obj").AddComponent<HookRecorder>(s.log, "A");
+    s.frame();
+    a.SetEnabled(false);
+    s.frame();
+    a.SetEnabled(true);
+    s.frame();
+}
+
+void ComponentDisabledBeforeItsFirstFrame(Stage& s) {
+    auto& a = GameObject::Create("Obj").AddComponent<HookRecorder>(s.log, "A");
+    a.SetEnabled(false);
+    s.frame();
+    a.SetEnabled(true);
+    s.frame();
+}
+
+void ObjectDestroyedInItsOwnAwake(Stage& s) {
+    GameObject::Create("Obj").AddComponent<SelfDestroyingRecorder>(s.log, "S");
+    s.frame();
+    s.frame();
+}
+
+void ChildrenOfAnInactiveParent(Stage& s) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetActive(false);
+    parent.AddComponent<HookRecorder>(s.log, "P");
+    GameObject& child = GameObject::Create("Child", &parent.transform());
+    child.AddComponent<HookRecorder>(s.log, "C");
+    s.frame();
+    parent.SetActive(true);
+    s.frame();
+}
+
+void DeactivatingAParent(Stage& s) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.AddComponent<HookRecorder>(s.log, "P");
+    GameObject::Create("Child", &parent.transform()).AddComponent<HookRecorder>(s.log, "C");
+    s.frame();
+    parent.SetActive(false);
+    s.frame();
+    parent.SetActive(true);
+    s.frame();
+}
+
+// Builds Root(R=7)/Child(C=8) and logs "built" once every field is set.
+GameObject& BuildConfiguredTree(Log& log, engine::Transform* parent) {
+    GameObject& root = GameObject::Create("Root", parent);
+    root.AddComponent<HookRecorder>(log, "R").value = 7;
+    GameObject& child = GameObject::Create("Child", &root.transform());
+    child.AddComponent<HookRecorder>(log, "C").value = 8;
+    log.push_back("built");
+    return root;
+}
+
+void TemplateInstantiated(Stage& s) {
+    engine::Templates::Register("Test/Tree", [&s](engine::Transform* parent) -> GameObject& {
+        return BuildConfiguredTree(s.log, parent);
+    });
+    engine::Templates::Instantiate(*engine::Templates::Load("Test/Tree"));
+    engine::Templates::Unregister("Test/Tree");
+    s.frame();
+}
+
+void SceneLoaded(Stage& s) {
+    s.world.RegisterScene("Tree", [&s](engine::Scene&) { BuildConfiguredTree(s.log, nullptr); });
+    s.world.LoadScene("Tree");
+    s.frame();
+}
+
+void ComponentAddedDuringAnotherUpdate(Stage& s) {
+    auto& spawner = GameObject::Create("Obj").AddComponent<SpawningRecorder>(s.log, "S");
+    spawner.spawnLog = &s.log;
+    s.frame();
+    s.frame();
+}
+
+void ApplicationHooks(Stage& s) {
+    GameObject::Create("Active").AddComponent<HookRecorder>(s.log, "A");
+    GameObject& deactivated = GameObject::Create("Deactivated");
+    deactivated.AddComponent<HookRecorder>(s.log, "B");
+    deactivated.SetActive(false);
+    GameObject& neverActive = GameObject::Create("NeverActive");
+    neverActive.SetActive(false);
+    neverActive.AddComponent<HookRecorder>(s.log, "N");
+    s.world.SendApplicationFocus(false);
+    s.world.SendApplicationPause(true);
+    s.world.SendApplicationQuit();
+}
+
+struct LifecycleCase {
+    const char* name;
+    void (*run)(Stage&);
+    Log expected;
+};
+
+const LifecycleCase LIFECYCLE_CASES[] = {
+    {"TwoComponentsOnAnActiveObject",
+     TwoComponentsOnAnActiveObject,
+     {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",                                          //
+      "F1", "A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",        //
+      "F2", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}},
+    {"CreatedInactiveThenActivated",
+     CreatedInactiveThenActivated,
+     {"F1", "A.Awake", "A.OnEnable", "F2", "A.Start", "A.Update", "A.LateUpdate"}},
+    {"ComponentDisabledAndReenabled",
+     ComponentDisabledAndReenabled,
+     {"A.Awake", "A.OnEnable", "F1", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable",  //
+      "F2", "A.OnEnable", "F3", "A.Update", "A.LateUpdate"}},
+    {"ComponentDisabledBeforeItsFirstFrame",
+     ComponentDisabledBeforeItsFirstFrame,
+     {"A.Awake", "A.OnEnable", "A.OnDisable", "F1", "A.OnEnable", "F2", "A.Start", "A.Update", "A.LateUpdate"}},
+    {"ObjectDestroyedInItsOwnAwake",
+     ObjectDestroyedInItsOwnAwake,
+     {"S.Awake", "S.OnEnable", "F1", "S.OnDisable", "S.OnDestroy", "F2"}},
+    {"ChildrenOfAnInactiveParent",
+     ChildrenOfAnInactiveParent,
+     {"F1", "P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable",  //
+      "F2", "P.Start", "C.Start", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}},
+    {"DeactivatingAParent",
+     DeactivatingAParent,
+     {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable",                                            //
+      "F1", "P.Start", "C.Start", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",          //
+      "P.OnDisable", "C.OnDisable", "F2", "P.OnEnable", "C.OnEnable",                              //
+      "F3", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}},
+    {"TemplateInstantiated",
+     TemplateInstantiated,
+     {"built", "R.Awake(7)", "R.OnEnable", "C.Awake(8)", "C.OnEnable",  //
+      "F1", "R.Start", "C.Start", "R.Update", "C.Update", "R.LateUpdate", "C.LateUpdate"}},
+    {"SceneLoaded",
+     SceneLoaded,
+     {"built", "R.Awake(7)", "R.OnEnable", "C.Awake(8)", "C.OnEnable",  //
+      "F1", "R.Start", "C.Start", "R.Update", "C.Update", "R.LateUpdate", "C.LateUpdate"}},
+    {"ComponentAddedDuringAnotherUpdate",
+     ComponentAddedDuringAnotherUpdate,
+     {"S.Awake", "S.OnEnable", "F1", "S.Start", "S.Update", "N.Awake", "N.OnEnable", "S.LateUpdate",  //
+      "F2", "N.Start", "S.Update", "N.Update", "S.LateUpdate", "N.LateUpdate"}},
+    {"ApplicationHooksReachOnlyActiveObjects",
+     ApplicationHooks,
+     {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "B.OnDisable",  //
+      "A.Focus(false)", "A.Pause(true)", "A.Quit"}},
+};
+
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
+class Lifecycle : public CoreFixture, public testing::WithParamInterface<LifecycleCase> {};
+
+TEST_P(Lifecycle, HooksRunInEngineOrder) {
+    Stage stage{*world, log, [this] { Frame(); }};
+    GetParam().run(stage);
+    EXPECT_EQ(log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, Lifecycle, testing::ValuesIn(LIFECYCLE_CASES),
+                         [](const testing::TestParamInfo<LifecycleCase>& param) { return param.param.name; });
+
+using WorldTeardown = CoreFixture;
+
+// Tearing the world down is the end of the run: every live component is disabled and destroyed once.
+TEST_F(WorldTeardown, WorldTeardownDisablesAndDestroysEveryComponentOnce) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.AddComponent<HookRecorder>(log, "P");
+    GameObject::Create("Child", &parent.transform()).AddComponent<HookRecorder>(log, "C");
+    Frame();
+    log.clear();
+    world.reset();
+    EXPECT_EQ(log, (Log{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+}
+
+}  // namespace
+}  // namespace coretest
