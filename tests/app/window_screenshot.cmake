@@ -18,7 +18,9 @@ if(NOT XVFB_RUN)
 endif()
 set(out "${WORK}/window_test.png")
 file(REMOVE "${out}")
-execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --frames 30 --screenshot ${out} --window 540x1170
+# The X11 and GL driver libraries leave small allocations behind that leak checking would report as
+# ours; leaks are checked by the headless run above and the unit tests.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --frames 30 --screenshot ${out} --window 540x1170
   RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 120)
 if(rc MATCHES "xvfb|Xvfb" OR e MATCHES "xvfb-run: error")
   message("SKIPPED: no X server could be started: ${e}")
