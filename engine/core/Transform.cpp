@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -129,6 +130,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
     GameObject& go = gameObject();
+    // While the end-of-frame pass destroys objects it has listed them with their children; moving one
+    // of them out, or a survivor in, would leave a survivor pointing at freed memory.
+    World& world = go.GetWorld();
+    if (world.IsBeingDestroyed(go) || (parent && world.IsBeingDestroyed(parent->gameObject()))) {
+        bool staysDoomed = world.IsBeingDestroyed(go) && parent && parent->gameObject().IsPendingDestroy();
+        if (!staysDoomed)
+            Debug::LogError("Cannot move '" + go.Path() + "' to " +
+                            (parent ? "'" + parent->gameObject().Path() + "'" : std::string("the scene root")) +
+                            " while it or its new parent is being destroyed");
+        return;
+    }
     bool wasActive = go.ActiveInHierarchy();
     Vec3 worldPos = Position();
     float worldRot = RotationZ();

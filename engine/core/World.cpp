@@ -22,7 +22,17 @@ World::World() : _previous(g_current) {
 
 World::~World() {
     DestroyAll();
-    g_current = _previous;
+    // Worlds may end out of order (a test replaces its world by a new one): unlink this one from the
+    // chain without making an older, possibly destroyed, world current.
+    if (g_current == this) {
+        g_current = _previous;
+        return;
+    }
+    for (World* w = g_current; w; w = w->_previous)
+        if (w->_previous == this) {
+            w->_previous = _previous;
+            break;
+        }
 }
 
 World& World::Current() {
@@ -117,6 +127,7 @@ std::vector<Scene*> World::LoadedScenes() const {
 }
 
 void World::MoveToSurvivors(GameObject& go) {
+    if (IsBeingDestroyed(go)) return;
     if (go.transform().Parent()) go.transform().SetParent(nullptr);
     auto& roots = go._scene->_roots;
     roots.erase(std::find(roots.begin(), roots.end(), &go));
@@ -253,7 +264,17 @@ void World::SetActive(GameObject& go, bool active) {
     RefreshActive(go);
 }
 
-void World::OnParentChanged(GameObject& go, bool /*wasActiveInHierarchy*/) { RefreshActive(go); }
+void World::OnParentChanged(GameObject& go, bool /*wasActiveInHierarchy*/) {
+    // Moved out from under a doomed parent, an object still goes at the end of the frame, now as a root of
+    // its own; else it would stay flagged for destruction for ever.
+    if (go._pendingDestroy) {
+        Transform* parent = go._transform->_parent;
+        if ((!parent || !parent->gameObject()._pendingDestroy) &&
+            std::find(_destroyQueue.begin(), _destroyQueue.end(), &go) == _destroyQueue.end())
+            _destroyQueue.push_back(&go);
+    }
+    RefreshActive(go);
+}
 
 void World::RefreshActive(GameObject& go) {
     Transform* parent = go._transform->_parent;

@@ -101,6 +101,8 @@ public:
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Component& c, bool enabled);
     void OnParentChanged(GameObject& go, bool wasActiveInHierarchy);
+    // True while the end-of-frame pass is tearing go down: its place in the hierarchy is fixed then.
+    bool IsBeingDestroyed(const GameObject& go) const { return go.IsPendingDestroy() && !_doomed.empty(); }
     void Destroy(GameObject& go);
     void Destroy(Component& c);
     void MoveToSurvivors(GameObject& go);
