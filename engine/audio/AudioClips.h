@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AddressableAssets.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// The game's audio clips, found by path or address (a clip's address is its name, "sfx_Button").
+class AudioClips {
+public:
+    static AddressableAssets<const AudioClip>& Library();
+
+    static void Register(const AudioClipPtr& clip) { Library().Register(clip->Name(), clip); }
+    static AudioClipPtr Load(const std::string& path) { return Library().Load(path); }
+    static Task<AudioClipPtr> LoadAsync(const std::string& address) { return Library().LoadAsync(address); }
+
+    // Synthesises every sound described under assets/sounds/ and registers it under its name. The
+    // start-up calls it once; later calls do nothing. Throws std::runtime_error naming the file and the
+    // sound when a description is wrong.
+    static void LoadAssetSounds();
+    static bool AssetSoundsLoaded() { return _assetSoundsLoaded; }
+    // Empties the library (tests); the asset sounds may then be loaded again.
+    static void Clear();
+
+private:
+    static inline bool _assetSoundsLoaded = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/IAudioBackend.h"
+
+namespace engine {
+
+// Plays nothing and remembers what would have played, for tests and headless runs. Keeps the most
+// recent MAX_VOICES voices (the oldest finished ones are forgotten first).
+class HeadlessAudioBackend final : public IAudioBackend {
+public:
+    static constexpr size_t MAX_VOICES = 1024;
+
+    struct Voice {
+        VoiceId id = 0;
+        std::string clipName;
+        float gain = 0;  // the latest gain
+        float pitch = 1;
+        bool loop = false;
+        bool paused = false;
+        bool playing = true;
+        int64_t startFrame = 0;
+        double startTime = 0;  // real seconds
+        int64_t stopFrame = -1;
+        double stopTime = -1;
+    };
+
+    void Play(VoiceId voice, const AudioClipPtr& clip, const VoiceSettings& settings) override;
+    void Stop(VoiceId voice) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void SetGain(VoiceId voice, float gain) override;
+
+    // In start order.
+    const std::vector<Voice>& Voices() const { return _voices; }
+    const Voice* Find(VoiceId voice) const;
+    // The voices that have not been stopped, in start order.
+    std::vector<const Voice*> Playing() const;
+    // Names of the clips started so far, in order.
+    std::vector<std::string> PlayedClipNames() const;
+    void Clear() { _voices.clear(); }
+
+private:
+    Voice* FindMutable(VoiceId voice);
+    void ForgetOldest();
+
+    std::vector<Voice> _voices;
+};
+
+}  // namespace engine

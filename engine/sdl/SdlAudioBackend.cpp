@@ -1,0 +1,193 @@
+#include "engine/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+namespace {
+constexpr int FIRST_CHANNELS = 16;
+constexpr int MAX_CHANNELS = 256;
+// Room for a few loud sounds at once: music and effects each peak near full scale on their own.
+constexpr float HEADROOM = 0.7f;
+constexpr float KNEE = 0.8f;
+
+// Rounds off peaks above the knee instead of letting them clip hard when many sounds meet.
+float SoftLimit(float x) {
+    const float magnitude = std::abs(x);
+    if (magnitude <= KNEE) return x;
+    const float limited = KNEE + (1.0f - KNEE) * std::tanh((magnitude - KNEE) / (1.0f - KNEE));
+    return x < 0 ? -limited : limited;
+}
+
+// Runs on the audio thread over the final mix; it touches nothing but the buffer.
+void LimitS16(void*, Uint8* stream, int length) {
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    for (int i = 0, n = length / 2; i < n; ++i)
+        samples[i] = static_cast<Sint16>(std::lround(SoftLimit(samples[i] / 32768.0f) * 32767.0f));
+}
+
+void LimitF32(void*, Uint8* stream, int length) {
+    auto* samples = reinterpret_cast<float*>(stream);
+    for (int i = 0, n = length / 4; i < n; ++i) samples[i] = SoftLimit(samples[i]);
+}
+}  // namespace
+
+SdlAudioBackend::SdlAudioBackend() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::Log(std::string("Audio: no audio device (") + SDL_GetError() + "), the game plays silently");
+        return;
+    }
+    _audioSubsystem = true;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Debug::Log(std::string("Audio: cannot open the audio device (") + Mix_GetError() +
+                   "), the game plays silently");
+        return;
+    }
+    int frequency = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &_format, &channels);
+    _frequency = frequency;
+    _channels = channels;
+    _open = _frequency > 0 && _channels > 0;
+    if (!_open) {
+        Debug::Log("Audio: the audio device reports no usable format, the game plays silently");
+        Mix_CloseAudio();
+        return;
+    }
+    _channelVoices.assign(static_cast<size_t>(Mix_AllocateChannels(FIRST_CHANNELS)), 0);
+    if (_format == AUDIO_S16SYS) Mix_SetPostMix(LimitS16, nullptr);
+    else if (_format == AUDIO_F32SYS) Mix_SetPostMix(LimitF32, nullptr);
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
+        for (auto& [key, converted] : _chunks) Mix_FreeChunk(converted->chunk);
+        _chunks.clear();
+        Mix_CloseAudio();
+    }
+    if (_audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioBackend::Convert(const AudioClip& clip, float pitch, std::vector<Uint8>& out) const {
+    // Linear interpolation to the device rate: the clips are synthesised tones, for which it is plenty.
+    const double step = static_cast<double>(clip.Frequency()) * pitch / _frequency;
+    const size_t inFrames = clip.SampleFrames();
+    const size_t outFrames = std::max<size_t>(1, static_cast<size_t>(static_cast<double>(inFrames) / step));
+    const int inChannels = clip.Channels();
+    const std::vector<float>& in = clip.Data();
+    std::vector<float> floats(outFrames * static_cast<size_t>(_channels));
+    for (size_t f = 0; f < outFrames; ++f) {
+        const double position = static_cast<double>(f) * step;
+        const size_t i0 = std::min(static_cast<size_t>(position), inFrames - 1);
+        const size_t i1 = std::min(i0 + 1, inFrames - 1);
+        const float frac = static_cast<float>(position - static_cast<double>(i0));
+        for (int c = 0; c < _channels; ++c) {
+            const int source = std::min(c, inChannels - 1);  // mono to every speaker
+            const float a = in[i0 * static_cast<size_t>(inChannels) + static_cast<size_t>(source)];
+            const float b = in[i1 * static_cast<size_t>(inChannels) + static_cast<size_t>(source)];
+            floats[f * static_cast<size_t>(_channels) + static_cast<size_t>(c)] = std::clamp(a + (b - a) * frac, -1.0f, 1.0f);
+        }
+    }
+
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(_channels), _frequency, _format,
+                                         static_cast<Uint8>(_channels), _frequency);
+    if (needed < 0) return false;
+    const size_t bytes = floats.size() * sizeof(float);
+    out.assign(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)), 0);
+    std::memcpy(out.data(), floats.data(), bytes);
+    if (needed > 0) {
+        cvt.buf = out.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) return false;
+        out.resize(static_cast<size_t>(cvt.len_cvt));
+    }
+    return true;
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
+    const int hundredths = static_cast<int>(std::lround(pitch * 100.0f));
+    ChunkKey key{clip.get(), hundredths};
+    auto found = _chunks.find(key);
+    if (found != _chunks.end()) return found->second->chunk;
+
+    auto converted = std::make_unique<Converted>();
+    converted->clip = clip;
+    if (!Convert(*clip, static_cast<float>(hundredths) / 100.0f, converted->bytes)) {
+        Debug::LogError("Audio: cannot convert clip '" + clip->Name() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    // The chunk only borrows the bytes, which live as long as this cache entry.
+    converted->chunk = Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
+    if (!converted->chunk) {
+        Debug::LogError("Audio: cannot make a sound of clip '" + clip->Name() + "': " + Mix_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* chunk = converted->chunk;
+    _chunks.emplace(key, std::move(converted));
+    return chunk;
+}
+
+int SdlAudioBackend::FreeChannel() {
+    const int have = static_cast<int>(_channelVoices.size());
+    for (int c = 0; c < have; ++c)
+        if (!Mix_Playing(c)) return c;
+    if (have >= MAX_CHANNELS) return -1;
+    _channelVoices.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(have * 2, MAX_CHANNELS))), 0);
+    return static_cast<int>(_channelVoices.size()) > have ? have : -1;
+}
+
+int SdlAudioBackend::ToMixVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain * HEADROOM, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SdlAudioBackend::Play(VoiceId voice, const AudioClipPtr& clip, const VoiceSettings& settings) {
+    if (!_open || !clip) return;
+    Mix_Chunk* chunk = ChunkFor(clip, settings.pitch);
+    if (!chunk) return;
+    const int channel = FreeChannel();
+    if (channel < 0) return;  // every channel busy: dropped, as a full mixer would
+    // The volume goes on before the sound starts, so it never blares for a moment.
+    Mix_Volume(channel, ToMixVolume(settings.gain));
+    if (Mix_PlayChannel(channel, chunk, settings.loop ? -1 : 0) < 0) return;
+    if (VoiceId previous = _channelVoices[static_cast<size_t>(channel)]) _voiceChannels.erase(previous);
+    _channelVoices[static_cast<size_t>(channel)] = voice;
+    _voiceChannels[voice] = channel;
+}
+
+int SdlAudioBackend::ChannelOf(VoiceId voice) const {
+    auto found = _voiceChannels.find(voice);
+    return found == _voiceChannels.end() ? -1 : found->second;
+}
+
+void SdlAudioBackend::Stop(VoiceId voice) {
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    _voiceChannels.erase(voice);
+    _channelVoices[static_cast<size_t>(channel)] = 0;
+}
+
+void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    if (paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+}
+
+void SdlAudioBackend::SetGain(VoiceId voice, float gain) {
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_Volume(channel, ToMixVolume(gain));
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "framework/Vibration/VibrationManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Device.h"
+
+namespace Oxbrace {
+
+void VibrationManager::SetStatus(bool status) {
+    if (status == _saveData.status) return;
+    _dataChanged = true;
+    _saveData.status = status;
+    if (OnStatusChanged) OnStatusChanged(status);
+}
+
+void VibrationManager::Haptic(EHapticType type) {
+    if (!engine::Device::IsDevelopmentBuild() || _saidNoHaptics) return;
+    _saidNoHaptics = true;
+    engine::Debug::Log("VibrationManager: no haptics on this device; haptic " +
+                       std::to_string(static_cast<int>(type)) + " and later ones do nothing");
+}
+
+std::string VibrationManager::GetData() const { return engine::json::ToJson(_saveData); }
+
+void VibrationManager::SetData(const std::string& data) {
+    SaveData loaded;  // missing fields keep the defaults
+    ReadSaveData(data, loaded, SAVE_KEY);
+    _saveData = loaded;
+    if (OnStatusChanged) OnStatusChanged(_saveData.status);
+}
+
+}  // namespace Oxbrace
