@@ -1,0 +1,239 @@
+#include "game/Main/UserData.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/core/Debug.h"
+#include "engine/json/Json.h"
+#include "framework/Helper/TimeUtils.h"
+#include "game/Core/LevelConfigSO.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Main/Define.h"
+
+namespace Quillfen {
+
+void UserData::BindTables(const UnitConfigSO* unitConfigSO, const LevelConfigSO* levelConfigSO) {
+    _unitConfigSO = unitConfigSO;
+    _levelConfigSO = levelConfigSO;
+}
+
+const LevelConfigSO& UserData::LevelTable() const {
+    if (!_levelConfigSO) throw std::logic_error("UserData: the level table is not bound");
+    return *_levelConfigSO;
+}
+
+void UserData::SetCurLevel(int value) {
+    if (value < 0 || value >= LevelTable().LevelCount() || value == _saveData.curLevel) return;
+    MarkChanged();
+    _saveData.curLevel = value;
+    if (_hooks.levelReached) _hooks.levelReached(value);
+    OnCurLevelChanged(value);
+}
+
+void UserData::SetCoin(int value) {
+    if (value == _saveData.coin) return;
+    MarkChanged();
+    _saveData.coin = value;
+    OnCoinChanged(value);
+}
+
+void UserData::AddCoin(int amount, bool syncDisplayCoin) {
+    SetCoin(_saveData.coin + amount);
+    if (_hooks.coinEarned) _hooks.coinEarned(amount);
+    if (syncDisplayCoin) SyncDisplayCoin();
+}
+
+void UserData::SpendCoin(int amount, bool syncDisplayCoin) {
+    SetCoin(_saveData.coin - amount);
+    if (_hooks.coinSpent) _hooks.coinSpent(amount);
+    if (syncDisplayCoin) SyncDisplayCoin();
+}
+
+void UserData::SetDisplayCoin(int value) {
+    if (value == _displayCoin) return;
+    _displayCoin = value;
+    OnDisplayCoinChanged(value);
+}
+
+void UserData::SyncDisplayCoin() {
+    if (_hooks.closeCoinFlights) _hooks.closeCoinFlights();
+    SetDisplayCoin(_saveData.coin);
+}
+
+int UserData::GetBuyUnitCount(EUnitType type) const {
+    return type == EUnitType::Melee ? _saveData.buyMeleeCount : _saveData.buyRangedCount;
+}
+
+void UserData::ModifyBuyUnitCount(EUnitType type, int amount) {
+    int& count = type == EUnitType::Melee ? _saveData.buyMeleeCount : _saveData.buyRangedCount;
+    count += amount;
+    OnBuyUnitCountChanged(type, count);
+    MarkChanged();
+}
+
+std::vector<std::string>& UserData::FreeQueue(EUnitType type) {
+    return type == EUnitType::Melee ? _saveData.freeMeleeQueue : _saveData.freeRangedQueue;
+}
+
+const std::vector<std::string>& UserData::GetFreeUnitQueue(EUnitType type) const {
+    return type == EUnitType::Melee ? _saveData.freeMeleeQueue : _saveData.freeRangedQueue;
+}
+
+void UserData::CacheFreeUnit(const UnitData& unitData) {
+    std::vector<std::string>& queue = FreeQueue(unitData.type);
+    queue.push_back(unitData.id);
+    OnFreeQueueChanged(unitData.type, queue);
+    MarkChanged();
+}
+
+void UserData::RemoveFreeUnit(const UnitData& unitData) {
+    std::vector<std::string>& queue = FreeQueue(unitData.type);
+    auto found = std::find(queue.begin(), queue.end(), unitData.id);
+    if (found != queue.end()) queue.erase(found);
+    OnFreeQueueChanged(unitData.type, queue);
+    MarkChanged();
+}
+
+void UserData::UnlockNewUnit(const std::string& unitId) {
+    if (IsUnitUnlocked(unitId)) return;
+    _saveData.unlockedUnits.push_back(unitId);
+    MarkChanged();
+    OnUnlockedUnitsChanged(_saveData.unlockedUnits);
+}
+
+bool UserData::IsUnitUnlocked(const std::string& unitId) const {
+    const auto& ids = _saveData.unlockedUnits;
+    return std::find(ids.begin(), ids.end(), unitId) != ids.end();
+}
+
+void UserData::UpdateHighestUnitLevel(EUnitType unitType, int level) {
+    (unitType == EUnitType::Ranged ? _saveData.highestRangedLevel : _saveData.highestMeleeLevel) = level;
+    MarkChanged();
+}
+
+int UserData::GetHighestUnitLevel(EUnitType unitType) const {
+    return unitType == EUnitType::Ranged ? _saveData.highestRangedLevel : _saveData.highestMeleeLevel;
+}
+
+void UserData::SetPlayerGridData(const GridData& gridData) {
+    if (!gridData.IsDifferent(_saveData.playerGridData)) return;
+    _saveData.playerGridData = gridData;
+    MarkChanged();
+}
+
+void UserData::SetDisplayName(const std::string& value) {
+    if (value == _saveData.displayName) return;
+    _saveData.displayName = value;
+    MarkChanged();  // a renamed player should stay renamed after a restart
+    OnDisplayNameChanged(value);
+}
+
+void UserData::SetRateShowRemain(int value) {
+    if (value == _saveData.rateShowRemain) return;
+    _saveData.rateShowRemain = value;
+    MarkChanged();
+}
+
+void UserData::CheckNewDay() {
+    int today = static_cast<int>(Oxbrace::TimeUtils::GetDayNumber());
+    if (today == _saveData.lastCheckDay) return;
+    MarkChanged();
+    _saveData.lastCheckDay = today;
+    OnNewDay();
+}
+
+std::string UserData::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
+
+void UserData::SetData(const std::string& data) {
+    SaveData loaded;
+    if (Oxbrace::ReadSaveData(data, loaded, SAVE_KEY)) {
+        _saveData = std::move(loaded);
+        RepairLoadedRecord();
+    } else {
+        MakeNewProfile();
+    }
+    SetDisplayCoin(_saveData.coin);
+}
+
+void UserData::MakeNewProfile() {
+    if (!_unitConfigSO) throw std::logic_error("UserData: the unit table is not bound");
+    _saveData = SaveData{};
+    _saveData.coin = Define::INIT_COIN;
+    _saveData.playerGridData = Define::INIT_PLAYER_GRID_DATA();
+    for (const auto& [slot, unitId] : _saveData.playerGridData.slotUnitDic) {
+        if (IsUnitUnlocked(unitId)) continue;
+        _saveData.unlockedUnits.push_back(unitId);
+        const UnitData* row = _unitConfigSO->GetUnitData(unitId);
+        if (!row) {
+            throw std::logic_error("UserData: the starting unit \"" + unitId + "\" (slot " +
+                                   std::to_string(slot) + ") is not in the unit table");
+        }
+        (row->type == EUnitType::Ranged ? _saveData.highestRangedLevel : _saveData.highestMeleeLevel) =
+            row->level;
+    }
+    MarkChanged();
+}
+
+// A profile saved under a longer campaign (or edited by hand) would otherwise point past the last level
+// and leave the game with no army to spawn; duplicate unlocks would be counted twice by the collection.
+void UserData::RepairLoadedRecord() {
+    std::unordered_set<std::string> seen;
+    auto& ids = _saveData.unlockedUnits;
+    auto end = std::remove_if(ids.begin(), ids.end(),
+                              [&](const std::string& id) { return !seen.insert(id).second; });
+    if (end != ids.end()) {
+        ids.erase(end, ids.end());
+        MarkChanged();
+    }
+
+    if (_unitConfigSO) DropUnknownUnits();
+
+    if (!_levelConfigSO || _levelConfigSO->LevelCount() == 0) return;
+    int last = _levelConfigSO->LevelCount() - 1;
+    int kept = std::clamp(_saveData.curLevel, 0, last);
+    if (kept != _saveData.curLevel) {
+        engine::Debug::Log("UserData: the saved level " + std::to_string(_saveData.curLevel) +
+                           " is outside the campaign, continuing at level " + std::to_string(kept));
+        _saveData.curLevel = kept;
+        MarkChanged();
+    }
+}
+
+// A board cell outside the board, or a unit the table no longer has, would stop the board from being
+// built at start; a queued unit of the wrong family would be handed out by the other buy button.
+void UserData::DropUnknownUnits() {
+    auto report = [](const std::string& what) {
+        engine::Debug::Log("UserData: dropped " + what + " from the saved profile");
+    };
+    GridData kept;
+    for (const auto& [slot, unitId] : _saveData.playerGridData.slotUnitDic) {
+        if (slot >= 0 && slot < GridData::SLOT_COUNT && _unitConfigSO->GetUnitData(unitId)) {
+            kept.slotUnitDic.Set(slot, unitId);
+        } else {
+            report("\"" + unitId + "\" in cell " + std::to_string(slot));
+        }
+    }
+    if (kept.IsDifferent(_saveData.playerGridData)) {
+        _saveData.playerGridData = std::move(kept);
+        MarkChanged();
+    }
+    for (EUnitType type : {EUnitType::Melee, EUnitType::Ranged}) {
+        std::vector<std::string>& queue = FreeQueue(type);
+        auto wrong = [&](const std::string& id) {
+            const UnitData* row = _unitConfigSO->GetUnitData(id);
+            if (row && row->type == type) return false;
+            report("\"" + id + "\" from the " + std::string(ToString(type)) + " free queue");
+            return true;
+        };
+        auto end = std::remove_if(queue.begin(), queue.end(), wrong);
+        if (end != queue.end()) {
+            queue.erase(end, queue.end());
+            MarkChanged();
+        }
+    }
+}
+
+}  // namespace Quillfen

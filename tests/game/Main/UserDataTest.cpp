@@ -1,0 +1,247 @@
+#include "game/Main/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/Helper/TimeUtils.h"
+#include "tests/game/Main/ProfileFixture.h"
+
+namespace Quillfen {
+namespace {
+
+using UserDataTest = testing_profile::ProfileFixture;
+
+TEST_F(UserDataTest, NewProfileStartsWithTheTwoStartingUnits) {
+    std::vector<int> shown;
+    UserData::OnDisplayCoinChanged.Add([&](int value) { shown.push_back(value); });
+    profile->SetData("");
+
+    EXPECT_EQ(profile->Coin(), 300);
+    EXPECT_EQ(profile->CurLevel(), 0);
+    const GridData& grid = profile->GetPlayerGridData();
+    EXPECT_EQ(grid.slotUnitDic.Count(), 2u);
+    EXPECT_EQ(*grid.slotUnitDic.Find(12), "K1");
+    EXPECT_EQ(*grid.slotUnitDic.Find(14), "V1");
+    EXPECT_EQ(profile->GetUnlockedUnits(), (std::vector<std::string>{"K1", "V1"}));
+    EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 1);
+    EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Ranged), 1);
+    EXPECT_EQ(profile->GetBuyUnitCount(EUnitType::Melee), 0);
+    EXPECT_EQ(profile->DisplayName(), "Player");
+    EXPECT_EQ(profile->RateShowRemain(), 1);
+    EXPECT_TRUE(profile->DataChanged());
+    EXPECT_EQ(shown, std::vector<int>{300});
+    EXPECT_EQ(profile->DisplayCoin(), 300);
+}
+
+TEST_F(UserDataTest, RecordIsWrittenWithTheSavedFieldNamesInOrder) {
+    NewSavedProfile();
+    EXPECT_EQ(profile->GetData(),
+              R"({"curLevel":0,"lastCheckDay":-1,"playerGridData":{"slotUnitDic":{"_keyValues":[12,14],)"
+              R"("_keys":[12,14],"_values":["K1","V1"]}},"coin":300,"buyMeleeCount":0,"buyRangedCount":0,)"
+              R"("freeMeleeQueue":[],"freeRangedQueue":[],"highestMeleeLevel":1,"highestRangedLevel":1,)"
+              R"("unlockedUnits":["K1","V1"],"displayName":"Player","rateShowRemain":1})");
+}
+
+TEST_F(UserDataTest, RecordRoundTripsAndMissingFieldsKeepTheirDefaults) {
+    UserData& saved = NewSavedProfile();
+    saved.SetCurLevel(7);
+    saved.AddCoin(1234, true);
+    saved.ModifyBuyUnitCount(EUnitType::Ranged, 3);
+    saved.CacheFreeUnit(*units.GetUnitData("K4"));
+    saved.UnlockNewUnit("V2");
+    saved.SetDisplayName("Ada");
+    saved.SetRateShowRemain(0);
+    std::string text = saved.GetData();
+
+    NewSavedProfile();
+    profile->SetData(text);
+    EXPECT_EQ(profile->GetData(), text);
+    EXPECT_EQ(profile->DisplayCoin(), 1534);
+
+    profile->SetData(R"({"curLevel":3,"playerGridData":{"slotUnitDic":{"_keys":[0],"_values":["K2"]}}})");
+    EXPECT_EQ(profile->CurLevel(), 3);
+    EXPECT_EQ(*profile->GetPlayerGridData().slotUnitDic.Find(0), "K2");
+    EXPECT_EQ(profile->Coin(), 0);  // the record's default, not a new profile's 300
+    EXPECT_EQ(profile->DisplayName(), "Player");
+    EXPECT_EQ(profile->RateShowRemain(), 1);
+    EXPECT_EQ(profile->GetSaveData().lastCheckDay, -1);
+    EXPECT_TRUE(profile->GetUnlockedUnits().empty());
+}
+
+TEST_F(UserDataTest, LoadedRecordIsRepairedToFitTheTables) {
+    int last = levels.LevelCount() - 1;
+    NewSavedProfile();
+    profile->SetData(R"({"curLevel":100000,"unlockedUnits":["K1","V1","K1"]})");
+    EXPECT_EQ(profile->CurLevel(), last);
+    EXPECT_EQ(profile->GetUnlockedUnits(), (std::vector<std::string>{"K1", "V1"}));
+    EXPECT_TRUE(profile->DataChanged());
+
+    profile->SetData(R"({"curLevel":-4})");
+    EXPECT_EQ(profile->CurLevel(), 0);
+
+    // Cells off the board, units the table lacks and queued units of the other family would break the
+    // board and the buy buttons.
+    profile->SetData(
+        R"({"playerGridData":{"slotUnitDic":{"_keys":[3,15,-1,4],"_values":["K2","K1","V1","Z9"]}},)"
+        R"("freeMeleeQueue":["K3","V2","X"],"freeRangedQueue":["V4"]})");
+    EXPECT_EQ(profile->GetPlayerGridData().ToGridString(), ",,,K2, ,,,, ,,,,");
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K3"});
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Ranged), std::vector<std::string>{"V4"});
+}
+
+TEST_F(UserDataTest, UnreadableRecordNamesItsKey) {
+    try {
+        profile->SetData(R"({"coin":"lots"})");
+        FAIL() << "read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("\"UserData\""), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("coin"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(UserDataTest, CurLevelRefusesLevelsOutsideTheCampaign) {
+    NewSavedProfile();
+    std::vector<int> raised;
+    std::vector<int> reported;
+    UserData::OnCurLevelChanged.Add([&](int level) { raised.push_back(level); });
+    profile->SetHooks({.levelReached = [&](int level) { reported.push_back(level); }});
+
+    const int count = levels.LevelCount();
+    for (int refused : {-1, -100, count, count + 5, 0}) {
+        profile->SetCurLevel(refused);
+        EXPECT_EQ(profile->CurLevel(), 0) << refused;
+    }
+    EXPECT_TRUE(raised.empty());
+    EXPECT_FALSE(profile->DataChanged());
+
+    profile->SetCurLevel(count - 1);
+    EXPECT_EQ(profile->CurLevel(), count - 1);
+    EXPECT_EQ(raised, std::vector<int>{count - 1});
+    EXPECT_EQ(reported, std::vector<int>{count - 1});
+    EXPECT_TRUE(profile->DataChanged());
+}
+
+TEST_F(UserDataTest, CoinsMoveTheBalanceAndTheShownValueOnlyWhenAsked) {
+    NewSavedProfile();
+    std::vector<int> balances;
+    std::vector<int> shown;
+    std::vector<std::string> told;
+    UserData::OnCoinChanged.Add([&](int value) { balances.push_back(value); });
+    UserData::OnDisplayCoinChanged.Add([&](int value) { shown.push_back(value); });
+    profile->SetHooks({.coinEarned = [&](int a) { told.push_back("earn " + std::to_string(a)); },
+                       .coinSpent = [&](int a) { told.push_back("spend " + std::to_string(a)); },
+                       .closeCoinFlights = [&] { told.push_back("close flights"); }});
+
+    profile->AddCoin(200, false);
+    EXPECT_EQ(profile->Coin(), 500);
+    EXPECT_EQ(profile->DisplayCoin(), 300);  // the coin flight will step it
+    profile->SpendCoin(600, true);           // callers test the balance, not the profile
+    EXPECT_EQ(profile->Coin(), -100);
+    EXPECT_EQ(profile->DisplayCoin(), -100);
+    profile->SetCoin(-100);
+
+    EXPECT_EQ(balances, (std::vector<int>{500, -100}));
+    EXPECT_EQ(shown, std::vector<int>{-100});
+    EXPECT_EQ(told, (std::vector<std::string>{"earn 200", "spend 600", "close flights"}));
+    EXPECT_TRUE(profile->DataChanged());
+}
+
+TEST_F(UserDataTest, UnlocksAreKeptOnceInFirstOwnershipOrder) {
+    NewSavedProfile();
+    int raised = 0;
+    UserData::OnUnlockedUnitsChanged.Add([&](const std::vector<std::string>&) { ++raised; });
+
+    profile->UnlockNewUnit("K1");
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(profile->DataChanged());
+
+    profile->UnlockNewUnit("K2");
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(profile->DataChanged());
+    EXPECT_TRUE(profile->IsUnitUnlocked("K2"));
+    EXPECT_FALSE(profile->IsUnitUnlocked("k2"));
+    EXPECT_EQ(profile->GetUnlockedUnits(), (std::vector<std::string>{"K1", "V1", "K2"}));
+}
+
+TEST_F(UserDataTest, FreeQueuesAndCountsRaiseTheirEvents) {
+    NewSavedProfile();
+    std::vector<std::string> events;
+    UserData::OnFreeQueueChanged.Add([&](EUnitType type, const std::vector<std::string>& queue) {
+        events.push_back(std::string(ToString(type)) + " " + std::to_string(queue.size()));
+    });
+    UserData::OnBuyUnitCountChanged.Add([&](EUnitType type, int count) {
+        events.push_back(std::string(ToString(type)) + " count " + std::to_string(count));
+    });
+
+    const UnitData& k2 = *units.GetUnitData("K2");
+    const UnitData& v3 = *units.GetUnitData("V3");
+    profile->CacheFreeUnit(k2);
+    profile->CacheFreeUnit(v3);
+    profile->CacheFreeUnit(k2);
+    profile->RemoveFreeUnit(k2);
+    profile->SetDataChanged(false);
+    profile->RemoveFreeUnit(*units.GetUnitData("V9"));  // not queued: still raised and marked
+    EXPECT_TRUE(profile->DataChanged());
+    profile->ModifyBuyUnitCount(EUnitType::Melee, 2);
+    profile->ModifyBuyUnitCount(EUnitType::Melee, 1);
+
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K2"});
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Ranged), std::vector<std::string>{"V3"});
+    EXPECT_EQ(profile->GetBuyUnitCount(EUnitType::Melee), 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"Melee 1", "Ranged 1", "Melee 2", "Melee 1", "Ranged 1",
+                                                "Melee count 2", "Melee count 3"}));
+}
+
+TEST_F(UserDataTest, HighestLevelIsStoredAsGivenAndTheBoardOnlyWhenDifferent) {
+    NewSavedProfile();
+    profile->UpdateHighestUnitLevel(EUnitType::Ranged, 4);
+    profile->UpdateHighestUnitLevel(EUnitType::Ranged, 2);  // lowered: no comparison
+    EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Ranged), 2);
+    EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 1);
+
+    profile->SetDataChanged(false);
+    GridData same;
+    same.slotUnitDic.Set(14, "V1");
+    same.slotUnitDic.Set(12, "K1");
+    profile->SetPlayerGridData(same);
+    EXPECT_FALSE(profile->DataChanged());
+    same.slotUnitDic.Set(2, "K1");
+    profile->SetPlayerGridData(same);
+    EXPECT_TRUE(profile->DataChanged());
+    EXPECT_EQ(profile->GetPlayerGridData().slotUnitDic.Count(), 3u);
+}
+
+TEST_F(UserDataTest, NewDayIsRaisedOncePerLocalDay) {
+    NewSavedProfile();
+    int newDays = 0;
+    UserData::OnNewDay.Add([&] { ++newDays; });
+
+    profile->CheckNewDay();
+    profile->CheckNewDay();
+    EXPECT_EQ(newDays, 1);
+    EXPECT_EQ(profile->GetSaveData().lastCheckDay, static_cast<int>(Oxbrace::TimeUtils::GetDayNumber()));
+    EXPECT_TRUE(profile->DataChanged());
+
+    profile->SetDataChanged(false);
+    wallClock.AdvanceSeconds(59);  // 23:59:59, still the same day
+    profile->CheckNewDay();
+    EXPECT_EQ(newDays, 1);
+    EXPECT_FALSE(profile->DataChanged());
+
+    wallClock.AdvanceSeconds(1);  // midnight
+    profile->CheckNewDay();
+    profile->CheckNewDay();
+    EXPECT_EQ(newDays, 2);
+}
+
+TEST_F(UserDataTest, NewProfileNeedsTheUnitTable) {
+    UserData& unbound = engine::GameObject::Create("Unbound").AddComponent<UserData>();
+    EXPECT_THROW(unbound.SetData(""), std::logic_error);
+    EXPECT_THROW(unbound.SetCurLevel(1), std::logic_error);
+}
+
+}  // namespace
+}  // namespace Quillfen
