@@ -1,0 +1,162 @@
+#include "engine/anim/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// How much the map stretches lengths on average: circles and line widths use it.
+float LengthScale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+}  // namespace
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) { SetData(std::move(data)); }
+
+void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
+    _data = std::move(data);
+    size_t n = _data ? _data->parts.size() : 0;
+    _local.assign(n, LocalPose{});
+    _world.assign(n, Affine2D{});
+    BuildUpdateOrder();
+    SetToSetupPose();
+    UpdateWorld();
+}
+
+void Skeleton::BuildUpdateOrder() {
+    _updateOrder.clear();
+    if (!_data) return;
+    const auto& parts = _data->parts;
+    // 0: not placed, 1: being placed, 2: placed. A parent chain that loops back (only possible in
+    // data built by hand, the loader refuses it) is cut where it closes.
+    std::vector<char> state(parts.size(), 0);
+    std::vector<int> chain;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        chain.clear();
+        int at = static_cast<int>(i);
+        while (at >= 0 && static_cast<size_t>(at) < parts.size() && state[static_cast<size_t>(at)] == 0) {
+            state[static_cast<size_t>(at)] = 1;
+            chain.push_back(at);
+            at = parts[static_cast<size_t>(at)].parent;
+        }
+        for (size_t k = chain.size(); k-- > 0;) {
+            state[static_cast<size_t>(chain[k])] = 2;
+            _updateOrder.push_back(chain[k]);
+        }
+    }
+}
+
+void Skeleton::SetToSetupPose() {
+    if (!_data) return;
+    for (size_t i = 0; i < _local.size(); ++i) {
+        const SkeletonData::Part& p = _data->parts[i];
+        _local[i] = {p.offset, p.rotation, p.scale};
+    }
+}
+
+void Skeleton::Apply(const SkeletonData::Animation& animation, float time, float alpha) {
+    if (!_data) return;
+    for (size_t i = 0; i < _local.size(); ++i) {
+        const SkeletonData::Part& rest = _data->parts[i];
+        LocalPose& pose = _local[i];
+        // A part this animation does not move heads for its rest pose, so what the animation being
+        // mixed out did to it fades away instead of snapping back when the mix ends.
+        const SkeletonData::PartTimeline* tl = animation.TimelineOf(static_cast<int>(i));
+        Vec2 offset = rest.offset;
+        float rotation = rest.rotation;
+        Vec2 scale = rest.scale;
+        if (tl) {
+            offset += {SkeletonData::Sample(tl->x, time, 0), SkeletonData::Sample(tl->y, time, 0)};
+            rotation += SkeletonData::Sample(tl->rotation, time, 0);
+            scale = {scale.x * SkeletonData::Sample(tl->scaleX, time, 1), scale.y * SkeletonData::Sample(tl->scaleY, time, 1)};
+        }
+        if (alpha >= 1) {
+            pose = {offset, rotation, scale};
+        } else {
+            pose.offset = Vec2::Lerp(pose.offset, offset, alpha);
+            pose.rotation = Lerp(pose.rotation, rotation, alpha);
+            pose.scale = Vec2::Lerp(pose.scale, scale, alpha);
+        }
+    }
+}
+
+void Skeleton::UpdateWorld() {
+    if (!_data) return;
+    Affine2D root = Affine2D::TRS({}, 0, {flipX ? -1.0f : 1.0f, 1});
+    std::vector<char>& placed = _placedScratch;
+    placed.assign(_local.size(), 0);
+    for (int index : _updateOrder) {
+        size_t i = static_cast<size_t>(index);
+        const LocalPose& pose = _local[i];
+        Affine2D local = Affine2D::TRS(pose.offset, pose.rotation, pose.scale);
+        int parent = _data->parts[i].parent;
+        bool hasParent = parent >= 0 && static_cast<size_t>(parent) < _local.size() && placed[static_cast<size_t>(parent)];
+        _world[i] = (hasParent ? _world[static_cast<size_t>(parent)] : root) * local;
+        placed[i] = 1;
+    }
+}
+
+void Skeleton::OutlineOf(const SkeletonData::Part& part, const Affine2D& toScreen, std::vector<Vec2>& out) const {
+    out.clear();
+    if (part.shape == EShape::Rectangle) {
+        Vec2 h = part.size * 0.5f;
+        out.push_back(toScreen.Apply(part.center + Vec2{-h.x, -h.y}));
+        out.push_back(toScreen.Apply(part.center + Vec2{h.x, -h.y}));
+        out.push_back(toScreen.Apply(part.center + Vec2{h.x, h.y}));
+        out.push_back(toScreen.Apply(part.center + Vec2{-h.x, h.y}));
+    } else {
+        for (Vec2 p : part.points) out.push_back(toScreen.Apply(part.center + p));
+    }
+}
+
+void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Color tint) const {
+    if (!_data) return;
+    for (size_t i = 0; i < _data->parts.size(); ++i) {
+        const SkeletonData::Part& part = _data->parts[i];
+        Color c = part.color * tint;
+        if (!part.visible || c.a <= 0) continue;
+        Affine2D toScreen = figureToScreen * _world[i];
+        float lineWidth = std::max(1.0f, part.lineWidth * LengthScale(toScreen));
+        if (part.shape == EShape::Circle) {
+            Vec2 center = toScreen.Apply(part.center);
+            float radius = part.size.x * 0.5f * LengthScale(toScreen);
+            if (part.filled)
+                backend.FillCircle(center, radius, c);
+            else
+                backend.DrawCircle(center, radius, c, lineWidth);
+            continue;
+        }
+        OutlineOf(part, toScreen, _scratch);
+        if (_scratch.size() < 2) continue;
+        if (part.shape == EShape::Line) {
+            for (size_t k = 0; k + 1 < _scratch.size(); ++k) backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth);
+        } else if (part.filled) {
+            backend.FillPolygon(_scratch, c);
+        } else {
+            for (size_t k = 0; k < _scratch.size(); ++k)
+                backend.DrawLine(_scratch[k], _scratch[(k + 1) % _scratch.size()], c, lineWidth);
+        }
+    }
+}
+
+std::optional<Rect> Skeleton::ScreenBounds(const Affine2D& figureToScreen) const {
+    if (!_data || _data->parts.empty()) return std::nullopt;
+    std::optional<Rect> box;
+    auto add = [&](Rect r) { box = box ? box->Union(r) : r; };
+    for (size_t i = 0; i < _data->parts.size(); ++i) {
+        const SkeletonData::Part& part = _data->parts[i];
+        if (!part.visible) continue;
+        Affine2D toScreen = figureToScreen * _world[i];
+        if (part.shape == EShape::Circle) {
+            float d = part.size.x * LengthScale(toScreen);
+            add(Rect::FromCenter(toScreen.Apply(part.center), {d, d}));
+            continue;
+        }
+        OutlineOf(part, toScreen, _scratch);
+        for (Vec2 p : _scratch) add({p.x, p.y, 0, 0});
+    }
+    return box;
+}
+
+}  // namespace engine
