@@ -30,8 +30,9 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data
 AnimationState::~AnimationState() = default;
 
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
-    ClearTrack();
+    // The new data first: a listener that answers the end of the old animation plays from it.
     _data = std::move(data);
+    ClearTrack();
 }
 
 const std::string& AnimationState::CurrentAnimationName() const {

@@ -54,7 +54,7 @@ public:
     // Emits count particles now, whether playing or not.
     void Emit(int count);
 
-    // Emitting, or a single burst whose particles are still alive.
+    // From Play until onStopped: emitting, or particles of the play still alive.
     bool IsPlaying() const { return _playing; }
     bool IsEmitting() const { return _emitting; }
     bool IsAlive() const { return _emitting || !_particles.empty(); }

@@ -61,9 +61,9 @@ TEST_F(SkeletonAnimationTest, PlaysItsStartingAnimationAndDrawsEveryVisiblePart)
     EXPECT_EQ(Render().size(), visible);
     auto box = figure->ScreenRect(*Camera::Main());
     ASSERT_TRUE(box.has_value());
-    // Standing on the origin, at the screen's centre, about 1.3 units (65 px) tall.
+    // Standing on the origin, at the screen's centre, about 1.46 units (73 px) tall.
     EXPECT_NEAR(box->y + box->height, 250 + 0.07f * 50, 1);
-    EXPECT_NEAR(box->height, 65, 8);
+    EXPECT_NEAR(box->height, 73, 4);
 }
 
 TEST_F(SkeletonAnimationTest, AnAttackMovesTheFigureAndRaisesItsHitsOnGameTime) {
