@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ bool Application::RunFrame() {
     Time::BeginFrame();
     _world.RunPosted();
     _world.RunStartAndUpdate();
+    TweenManager::Update();
     _world.RunLateUpdate();
     RenderSystem::Render(_platform.Backend());
     if (_options.script) {

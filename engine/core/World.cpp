@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -499,6 +500,7 @@ void World::Step() {
     Time::BeginFrame();
     RunPosted();
     RunStartAndUpdate();
+    TweenManager::Update();
     RunLateUpdate();
     EndFrame();
 }
