@@ -5,9 +5,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -72,8 +74,10 @@ bool Application::RunFrame() {
     HandleEvents();
     Time::BeginFrame();
     _world.RunPosted();
+    EventSystem::Process();  // UI events reach their handlers before any game Update reads the pointer
     _world.RunStartAndUpdate();
     TweenManager::Update();
+    PhysicsSystem::Step();
     _world.RunLateUpdate();
     RenderSystem::Render(_platform.Backend());
     if (_options.script) {

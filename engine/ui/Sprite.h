@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+class IRenderBackend;
+
+enum class ESpriteShape { Rect, RoundedRect, Circle, Named };
+
+// A picture drawn from a shape instead of an image file: a plain or rounded rectangle, an ellipse
+// filling the rectangle, or a registered named shape ("star", "diamond", "triangle", "hexagon",
+// "heart", "plus").
+struct Sprite {
+    ESpriteShape shape = ESpriteShape::Rect;
+    std::string name;            // Named: the registered shape
+    Color color = Color::White();  // multiplied with the image's colour, so an icon can carry its own
+    Vec2 nativeSize{100, 100};   // canvas units
+    float cornerRadius = 16;     // RoundedRect, canvas units
+
+    static Sprite Plain(Color color = Color::White());
+    static Sprite Rounded(float cornerRadius, Color color = Color::White());
+    static Sprite Circle(Color color = Color::White());
+    static Sprite Shape(std::string name, Color color = Color::White());
+
+    // Fills the screen rectangle with the shape in colour c.
+    void Draw(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit) const;
+    // The shape's outline in screen pixels, one point per corner, star-shaped around the rectangle's
+    // centre (every ray from the centre crosses it once).
+    void Outline(const Rect& screen, float pixelsPerUnit, std::vector<Vec2>& out) const;
+
+    // Where fans start, relative to the centre (see Sprite.cpp).
+    static const Vec2 FAN_NUDGE;
+
+    // A shape's outline in the unit square (y down), star-shaped around (0.5, 0.5).
+    using ShapeOutline = std::vector<Vec2>;
+    static void RegisterShape(const std::string& name, ShapeOutline outline);
+    static bool HasShape(const std::string& name);
+};
+
+}  // namespace engine
