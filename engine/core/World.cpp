@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -501,6 +502,7 @@ void World::Step() {
     RunPosted();
     RunStartAndUpdate();
     TweenManager::Update();
+    PhysicsSystem::Step();
     RunLateUpdate();
     EndFrame();
 }

@@ -1,0 +1,16 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Shape2D BoxCollider2D::WorldShape() const {
+    const Transform& t = transform();
+    Vec3 scale = t.LossyScale();
+    return Shape2D::Box(t.TransformPoint(offset), {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)},
+                        t.RotationZ());
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Shape2D CircleCollider2D::WorldShape() const {
+    const Transform& t = transform();
+    Vec3 scale = t.LossyScale();
+    return Shape2D::Circle(t.TransformPoint(offset), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+}
+
+}  // namespace engine
