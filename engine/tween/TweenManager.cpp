@@ -79,9 +79,10 @@ void TweenManager::FreeDead() {
 }
 
 std::unique_ptr<Tween> TweenManager::Detach(Tween& tween) {
+    // From the back: the tween being added to a sequence is nearly always one just made.
     for (auto* list : {&_added, &_tweens})
-        for (auto& slot : *list)
-            if (slot.get() == &tween) return std::move(slot);
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (it->get() == &tween) return std::move(*it);
     return nullptr;
 }
 
