@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/GameAssets.h"
+#include "app/UiKit.h"
+#include "app/Views.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,12 +14,28 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "framework/Network/InternetChecker.h"
+#include "framework/Save/SaveManager.h"
+#include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
+#include "game/Main/GameAnalytics.h"
+#include "game/Main/GameNotifications.h"
+#include "game/Main/GameSound.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/PoolManager.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/SplashUI.h"
 
 namespace app {
 
 namespace {
 
 using namespace engine;
+using Quillfen::Define;
 
 // Turns its object steadily and pulses its colour, so a glance shows that frames are running.
 class Spinner : public Component {
@@ -52,7 +71,49 @@ ShapeRenderer& AddShape(GameObject& go, EShape shape, Vec2 size, Color color, co
     return r;
 }
 
-void BuildBoardPreview(Scene&) {
+
+// A canvas over the whole screen, scaled from the 1080 x 1920 portrait reference.
+GameObject& RootCanvas(const std::string& name, int sortingOrder) {
+    GameObject& go = GameObject::Create<RectTransform>(name);
+    go.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    go.AddComponent<CanvasScaler>();
+    return go;
+}
+
+void BuildSplash(Scene&) {
+    GameObject& canvas = RootCanvas("SplashCanvas", 0);
+    canvas.AddComponent<Quillfen::SplashUI>();
+    ui::Panel(&canvas.transform(), "background", Sprite::Plain(), Color::FromBytes(28, 34, 58), ui::Anchor::Stretch(),
+              {}, {0, 0});
+    Label& title = ui::Text(&canvas.transform(), "title", "Quillfen", 160, ui::palette::Accent, ui::Anchor::Center(),
+                            {0, 80}, {1000, 240});
+    title.bold = true;
+    ui::Text(&canvas.transform(), "studio", "a small studio game", 48, ui::palette::Text, ui::Anchor::Center(),
+             {0, -80}, {1000, 90});
+}
+
+void BuildMain(Scene&) {
+    GameAssets& assets = GameAssets::Get();
+    GameObject& managers = GameObject::Create("Managers");
+    managers.AddComponent<Oxbrace::SaveManager>();
+    managers.AddComponent<Oxbrace::InternetChecker>();
+    managers.AddComponent<Oxbrace::SoundManager>();
+    managers.AddComponent<Quillfen::UserData>();
+    managers.AddComponent<Quillfen::GameSound>();
+    managers.AddComponent<Quillfen::GameAds>();
+    managers.AddComponent<Quillfen::GameAnalytics>();
+    managers.AddComponent<Quillfen::GameNotifications>();
+    GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>();
+
+    GameObject& uiRoot = RootCanvas("UIRoot", 10);
+    uiRoot.AddComponent<Oxbrace::UIManager>();
+
+    auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
+    main.unitConfigSO = &assets.units;
+    main.levelConfigSO = &assets.levels;
+}
+
+void BuildGame(Scene&) {
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.transform().SetPosition({0, 0, -10});
     cameraObject.AddComponent<Camera>().orthographicSize = 8;
@@ -98,8 +159,11 @@ void BuildBoardPreview(Scene&) {
 
 const char* RegisterScenes(World& world) {
     SortingLayers::Define({"Background", "Default", "Unit", "Effect", "UI"});
-    world.RegisterScene("Main", BuildBoardPreview);
-    return "Main";
+    RegisterViews();
+    world.RegisterScene(Define::SceneName::SPLASH, BuildSplash);
+    world.RegisterScene(Define::SceneName::MAIN, BuildMain);
+    world.RegisterScene(Define::SceneName::GAME, BuildGame);
+    return Define::SceneName::SPLASH;
 }
 
 }  // namespace app

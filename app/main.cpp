@@ -5,8 +5,15 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/GameAssets.h"
 #include "app/Scenes.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/NativeDialog.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlMessageBox.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -28,6 +35,9 @@ int main(int argc, char** argv) {
 
     try {
         if (o.seed) engine::Random::InitState(*o.seed);
+        if (!o.dataDir.empty()) engine::Device::SetPersistentDataPath(o.dataDir);
+        if (o.offline) engine::Device::ForceNetwork(false);
+        app::GameAssets::Load();
 
         engine::Application::Options run;
         run.maxFrames = o.frames;
@@ -43,6 +53,11 @@ int main(int argc, char** argv) {
         else
             platform = std::make_unique<engine::SdlPlatform>(
                 engine::SdlPlatform::Options{o.windowWidth, o.windowHeight, o.headless});
+
+        if (!o.headless) engine::NativeDialog::SetHandler(engine::ShowSdlMessageBox);
+        // The audio device closes before the platform shuts SDL down.
+        engine::AudioSystem::BackendScope audio(o.headless ? nullptr : std::make_unique<engine::SdlAudioBackend>());
+        engine::AudioClips::LoadAssetSounds();
 
         engine::World world;
         const char* first = app::RegisterScenes(world);

@@ -3,7 +3,7 @@
 namespace engine {
 
 void Input::BeginFrame() {
-    _pointerDown = _pointerUp = false;
+    _pointerDown = _pointerUp = _anyDown = false;
     for (auto& k : _keys) k.down = k.up = false;
 }
 
@@ -14,6 +14,7 @@ void Input::Apply(const PlatformEvent& e) {
             _pointerPosition = e.position;
             _pointerDown = true;
             _pointerHeld = true;
+            _anyDown = true;
             break;
         case K::PointerUp:
             _pointerPosition = e.position;
@@ -27,6 +28,7 @@ void Input::Apply(const PlatformEvent& e) {
             if (e.key != KeyCode::None && !_keys[Index(e.key)].held) {
                 _keys[Index(e.key)].down = true;
                 _keys[Index(e.key)].held = true;
+                _anyDown = true;
             }
             break;
         case K::KeyUp:

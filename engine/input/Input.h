@@ -23,6 +23,8 @@ public:
     static bool GetKeyUp(KeyCode key) { return _keys[Index(key)].up; }
     static bool GetKey(KeyCode key) { return _keys[Index(key)].held; }
     static bool BackPressed() { return GetKeyDown(KeyCode::Escape); }
+    // Any key or pointer button went down this frame.
+    static bool AnyKeyDown() { return _anyDown; }
 
     // The loop clears the per-frame flags, then applies the frame's events.
     static void BeginFrame();
@@ -32,6 +34,7 @@ public:
 private:
     static constexpr size_t Index(KeyCode key) { return static_cast<size_t>(key); }
 
+    static inline bool _anyDown = false;
     static inline bool _pointerDown = false;
     static inline bool _pointerUp = false;
     static inline bool _pointerHeld = false;

@@ -35,10 +35,13 @@ bool ReadSaveData(std::string_view text, TData& data, std::string_view saveKey) 
         data = TData{};
         return false;
     }
+    // Fields missing from the text take the record's defaults, never what the live record held.
+    TData fresh{};
     std::string error;
-    if (!engine::json::FromJson(text, data, &error)) {
+    if (!engine::json::FromJson(text, fresh, &error)) {
         throw std::runtime_error("record \"" + std::string(saveKey) + "\" could not be read: " + error);
     }
+    data = std::move(fresh);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,14 @@ namespace Quillfen {
 class KeptRecord : public Oxbrace::ISaveable {
 public:
     explicit KeptRecord(std::string saveKey) : _saveKey(std::move(saveKey)) {}
+
+    // One per key for the whole run, so the save service never holds a record that is gone.
+    static KeptRecord& For(const std::string& saveKey) {
+        static std::map<std::string, std::unique_ptr<KeptRecord>> kept;
+        auto& slot = kept[saveKey];
+        if (!slot) slot = std::make_unique<KeptRecord>(saveKey);
+        return *slot;
+    }
 
     std::string SaveKey() const override { return _saveKey; }
     bool DataChanged() const override { return false; }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
+#include "framework/Singleton/SingletonMono.h"
+#include "framework/UI/BaseUIView.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace Oxbrace {
+
+// Loads view templates from "UI/<identifier>", keeps closed views for reuse, opens and closes them on
+// the four layers, routes the back key to the topmost view and holds the UI's input lock.
+class UIManager : public SingletonMono<UIManager> {
+public:
+    using ViewCallback = std::function<void(BaseUIView*)>;
+
+    static inline engine::Event<BaseUIView*> OnOpenedView;
+    static inline engine::Event<BaseUIView*> OnClosedView;
+
+    std::string _uiRootPath = "UI";
+    engine::Canvas* RootCanvas = nullptr;
+
+    // --- opening; a missing template throws std::runtime_error naming the identifier
+    BaseUIView* Open(const std::string& identifier, ViewCallback onOpened = nullptr);
+    template <class T>
+    T* Open(const std::string& identifier, std::function<void(T*)> onOpened = nullptr);
+    // Asynchronous forms: the template is loaded on a later frame (when none is cached).
+    engine::Task<BaseUIView*> OpenAsync(const std::string& identifier, ViewCallback onOpened = nullptr,
+                                        bool controlInteract = true);
+    engine::Task<BaseUIView*> OpenAddressable(const std::string& identifier, ViewCallback onOpened = nullptr,
+                                              bool controlInteract = true);
+    bool TryCacheView(const std::string& identifier, bool forceCacheMultiple = false);
+    engine::Task<bool> TryCacheViewAsync(const std::string& identifier, bool forceCacheMultiple = false);
+    engine::Task<bool> TryCacheViewAddressable(const std::string& identifier, bool forceCacheMultiple = false);
+
+    // --- closing
+    bool Close(BaseUIView& view, bool destroy = false);
+    bool Close(const std::string& identifier, bool destroy = false);
+    void CloseCurrentInLayer(EUILayer layer, bool destroy = false);
+    void CloseAll(const std::string& identifier, bool destroy = false, const std::vector<BaseUIView*>& ignoreList = {});
+    void CloseAllInLayer(EUILayer layer, bool destroy = false, const std::vector<BaseUIView*>& ignoreList = {});
+    void DestroyAllViewCanDestroy(bool includeOpened, bool includeCached);
+
+    // --- queries (layers from Background up, each oldest first)
+    bool IsPopupShown() const;
+    bool IsSpecificViewShown(const std::string& identifier, BaseUIView** view = nullptr) const;
+    std::vector<BaseUIView*> GetOpenedViewsWithIdentifier(const std::string& identifier) const;
+    std::vector<BaseUIView*> GetAllOpenedViews() const;
+    std::vector<BaseUIView*> GetOpenedViewsInLayer(EUILayer layer) const;
+    BaseUIView* GetCurrentViewInLayer(EUILayer layer) const;
+    BaseUIView* GetCurrentView(EUILayer topLayer = EUILayer::AlwaysOnTop) const;
+    // Named as the game has always read it: true while pointer input to the UI is BLOCKED.
+    bool CanInteract() const;
+    bool IsPointerOverUIObject() const;
+    engine::RectTransform* LayerContainer(EUILayer layer) const { return _layerRectTfDict[Index(layer)]; }
+    size_t CachedCount(const std::string& identifier) const;
+
+    // --- input lock; registers may repeat, a null register locks without an entry
+    void DisableInteract(const void* reg);
+    void EnableInteract(const void* reg, bool force = false);
+
+    // --- the platform's message boxes
+    static void OpenSystemPopupInfo(const std::string& title, const std::string& message, const std::string& ok,
+                                    std::function<void()> callback);
+    static void OpenSystemPopupConfirm(const std::string& title, const std::string& message, const std::string& yes,
+                                       const std::string& no, std::function<void(bool)> callback);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override { _hasFocus = hasFocus; }
+
+private:
+    static constexpr size_t Index(EUILayer layer) { return static_cast<size_t>(layer); }
+    BaseUIView* PopCached(const std::string& identifier);
+    void PushCached(BaseUIView& view);
+    BaseUIView* OpenStep(BaseUIView* view, const ViewCallback& onOpened);
+    bool CacheFrom(const std::string& identifier, const engine::Template* t);
+    engine::Routine CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract, bool byAddress,
+                                engine::Task<BaseUIView*> result);
+
+    engine::CanvasGroup* _canvasGroup = nullptr;
+    std::unordered_map<std::string, std::vector<engine::Ref<BaseUIView>>> _cachedView;
+    std::array<std::vector<BaseUIView*>, UI_LAYER_COUNT> _openedView;
+    std::array<engine::RectTransform*, UI_LAYER_COUNT> _layerRectTfDict{};
+    double _nextCheckTime = 0;
+    std::vector<const void*> _disableInteractRegisters;
+    bool _hasFocus = true;
+};
+
+template <class T>
+T* UIManager::Open(const std::string& identifier, std::function<void(T*)> onOpened) {
+    TryCacheView(identifier, false);
+    BaseUIView* view = PopCached(identifier);
+    if (!view) return nullptr;
+    T* typed = dynamic_cast<T*>(view);
+    if (!typed) {
+        PushCached(*view);  // keep the instance for a correct open later
+        throw std::logic_error("UIManager: view '" + identifier + "' is not a " + typeid(T).name());
+    }
+    OpenStep(view, onOpened ? ViewCallback([onOpened](BaseUIView* v) { onOpened(static_cast<T*>(v)); }) : nullptr);
+    return typed;
+}
+
+}  // namespace Oxbrace

@@ -1,0 +1,114 @@
+#include "game/Main/MainManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "framework/Helper/DeviceInfo.h"
+#include "framework/Network/InternetChecker.h"
+#include "framework/Save/SaveManager.h"
+#include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
+#include "game/Main/GameAnalytics.h"
+#include "game/Main/GameNotifications.h"
+#include "game/Main/KeptRecord.h"
+#include "game/Main/PoolManager.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/LoadingUI.h"
+#include "game/UI/Other/MessagePopup.h"
+
+namespace Quillfen {
+
+const char* const MainManager::SAVE_KEYS[14] = {
+    "AdsManagerMax",  "UserData",      "SoundManager",        "DailyBonusManager", "AchievementManager",
+    "MapManager",     "SkillManager",  "ShopManager",         "BossModeManager",   "GameAnalytics",
+    "NotificationManager", "PVPManager", "BonusLevelManager", "TutorialManager",
+};
+
+namespace {
+
+// The record registered under a key: its owner when this build has it, else a record that keeps the
+// stored text as it came.
+Oxbrace::ISaveable& RecordFor(const std::string& key) {
+    if (key == "UserData" && UserData::IsSingletonAlive()) return *UserData::I();
+    if (key == "SoundManager" && Oxbrace::SoundManager::IsSingletonAlive()) return *Oxbrace::SoundManager::I();
+    return KeptRecord::For(key);
+}
+
+}  // namespace
+
+void MainManager::Awake() { Oxbrace::SingletonMono<MainManager>::Awake(); }
+
+void MainManager::Start() {
+    engine::Time::SetTargetFrameRate(60);  // one pointer only: the mouse is the single touch
+    if (Oxbrace::DeviceInfo::IsDevelopment()) {
+        if (engine::Templates::Load("UI/" + std::string(Define::UIName::CHEAT_UI)))
+            Oxbrace::UIManager::I()->Open(Define::UIName::CHEAT_UI);
+        if (_ingameDebugConsole) _ingameDebugConsole->SetActive(true);
+    } else if (_ingameDebugConsole) {
+        engine::GameObject::Destroy(*_ingameDebugConsole);
+    }
+    StartCoroutine(CRLoadGame());
+}
+
+void MainManager::RegisterAndLoadSave() {
+    if (UserData::IsSingletonAlive()) UserData::I()->BindTables(unitConfigSO, levelConfigSO);
+    for (const char* key : SAVE_KEYS) Oxbrace::SaveManager::RegisterSaveData(RecordFor(key));
+    Oxbrace::SaveManager::I()->Load(true);
+}
+
+engine::Routine MainManager::CRLoadGame() {
+    co_await engine::NextFrame();
+    RegisterAndLoadSave();
+
+    LoadingUI* loading = Oxbrace::UIManager::I()->Open<LoadingUI>(Define::UIName::LOADING_UI);
+    co_await engine::NextFrame();
+
+    GameNotifications::I()->Init();
+    co_await GameAnalytics::I()->Init();
+    co_await engine::NextFrame();
+    co_await GameAds::I()->Init();
+    co_await PoolManager::I()->Init();
+
+    if (engine::Device::IsEditor()) {
+        co_await CRLoadSceneAsync(Define::SceneName::GAME);
+    } else {
+        co_await engine::WaitForSeconds(1);
+        co_await loading->Fill(engine::Random::Range(0.2f, 0.4f), 1);
+        co_await engine::WaitForSeconds(1);
+        co_await loading->Fill(engine::Random::Range(0.5f, 0.6f), 1);
+        co_await engine::WaitForSeconds(1.5f);
+        co_await loading->Fill(engine::Random::Range(0.7f, 0.8f), 1.5f);
+        GameAds::I()->ShowAppOpenAds();
+        co_await engine::WaitForSeconds(0.5f);
+        if (!Oxbrace::InternetChecker::I()->InternetStatus()) {
+            auto* message = Oxbrace::UIManager::I()->Open<MessagePopup>(Define::UIName::MESSAGE_POPUP);
+            message->Init(Define::KeyText::INTERNET_NOT_AVAILABLE, [] {
+                if (auto* app = engine::Application::Current()) app->Quit();
+            });
+            co_return;
+        }
+        co_await CRLoadSceneAsync(Define::SceneName::GAME);
+    }
+
+    UserData::I()->CheckNewDay();
+    GameAnalytics::I()->AnalyticUserLoginTime();
+    co_await loading->Fill(1, 1);
+    loading->CloseSelf(true);
+    GameAds::I()->ShowBanner();
+}
+
+engine::Routine MainManager::CRLoadSceneAsync(std::string sceneName) {
+    engine::World& world = engine::World::Current();
+    if (world.ActiveScene().Name() != Define::SceneName::MAIN) {
+        world.UnloadScene(world.ActiveScene().Name());
+        co_await engine::NextFrame();
+    }
+    co_await world.LoadSceneAsync(sceneName, engine::ELoadSceneMode::Additive);
+    if (engine::Scene* scene = world.GetScene(sceneName)) world.SetActiveScene(*scene);
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "framework/UI/BaseUIView.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace Quillfen {
+
+// The loading screen of start-up: a progress bar and a "LOADING..." line that spells itself out.
+class LoadingUI : public Oxbrace::BaseUIView {
+public:
+    engine::Ref<engine::Label> _loadingtext;
+    engine::Ref<engine::Image> _loadingFill;
+
+    // Moves the bar from where it is to value over duration seconds, linearly; await it to wait.
+    engine::Routine Fill(float value, float duration);
+
+    void OnOpen() override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    engine::Routine CRSpellText();
+    std::string _startText;
+    engine::RoutineHandle _spelling;
+};
+
+}  // namespace Quillfen

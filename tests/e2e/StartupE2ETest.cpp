@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/e2e/GameRun.h"
+#include "engine/ui/Image.h"
+#include "framework/Save/SaveManager.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/LoadingUI.h"
+
+namespace {
+
+using e2e::DataFolder;
+using e2e::GameRun;
+
+bool GameSceneReady(GameRun& run) {
+    return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI");
+}
+
+TEST(StartupE2E, StartsThroughTheLoadingScreenAndKeepsProgressAcrossRuns) {
+    DataFolder data;
+    {
+        GameRun run(data);
+        // The loading bar climbs in timed steps: record its fill at each frame.
+        std::vector<float> fills;
+        int64_t firstLoadingFrame = -1, lastLoadingFrame = -1;
+        ASSERT_TRUE(run.RunUntil([&] {
+            if (auto* go = run.World().FindByPath("UIRoot/AlwaysOnTop/LoadingUI/loadingFill")) {
+                fills.push_back(go->GetComponent<engine::Image>()->FillAmount());
+                if (firstLoadingFrame < 0) firstLoadingFrame = run.App().FramesRun();
+                lastLoadingFrame = run.App().FramesRun();
+            }
+            return GameSceneReady(run);
+        }));
+        ASSERT_FALSE(fills.empty());
+        float maxFill = 0;
+        for (float f : fills) maxFill = std::max(maxFill, f);
+        EXPECT_FLOAT_EQ(maxFill, 1.0f);
+        EXPECT_GE(lastLoadingFrame - firstLoadingFrame, static_cast<int64_t>(8.5 * 60));  // the timed steps
+        auto reached = [&](float v) { return std::any_of(fills.begin(), fills.end(), [v](float f) { return f >= v; }); };
+        EXPECT_TRUE(reached(0.2f) && reached(0.5f) && reached(0.7f));
+
+        ASSERT_TRUE(Quillfen::UserData::IsSingletonAlive());
+        auto& user = *Quillfen::UserData::I();
+        EXPECT_EQ(user.Coin(), 300);  // a new profile
+        user.AddCoin(1234, true);
+        run.Quit();  // quitting saves
+    }
+    EXPECT_TRUE(std::filesystem::exists(data.path / "Save" / Oxbrace::SaveManager::SAVE_NAME));
+    {
+        GameRun run(data);
+        ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+        EXPECT_EQ(Quillfen::UserData::I()->Coin(), 1534);
+    }
+}
+
+TEST(StartupE2E, WithoutANetworkItSaysSoAndQuitsWhenTheMessageCloses) {
+    DataFolder data;
+    GameRun run(data, false,
+                "wait-active UIRoot/AlwaysOnTop/MessagePopup/card/okButton 20\n"
+                "tree " + (data.path / "tree.txt").string() + "\n"
+                "click UIRoot/AlwaysOnTop/MessagePopup/card/okButton\n"
+                "wait-frames 30\n");
+    EXPECT_EQ(run.RunScript(), 0);
+    EXPECT_LT(run.App().FramesRun(), 20 * 60);  // closing the message quit the game
+    EXPECT_EQ(run.World().GetScene("Game"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UI/UIManager.h"
+
+namespace {
+
+using namespace engine;
+using Oxbrace::BaseUIView;
+using Oxbrace::EUILayer;
+using Oxbrace::UIManager;
+
+std::vector<std::string> g_trace;
+
+class TestView : public BaseUIView {
+public:
+    int backs = 0;
+    void OnOpen() override {
+        g_trace.push_back("open " + Identifier + (UIManager::I()->IsSpecificViewShown(Identifier) ? " listed" : ""));
+    }
+    void OnClose() override { g_trace.push_back("close " + Identifier); }
+    void HandleOnKeyBack() override { ++backs; }
+};
+class OtherView : public BaseUIView {};
+
+int g_loads = 0;
+
+void RegisterView(const std::string& id, EUILayer layer) {
+    Templates::Register("UI/" + id, [layer](Transform* parent) -> GameObject& {
+        ++g_loads;
+        GameObject& go = GameObject::Create<RectTransform>("view", parent);
+        go.AddComponent<TestView>()._uiLayer = layer;
+        return go;
+    });
+}
+
+struct UIManagerTest : ::testing::Test {
+    ManualClock clock;
+    World world;
+    UIManager* ui = nullptr;
+    void SetUp() override {
+        Time::Reset();
+        Time::SetClock(&clock);
+        Input::Reset();
+        g_trace.clear();
+        g_loads = 0;
+        GameObject& root = GameObject::Create<RectTransform>("UIRoot");
+        root.AddComponent<Canvas>();
+        ui = &root.AddComponent<UIManager>();
+        RegisterView("Menu", EUILayer::Menu);
+        RegisterView("PopupA", EUILayer::Popup);
+        RegisterView("PopupB", EUILayer::Popup);
+        RegisterView("Top", EUILayer::AlwaysOnTop);
+        Templates::Register("UI/Other", [](Transform* parent) -> GameObject& {
+            GameObject& go = GameObject::Create<RectTransform>("other", parent);
+            go.AddComponent<OtherView>();
+            return go;
+        });
+    }
+    void TearDown() override {
+        for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Other"}) Templates::Unregister(std::string("UI/") + id);
+        Time::SetClock(nullptr);
+        Input::Reset();
+    }
+    void Frame(double seconds = 1.0 / 60) {
+        clock.Advance(seconds);
+        world.Step();
+        Input::BeginFrame();
+    }
+};
+
+TEST_F(UIManagerTest, BuildsTheFourLayersInOrder) {
+    ASSERT_EQ(ui->transform().ChildCount(), 4);
+    const char* names[] = {"Background", "Menu", "Popup", "AlwaysOnTop"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->transform().GetChild(i)->gameObject().Name(), names[i]);
+    EXPECT_EQ(ui->RootCanvas, ui->GetComponent<Canvas>());
+    EXPECT_FALSE(ui->CanInteract());  // the gate starts open
+}
+
+TEST_F(UIManagerTest, CacheReuseOrder) {
+    BaseUIView* a = ui->Open("PopupA");
+    BaseUIView* b = ui->Open("PopupA");
+    ASSERT_NE(a, b);  // nothing cached: a second instance
+    EXPECT_EQ(g_loads, 2);
+    EXPECT_EQ(b->transform().GetSiblingIndex(), a->transform().GetSiblingIndex() + 1);
+    EXPECT_EQ(a->transform().Parent(), ui->LayerContainer(EUILayer::Popup));
+    ui->Close(*a);
+    ui->Close(*b);  // closed last, reused first
+    EXPECT_FALSE(a->gameObject().ActiveSelf());
+    EXPECT_EQ(ui->Open("PopupA"), b);
+    EXPECT_EQ(ui->Open("PopupA"), a);
+    EXPECT_EQ(g_loads, 2);
+    ui->Close(*a, true);
+    Frame();
+    BaseUIView* c = ui->Open("PopupA");
+    EXPECT_EQ(g_loads, 3);  // a destroyed view is replaced by a fresh load
+    EXPECT_NE(c, nullptr);
+}
+
+TEST_F(UIManagerTest, MenuOpenClosesPopupsBeforeItsOwnOpen) {
+    ui->Open("PopupA");
+    ui->Open("PopupB");
+    ui->Open("Top");
+    std::vector<std::string> closedEvents;
+    auto key = UIManager::OnClosedView.Add([&](BaseUIView* v) { closedEvents.push_back(v->Identifier); });
+    g_trace.clear();
+    ui->Open("Menu");
+    UIManager::OnClosedView.Remove(key);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"close PopupA", "close PopupB", "open Menu"}));
+    EXPECT_EQ(closedEvents, (std::vector<std::string>{"PopupA", "PopupB"}));
+    EXPECT_FALSE(ui->IsPopupShown());
+    EXPECT_TRUE(ui->IsSpecificViewShown("Top"));
+    g_trace.clear();
+    ui->Open("PopupA");  // a popup closes nothing
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open PopupA"}));
+}
+
+TEST_F(UIManagerTest, CloseByIdentifierTakesTheOldestOnTheLowestLayer) {
+    BaseUIView* first = ui->Open("PopupA");
+    BaseUIView* second = ui->Open("PopupA");
+    EXPECT_TRUE(ui->Close("PopupA"));
+    EXPECT_FALSE(first->gameObject().ActiveSelf());
+    EXPECT_TRUE(second->gameObject().ActiveSelf());
+    EXPECT_FALSE(ui->Close(*first));  // not open any more
+    EXPECT_FALSE(ui->Close("Menu"));
+    EXPECT_EQ(ui->GetCurrentView(), second);
+    ui->CloseAll("PopupA", false, {});
+    EXPECT_EQ(ui->GetCurrentView(), nullptr);
+}
+
+TEST_F(UIManagerTest, MissingTemplateAndWrongTypeFailClearly) {
+    try {
+        ui->Open("Nowhere");
+        FAIL() << "opened a view that has no template";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("UI/Nowhere"), std::string::npos);
+    }
+    EXPECT_THROW(ui->Open<TestView>("Other"), std::logic_error);
+    EXPECT_EQ(ui->CachedCount("Other"), 1u);  // put back, not lost
+    EXPECT_NE(ui->Open<OtherView>("Other"), nullptr);
+}
+
+TEST_F(UIManagerTest, BackKeyReachesOnlyTheTopmostViewWithDebounce) {
+    auto press = [&](double after) {
+        PlatformEvent e;
+        e.kind = PlatformEvent::Kind::KeyDown;
+        e.key = KeyCode::Escape;
+        Input::Apply(e);
+        Frame(after);
+        e.kind = PlatformEvent::Kind::KeyUp;
+        Input::Apply(e);
+    };
+    Frame();
+    press(0.2);  // nothing open: nothing to tell
+    auto* menu = ui->Open<TestView>("Menu");
+    auto* older = ui->Open<TestView>("PopupA");
+    auto* newer = ui->Open<TestView>("PopupB");
+    press(0.2);
+    EXPECT_EQ(newer->backs, 1);
+    EXPECT_EQ(older->backs + menu->backs, 0);
+    press(0.05);  // inside the 0.15 s window
+    EXPECT_EQ(newer->backs, 1);
+    press(0.2);
+    EXPECT_EQ(newer->backs, 2);
+    ui->DisableInteract(this);
+    press(0.3);
+    EXPECT_EQ(newer->backs, 2);  // ignored while locked
+}
+
+TEST_F(UIManagerTest, InputLockTable) {
+    int a = 0, b = 0;
+    struct Step {
+        enum { Disable, Enable, Force } kind;
+        const void* reg;
+        bool lockedAfter;
+    } steps[] = {
+        {Step::Disable, &a, true},   {Step::Disable, &a, true},   {Step::Enable, &a, true},
+        {Step::Enable, &b, true},    {Step::Enable, &a, false},   {Step::Disable, nullptr, true},
+        {Step::Enable, &b, false},   {Step::Disable, &a, true},   {Step::Disable, &b, true},
+        {Step::Force, nullptr, false},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        if (s.kind == Step::Disable) ui->DisableInteract(s.reg);
+        if (s.kind == Step::Enable) ui->EnableInteract(s.reg, false);
+        if (s.kind == Step::Force) ui->EnableInteract(s.reg, true);
+        EXPECT_EQ(ui->CanInteract(), s.lockedAfter) << "step " << i;
+        EXPECT_EQ(ui->GetComponent<CanvasGroup>()->blocksRaycasts, !s.lockedAfter) << "step " << i;
+        ++i;
+    }
+}
+
+TEST_F(UIManagerTest, AsyncOpenCompletesOnALaterFrameUnlessCached) {
+    auto task = ui->OpenAsync("PopupA");
+    EXPECT_FALSE(task.IsDone());
+    EXPECT_TRUE(ui->CanInteract());  // locked while loading
+    Frame();
+    Frame();
+    ASSERT_TRUE(task.IsDone());
+    ASSERT_NE(task.Result(), nullptr);
+    EXPECT_FALSE(ui->CanInteract());
+    ui->Close(*task.Result());
+    auto again = ui->OpenAsync("PopupA");
+    EXPECT_TRUE(again.IsDone());  // cached: opened before the call returned
+    auto missing = ui->OpenAsync("Nowhere");
+    Frame();
+    Frame();
+    ASSERT_TRUE(missing.IsDone());
+    EXPECT_EQ(missing.Result(), nullptr);
+    EXPECT_FALSE(ui->CanInteract());  // the lock was given back
+}
+
+}  // namespace
