@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -51,6 +52,8 @@ void Canvas::LayOut() {
 }
 
 void Canvas::OnEnable() {
+    if (!GetRectTransform())
+        Debug::LogError("Canvas on '" + gameObject().Path() + "' draws nothing: its object has no RectTransform");
     _enableSequence = ++g_enableSequence;
     UISystem::Register(*this);
     LayOut();

@@ -12,7 +12,8 @@ namespace engine {
 
 // Text in the element's rectangle: wrapped at its width, aligned, with the colour tags of RichText.
 // The layout is kept until the text, the size or the rectangle changes, so a steady label costs
-// only its draw calls.
+// only its draw calls. Labels let the pointer through unless raycastTarget is set, so a caption
+// never steals a press from the control beneath it.
 class Label : public Graphic {
 public:
     std::string text;

@@ -41,7 +41,8 @@ std::optional<TagAction> ReadTag(std::string_view tag) {
 template <bool RICH>
 void ParseImpl(std::string_view text, std::vector<RichText::Segment>& out) {
     out.clear();
-    std::vector<Color> colors;
+    static std::vector<Color> colors;  // reused: labels lay out again whenever their text changes
+    colors.clear();
     auto current = [&]() -> std::optional<Color> {
         if (colors.empty()) return std::nullopt;
         return colors.back();

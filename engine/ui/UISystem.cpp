@@ -167,7 +167,8 @@ void UISystem::UpdateCanvases() {
     g_roots.clear();
     for (Canvas* canvas : g_canvases)
         if (canvas->IsRootCanvas()) g_roots.push_back(canvas);
-    std::stable_sort(g_roots.begin(), g_roots.end(), [](const Canvas* a, const Canvas* b) {
+    // Enable sequences are unique, so this is a total order and needs no (allocating) stable sort.
+    std::sort(g_roots.begin(), g_roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->EnableSequence() < b->EnableSequence();
     });

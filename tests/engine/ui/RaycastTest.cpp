@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UIFixture.h"
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/DrawCall.h"
