@@ -21,8 +21,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -42,7 +46,10 @@ struct TweeningScene {
         for (int i = 0; i < objects; ++i) {
             Transform& t = GameObject::Create("Bubble").transform();
             t.SetLocalPosition({static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
-            TransformTweens::DOLocalMoveY(t, 0.3f, 2.5f).SetRelative().SetEase(EEase::Linear).SetLoops(-1, ELoopType::Yoyo);
+            TransformTweens::DOLocalMoveY(t, 0.3f, 2.5f)
+                .SetRelative()
+                .SetEase(EEase::Linear)
+                .SetLoops(-1, ELoopType::Yoyo);
             TransformTweens::DOScale(t, 1.1f, 1).SetLoops(-1, ELoopType::Yoyo);
             if (i % 10 == 0) {
                 Tweens::CreateSequence()

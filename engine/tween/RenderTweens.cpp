@@ -8,13 +8,14 @@
 namespace engine {
 
 TweenHandle RenderTweens::DOColor(Renderer& target, Color end, float duration) {
-    return Tweens::To([&target] { return target.color; }, [&target](Color c) { target.color = c; }, end, duration)
+    return Tweens::To([&target] { return target.color; }, [&target](Color c) { target.color = c; }, end,
+                      duration)
         .SetLink(target);
 }
 
 TweenHandle RenderTweens::DOFade(Renderer& target, float endAlpha, float duration) {
-    return Tweens::To([&target] { return target.color.a; }, [&target](float a) { target.color.a = a; }, endAlpha,
-                      duration)
+    return Tweens::To([&target] { return target.color.a; }, [&target](float a) { target.color.a = a; },
+                      endAlpha, duration)
         .SetLink(target);
 }
 

@@ -16,7 +16,9 @@ void Refuse(std::string_view what, std::string_view why) {
 }
 }  // namespace
 
-Sequence::Sequence() { _ease = EEase::Linear; }
+Sequence::Sequence() {
+    _ease = EEase::Linear;
+}
 
 Sequence::~Sequence() = default;
 
@@ -77,11 +79,17 @@ bool Sequence::AddTween(std::string_view what, double at, Tween& tween) {
     return true;
 }
 
-bool Sequence::Append(Tween& tween) { return AddTween("Append", _duration, tween); }
+bool Sequence::Append(Tween& tween) {
+    return AddTween("Append", _duration, tween);
+}
 
-bool Sequence::Join(Tween& tween) { return AddTween("Join", _lastInsert, tween); }
+bool Sequence::Join(Tween& tween) {
+    return AddTween("Join", _lastInsert, tween);
+}
 
-bool Sequence::Insert(float at, Tween& tween) { return CheckTime("Insert", at) && AddTween("Insert", at, tween); }
+bool Sequence::Insert(float at, Tween& tween) {
+    return CheckTime("Insert", at) && AddTween("Insert", at, tween);
+}
 
 bool Sequence::AppendInterval(float seconds) {
     if (!CanAdd("AppendInterval") || !CheckTime("AppendInterval", seconds)) return false;
@@ -115,7 +123,8 @@ bool Sequence::InsertCallback(float at, std::function<void()> callback) {
 }
 
 void Sequence::Startup() {
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+    std::stable_sort(_items.begin(), _items.end(),
+                     [](const Item& a, const Item& b) { return a.start < b.start; });
 }
 
 void Sequence::ApplyAt(int loop, double position) {

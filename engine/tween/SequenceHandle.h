@@ -17,8 +17,12 @@ public:
     SequenceHandle() = default;
     explicit SequenceHandle(Sequence& sequence) : TweenControls(sequence) {}
 
-    SequenceHandle& Append(const TweenHandle& tween) { return Add(tween, [](Sequence& s, Tween& t) { s.Append(t); }); }
-    SequenceHandle& Join(const TweenHandle& tween) { return Add(tween, [](Sequence& s, Tween& t) { s.Join(t); }); }
+    SequenceHandle& Append(const TweenHandle& tween) {
+        return Add(tween, [](Sequence& s, Tween& t) { s.Append(t); });
+    }
+    SequenceHandle& Join(const TweenHandle& tween) {
+        return Add(tween, [](Sequence& s, Tween& t) { s.Join(t); });
+    }
     SequenceHandle& Insert(float at, const TweenHandle& tween) {
         return Add(tween, [at](Sequence& s, Tween& t) { s.Insert(at, t); });
     }
@@ -51,8 +55,10 @@ private:
     SequenceHandle& Add(const TweenHandle& tween, Fn&& add) {
         Sequence* s = Seq();
         if (!s) return *this;
-        if (Tween* t = tween.Get()) add(*s, *t);
-        else Debug::LogError("Sequence: the tween to add is no longer alive");
+        if (Tween* t = tween.Get())
+            add(*s, *t);
+        else
+            Debug::LogError("Sequence: the tween to add is no longer alive");
         return *this;
     }
 };

@@ -16,7 +16,8 @@ TweenHandle Linked(Transform& target, G getter, S setter, T end, float duration)
 TweenHandle Rotation(Transform& target, float end, float duration, bool beyond360, bool local) {
     auto tween = std::make_unique<ValueTween<float>>(
         [&target, local] { return local ? target.LocalRotationZ() : target.RotationZ(); },
-        [&target, local](float z) { local ? target.SetLocalRotationZ(z) : target.SetRotationZ(z); }, end, duration);
+        [&target, local](float z) { local ? target.SetLocalRotationZ(z) : target.SetRotationZ(z); }, end,
+        duration);
     tween->SetShortestAngle(!beyond360);
     return TweenHandle(TweenManager::Add(std::move(tween))).SetLink(target);
 }
@@ -24,8 +25,9 @@ TweenHandle Rotation(Transform& target, float end, float duration, bool beyond36
 }  // namespace
 
 TweenHandle TransformTweens::DOMove(Transform& target, Vec3 end, float duration) {
-    return Linked(target, [&target] { return target.Position(); }, [&target](Vec3 p) { target.SetPosition(p); },
-                  end, duration);
+    return Linked(
+        target, [&target] { return target.Position(); }, [&target](Vec3 p) { target.SetPosition(p); }, end,
+        duration);
 }
 
 TweenHandle TransformTweens::DOMoveX(Transform& target, float end, float duration) {
@@ -51,8 +53,9 @@ TweenHandle TransformTweens::DOMoveY(Transform& target, float end, float duratio
 }
 
 TweenHandle TransformTweens::DOLocalMove(Transform& target, Vec3 end, float duration) {
-    return Linked(target, [&target] { return target.LocalPosition(); },
-                  [&target](Vec3 p) { target.SetLocalPosition(p); }, end, duration);
+    return Linked(
+        target, [&target] { return target.LocalPosition(); },
+        [&target](Vec3 p) { target.SetLocalPosition(p); }, end, duration);
 }
 
 TweenHandle TransformTweens::DOLocalMoveX(Transform& target, float end, float duration) {
@@ -81,7 +84,8 @@ TweenHandle TransformTweens::DORotateZ(Transform& target, float endDegrees, floa
     return Rotation(target, endDegrees, duration, beyond360, false);
 }
 
-TweenHandle TransformTweens::DOLocalRotateZ(Transform& target, float endDegrees, float duration, bool beyond360) {
+TweenHandle TransformTweens::DOLocalRotateZ(Transform& target, float endDegrees, float duration,
+                                            bool beyond360) {
     return Rotation(target, endDegrees, duration, beyond360, true);
 }
 
@@ -90,8 +94,9 @@ TweenHandle TransformTweens::DOScale(Transform& target, float end, float duratio
 }
 
 TweenHandle TransformTweens::DOScale(Transform& target, Vec3 end, float duration) {
-    return Linked(target, [&target] { return target.LocalScale(); }, [&target](Vec3 s) { target.SetLocalScale(s); },
-                  end, duration);
+    return Linked(
+        target, [&target] { return target.LocalScale(); }, [&target](Vec3 s) { target.SetLocalScale(s); },
+        end, duration);
 }
 
 }  // namespace engine

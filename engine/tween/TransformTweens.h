@@ -19,7 +19,8 @@ public:
     static TweenHandle DOLocalMoveY(Transform& target, float end, float duration);
     // The short way round unless beyond360, which turns through the whole difference (720 = two turns).
     static TweenHandle DORotateZ(Transform& target, float endDegrees, float duration, bool beyond360 = false);
-    static TweenHandle DOLocalRotateZ(Transform& target, float endDegrees, float duration, bool beyond360 = false);
+    static TweenHandle DOLocalRotateZ(Transform& target, float endDegrees, float duration,
+                                      bool beyond360 = false);
     // Local scale.
     static TweenHandle DOScale(Transform& target, float end, float duration);
     static TweenHandle DOScale(Transform& target, Vec3 end, float duration);

@@ -23,7 +23,8 @@ bool Tween::RefuseIfNested(std::string_view what) const {
 
 bool Tween::RefuseIfStarted(std::string_view what) const {
     if (IsNested()) {
-        Debug::LogError("Tween." + std::string(what) + ": the tween is already inside a sequence; set it up before adding it");
+        Debug::LogError("Tween." + std::string(what) +
+                        ": the tween is already inside a sequence; set it up before adding it");
         return true;
     }
     if (_started) {
@@ -36,7 +37,8 @@ bool Tween::RefuseIfStarted(std::string_view what) const {
 void Tween::SetDelay(float seconds) {
     if (RefuseIfStarted("SetDelay")) return;
     if (!(seconds >= 0)) {
-        Debug::LogError("Tween.SetDelay: the delay " + std::to_string(seconds) + " is not a time; no delay is used");
+        Debug::LogError("Tween.SetDelay: the delay " + std::to_string(seconds) +
+                        " is not a time; no delay is used");
         seconds = 0;
     }
     _delay = seconds;
@@ -45,7 +47,8 @@ void Tween::SetDelay(float seconds) {
 void Tween::SetLoops(int count, ELoopType type) {
     if (RefuseIfStarted("SetLoops")) return;
     if (count < -1) {
-        Debug::LogError("Tween.SetLoops: " + std::to_string(count) + " loops; -1 (forever) or a count is expected, 1 is used");
+        Debug::LogError("Tween.SetLoops: " + std::to_string(count) +
+                        " loops; -1 (forever) or a count is expected, 1 is used");
         count = 1;
     }
     _loops = count == 0 ? 1 : count;
@@ -72,7 +75,9 @@ bool Tween::From(bool /*relative*/) {
     return false;
 }
 
-bool Tween::IsLinkedTo(const GameObject& target) const { return _target == &target && _link && _link->alive; }
+bool Tween::IsLinkedTo(const GameObject& target) const {
+    return _target == &target && _link && _link->alive;
+}
 
 double Tween::FullLength() const {
     if (_loops < 0) return std::numeric_limits<double>::infinity();

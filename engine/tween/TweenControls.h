@@ -28,27 +28,45 @@ public:
     // The tween while it lives, else null.
     Tween* Get() const { return Live(); }
 
-    Self& SetEase(EEase ease) { return Apply([&](Tween& t) { t.SetEase(ease); }); }
-    Self& SetDelay(float seconds) { return Apply([&](Tween& t) { t.SetDelay(seconds); }); }
+    Self& SetEase(EEase ease) {
+        return Apply([&](Tween& t) { t.SetEase(ease); });
+    }
+    Self& SetDelay(float seconds) {
+        return Apply([&](Tween& t) { t.SetDelay(seconds); });
+    }
     Self& SetLoops(int count, ELoopType type = ELoopType::Restart) {
         return Apply([&](Tween& t) { t.SetLoops(count, type); });
     }
     // true: runs on real time, whatever the time scale.
-    Self& SetUpdate(bool ignoreTimeScale) { return Apply([&](Tween& t) { t.SetUnscaled(ignoreTimeScale); }); }
+    Self& SetUpdate(bool ignoreTimeScale) {
+        return Apply([&](Tween& t) { t.SetUnscaled(ignoreTimeScale); });
+    }
     // The end value is an offset from the start.
-    Self& SetRelative(bool relative = true) { return Apply([&](Tween& t) { t.SetRelative(relative); }); }
-    Self& SetLink(GameObject& target) { return Apply([&](Tween& t) { t.SetLink(target); }); }
+    Self& SetRelative(bool relative = true) {
+        return Apply([&](Tween& t) { t.SetRelative(relative); });
+    }
+    Self& SetLink(GameObject& target) {
+        return Apply([&](Tween& t) { t.SetLink(target); });
+    }
     // Linked to the component's object, and dead as well if only the component is removed.
-    Self& SetLink(Component& target) { return Apply([&](Tween& t) { t.SetLink(target); }); }
+    Self& SetLink(Component& target) {
+        return Apply([&](Tween& t) { t.SetLink(target); });
+    }
 
     Self& OnStart(std::function<void()> callback) { return Set(&Tween::onStart, std::move(callback)); }
     Self& OnUpdate(std::function<void()> callback) { return Set(&Tween::onUpdate, std::move(callback)); }
-    Self& OnStepComplete(std::function<void()> callback) { return Set(&Tween::onStepComplete, std::move(callback)); }
+    Self& OnStepComplete(std::function<void()> callback) {
+        return Set(&Tween::onStepComplete, std::move(callback));
+    }
     Self& OnComplete(std::function<void()> callback) { return Set(&Tween::onComplete, std::move(callback)); }
     Self& OnKill(std::function<void()> callback) { return Set(&Tween::onKill, std::move(callback)); }
 
-    Self& Pause() { return Apply([](Tween& t) { t.Pause(); }); }
-    Self& Play() { return Apply([](Tween& t) { t.Play(); }); }
+    Self& Pause() {
+        return Apply([](Tween& t) { t.Pause(); });
+    }
+    Self& Play() {
+        return Apply([](Tween& t) { t.Play(); });
+    }
     // complete: jump to the end and fire OnComplete before dying.
     void Kill(bool complete = false) {
         if (Tween* t = Live()) t->Kill(complete);

@@ -56,8 +56,10 @@ void TweenManager::Update() {
 void TweenManager::MergeAdded() {
     for (auto& tween : _added) {
         if (!tween) continue;
-        if (tween->IsActive()) _tweens.push_back(std::move(tween));
-        else _dying.push_back(std::move(tween));
+        if (tween->IsActive())
+            _tweens.push_back(std::move(tween));
+        else
+            _dying.push_back(std::move(tween));
     }
     _added.clear();
     _dying.clear();

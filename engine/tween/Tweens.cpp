@@ -6,7 +6,8 @@ namespace engine {
 
 TweenHandle Tweens::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
     if (!onUpdate) onUpdate = [](float) {};
-    return TweenHandle(TweenManager::Add(std::make_unique<ValueTween<float>>(from, std::move(onUpdate), to, duration)));
+    return TweenHandle(
+        TweenManager::Add(std::make_unique<ValueTween<float>>(from, std::move(onUpdate), to, duration)));
 }
 
 TweenHandle Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
@@ -15,14 +16,24 @@ TweenHandle Tweens::DelayedCall(float delay, std::function<void()> callback, boo
     return call;
 }
 
-SequenceHandle Tweens::CreateSequence() { return SequenceHandle(TweenManager::Add(std::make_unique<Sequence>())); }
+SequenceHandle Tweens::CreateSequence() {
+    return SequenceHandle(TweenManager::Add(std::make_unique<Sequence>()));
+}
 
-int Tweens::Kill(const GameObject& target, bool complete) { return TweenManager::Kill(target, complete); }
+int Tweens::Kill(const GameObject& target, bool complete) {
+    return TweenManager::Kill(target, complete);
+}
 
-int Tweens::Kill(const Component& target, bool complete) { return TweenManager::Kill(target.gameObject(), complete); }
+int Tweens::Kill(const Component& target, bool complete) {
+    return TweenManager::Kill(target.gameObject(), complete);
+}
 
-int Tweens::KillAll(bool complete) { return TweenManager::KillAll(complete); }
+int Tweens::KillAll(bool complete) {
+    return TweenManager::KillAll(complete);
+}
 
-bool Tweens::IsTweening(const GameObject& target) { return TweenManager::IsTweening(target); }
+bool Tweens::IsTweening(const GameObject& target) {
+    return TweenManager::IsTweening(target);
+}
 
 }  // namespace engine

@@ -25,8 +25,8 @@ public:
     template <class T, class G, class S>
     static TweenHandle To(G&& getter, S&& setter, T end, float duration) {
         auto tween = std::make_unique<ValueTween<T>>(typename ValueTween<T>::Getter(std::forward<G>(getter)),
-                                                     typename ValueTween<T>::Setter(std::forward<S>(setter)), end,
-                                                     duration);
+                                                     typename ValueTween<T>::Setter(std::forward<S>(setter)),
+                                                     end, duration);
         return TweenHandle(TweenManager::Add(std::move(tween)));
     }
     // A float that exists only in the tween, handed to onUpdate at every step.

@@ -28,7 +28,8 @@ struct TextPiece {
 
 bool IsColourTag(std::string_view inside) {
     std::string lower(inside.substr(0, 7));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower.starts_with("color=") || lower.starts_with("/color") || lower.starts_with("#");
 }
 
@@ -44,14 +45,16 @@ void SplitText(std::string_view text, bool richText, std::vector<TextPiece>& out
             }
         }
         size_t length = 1;
-        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+            ++length;
         out.push_back({i, length, false});
         i += length;
     }
 }
 
 size_t LetterCount(const std::vector<TextPiece>& pieces) {
-    return static_cast<size_t>(std::count_if(pieces.begin(), pieces.end(), [](const TextPiece& p) { return !p.tag; }));
+    return static_cast<size_t>(
+        std::count_if(pieces.begin(), pieces.end(), [](const TextPiece& p) { return !p.tag; }));
 }
 
 // What a text tween keeps between steps; the text buffer is reused so a running tween does not
@@ -77,13 +80,15 @@ struct TextReveal {
             endLetters = LetterCount(endPieces);
             buffer.reserve(start.size() + end.size());
         }
-        auto count = static_cast<size_t>(std::lround(std::clamp(ratio, 0.0f, 1.0f) * static_cast<float>(endLetters)));
+        auto count =
+            static_cast<size_t>(std::lround(std::clamp(ratio, 0.0f, 1.0f) * static_cast<float>(endLetters)));
         if (count == shown) return;  // the label keeps its layout until a letter changes
         shown = count;
         buffer.clear();
         size_t letters = 0;
         for (const TextPiece& p : endPieces) {
-            if (!p.tag && letters == count) continue;  // past the written part: only tags, to keep colours closed
+            if (!p.tag && letters == count)
+                continue;  // past the written part: only tags, to keep colours closed
             if (!p.tag) ++letters;
             buffer.append(end, p.begin, p.length);
         }
@@ -106,43 +111,49 @@ TweenHandle UITweens::DOAnchorPos(RectTransform& target, Vec2 end, float duratio
 
 TweenHandle UITweens::DOAnchorPosX(RectTransform& target, float end, float duration) {
     return Tweens::To([&target] { return target.AnchoredPosition().x; },
-                      [&target](float x) { target.SetAnchoredPosition({x, target.AnchoredPosition().y}); }, end,
-                      duration)
+                      [&target](float x) {
+                          target.SetAnchoredPosition({x, target.AnchoredPosition().y});
+                      },
+                      end, duration)
         .SetLink(target);
 }
 
 TweenHandle UITweens::DOAnchorPosY(RectTransform& target, float end, float duration) {
     return Tweens::To([&target] { return target.AnchoredPosition().y; },
-                      [&target](float y) { target.SetAnchoredPosition({target.AnchoredPosition().x, y}); }, end,
-                      duration)
+                      [&target](float y) {
+                          target.SetAnchoredPosition({target.AnchoredPosition().x, y});
+                      },
+                      end, duration)
         .SetLink(target);
 }
 
 TweenHandle UITweens::DOSizeDelta(RectTransform& target, Vec2 end, float duration) {
-    return Tweens::To([&target] { return target.SizeDelta(); }, [&target](Vec2 s) { target.SetSizeDelta(s); }, end,
-                      duration)
+    return Tweens::To([&target] { return target.SizeDelta(); }, [&target](Vec2 s) { target.SetSizeDelta(s); },
+                      end, duration)
         .SetLink(target);
 }
 
 TweenHandle UITweens::DOFade(CanvasGroup& target, float endAlpha, float duration) {
-    return Tweens::To([&target] { return target.alpha; }, [&target](float a) { target.alpha = a; }, endAlpha, duration)
+    return Tweens::To([&target] { return target.alpha; }, [&target](float a) { target.alpha = a; }, endAlpha,
+                      duration)
         .SetLink(target);
 }
 
 TweenHandle UITweens::DOFade(Graphic& target, float endAlpha, float duration) {
-    return Tweens::To([&target] { return target.color.a; }, [&target](float a) { target.color.a = a; }, endAlpha,
-                      duration)
+    return Tweens::To([&target] { return target.color.a; }, [&target](float a) { target.color.a = a; },
+                      endAlpha, duration)
         .SetLink(target);
 }
 
 TweenHandle UITweens::DOColor(Graphic& target, Color end, float duration) {
-    return Tweens::To([&target] { return target.color; }, [&target](Color c) { target.color = c; }, end, duration)
+    return Tweens::To([&target] { return target.color; }, [&target](Color c) { target.color = c; }, end,
+                      duration)
         .SetLink(target);
 }
 
 TweenHandle UITweens::DOFillAmount(Image& target, float end, float duration) {
-    return Tweens::To([&target] { return target.FillAmount(); }, [&target](float f) { target.SetFillAmount(f); }, end,
-                      duration)
+    return Tweens::To([&target] { return target.FillAmount(); },
+                      [&target](float f) { target.SetFillAmount(f); }, end, duration)
         .SetLink(target);
 }
 

@@ -28,7 +28,10 @@ public:
     using Setter = std::function<void(T)>;
 
     ValueTween(Getter getter, Setter setter, T end, float duration)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _endValue(end), _duration(CheckDuration(duration)) {
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _endValue(end),
+          _duration(CheckDuration(duration)) {
         if (!_getter) {
             Debug::LogError("Tween: no getter to read the start from; the tween starts at its end value");
             _getter = [this] { return _endValue; };
@@ -38,7 +41,11 @@ public:
 
     // A value that lives only in the tween (a "virtual" tween): it starts at `start`.
     ValueTween(T start, Setter setter, T end, float duration)
-        : _setter(std::move(setter)), _start(start), _endValue(end), _duration(CheckDuration(duration)), _hasStart(true) {
+        : _setter(std::move(setter)),
+          _start(start),
+          _endValue(end),
+          _duration(CheckDuration(duration)),
+          _hasStart(true) {
         CheckSetter();
     }
 
@@ -58,11 +65,7 @@ public:
     }
 
     // Rotation tweens: turn the short way round, never more than half a turn.
-    void SetShortestAngle(bool shortest)
-        requires std::is_same_v<T, float>
-    {
-        _shortestAngle = shortest;
-    }
+    void SetShortestAngle(bool shortest) requires std::is_same_v<T, float> { _shortestAngle = shortest; }
 
     double LoopDuration() const override { return _duration; }
     T StartValue() const { return _start; }
@@ -94,7 +97,8 @@ protected:
 private:
     static float CheckDuration(float duration) {
         if (duration >= 0) return duration;
-        Debug::LogError("Tween: the duration " + std::to_string(duration) + " is not a time; the tween ends at once");
+        Debug::LogError("Tween: the duration " + std::to_string(duration) +
+                        " is not a time; the tween ends at once");
         return 0;
     }
 
@@ -105,16 +109,22 @@ private:
     }
 
     static T Add(T a, T b) {
-        if constexpr (std::is_same_v<T, Color>) return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
-        else return a + b;
+        if constexpr (std::is_same_v<T, Color>)
+            return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+        else
+            return a + b;
     }
     static T Sub(T a, T b) {
-        if constexpr (std::is_same_v<T, Color>) return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
-        else return a - b;
+        if constexpr (std::is_same_v<T, Color>)
+            return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+        else
+            return a - b;
     }
     static T Scale(T a, float s) {
-        if constexpr (std::is_same_v<T, Color>) return {a.r * s, a.g * s, a.b * s, a.a * s};
-        else return a * s;
+        if constexpr (std::is_same_v<T, Color>)
+            return {a.r * s, a.g * s, a.b * s, a.a * s};
+        else
+            return a * s;
     }
     // Unclamped, so that back and elastic eases overshoot.
     static T Lerp(T a, T b, float t) { return Add(a, Scale(Sub(b, a), t)); }

@@ -16,18 +16,18 @@ struct EaseCase {
 
 // Middle values worked out by hand from each curve's formula.
 const EaseCase CASES[] = {
-    {EEase::Linear, 0.5f, 0.5f},        {EEase::Linear, 0.2f, 0.2f},
-    {EEase::InSine, 0.5f, 0.292893f},   {EEase::OutSine, 0.5f, 0.707107f},
-    {EEase::InOutSine, 0.5f, 0.5f},     {EEase::InOutSine, 0.25f, 0.146447f},
-    {EEase::InQuad, 0.5f, 0.25f},       {EEase::OutQuad, 0.5f, 0.75f},
-    {EEase::InOutQuad, 0.25f, 0.125f},  {EEase::InOutQuad, 0.75f, 0.875f},
-    {EEase::InCubic, 0.5f, 0.125f},     {EEase::OutCubic, 0.5f, 0.875f},
+    {EEase::Linear, 0.5f, 0.5f},         {EEase::Linear, 0.2f, 0.2f},
+    {EEase::InSine, 0.5f, 0.292893f},    {EEase::OutSine, 0.5f, 0.707107f},
+    {EEase::InOutSine, 0.5f, 0.5f},      {EEase::InOutSine, 0.25f, 0.146447f},
+    {EEase::InQuad, 0.5f, 0.25f},        {EEase::OutQuad, 0.5f, 0.75f},
+    {EEase::InOutQuad, 0.25f, 0.125f},   {EEase::InOutQuad, 0.75f, 0.875f},
+    {EEase::InCubic, 0.5f, 0.125f},      {EEase::OutCubic, 0.5f, 0.875f},
     {EEase::InOutCubic, 0.25f, 0.0625f}, {EEase::InOutCubic, 0.5f, 0.5f},
-    {EEase::InBack, 0.5f, -0.0876975f}, {EEase::OutBack, 0.5f, 1.0876975f},
-    {EEase::InOutBack, 0.5f, 0.5f},     {EEase::InOutBack, 0.25f, -0.0996818f},
+    {EEase::InBack, 0.5f, -0.0876975f},  {EEase::OutBack, 0.5f, 1.0876975f},
+    {EEase::InOutBack, 0.5f, 0.5f},      {EEase::InOutBack, 0.25f, -0.0996818f},
     {EEase::OutBounce, 0.5f, 0.765625f}, {EEase::OutBounce, 0.2f, 0.3025f},
-    {EEase::InBounce, 0.5f, 0.234375f}, {EEase::OutElastic, 0.5f, 1.015625f},
-    {EEase::InExpo, 0.5f, 0.03125f},    {EEase::OutCirc, 0.5f, 0.866025f},
+    {EEase::InBounce, 0.5f, 0.234375f},  {EEase::OutElastic, 0.5f, 1.015625f},
+    {EEase::InExpo, 0.5f, 0.03125f},     {EEase::OutCirc, 0.5f, 0.866025f},
 };
 
 TEST(EaseTest, MiddleValuesFollowEachCurve) {

@@ -60,7 +60,8 @@ TEST_F(SequenceFixture, TimelinePlaysAppendedJoinedAndInsertedItemsInOrder) {
         Step();
         for (; seen < events.size(); ++seen) timed.emplace_back(events[seen], scaled);
     }
-    const std::vector<std::string> order = {"A+", "B+", "D+", "B-", "cb0", "D-", "A-", "cb1", "C+", "C-", "cbEnd", "done"};
+    const std::vector<std::string> order = {"A+", "B+",  "D+", "B-", "cb0",   "D-",
+                                            "A-", "cb1", "C+", "C-", "cbEnd", "done"};
     EXPECT_EQ(events, order);
     // Each happened in the first frame at or past its time on the timeline.
     const std::vector<double> at = {0.5, 0.5, 0.75, 1.0, 1.1, 1.25, 1.5, 1.5, 1.5, 2.5, 3.0, 3.0};
@@ -113,7 +114,9 @@ TEST_F(SequenceFixture, IntervalsAndCallbacksMakeAStepTimer) {
     bool finished = false;
     SequenceHandle s = Tweens::CreateSequence().AppendInterval(0.25f);
     for (int cell : cells)
-        s.AppendInterval(0.2f).AppendCallback([&highlighted, cell] { highlighted.push_back(cell); }).AppendInterval(0.2f);
+        s.AppendInterval(0.2f)
+            .AppendCallback([&highlighted, cell] { highlighted.push_back(cell); })
+            .AppendInterval(0.2f);
     s.AppendInterval(0.5f).OnComplete([&] { finished = true; });
     EXPECT_FLOAT_EQ(s.Duration(), 0.25f + 0.4f * 3 + 0.5f);
     StepUntil(0.43);
@@ -164,7 +167,8 @@ TEST_F(SequenceFixture, YoyoSequencePlaysBackwards) {
 TEST_F(SequenceFixture, NestedSequencePlaysInsideItsParent) {
     float a = 0, b = 0;
     SequenceHandle inner = Tweens::CreateSequence();
-    inner.AppendInterval(0.5f).Append(Tweens::Float(0, 1, 0.5f, [&](float v) { b = v; }).SetEase(EEase::Linear));
+    inner.AppendInterval(0.5f).Append(
+        Tweens::Float(0, 1, 0.5f, [&](float v) { b = v; }).SetEase(EEase::Linear));
     SequenceHandle outer = Tweens::CreateSequence();
     outer.Append(Tweens::Float(0, 1, 0.5f, [&](float v) { a = v; }).SetEase(EEase::Linear)).Append(inner);
     EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
@@ -191,8 +195,8 @@ TEST_F(SequenceFixture, RefusesWhatItCannotHold) {
     s.AppendInterval(-1);
     TweenHandle nested = Track("N", 1);
     s.Append(nested);
-    s.Append(nested);   // already inside
-    nested.Kill();      // controlled by its sequence
+    s.Append(nested);  // already inside
+    nested.Kill();     // controlled by its sequence
     EXPECT_EQ(errors.errors.size(), 6u);
     EXPECT_TRUE(started.IsActive());
     EXPECT_FLOAT_EQ(s.Duration(), 2);

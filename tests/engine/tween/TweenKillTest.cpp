@@ -39,11 +39,13 @@ TEST_F(KillFixture, KillStopsWhereItIsAndKillCompleteJumpsToTheEnd) {
         move.Kill(c.complete);
         EXPECT_FALSE(move.IsActive());
         EXPECT_EQ(events, c.events);
-        if (c.complete) EXPECT_EQ(t.Position().x, c.x);
-        else EXPECT_EQ(t.Position().x, x);
+        if (c.complete)
+            EXPECT_EQ(t.Position().x, c.x);
+        else
+            EXPECT_EQ(t.Position().x, x);
         Step(60);
         EXPECT_EQ(t.Position().x, c.complete ? c.x : x);  // nothing moves it any more
-        move.Kill(true);  // a dead handle is harmless
+        move.Kill(true);                                  // a dead handle is harmless
         move.SetEase(EEase::InBack).OnComplete([] { FAIL(); });
         EXPECT_EQ(events, c.events);
     }

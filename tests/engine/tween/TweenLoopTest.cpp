@@ -23,17 +23,20 @@ float Expected(const LoopCase& c, double t) {
     double loop = std::floor(t);
     auto ratio = static_cast<float>(t - loop);
     switch (c.type) {
-        case ELoopType::Restart: return END * ratio;
-        case ELoopType::Yoyo: return static_cast<int>(loop) % 2 == 1 ? END * (1 - ratio) : END * ratio;
-        case ELoopType::Incremental: return END * (static_cast<float>(loop) + ratio);
+        case ELoopType::Restart:
+            return END * ratio;
+        case ELoopType::Yoyo:
+            return static_cast<int>(loop) % 2 == 1 ? END * (1 - ratio) : END * ratio;
+        case ELoopType::Incremental:
+            return END * (static_cast<float>(loop) + ratio);
     }
     return 0;
 }
 
 const LoopCase CASES[] = {
-    {2, ELoopType::Restart, END},     {3, ELoopType::Restart, END},  {2, ELoopType::Yoyo, 0},
-    {3, ELoopType::Yoyo, END},        {4, ELoopType::Yoyo, 0},       {3, ELoopType::Incremental, 3 * END},
-    {-1, ELoopType::Yoyo, 0},         {-1, ELoopType::Restart, 0},
+    {2, ELoopType::Restart, END}, {3, ELoopType::Restart, END}, {2, ELoopType::Yoyo, 0},
+    {3, ELoopType::Yoyo, END},    {4, ELoopType::Yoyo, 0},      {3, ELoopType::Incremental, 3 * END},
+    {-1, ELoopType::Yoyo, 0},     {-1, ELoopType::Restart, 0},
 };
 
 TEST_F(TweenFixture, LoopsFollowTheirTypeFrameByFrameAndEndOnTheRightValue) {
@@ -81,9 +84,9 @@ TEST_F(TweenFixture, FourYoyoFadesEndWhereTheyBegan) {
 TEST_F(TweenFixture, ALongFrameCrossesEveryLoopItPasses) {
     int steps = 0;
     float value = 0;
-    Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).SetLoops(5, ELoopType::Restart).OnStepComplete([&] {
-        ++steps;
-    });
+    Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; })
+        .SetLoops(5, ELoopType::Restart)
+        .OnStepComplete([&] { ++steps; });
     clock.Advance(0.3);  // one frame of the maximum length
     Step();
     EXPECT_EQ(steps, 3);

@@ -4,8 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "tests/engine/tween/TweenFixture.h"
 
 namespace tweentest {
@@ -82,7 +82,8 @@ TEST_F(TweenFixture, DelayedCallRunsOnRealTimeUnlessAskedForGameTime) {
     Time::SetTimeScale(0);
     int real = 0, game = 0;
     Tweens::DelayedCall(0.5f, [&] { ++real; });
-    Tweens::DelayedCall(0.5f, [&] { ++game; }, false);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++game; }, false);
     Step(29);
     EXPECT_EQ(real, 0);
     Step(2);
