@@ -5,19 +5,9 @@
 #include <stdexcept>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/core/FlagScope.h"
 
 namespace engine {
-
-namespace {
-// Puts a flag back however the scope is left, so a throwing listener cannot wedge the state.
-struct FlagScope {
-    explicit FlagScope(bool& f) : flag(f) { flag = true; }
-    ~FlagScope() { flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    bool& flag;
-};
-}  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {
     // Enough for a busy frame, so playback does not allocate once the first entries exist.

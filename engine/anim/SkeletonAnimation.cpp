@@ -6,34 +6,9 @@
 
 namespace engine {
 
-void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-    _data = std::move(data);
-    if (_awake) Initialize(true);
-}
+void SkeletonAnimation::Awake() { _player.Awake(startingAnimation, flipX); }
 
-void SkeletonAnimation::Initialize(bool overwrite) {
-    if (_initialized && !overwrite) return;
-    _initialized = true;
-    _state.SetData(_data);
-    _skeleton.SetData(_data);
-    if (_data && !startingAnimation.empty()) {
-        const SkeletonData::Animation* a = _data->FindAnimation(startingAnimation);
-        _state.SetAnimation(startingAnimation, a ? a->loop : false);
-    }
-    ApplyPose();
-}
-
-void SkeletonAnimation::ApplyPose() {
-    _skeleton.flipX = flipX;
-    _state.Apply(_skeleton);
-}
-
-void SkeletonAnimation::Awake() {
-    _awake = true;
-    Initialize(false);
-}
-
-void SkeletonAnimation::Update() { _state.Update(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void SkeletonAnimation::Update() { _player.State().Update(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 void SkeletonAnimation::LateUpdate() { ApplyPose(); }
 
@@ -47,11 +22,11 @@ Affine2D SkeletonAnimation::FigureToScreen(const Camera& camera) const {
 }
 
 void SkeletonAnimation::Draw(IRenderBackend& backend, const Camera& camera) const {
-    _skeleton.Draw(backend, FigureToScreen(camera), color);
+    _player.Figure().Draw(backend, FigureToScreen(camera), color);
 }
 
 std::optional<Rect> SkeletonAnimation::ScreenRect(const Camera& camera) const {
-    return _skeleton.ScreenBounds(FigureToScreen(camera));
+    return _player.Figure().ScreenBounds(FigureToScreen(camera));
 }
 
 }  // namespace engine

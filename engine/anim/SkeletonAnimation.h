@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/anim/AnimationState.h"
-#include "engine/anim/Skeleton.h"
+#include "engine/anim/FigurePlayer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,20 +20,22 @@ public:
     bool flipX = false;
 
     // Gives the figure a look; it is set up at once when the component is already awake.
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
-    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _data; }
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+        _player.SetSkeletonData(std::move(data), startingAnimation, flipX);
+    }
+    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _player.Data(); }
     // Builds the figure from its look and plays startingAnimation. With overwrite false an
     // already set-up figure is left as it is.
-    void Initialize(bool overwrite);
-    bool IsValid() const { return _data != nullptr; }
+    void Initialize(bool overwrite) { _player.Initialize(overwrite, startingAnimation, flipX); }
+    bool IsValid() const { return _player.Data() != nullptr; }
 
-    AnimationState& GetAnimationState() { return _state; }
-    const AnimationState& GetAnimationState() const { return _state; }
+    AnimationState& GetAnimationState() { return _player.State(); }
+    const AnimationState& GetAnimationState() const { return _player.State(); }
     // The posed figure as of the last LateUpdate (or the last Initialize).
-    const Skeleton& GetSkeleton() const { return _skeleton; }
+    const Skeleton& GetSkeleton() const { return _player.Figure(); }
 
     // Poses the figure from the animation state now, without waiting for the end of the frame.
-    void ApplyPose();
+    void ApplyPose() { _player.ApplyPose(flipX); }
 
     void Draw(IRenderBackend& backend, const Camera& camera) const override;
     std::optional<Rect> ScreenRect(const Camera& camera) const override;
@@ -48,11 +49,7 @@ protected:
 private:
     Affine2D FigureToScreen(const Camera& camera) const;
 
-    std::shared_ptr<const SkeletonData> _data;
-    AnimationState _state;
-    Skeleton _skeleton;
-    bool _initialized = false;
-    bool _awake = false;
+    FigurePlayer _player;
 };
 
 }  // namespace engine

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimationState.h"
-#include "engine/anim/Skeleton.h"
+#include "engine/anim/FigurePlayer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -25,19 +24,21 @@ public:
     SkeletonGraphic() { raycastTarget = false; }
 
     // Gives the figure a look; it is set up at once when the component is already awake.
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
-    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _data; }
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+        _player.SetSkeletonData(std::move(data), startingAnimation, flipX);
+    }
+    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _player.Data(); }
     // Builds the figure from its look and plays startingAnimation. With overwrite false an
     // already set-up figure is left as it is.
-    void Initialize(bool overwrite);
-    bool IsValid() const { return _data != nullptr; }
+    void Initialize(bool overwrite) { _player.Initialize(overwrite, startingAnimation, flipX); }
+    bool IsValid() const { return _player.Data() != nullptr; }
 
-    AnimationState& GetAnimationState() { return _state; }
-    const AnimationState& GetAnimationState() const { return _state; }
-    const Skeleton& GetSkeleton() const { return _skeleton; }
+    AnimationState& GetAnimationState() { return _player.State(); }
+    const AnimationState& GetAnimationState() const { return _player.State(); }
+    const Skeleton& GetSkeleton() const { return _player.Figure(); }
 
     // Poses the figure from the animation state now, without waiting for the end of the frame.
-    void ApplyPose();
+    void ApplyPose() { _player.ApplyPose(flipX); }
 
     void Draw(UIDrawContext& context) override;
 
@@ -47,11 +48,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::shared_ptr<const SkeletonData> _data;
-    AnimationState _state;
-    Skeleton _skeleton;
-    bool _initialized = false;
-    bool _awake = false;
+    FigurePlayer _player;
 };
 
 }  // namespace engine

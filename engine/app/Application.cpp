@@ -119,6 +119,7 @@ void Application::Shutdown() {
     _shutDown = true;
     _world.SendApplicationQuit();
     _world.DestroyAll();
+    TweenManager::Reset();  // a tween linked to nothing must not outlive the run
 }
 
 }  // namespace engine

@@ -3,21 +3,12 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FlagScope.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
-// Clears a flag however the scope is left, so that a callback that throws does not stop tweening
-// for the rest of the run.
-struct FlagScope {
-    explicit FlagScope(bool& f) : flag(f) { flag = true; }
-    ~FlagScope() { flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    bool& flag;
-};
-
 int g_killDepth = 0;
 
 struct KillDepthScope {
