@@ -20,6 +20,7 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "game/Core/TutorialManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameAnalytics.h"
@@ -103,6 +104,7 @@ void BuildMain(Scene&) {
     managers.AddComponent<Quillfen::GameAds>();
     managers.AddComponent<Quillfen::GameAnalytics>();
     managers.AddComponent<Quillfen::GameNotifications>();
+    managers.AddComponent<Quillfen::TutorialManager>();
     GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>();
 
     GameObject& uiRoot = RootCanvas("UIRoot", 10);

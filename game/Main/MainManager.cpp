@@ -10,6 +10,7 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "game/Core/TutorialManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameAnalytics.h"
@@ -35,6 +36,7 @@ namespace {
 Oxbrace::ISaveable& RecordFor(const std::string& key) {
     if (key == "UserData" && UserData::IsSingletonAlive()) return *UserData::I();
     if (key == "SoundManager" && Oxbrace::SoundManager::IsSingletonAlive()) return *Oxbrace::SoundManager::I();
+    if (key == TutorialManager::SAVE_KEY && TutorialManager::IsSingletonAlive()) return *TutorialManager::I();
     return KeptRecord::For(key);
 }
 
