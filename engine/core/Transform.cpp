@@ -116,6 +116,18 @@ void Transform::SetRotationZ(float degrees) {
     _localRotation = _parent ? degrees - _parent->RotationZ() : degrees;
 }
 
+Vec3 Transform::EulerAngles() const {
+    Vec2 tilt = _localTilt;
+    for (const Transform* t = _parent; t; t = t->_parent) tilt += t->_localTilt;
+    return {tilt, RotationZ()};
+}
+
+void Transform::SetEulerAngles(Vec3 degrees) {
+    Vec3 parent = _parent ? _parent->EulerAngles() : Vec3{};
+    _localTilt = degrees.XY() - parent.XY();
+    SetRotationZ(degrees.z);
+}
+
 Vec3 Transform::LossyScale() const {
     Vec3 s = _localScale;
     for (const Transform* t = _parent; t; t = t->_parent)

@@ -46,6 +46,15 @@ public:
     void SetLocalPosition(Vec3 p) { _localPosition = p; }
     float LocalRotationZ() const { return _localRotation; }
     void SetLocalRotationZ(float degrees) { _localRotation = degrees; }
+    // Turns about x and y are kept as the game sets them; the 2D renderer draws only the z turn.
+    Vec3 LocalEulerAngles() const { return {_localTilt.x, _localTilt.y, _localRotation}; }
+    void SetLocalEulerAngles(Vec3 degrees) {
+        _localTilt = degrees.XY();
+        _localRotation = degrees.z;
+    }
+    Vec3 EulerAngles() const;
+    void SetEulerAngles(Vec3 degrees);
+
     Vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vec3 s) { _localScale = s; }
 
@@ -69,6 +78,7 @@ private:
     std::vector<Transform*> _children;
     Vec3 _localPosition{};
     float _localRotation = 0;
+    Vec2 _localTilt{};  // turns about x and y, degrees
     Vec3 _localScale = Vec3::One();
 };
 

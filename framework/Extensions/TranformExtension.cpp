@@ -74,17 +74,50 @@ void AddLocalPosZ(engine::Transform& tf, float delta) {
     SetLocalPosZ(tf, tf.LocalPosition().z + delta);
 }
 
-void SetEulerAngleZ(engine::Transform& tf, float z) {
-    tf.SetRotationZ(z);
+namespace {
+template <int Axis>
+void SetAxis(engine::Vec3& v, float value) {
+    if constexpr (Axis == 0) v.x = value;
+    if constexpr (Axis == 1) v.y = value;
+    if constexpr (Axis == 2) v.z = value;
 }
-void AddEulerAngleZ(engine::Transform& tf, float delta) {
-    SetEulerAngleZ(tf, tf.RotationZ() + delta);
+template <int Axis>
+float GetAxis(const engine::Vec3& v) {
+    if constexpr (Axis == 0) return v.x;
+    if constexpr (Axis == 1) return v.y;
+    return v.z;
 }
-void SetLocalEulerAngleZ(engine::Transform& tf, float z) {
-    tf.SetLocalRotationZ(z);
+template <int Axis>
+void SetEuler(engine::Transform& tf, float degrees) {
+    engine::Vec3 e = tf.EulerAngles();
+    SetAxis<Axis>(e, degrees);
+    tf.SetEulerAngles(e);
+}
+template <int Axis>
+void SetLocalEuler(engine::Transform& tf, float degrees) {
+    engine::Vec3 e = tf.LocalEulerAngles();
+    SetAxis<Axis>(e, degrees);
+    tf.SetLocalEulerAngles(e);
+}
+}  // namespace
+
+void SetEulerAngleX(engine::Transform& tf, float x) { SetEuler<0>(tf, x); }
+void SetEulerAngleY(engine::Transform& tf, float y) { SetEuler<1>(tf, y); }
+void SetEulerAngleZ(engine::Transform& tf, float z) { SetEuler<2>(tf, z); }
+void AddEulerAngleX(engine::Transform& tf, float delta) { SetEuler<0>(tf, GetAxis<0>(tf.EulerAngles()) + delta); }
+void AddEulerAngleY(engine::Transform& tf, float delta) { SetEuler<1>(tf, GetAxis<1>(tf.EulerAngles()) + delta); }
+void AddEulerAngleZ(engine::Transform& tf, float delta) { SetEuler<2>(tf, GetAxis<2>(tf.EulerAngles()) + delta); }
+void SetLocalEulerAngleX(engine::Transform& tf, float x) { SetLocalEuler<0>(tf, x); }
+void SetLocalEulerAngleY(engine::Transform& tf, float y) { SetLocalEuler<1>(tf, y); }
+void SetLocalEulerAngleZ(engine::Transform& tf, float z) { SetLocalEuler<2>(tf, z); }
+void AddLocalEulerAngleX(engine::Transform& tf, float delta) {
+    SetLocalEuler<0>(tf, GetAxis<0>(tf.LocalEulerAngles()) + delta);
+}
+void AddLocalEulerAngleY(engine::Transform& tf, float delta) {
+    SetLocalEuler<1>(tf, GetAxis<1>(tf.LocalEulerAngles()) + delta);
 }
 void AddLocalEulerAngleZ(engine::Transform& tf, float delta) {
-    SetLocalEulerAngleZ(tf, tf.LocalRotationZ() + delta);
+    SetLocalEuler<2>(tf, GetAxis<2>(tf.LocalEulerAngles()) + delta);
 }
 
 void SetLocalScaleX(engine::Transform& tf, float x) {

@@ -10,8 +10,8 @@
 namespace Oxbrace {
 
 // Per-axis setters: each reads the whole vector, replaces one component and writes the whole vector
-// back; each Add sets that component to its current value plus delta. The engine turns objects about
-// z only, so the Euler setters exist for z alone.
+// back; each Add sets that component to its current value plus delta. Turns about x and y are kept on
+// the transform but not drawn: the renderer is 2D.
 
 void SetPosX(engine::Transform& tf, float x);
 void SetPosY(engine::Transform& tf, float y);
@@ -27,9 +27,17 @@ void AddLocalPosX(engine::Transform& tf, float delta);
 void AddLocalPosY(engine::Transform& tf, float delta);
 void AddLocalPosZ(engine::Transform& tf, float delta);
 
+void SetEulerAngleX(engine::Transform& tf, float x);
+void SetEulerAngleY(engine::Transform& tf, float y);
 void SetEulerAngleZ(engine::Transform& tf, float z);
+void AddEulerAngleX(engine::Transform& tf, float delta);
+void AddEulerAngleY(engine::Transform& tf, float delta);
 void AddEulerAngleZ(engine::Transform& tf, float delta);
+void SetLocalEulerAngleX(engine::Transform& tf, float x);
+void SetLocalEulerAngleY(engine::Transform& tf, float y);
 void SetLocalEulerAngleZ(engine::Transform& tf, float z);
+void AddLocalEulerAngleX(engine::Transform& tf, float delta);
+void AddLocalEulerAngleY(engine::Transform& tf, float delta);
 void AddLocalEulerAngleZ(engine::Transform& tf, float delta);
 
 void SetLocalScaleX(engine::Transform& tf, float x);

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Extensions/GameObjectExtension.h"
+#include "framework/Extensions/RectTransformExtension.h"
 
 namespace Oxbrace {
 
@@ -27,7 +28,7 @@ void UIManager::Awake() {
         engine::GameObject& go = engine::GameObject::Create<engine::RectTransform>(UILayerName(layer), &transform());
         go.AddComponent<engine::Canvas>();
         auto& rect = static_cast<engine::RectTransform&>(go.transform());
-        rect.StretchToParent();
+        StretchFullParent(rect);
         _layerRectTfDict[Index(layer)] = &rect;
         _openedView[Index(layer)].clear();
     }

@@ -145,6 +145,19 @@ TEST_F(TranformExtensionTest, RotationSettersWorkOnWorldAndLocalAngles) {
     AddLocalEulerAngleZ(tf, -15);
     EXPECT_NEAR(tf.LocalRotationZ(), -10, 1e-3f);
     EXPECT_NEAR(tf.RotationZ(), 20, 1e-3f);
+
+    // Turns about x and y follow the same rule and leave the z turn alone.
+    parent.transform().SetLocalEulerAngles({10, 0, 30});
+    SetEulerAngleX(tf, 40);
+    EXPECT_NEAR(tf.LocalEulerAngles().x, 30, 1e-3f);
+    AddLocalEulerAngleY(tf, 15);
+    AddEulerAngleY(tf, 5);
+    SetLocalEulerAngleX(tf, 1);
+    AddEulerAngleX(tf, 2);
+    SetEulerAngleY(tf, 50);
+    EXPECT_NEAR(tf.LocalEulerAngles().x, 3, 1e-3f);
+    EXPECT_NEAR(tf.EulerAngles().y, 50, 1e-3f);
+    EXPECT_NEAR(tf.RotationZ(), 20, 1e-3f);
 }
 
 TEST_F(TranformExtensionTest, MirroringByScaleKeepsTheOtherAxes) {
