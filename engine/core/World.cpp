@@ -180,6 +180,14 @@ GameObject* World::FindByPath(std::string_view path, bool includeInactive) const
 
 GameObject& World::NewObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     Scene& scene = parent ? parent->gameObject().GetScene() : (_buildingScene ? *_buildingScene : *_activeScene);
+    // The end-of-frame pass has listed the subtree it is deleting: a child added to it now would be left
+    // pointing at its freed parent. It is made at the scene's root and goes at the end of the frame all the same.
+    bool parentBeingDestroyed = parent && IsBeingDestroyed(parent->gameObject());
+    if (parentBeingDestroyed) {
+        Debug::LogError("'" + name + "' cannot be made under '" + parent->gameObject().Path() +
+                        "' while it is being destroyed; it is made at the scene root and destroyed");
+        parent = nullptr;
+    }
     auto owned = std::make_unique<GameObject>(GameObject::ConstructionKey{}, *this, scene, std::move(name));
     GameObject& go = *owned;
     go._storageIndex = _objects.size();
@@ -195,10 +203,12 @@ GameObject& World::NewObject(std::string name, Transform* parent, std::unique_pt
         t._parent = parent;
         parent->_children.push_back(&t);
         go._activeInHierarchy = parent->gameObject()._activeInHierarchy;
+        go._pendingDestroy = parent->gameObject()._pendingDestroy;  // goes with its doomed parent
     } else {
         scene._roots.push_back(&go);
         go._activeInHierarchy = true;
     }
+    if (parentBeingDestroyed) Destroy(go);
     return go;
 }
 
@@ -267,10 +277,13 @@ void World::SetActive(GameObject& go, bool active) {
 }
 
 void World::OnParentChanged(GameObject& go, bool /*wasActiveInHierarchy*/) {
+    Transform* parent = go._transform->_parent;
+    // Moved under a doomed parent, it goes with that parent's subtree, so it must be flagged as part of it:
+    // else a hook of the end-of-frame pass could still move it out of a subtree that is being freed.
+    if (!go._pendingDestroy && parent && parent->gameObject()._pendingDestroy) MarkDestroy(go);
     // Moved out from under a doomed parent, an object still goes at the end of the frame, now as a root of
     // its own; else it would stay flagged for destruction for ever.
     if (go._pendingDestroy) {
-        Transform* parent = go._transform->_parent;
         if ((!parent || !parent->gameObject()._pendingDestroy) &&
             std::find(_destroyQueue.begin(), _destroyQueue.end(), &go) == _destroyQueue.end())
             _destroyQueue.push_back(&go);

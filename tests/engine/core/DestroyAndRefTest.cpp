@@ -155,6 +155,58 @@ TEST_F(DeferredDestroy, OnDestroyOfAChildMayDestroyItsParent) {
     for (const char* entry : {"I.OnDestroy", "H.OnDestroy", "S.OnDestroy"}) EXPECT_EQ(Occurrences(log, entry), 1u) << entry;
 }
 
+// Heads for another parent as soon as it is disabled, as a pooled item going home would.
+class RunsHome : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+    engine::Transform* home = nullptr;
+
+protected:
+    void OnDisable() override {
+        HookRecorder::OnDisable();
+        transform().SetParent(home);
+    }
+};
+
+// Leaves a new child "L" under its own object while that object is being destroyed.
+class LeavesAChild : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+    Log* spawnLog = nullptr;
+
+protected:
+    void OnDestroy() override {
+        HookRecorder::OnDestroy();
+        GameObject::Create("Left", &transform()).AddComponent<HookRecorder>(*spawnLog, "L");
+    }
+};
+
+// Children that join a doomed parent after its Destroy go with it: they cannot slip out while the frame's
+// end tears the tree down, and a child made under an object being torn down is not left behind.
+TEST_F(DeferredDestroy, ChildrenThatJoinADoomedParentGoWithIt) {
+    GameObject& home = GameObject::Create("Home");
+    GameObject::Destroy(*parent);
+    GameObject& made = GameObject::Create("Made", &parent->transform());
+    made.AddComponent<RunsHome>(log, "M").home = &home.transform();
+    GameObject& moved = GameObject::Create("Moved");
+    moved.AddComponent<RunsHome>(log, "V").home = &home.transform();
+    moved.transform().SetParent(&child->transform());
+    grandchild->AddComponent<LeavesAChild>(log, "W").spawnLog = &log;
+    Ref<GameObject> madeRef = made, movedRef = moved;
+    size_t before = world->ObjectCount();
+    log.clear();
+
+    ErrorCatcher errors;
+    Frame();
+    EXPECT_EQ(madeRef, nullptr);
+    EXPECT_EQ(movedRef, nullptr);
+    EXPECT_EQ(home.transform().ChildCount(), 0);
+    EXPECT_EQ(world->ObjectCount(), before - 5) << "parent, child, grandchild, made and moved; nothing left over";
+    for (const char* entry : {"M.OnDestroy", "V.OnDestroy", "L.OnDisable", "L.OnDestroy"})
+        EXPECT_EQ(Occurrences(log, entry), 1u) << entry;
+    EXPECT_EQ(Occurrences(log, "M.OnEnable"), 0u) << "a doomed child is not woken again on its way out";
+}
+
 TEST_F(DeferredDestroy, DestroyingAComponentKeepsItsObject) {
     Ref<HookRecorder> cRef = c;
     GameObject::Destroy(*c);
