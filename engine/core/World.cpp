@@ -451,11 +451,17 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyAll() {
-    for (Scene* scene : LoadedScenes())
-        for (GameObject* root : std::vector<GameObject*>(scene->_roots)) Destroy(*root);
-    for (auto& scene : _scenes)
-        for (GameObject* root : std::vector<GameObject*>(scene->_roots)) Destroy(*root);
-    FlushDestroys();
+    // Hooks of the teardown may make new objects (a lazily made helper, a pool); they go too, so that no
+    // component is freed without its OnDisable while some registry still lists it.
+    constexpr int MAX_PASSES = 8;
+    for (int pass = 0; pass < MAX_PASSES && !_objects.empty(); ++pass) {
+        for (auto& scene : _scenes)
+            for (GameObject* root : std::vector<GameObject*>(scene->_roots)) Destroy(*root);
+        FlushDestroys();
+    }
+    if (!_objects.empty())
+        Debug::LogError("World teardown: objects were still being made after " + std::to_string(MAX_PASSES) +
+                        " passes; " + std::to_string(_objects.size()) + " are freed without their hooks");
     for (auto& slot : _routines)
         if (slot) slot->top.destroy();
     _routines.clear();

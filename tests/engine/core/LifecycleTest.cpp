@@ -240,5 +240,28 @@ TEST_F(WorldTeardown, WorldTeardownDisablesAndDestroysEveryComponentOnce) {
     EXPECT_EQ(log, (Log{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
 }
 
+// Makes a new root object "L" from its OnDestroy, as a call to a lazily made helper or a pool would.
+class SpawnsOnDestroy : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+    Log* spawnLog = nullptr;
+
+protected:
+    void OnDestroy() override {
+        HookRecorder::OnDestroy();
+        GameObject::Create("Late").AddComponent<HookRecorder>(*spawnLog, "L");
+    }
+};
+
+// What the teardown's own hooks make is torn down too: a component freed without its OnDisable would stay
+// listed wherever its OnEnable entered it (cameras, renderers, colliders) after the world is gone.
+TEST_F(WorldTeardown, ObjectsMadeDuringTheTeardownAreTornDownToo) {
+    GameObject::Create("Spawner").AddComponent<SpawnsOnDestroy>(log, "S").spawnLog = &log;
+    Frame();
+    log.clear();
+    world.reset();
+    EXPECT_EQ(log, (Log{"S.OnDisable", "S.OnDestroy", "L.Awake", "L.OnEnable", "L.OnDisable", "L.OnDestroy"}));
+}
+
 }  // namespace
 }  // namespace coretest
