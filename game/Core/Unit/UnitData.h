@@ -1,10 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Templates.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Sprite.h"
 #include "game/Core/Unit/EUnitType.h"
 
 namespace Quillfen {
+
+class BaseUnit;
 
 // One row of the unit table; the fields are the sheet's columns.
 struct UnitData {
@@ -36,6 +43,24 @@ struct UnitData {
         v("buyIconPath", buyIconPath);
         v("iconPath", iconPath);
     }
+
+    // The unit template registered at prefabPath; null when there is none.
+    const engine::Template* prefab() const { return engine::Templates::Load(prefabPath); }
+    // Where the template's look lives: "looks/" + prefabPath + ".json" under assets/.
+    std::string LookPath() const { return "looks/" + prefabPath + ".json"; }
+    // The look of the template's figure, for menus that show the unit animated. Throws the loader's
+    // error when the look is missing or wrong.
+    std::shared_ptr<const engine::SkeletonData> SkeletonDataAsset() const;
+    // The colour that marks the level on figures and icons.
+    static engine::Color LevelColor(int level);
+    // Icons drawn from shapes: the family's shape in the level's colour.
+    engine::Sprite icon() const;
+    engine::Sprite buyIcon() const;
+
+    // A unit of this row from its template's pool, set up for its side; the caller places it on a
+    // cell. Throws std::logic_error when the template or PoolManager is missing or the template's
+    // root is no unit.
+    BaseUnit& CreateUnit(bool isPlayer) const;
 };
 
 }  // namespace Quillfen

@@ -1,0 +1,91 @@
+#include "game/Core/Projectile/Projectile.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/Helper/MathUtils.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "game/Core/Unit/PooledEffect.h"
+#include "game/Core/Unit/RangedUnit.h"
+#include "game/Core/Unit/UnitLayers.h"
+#include "game/Main/Define.h"
+#include "game/Main/MainManager.h"
+
+namespace Quillfen {
+
+void Projectile::Awake() {
+    if (_explosionEffects.size() < _particles.size()) {
+        throw std::logic_error("Projectile '" + gameObject().Name() + "': " + std::to_string(_particles.size()) +
+                               " look variants but only " + std::to_string(_explosionEffects.size()) +
+                               " impact effects");
+    }
+    if (!_collider) _collider = GetComponent<engine::Collider2D>();
+    _hitClip = engine::AudioClips::Load(Define::SoundName::SFX_HIT_RANGE);
+}
+
+void Projectile::Init(RangedUnit& owner, engine::Vec3 position, engine::Vec2 moveDir) {
+    _owner = &owner;
+    _moveDir = {moveDir.x, moveDir.y, 0};
+    _returningToPool = false;
+    _timer = LIFE_TIME;
+    if (const MainManager* main = MainManager::I())
+        gameObject().SetLayer(FirstNamedLayer(owner.IsPlayer() ? main->playerProjectileLM : main->enemyProjectileLM));
+    transform().SetPosition(position);
+    transform().SetRotationZ(Oxbrace::MathUtils::AngleBetween2D(moveDir, {0, 1}));
+    // Fired, not flown here: the first physics step tests it only where it leaves.
+    if (_collider) _collider->MarkTeleported();
+    if (!_particles.empty()) PlayProjectileEffect();
+}
+
+void Projectile::PlayProjectileEffect() {
+    if (_particles.empty()) return;
+    _effectIndex = engine::Random::Range(0, static_cast<int>(_particles.size()));
+    for (size_t i = 0; i < _particles.size(); ++i) {
+        engine::ParticleBurst* variant = _particles[i].Get();
+        if (!variant) continue;
+        bool chosen = static_cast<int>(i) == _effectIndex;
+        variant->gameObject().SetActive(chosen);
+        if (chosen) {
+            variant->StopAndClear();
+            variant->Play();
+        } else {
+            variant->StopAndClear();
+        }
+    }
+}
+
+void Projectile::PlayHitEffect(engine::Vec3 position) {
+    if (_effectIndex < 0 || static_cast<size_t>(_effectIndex) >= _explosionEffects.size()) return;
+    if (const engine::Template* effect = _explosionEffects[static_cast<size_t>(_effectIndex)])
+        PooledEffect::Spawn(*effect, position);
+}
+
+void Projectile::Update() {
+    float dt = engine::Time::DeltaTime();
+    transform().SetPosition(transform().Position() + _moveDir * (_speed * dt));
+    _timer -= dt;
+    if (_timer <= 0 && !_returningToPool) BackToPool();
+}
+
+void Projectile::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (_returningToPool) return;
+    BaseUnit* unit = other.GetComponent<BaseUnit>();
+    if (!unit || unit->IsDead()) return;
+    if (!_explosionEffects.empty()) PlayHitEffect(transform().Position());
+    if (const RangedUnit* owner = _owner.Get()) unit->GetHit(owner->GetAttackPerHit());
+    if (_hitClip && Oxbrace::SoundManager::IsSingletonAlive()) Oxbrace::SoundManager::I()->PlaySFX(_hitClip);
+    BackToPool();
+}
+
+void Projectile::BackToPool() {
+    _returningToPool = true;
+    ReturnToPool();
+}
+
+}  // namespace Quillfen

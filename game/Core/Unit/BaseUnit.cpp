@@ -1,0 +1,216 @@
+#include "game/Core/Unit/BaseUnit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/Slot.h"
+#include "game/Core/Unit/StateMachine/StateMachine.h"
+#include "game/Core/Unit/UnitLayers.h"
+#include "game/Core/Unit/UnitVisual.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/PoolManager.h"
+
+// The health bar and the damage text are built with the other unit widgets; until they are in the
+// build, units fight without them.
+#if __has_include("game/UI/Unit/HpBar.h")
+#include "game/UI/Unit/HpBar.h"
+#define QUILLFEN_HAS_HP_BAR 1
+#endif
+#if __has_include("game/UI/Unit/AttackText.h")
+#include "game/UI/Unit/AttackText.h"
+#define QUILLFEN_HAS_ATTACK_TEXT 1
+#endif
+
+namespace Quillfen {
+
+BaseUnit::BaseUnit() = default;
+BaseUnit::~BaseUnit() = default;
+
+std::unique_ptr<BaseAttackState> BaseUnit::GetAttackState() { return nullptr; }
+
+void BaseUnit::SetSlot(Quillfen::Slot* slot) { _slot = slot; }
+
+void BaseUnit::Awake() {
+#ifdef QUILLFEN_HAS_HP_BAR
+    if (!_hpBar) _hpBar = gameObject().GetComponentInChildren<HpBar>(true);
+#endif
+}
+
+void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
+    GameManager* game = GameManager::I();
+    const MainManager* main = MainManager::I();
+    if (!game) throw std::logic_error("BaseUnit '" + unitData.id + "': Init needs the GameManager of scene \"Game\"");
+    if (!main) throw std::logic_error("BaseUnit '" + unitData.id + "': Init needs the MainManager of scene \"Main\"");
+
+    _statScale = isPlayer ? 1.0f : game->EnemyStatScale;
+    _unitData = &unitData;
+    _isPlayer = isPlayer;
+    gameObject().SetLayer(FirstNamedLayer(isPlayer ? main->playerUnitLM : main->enemyUnitLM));
+    _maxHp = static_cast<int>(std::floor(_statScale * static_cast<float>(unitData.hp)));
+#ifdef QUILLFEN_HAS_HP_BAR
+    if (_hpBar) _hpBar->Init(this, _isPlayer);
+#endif
+    InitStateMachine();
+    SubscribeGameState();
+    GameState_OnValueChanged(game->GameState.Value());
+}
+
+void BaseUnit::InitStateMachine() {
+    // The swing of the machine being replaced must not call into it once it is gone.
+    if (_visual) _visual->CancelAttack();
+    _stateMachine = std::make_unique<Quillfen::StateMachine>(*this, GetAttackState());
+    _stateMachine->Initialize(_stateMachine->IdleState());
+}
+
+void BaseUnit::GameState_OnValueChanged(EGameState state) {
+    if (!_stateMachine) return;
+    switch (state) {
+        case EGameState::Home:
+            _stateMachine->TransitionTo(_stateMachine->IdleState());
+            break;
+        case EGameState::PreBattle:
+        case EGameState::Skill:
+            break;
+        case EGameState::Battle:
+            if (!_isDead && !_isFreezing && _stateMachine->AttackState())
+                _stateMachine->TransitionTo(*_stateMachine->AttackState());
+            break;
+        case EGameState::Win:
+        case EGameState::Lose:
+            if (!_isDead) _stateMachine->TransitionTo(_stateMachine->WinState());
+            break;
+    }
+}
+
+void BaseUnit::GetHit(int damage) {
+    if (_isDead) return;
+    const GameManager* game = GameManager::I();
+    if (!game || game->GameState.Value() == EGameState::Home) return;
+    damage = std::max(damage, 0);
+    Hp.SetValue(std::max(Hp.Value() - damage, 0));
+    SpawnAttackText(damage);
+    if (Hp.Value() == 0) Die();
+}
+
+int BaseUnit::GetAttackPerHit() const {
+    if (!_unitData) return 0;
+    if (_unitData->attackHitCount < 1) {
+        throw std::logic_error("unit '" + _unitData->id + "': attackHitCount must be at least 1, it is " +
+                               std::to_string(_unitData->attackHitCount));
+    }
+    int whole = static_cast<int>(std::floor(_statScale * static_cast<float>(_unitData->attack)));
+    return whole / _unitData->attackHitCount;
+}
+
+void BaseUnit::Die() {
+    if (_stateMachine) _stateMachine->TransitionTo(_stateMachine->DieState());
+    OnDied.Invoke(*this);
+}
+
+void BaseUnit::Freeze() {
+    if (_isDead || !_stateMachine) return;
+    const GameManager* game = GameManager::I();
+    if (!game || game->GameState.Value() == EGameState::Home) return;
+    _stateMachine->TransitionTo(_stateMachine->FreezeState());
+}
+
+bool BaseUnit::CanMerge(const BaseUnit& other) const {
+    if (!_unitData || !other._unitData) return false;
+    return _unitData->level <= MAX_LEVEL - 1 && _unitData->type == other._unitData->type &&
+           _unitData->level == other._unitData->level;
+}
+
+bool BaseUnit::IsMaxLevel() const { return _unitData && _unitData->level > MAX_LEVEL - 1; }
+
+engine::Vec3 BaseUnit::GetCenterPos() const {
+    engine::Vec3 position = transform().Position();
+    if (const engine::Collider2D* collider = _collider.Get()) {
+        position.x += collider->offset.x;
+        position.y += collider->offset.y;
+    }
+    return position;
+}
+
+void BaseUnit::Destroy() {
+    if (Quillfen::Slot* slot = _slot.Get(); slot && slot->Unit() == this) slot->ClearUnit();
+    _slot = nullptr;
+    ReturnToPool();
+}
+
+void BaseUnit::SpawnAttackText(int damage) {
+    PoolManager* pools = PoolManager::I();
+    if (!pools || !pools->_attackTextPf) return;
+    Oxbrace::PooledObject* text = pools->GetAttackTextPool().GetPooledObject();
+    if (!text) return;
+#ifdef QUILLFEN_HAS_ATTACK_TEXT
+    auto* attackText = dynamic_cast<AttackText*>(text);
+    if (!attackText) {
+        throw std::logic_error("BaseUnit: the damage-text template '" + pools->_attackTextPf->path +
+                               "' makes no AttackText");
+    }
+    attackText->Init(_isPlayer, damage);
+#else
+    (void)damage;
+#endif
+    text->transform().SetParent(_unitCanvas ? _unitCanvas.Get() : &transform(), false);
+}
+
+void BaseUnit::LogCurStateName() const {
+    if (_stateMachine) _stateMachine->LogCurStateName();
+}
+
+void BaseUnit::Update() {
+    if (_stateMachine) _stateMachine->Update();
+}
+
+void BaseUnit::SubscribeGameState() {
+    GameManager* game = GameManager::I();
+    if (!game || _subscribed) return;
+    game->GameState.OnValueChanged.Add(this, &BaseUnit::GameState_OnValueChanged);
+    _subscribed = true;
+}
+
+void BaseUnit::UnsubscribeGameState() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (GameManager* game = GameManager::I()) game->GameState.OnValueChanged.Remove(this, &BaseUnit::GameState_OnValueChanged);
+}
+
+void BaseUnit::OnDisable() { UnsubscribeGameState(); }
+
+void BaseUnit::OnDestroy() {
+    UnsubscribeGameState();
+    Oxbrace::PooledObject::OnDestroy();
+}
+
+BaseUnit* FindNearestTarget(const BaseUnit& unit) {
+    if (BaseUnit::hooks.nearestTarget) return BaseUnit::hooks.nearestTarget(unit);
+    const GameManager* game = GameManager::I();
+    if (!game) return nullptr;
+    const Grid* other = unit.IsPlayer() ? game->enemyGrid.Get() : game->playerGrid.Get();
+    if (!other) return nullptr;
+    engine::Vec3 from = unit.transform().Position();
+    BaseUnit* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const engine::Ref<Slot>& slot : other->Slots()) {
+        BaseUnit* candidate = slot ? slot->Unit() : nullptr;
+        if (!candidate || candidate->IsDead() || !candidate->gameObject().ActiveInHierarchy()) continue;
+        engine::Vec3 d = candidate->transform().Position() - from;
+        float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/Observer/ObservableValue.h"
+#include "framework/Pool/PooledObject.h"
+#include "game/Core/EGameState.h"
+#include "game/Core/Unit/UnitData.h"
+
+namespace Quillfen {
+
+class BaseAttackState;
+class HpBar;
+class Slot;
+class StateMachine;
+class UnitVisual;
+
+// A battle unit of either side, pooled: made from a unit row by UnitData::CreateUnit, standing on a
+// board cell, acting through its state machine, which the game state drives.
+//
+// The health bar and the damage text are widgets of the unit's own: Init calls
+// HpBar::Init(BaseUnit* unit, bool isPlayer) on _hpBar, and every hit takes an AttackText from the
+// damage-text pool of PoolManager and calls AttackText::Init(bool isPlayer, int damage). A build
+// without those widgets (or without a damage-text template) fights without bars and texts.
+class BaseUnit : public Oxbrace::PooledObject {
+public:
+    static constexpr int MAX_LEVEL = 10;
+
+    // After every death, once the unit is in its die state.
+    static inline engine::Event<BaseUnit&> OnDied;
+
+    // What a unit asks of the systems above it: the battle, the merge board and the skills. Each
+    // sets its part when it starts; an unset hook falls back as described.
+    struct Hooks {
+        // The nearest living unit of the other side, or null. Unset: searched on the other board
+        // of GameManager.
+        std::function<BaseUnit*(const BaseUnit& unit)> nearestTarget;
+        // The unit the merge board controller is dragging, or null. Unset: none.
+        std::function<const BaseUnit*()> pickedUnit;
+        // Shows the ice of a thawing or dying frozen unit breaking at its centre. Unset: the effect
+        // template "Effects/IceBreak" when it is registered.
+        std::function<void(BaseUnit& unit)> breakIce;
+    };
+    static inline Hooks hooks;
+
+    // --- set in the template
+    engine::Ref<HpBar> _hpBar;
+    engine::Ref<UnitVisual> _visual;
+    engine::Ref<engine::Collider2D> _collider;
+    // Damage texts are placed under it.
+    engine::Ref<engine::Transform> _unitCanvas;
+
+    BaseUnit();
+    ~BaseUnit() override;
+
+    // Current hit points; the same observable for the unit's whole life.
+    Oxbrace::ObservableValue<int> Hp{0};
+
+    UnitVisual* Visual() const { return _visual.Get(); }
+    engine::Collider2D* Colldier() const { return _collider.Get(); }
+    const Quillfen::UnitData* UnitData() const { return _unitData; }
+    Quillfen::Slot* Slot() const { return _slot.Get(); }
+    // Kept by Slot::SetUnit.
+    void SetSlot(Quillfen::Slot* slot);
+    int MaxHp() const { return _maxHp; }
+    Quillfen::StateMachine* StateMachine() const { return _stateMachine.get(); }
+    bool IsPlayer() const { return _isPlayer; }
+    bool IsDead() const { return _isDead; }
+    bool IsFreezing() const { return _isFreezing; }
+    float StatScale() const { return _statScale; }
+    // Written by the states as the unit dies, revives, freezes and thaws.
+    void SetDead(bool isDead) { _isDead = isDead; }
+    void SetFreezing(bool isFreezing) { _isFreezing = isFreezing; }
+
+    // The attack state of the unit's family; none in the base.
+    virtual std::unique_ptr<BaseAttackState> GetAttackState();
+
+    // Prepares a unit taken from its pool: stats, physics layer, health bar, a new state machine in
+    // its idle state, and the reaction to the game state. Throws std::logic_error without a
+    // GameManager or a MainManager.
+    void Init(const Quillfen::UnitData& unitData, bool isPlayer);
+    // Nothing when dead or at Home. Hit points go down, not below 0; the text shows the full damage;
+    // at 0 the unit dies. A negative damage counts as 0.
+    void GetHit(int damage);
+    // floor(StatScale * attack) divided by attackHitCount (integer division).
+    int GetAttackPerHit() const;
+    void Die();
+    // Into the freeze state, when alive and the game state is not Home.
+    void Freeze();
+    // Same family and level, and the level is at most 9; ids are not compared.
+    bool CanMerge(const BaseUnit& other) const;
+    bool IsMaxLevel() const;
+    // The unit's world position with the collider's offset added; effects and shots aim here.
+    engine::Vec3 GetCenterPos() const;
+    // Leaves its cell and goes back to its pool.
+    void Destroy();
+    void SpawnAttackText(int damage);
+    void InitStateMachine();
+    void GameState_OnValueChanged(EGameState state);
+    void LogCurStateName() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void SubscribeGameState();
+    void UnsubscribeGameState();
+
+    const Quillfen::UnitData* _unitData = nullptr;
+    engine::Ref<Quillfen::Slot> _slot;
+    int _maxHp = 0;
+    std::unique_ptr<Quillfen::StateMachine> _stateMachine;
+    bool _isPlayer = false;
+    bool _isDead = false;
+    bool _isFreezing = false;
+    float _statScale = 1;
+    bool _subscribed = false;
+};
+
+// The nearest living unit of the other side (the battle's hook, else the other board), or null.
+BaseUnit* FindNearestTarget(const BaseUnit& unit);
+
+}  // namespace Quillfen

@@ -1,0 +1,36 @@
+#include "game/Core/Unit/PooledEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/Pool/Pool.h"
+#include "game/Main/PoolManager.h"
+
+namespace Quillfen {
+
+PooledEffect* PooledEffect::Spawn(const engine::Template& effect, engine::Vec3 position) {
+    PoolManager* pools = PoolManager::I();
+    if (!pools) return nullptr;
+    auto* copy = dynamic_cast<PooledEffect*>(pools->GetPool(effect).GetPooledObject());
+    if (!copy) return nullptr;
+    copy->transform().SetPosition(position);
+    copy->Play();
+    return copy;
+}
+
+void PooledEffect::Play() {
+    _timeLeft = _duration;
+    for (const engine::Ref<engine::ParticleBurst>& burst : _bursts) {
+        if (!burst) continue;
+        burst->StopAndClear();
+        burst->Play();
+    }
+}
+
+void PooledEffect::Update() {
+    if (_timeLeft <= 0) return;
+    _timeLeft -= engine::Time::DeltaTime();
+    if (_timeLeft <= 0) ReturnToPool();
+}
+
+}  // namespace Quillfen

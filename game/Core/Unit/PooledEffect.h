@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Templates.h"
+#include "engine/fx/ParticleBurst.h"
+#include "engine/math/Vec.h"
+#include "framework/Pool/PooledObject.h"
+
+namespace Quillfen {
+
+// A one-shot effect (a hit, an impact, breaking ice), pooled: played where it is put, back to its
+// pool once its bursts have had their time.
+class PooledEffect : public Oxbrace::PooledObject {
+public:
+    // --- set in the template
+    std::vector<engine::Ref<engine::ParticleBurst>> _bursts;
+    float _duration = 0.8f;  // seconds of game time before it goes back
+
+    // Takes one from the template's pool (PoolManager) and plays it at the position; null when
+    // there is no PoolManager or the template's root is no PooledEffect.
+    static PooledEffect* Spawn(const engine::Template& effect, engine::Vec3 position);
+
+    void Play();
+    bool IsPlaying() const { return _timeLeft > 0; }
+
+protected:
+    void Update() override;
+
+private:
+    float _timeLeft = 0;
+};
+
+}  // namespace Quillfen
