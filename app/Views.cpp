@@ -4,9 +4,14 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIParticleEmitter.h"
 #include "game/Main/Define.h"
+#include "game/UI/Other/CoinFlyUI.h"
+#include "game/UI/Other/FaderUI.h"
+#include "game/UI/Other/LoadingAdPopup.h"
 #include "game/UI/Other/LoadingUI.h"
 #include "game/UI/Other/MessagePopup.h"
+#include "game/UI/Other/PopupAnimator.h"
 
 namespace app {
 
@@ -44,18 +49,76 @@ GameObject& BuildLoadingUI(Transform* parent) {
     return root;
 }
 
+// A card for a popup: an edged panel that pops in through its PopupAnimator. The returned card's
+// image is the edge; its "face" child is the surface the content sits on.
+Image& PopupCard(Quillfen::BasePopup& popup, Transform* parent, Vec2 position, Vec2 size) {
+    Image& card = Panel(parent, "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), position, size);
+    card.raycastTarget = true;  // a press on the card never reaches the backdrop behind it
+    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
+    Panel(&card.transform(), "accent", Sprite::Rounded(6), palette::Accent, Anchor::Top(), {0, -34}, {size.x * 0.4f, 12});
+    popup._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
+    popup._tweenRectTf = &RectOf(card.gameObject());
+    return card;
+}
+
+Image& Backdrop(Transform* parent, Color color = palette::Backdrop) {
+    Image& backdrop = Panel(parent, "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
+    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
+    return backdrop;
+}
+
 GameObject& BuildMessagePopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::MESSAGE_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::MessagePopup>();
     // Messages stand above everything, the loading screen included ("Internet not available").
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
-    Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {}, {0, 0});
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card, Anchor::Center(), {0, 40},
-                        {860, 560});
-    view._messageText = &Text(&card.transform(), "messageText", "", 64, palette::Text, Anchor::Center(), {0, 90},
+    Backdrop(&root.transform());
+    Image& card = PopupCard(view, &root.transform(), {0, 40}, {860, 560});
+    view._messageText = &Text(&card.transform(), "messageText", "", 64, palette::Text, Anchor::Center(), {0, 70},
                               {760, 260});
-    view._okButton = &TextButton(&card.transform(), "okButton", "OK", palette::Good, Anchor::Center(), {0, -150},
+    view._okButton = &TextButton(&card.transform(), "okButton", "OK", palette::Good, Anchor::Center(), {0, -160},
                                  {380, 140});
+    return root;
+}
+
+GameObject& BuildLoadingAdPopup(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::LOADING_AD_POPUP, Anchor::Stretch(), {}, {0, 0});
+    root.AddComponent<Quillfen::LoadingAdPopup>()._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
+    Backdrop(&root.transform(), Color::FromBytes(10, 12, 20, 200));
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card, Anchor::Center(), {}, {640, 300});
+    for (int i = 0; i < 3; ++i)
+        Panel(&card.transform(), "dot" + std::to_string(i), Sprite::Circle(), palette::Accent, Anchor::Center(),
+              {-60.0f + 60.0f * static_cast<float>(i), 60}, {36, 36});
+    Text(&card.transform(), "notice", "Loading ad...", 60, palette::Text, Anchor::Center(), {0, -50}, {600, 100});
+    return root;
+}
+
+GameObject& BuildFaderUI(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::FADER_UI, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<Quillfen::FaderUI>();
+    view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
+    Image& curtain = Panel(&root.transform(), "backgroundImage", Sprite::Plain(), Color::FromBytes(6, 6, 10, 0),
+                           Anchor::Stretch(), {}, {0, 0});
+    curtain.raycastTarget = true;  // nothing is pressed while the screen is covered
+    view._backgroundImage = &curtain;
+    return root;
+}
+
+GameObject& BuildCoinFlyUI(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::COIN_FLY_UI, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<Quillfen::CoinFlyUI>();
+    view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;  // coins fly over the popup that paid them
+    GameObject& emitterObject = Node(&root.transform(), "particle", Anchor::Center(), {}, {10, 10});
+    auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();
+    emitter.particleSprite = Sprite::Circle(Color::FromBytes(255, 200, 48));
+    emitter.particleSize = {64, 64};
+    emitter.startColor = Color::White();
+    emitter.endColor = Color::FromBytes(255, 236, 160);
+    emitter.startLifetime = 1.0f;
+    emitter.startSpeed = 700;
+    view._particle = &emitter;
+    view._attractor = &RectOf(Node(&root.transform(), "attractor", Anchor::Center(), {}, {10, 10}));
+    emitter.attractor = view._attractor;
     return root;
 }
 
@@ -64,6 +127,9 @@ GameObject& BuildMessagePopup(Transform* parent) {
 void RegisterViews() {
     Register(Define::UIName::LOADING_UI, BuildLoadingUI);
     Register(Define::UIName::MESSAGE_POPUP, BuildMessagePopup);
+    Register(Define::UIName::LOADING_AD_POPUP, BuildLoadingAdPopup);
+    Register(Define::UIName::FADER_UI, BuildFaderUI);
+    Register(Define::UIName::COIN_FLY_UI, BuildCoinFlyUI);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 namespace Quillfen {
 
 void MessagePopup::Awake() {
+    BasePopup::Awake();
     if (_okButton) _okButton->onClick.Add([this] {
         GameSound::PlayButtonSFX();
         CloseSelf(false);
@@ -15,14 +16,7 @@ void MessagePopup::Awake() {
 
 void MessagePopup::Init(const std::string& message, std::function<void()> onClosed) {
     if (_messageText) _messageText->text = message;
-    _onClosed = std::move(onClosed);
-}
-
-void MessagePopup::CloseSelf(bool destroy) {
-    auto closed = std::move(_onClosed);
-    _onClosed = nullptr;
-    Oxbrace::BaseUIView::CloseSelf(destroy);
-    if (closed) closed();
+    _closedCallback = std::move(onClosed);
 }
 
 }  // namespace Quillfen

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "framework/UI/BaseUIView.h"
+#include "game/UI/Other/BasePopup.h"
 
 namespace engine {
 class Button;
@@ -13,20 +13,16 @@ class Label;
 
 namespace Quillfen {
 
-// A one-button message. Its closed action runs once after the popup has closed.
-class MessagePopup : public Oxbrace::BaseUIView {
+// A one-button message. The action given to Init runs once, after the popup has closed.
+class MessagePopup : public BasePopup {
 public:
     engine::Ref<engine::Label> _messageText;
     engine::Ref<engine::Button> _okButton;
 
     void Init(const std::string& message, std::function<void()> onClosed = nullptr);
-    void CloseSelf(bool destroy) override;
 
 protected:
     void Awake() override;
-
-private:
-    std::function<void()> _onClosed;
 };
 
 }  // namespace Quillfen

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/Core/GameManager.h"
+#include "game/Main/Define.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/CoinBar.h"
+#include "game/UI/Other/FaderUI.h"
+#include "game/UI/Other/MessagePopup.h"
+#include "tests/game/UI/PopupFixture.h"
+
+namespace {
+
+using namespace engine;
+using Quillfen::Define;
+
+class SharedWidgetsTest : public popuptest::PopupFixture {};
+
+TEST_F(SharedWidgetsTest, MessagePopupShowsItsTextAndRunsItsActionOnceAfterClosing) {
+    auto* popup = ui->Open<Quillfen::MessagePopup>(Define::UIName::MESSAGE_POPUP);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->UILayer(), Oxbrace::EUILayer::AlwaysOnTop);  // over the loading screen
+    std::vector<bool> shownWhenCalled;
+    popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE, [&] { shownWhenCalled.push_back(Shown(*popup)); });
+    EXPECT_EQ(popup->_messageText->text, "Internet not available");
+    Seconds(1);
+    Click(Center(*popup->_okButton));
+    Click(Center(*popup->_okButton));  // a second press while it closes
+    EXPECT_TRUE(shownWhenCalled.empty());
+    Seconds(0.5);
+    EXPECT_EQ(shownWhenCalled, std::vector<bool>{false});
+    EXPECT_FALSE(Locked());
+}
+
+// The fader keeps real time, so it works the same while the game is paused.
+TEST_F(SharedWidgetsTest, FaderCoversAndClearsTheScreenInOneRealSecondEach) {
+    Time::SetTimeScale(0);
+    auto* fader = ui->Open<Quillfen::FaderUI>(Define::UIName::FADER_UI);
+    ASSERT_NE(fader, nullptr);
+    const Image& curtain = *fader->_backgroundImage;
+    std::vector<std::string> events;
+    fader->FadeIn([&] { events.push_back("covered"); });
+    EXPECT_FLOAT_EQ(curtain.color.a, 0);
+    Seconds(0.5);
+    EXPECT_GT(curtain.color.a, 0.1f);
+    EXPECT_LT(curtain.color.a, 0.99f);
+    EXPECT_TRUE(events.empty());
+    Seconds(0.55);
+    EXPECT_FLOAT_EQ(curtain.color.a, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"covered"});
+
+    fader->FadeOut([&] { events.push_back(Shown(*fader) ? "cleared while open" : "cleared after close"); });
+    Seconds(0.9);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(Shown(*fader));
+    Seconds(0.15);
+    EXPECT_FLOAT_EQ(curtain.color.a, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"covered", "cleared while open"}));
+    EXPECT_FALSE(Shown(*fader));
+}
+
+class CoinBarTest : public popuptest::PopupFixture {
+protected:
+    CoinBarTest() {
+        user = &GameObject::Create("UserData").AddComponent<Quillfen::UserData>();
+        game = &GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
+        Templates::Register("UI/ShopPopup", [this](Transform* parent) -> GameObject& {
+            ++shopsMade;
+            GameObject& go = GameObject::Create<RectTransform>("ShopPopup", parent);
+            go.AddComponent<Oxbrace::BaseUIView>();
+            return go;
+        });
+        RectTransform& canvas = MakeCanvas("Hud");
+        GameObject& barObject = MakeRect("coinBar", canvas, {0, 800}, {400, 100}).gameObject();
+        barObject.SetActive(false);  // fields first, as a template sets them before the bar wakes
+        bar = &barObject.AddComponent<Quillfen::CoinBar>();
+        bar->_text = &MakeRect("text", barObject.transform(), {40, 0}, {300, 100}).gameObject().AddComponent<Label>();
+        bar->_icon = &MakeImage("icon", barObject.transform(), {-150, 0}, {80, 80});
+        plus = &MakeImage("plusButton", barObject.transform(), {170, 0}, {80, 80}).gameObject().AddComponent<Button>();
+        bar->_plusButton = plus;
+    }
+    ~CoinBarTest() override { Templates::Unregister("UI/ShopPopup"); }
+
+    Quillfen::UserData* user = nullptr;
+    Quillfen::GameManager* game = nullptr;
+    Quillfen::CoinBar* bar = nullptr;
+    Button* plus = nullptr;
+    int shopsMade = 0;
+};
+
+TEST_F(CoinBarTest, ShowsTheShownBalanceWhileOnScreenInFullBelowAHundredThousand) {
+    user->SetDisplayCoin(99999);
+    bar->gameObject().SetActive(true);
+    EXPECT_EQ(bar->_text->text, "99999");  // written at once on enable
+    user->SetDisplayCoin(123456);
+    EXPECT_EQ(bar->_text->text, "123.4K");
+    bar->gameObject().SetActive(false);
+    user->SetDisplayCoin(2500000);
+    EXPECT_EQ(bar->_text->text, "123.4K");  // no longer listening
+    bar->gameObject().SetActive(true);
+    EXPECT_EQ(bar->_text->text, "2.5M");
+    bar->gameObject().SetActive(true);
+    user->SetDisplayCoin(7);
+    EXPECT_EQ(bar->_text->text, "7");
+    EXPECT_TRUE(NearlyEqual(bar->IconPostion(), bar->_icon->transform().Position().XY()));
+}
+
+TEST_F(CoinBarTest, PlusOpensTheShopOnlyOnTheHomeScreen) {
+    using Quillfen::EGameState;
+    bar->gameObject().SetActive(true);
+    Frame();
+    for (EGameState state : {EGameState::PreBattle, EGameState::Skill, EGameState::Battle, EGameState::Win,
+                             EGameState::Lose, EGameState::Home}) {
+        game->GameState.SetValue(state);
+        Click(Center(*plus));
+        EXPECT_EQ(ui->IsSpecificViewShown("ShopPopup"), state == EGameState::Home) << static_cast<int>(state);
+    }
+    EXPECT_EQ(shopsMade, 1);
+}
+
+}  // namespace
