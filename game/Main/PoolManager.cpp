@@ -9,9 +9,15 @@
 namespace Quillfen {
 
 engine::Routine PoolManager::Init() {
-    std::vector<Oxbrace::Pool*> placed;
-    gameObject().GetComponentsInChildren<Oxbrace::Pool>(placed);
-    for (Oxbrace::Pool* pool : placed) {
+    // One pool a frame: by the next one a pool, or this manager, may be gone, so only handles are kept.
+    engine::Ref<PoolManager> self = this;
+    std::vector<Oxbrace::Pool*> found;
+    gameObject().GetComponentsInChildren<Oxbrace::Pool>(found);
+    std::vector<engine::Ref<Oxbrace::Pool>> placed(found.begin(), found.end());
+    for (const engine::Ref<Oxbrace::Pool>& ref : placed) {
+        if (!self) co_return;
+        Oxbrace::Pool* pool = ref.Get();
+        if (!pool) continue;
         const engine::Template* t = pool->ObjectToPool();
         if (!t) continue;
         if (_poolDic.count(t->path)) {

@@ -75,4 +75,44 @@ TEST(PoolManager, InitFillsPlacedPoolsOneAFrameAndRefusesADuplicate) {
     Templates::Unregister("Test/BulletC");
 }
 
+// Init fills one pool a frame: a pool, or the manager itself, that is destroyed while it waits is passed over.
+TEST(PoolManager, InitSurvivesWhatIsDestroyedBetweenItsFrames) {
+    struct Case {
+        const char* name;
+        bool destroyManager;
+    };
+    for (const Case& c : {Case{"a placed pool", false}, Case{"the manager", true}}) {
+        SCOPED_TRACE(c.name);
+        Time::Reset();
+        World world;
+        Template a = BulletTemplate("Test/BulletD");
+        Template b = BulletTemplate("Test/BulletE");
+        GameObject& root = GameObject::Create("PoolManager");
+        auto& manager = root.AddComponent<PoolManager>();
+        Oxbrace::Pool* placed[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            placed[i] = &GameObject::Create("Placed", &root.transform()).AddComponent<Oxbrace::Pool>();
+            placed[i]->SetObjectToPool(i == 0 ? a : b);
+        }
+        struct Runner : Component {
+            Routine Run(PoolManager& m, bool& flag) {
+                co_await m.Init();
+                flag = true;
+            }
+        };
+        bool done = false;
+        auto& runner = GameObject::Create("Runner").AddComponent<Runner>();
+        runner.StartCoroutine(runner.Run(manager, done));  // fills the first pool, then waits a frame
+        GameObject::Destroy(c.destroyManager ? root : placed[1]->gameObject());
+        world.EndFrame();
+        world.Step();
+        EXPECT_TRUE(done);
+        if (!c.destroyManager) {
+            EXPECT_FALSE(manager.HasPool("Test/BulletE"));
+        }
+        Templates::Unregister("Test/BulletD");
+        Templates::Unregister("Test/BulletE");
+    }
+}
+
 }  // namespace
