@@ -23,6 +23,10 @@ engine::CanvasGroup& BaseUIView::CanvasGroup() {
     return *_canvasGroup;
 }
 
+void BaseUIView::OnDestroy() {
+    if (UIManager::IsSingletonAlive()) UIManager::I()->ForgetView(*this);
+}
+
 void BaseUIView::CloseSelf(bool destroy) {
     if (UIManager::IsSingletonAlive()) UIManager::I()->Close(*this, destroy);
 }

@@ -31,6 +31,11 @@ public:
     virtual void OnOpen() {}
     virtual void OnClose() {}
 
+protected:
+    // A view destroyed without a Close (by its own code, or with its parent) leaves the manager's lists.
+    // Derived views that override it call BaseUIView::OnDestroy().
+    void OnDestroy() override;
+
 private:
     engine::CanvasGroup* _canvasGroup = nullptr;
 };

@@ -163,6 +163,10 @@ bool UIManager::Close(const std::string& identifier, bool destroy) {
     return Close(*view, destroy);
 }
 
+void UIManager::ForgetView(BaseUIView& view) {
+    for (auto& list : _openedView) std::erase(list, &view);
+}
+
 void UIManager::CloseCurrentInLayer(EUILayer layer, bool destroy) {
     if (BaseUIView* view = GetCurrentViewInLayer(layer)) Close(*view, destroy);
 }

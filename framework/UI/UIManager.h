@@ -86,7 +86,10 @@ protected:
     void OnApplicationFocus(bool hasFocus) override { _hasFocus = hasFocus; }
 
 private:
+    friend class BaseUIView;
+
     static constexpr size_t Index(EUILayer layer) { return static_cast<size_t>(layer); }
+    void ForgetView(BaseUIView& view);
     BaseUIView* PopCached(const std::string& identifier);
     void PushCached(BaseUIView& view);
     BaseUIView* OpenStep(BaseUIView* view, const ViewCallback& onOpened);

@@ -137,6 +137,18 @@ TEST_F(UIManagerTest, CloseByIdentifierTakesTheOldestOnTheLowestLayer) {
     EXPECT_EQ(ui->GetCurrentView(), nullptr);
 }
 
+// A view whose object is destroyed without a Close (by its own code, or with its parent) is no longer open.
+TEST_F(UIManagerTest, AViewDestroyedWithoutACloseIsNoLongerListed) {
+    BaseUIView* menu = ui->Open("Menu");
+    BaseUIView* popup = ui->Open("PopupA");
+    GameObject::Destroy(popup->gameObject());
+    Frame();
+    EXPECT_FALSE(ui->IsPopupShown());
+    EXPECT_FALSE(ui->IsSpecificViewShown("PopupA"));
+    EXPECT_EQ(ui->GetAllOpenedViews(), (std::vector<BaseUIView*>{menu}));
+    EXPECT_EQ(ui->GetCurrentView(), menu);
+}
+
 TEST_F(UIManagerTest, MissingTemplateAndWrongTypeFailClearly) {
     try {
         ui->Open("Nowhere");
