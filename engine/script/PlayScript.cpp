@@ -1,6 +1,7 @@
 #include "engine/script/PlayScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -15,11 +16,12 @@ namespace engine {
 
 namespace {
 
+// Finite numbers only: from_chars takes "nan" and "inf", and a wait for either never ends.
 bool ParseFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc{} && r.ptr == end;
+    return r.ec == std::errc{} && r.ptr == end && std::isfinite(out);
 }
 
 bool ParseInt(const std::string& s, int& out) {

@@ -105,6 +105,11 @@ TEST(PlayScript, RejectsBadLinesWithTheirNumber) {
         {"quit now", "script line 1: quit"},
         {"press \"Unclosed", "script line 1: unclosed quote"},
         {"wait-active X 0", "script line 1: wait-active"},
+        // A wait that can never end would hang a headless run.
+        {"wait-seconds nan", "script line 1: wait-seconds"},
+        {"wait-seconds inf", "script line 1: wait-seconds"},
+        {"wait-active X nan", "script line 1: wait-active"},
+        {"click nan 40", "script line 1: click"},
     };
     for (const auto& c : cases) {
         try {
