@@ -1,0 +1,60 @@
+#include "game/Core/GameManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/Core/BonusLevelData.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/LevelConfigSO.h"
+#include "game/Core/TutorialManager.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/Define.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+
+namespace Quillfen {
+
+// The unit table's index is built when the tables load, before any scene starts.
+void GameManager::Start() {
+    SpawnLevel();
+    bool tutorialDone = !TutorialManager::IsSingletonAlive() || TutorialManager::I()->IsCompleted();
+    ViewOpener::OpenIfExists(tutorialDone ? Define::UIName::GAME_MENU : Define::UIName::GAME_TUTORIAL_MENU);
+}
+
+const LevelConfigSO& GameManager::Levels() const {
+    if (levelConfigSO) return *levelConfigSO;
+    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
+    throw std::logic_error("GameManager: no level table to spawn a level from");
+}
+
+void GameManager::SpawnLevel() {
+    GameState.SetValue(EGameState::Home);
+    int level = UserData::IsSingletonAlive() ? UserData::I()->CurLevel() : 0;
+    const LevelData* row = Levels().GetLevelData(level);
+    if (!row)
+        throw std::logic_error("GameManager: the level table has no row for level " + std::to_string(level) + " (" +
+                               std::to_string(Levels().LevelCount()) + " rows)");
+    SpawnEnemies(EGameMode::Normal, row->statScale, row->enemyGridData);
+}
+
+void GameManager::SpawnBoss(const BossModeData& bossModeData) {
+    CurBossModeData = bossModeData;
+    SpawnEnemies(EGameMode::Boss, 1, bossModeData.enemyGridData);
+}
+
+void GameManager::SpawnPVP(const GridData& enemyGridData) { SpawnEnemies(EGameMode::PVP, 1, enemyGridData); }
+
+void GameManager::SpawnBonus(const BonusLevelData& bonusLevelData) {
+    SpawnEnemies(EGameMode::Bonus, bonusLevelData.statScale, bonusLevelData.enemyGridData);
+}
+
+// The scale is set before the units are made: each enemy reads it as it is prepared.
+void GameManager::SpawnEnemies(EGameMode mode, float statScale, const GridData& enemyGridData) {
+    LastGameMode.SetValue(GameMode.Value());
+    GameMode.SetValue(mode);
+    EnemyStatScale = statScale;
+    if (Grid* grid = enemyGrid.Get()) grid->SpawnUnits(enemyGridData);
+    OnSpawnedEnemy.Invoke(GameMode.Value());
+}
+
+}  // namespace Quillfen
