@@ -331,7 +331,8 @@ bool PlayScript::WriteTree(World& world, const std::string& path) {
         out << "scene " << scene->Name() << "\n";
         for (const GameObject* root : scene->RootObjects()) writer.Write(*root, 1);
     }
-    return static_cast<bool>(out);
+    out.close();  // a full disk shows only when the buffer is written out
+    return !out.fail();
 }
 
 }  // namespace engine

@@ -163,6 +163,7 @@ TEST(PlayScript, FailuresStopTheRunWithStatus3) {
         {"wait-frames 2\nwait-active Never 0.5", "script line 2: wait-active: timed out"},
         {"click Later", "no active object at 'Later'"},  // inactive objects cannot be pressed
         {"screenshot out.png", "script line 1: screenshot"},  // the recorder has no pixels
+        {"tree /dev/full", "script line 1: tree: cannot write '/dev/full'"},  // fails only when flushed
     };
     for (const auto& c : cases) {
         Fixture f;
