@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,7 +53,7 @@ protected:
     }
     void Build() {
         engine::World::BuildScope build(*world);  // fields are set before anything wakes, as in a scene
-        units.Load();
+        units.LoadFromText(ShippedUnitsWithAVeteran(), "units.tsv + K3X");
         units.Init();
         levels.SetUnitConfigSO(&units);
         levels.Load();
@@ -180,12 +183,33 @@ private:
             float y = isPlayer ? topY - static_cast<float>(row) * CELL : topY - static_cast<float>(2 - row) * CELL;
             cell.transform().SetPosition({(static_cast<float>(col) - 2) * CELL, y, 0});
             cell.AddComponent<engine::BoxCollider2D>().size = {CELL, CELL};
-            grid._slots.emplace_back(&cell.AddComponent<Slot>());
+            auto& slot = cell.AddComponent<Slot>();
+            slot._highlight = &Marker("highlight", cell);
+            slot._meleeMergeableVFX = &Marker("meleeMergeableVFX", cell);
+            slot._rangerMergeableVFX = &Marker("rangerMergeableVFX", cell);
+            grid._slots.emplace_back(&slot);
         }
         return grid;
     }
 
+    static engine::GameObject& Marker(const char* name, engine::GameObject& cell) {
+        auto& go = engine::GameObject::Create(name, &cell.transform());
+        go.SetActive(false);
+        return go;
+    }
+
+    // The shipped rows and one more: "K3X", a Melee level 3 that is not the default of its level.
+    static std::string ShippedUnitsWithAVeteran() {
+        std::ifstream in(std::string(QUILLFEN_SOURCE_DIR) + "/assets/config/units.tsv");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string tsv = text.str();
+        if (!tsv.empty() && tsv.back() != '\n') tsv += '\n';
+        return tsv + "K3X\tVeteran\t3\tMelee\t435\t72\t0.6\t1\tFALSE\tUnits/K3\tIcons/Buy/K3\tIcons/K3\n";
+    }
+
     void RegisterBareUnit(const UnitData& row) {
+        if (std::find(registered.begin(), registered.end(), row.prefabPath) != registered.end()) return;
         bool melee = row.type == EUnitType::Melee;
         engine::Templates::Register(row.prefabPath, [melee, name = row.id](engine::Transform* parent) -> engine::GameObject& {
             auto& go = engine::GameObject::Create(name, parent);

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Main/CoinCalculator.h"
+#include "tests/game/Core/FlowFixture.h"
+
+namespace Quillfen {
+namespace {
+
+class PlayerControllerTest : public testing_flow::FlowFixture {
+protected:
+    PlayerControllerTest() { Frame(); }  // Start: the level's army and the saved board
+
+    const UnitData& Row(const char* id) const { return *units.GetUnitData(id); }
+    bool MeleeMarker(int index) const { return PlayerSlot(index)._meleeMergeableVFX->ActiveSelf(); }
+    bool RangedMarker(int index) const { return PlayerSlot(index)._rangerMergeableVFX->ActiveSelf(); }
+    void OfferBubble(int index) { PlayerSlot(index).HasBubbleOffer = true; }
+    void LoadTutorial(ETutorialStep step) {
+        tutorial->SetData("{\"tutorialStep\":" + std::to_string(static_cast<int>(step)) + "}");
+    }
+};
+
+TEST_F(PlayerControllerTest, StartsWithTheSavedBoard) {
+    EXPECT_EQ(PlayerIdAt(12), "K1");
+    EXPECT_EQ(PlayerIdAt(14), "V1");
+    EXPECT_FALSE(controller->IsFullSlot.Value());
+}
+
+// Where a received unit goes, by the board before it.
+TEST_F(PlayerControllerTest, SlotChoice) {
+    struct Case {
+        const char* board;
+        const char* id;
+        int expectedSlot;
+    };
+    const Case cases[] = {
+        {",,,, ,,,, ,,,,", "K1", 0},
+        {",,,, ,,,, ,,,,", "V1", 10},
+        {"K1,K1,,, ,,,, ,,,,", "K2", 2},
+        {",,,, ,,,, V1,V1,V1,V1,V1", "V1", 5},
+        {",,,, V1,V1,V1,V1,V1 V1,V1,V1,V1,V1", "V2", 0},
+        {"K1,K1,K1,K1,K1 K1,K1,K1,K1,K1 K1,K1,K1,K1,", "V1", 14},
+    };
+    for (const Case& c : cases) {
+        SetPlayerBoard(c.board);
+        BaseUnit* placed = controller->SpawnPlayerUnit(Row(c.id));
+        ASSERT_NE(placed, nullptr) << c.board;
+        EXPECT_EQ(PlayerUnitAt(c.expectedSlot), placed) << c.board << " + " << c.id;
+    }
+}
+
+TEST_F(PlayerControllerTest, APlacedUnitRaisesThePriceUnlocksAndIsSaved) {
+    SetPlayerBoard(",,,, ,,,, ,,,,");
+    int price = CoinCalculator::GetUnitPrice(EUnitType::Ranged);
+    controller->SpawnPlayerUnit(Row("V4"));
+    EXPECT_EQ(CoinCalculator::GetUnitPrice(EUnitType::Ranged), price + CoinCalculator::ADDITION_PRICE_PER_COUNT);
+    EXPECT_TRUE(profile->IsUnitUnlocked("V4"));
+    EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Ranged), 4);
+    EXPECT_EQ(SavedBoard(), ",,,, ,,,, V4,,,,");
+}
+
+TEST_F(PlayerControllerTest, WithOnlyBubbleOffersLeftANewUnitTakesOneAtRandom) {
+    SetPlayerBoard("K1,K1,K1,K1,K1 K1,K1,K1,K1,K1 K1,K1,K1,,");
+    OfferBubble(13);
+    OfferBubble(14);
+    std::vector<Slot*> replaced;
+    Slot::OnBubbleOfferReplaced.Add([&](Slot& s) { replaced.push_back(&s); });
+    engine::Random::InitState(7);
+    BaseUnit* placed = controller->SpawnPlayerUnit(Row("V1"));
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0]->Unit(), placed);
+    EXPECT_FALSE(replaced[0]->HasBubbleOffer);
+    Slot::OnBubbleOfferReplaced.Clear();
+}
+
+TEST_F(PlayerControllerTest, AFullBoardQueuesTheUnitWithoutRaisingThePrice) {
+    SetPlayerBoard("K1,K1,K1,K1,K1 K1,K1,K1,K1,K1 K1,K1,K1,K1,K1");
+    EXPECT_TRUE(controller->IsFullSlot.Value());
+    int price = CoinCalculator::GetUnitPrice(EUnitType::Melee);
+    EXPECT_EQ(controller->SpawnPlayerUnit(Row("K2")), nullptr);
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K2"});
+    EXPECT_EQ(CoinCalculator::GetUnitPrice(EUnitType::Melee), price);
+    EXPECT_TRUE(controller->IsFullSlot.Value());
+}
+
+// A unit put into a named cell never replaces the one standing there.
+TEST_F(PlayerControllerTest, ANamedCellThatIsTakenSendsTheUnitToTheNextFreeOne) {
+    SetPlayerBoard(",,,, ,,,, ,,K1,,");
+    BaseUnit* standing = PlayerUnitAt(12);
+    BaseUnit* placed = controller->SpawnPlayerUnit(Row("K2"), &PlayerSlot(12));
+    EXPECT_EQ(PlayerUnitAt(12), standing);
+    EXPECT_EQ(PlayerUnitAt(0), placed);
+
+    controller->SpawnPlayerUnit(Row("K3"), &PlayerSlot(7));
+    EXPECT_EQ(PlayerIdAt(7), "K3");
+}
+
+// Only the queued unit handed out leaves the queue; a bought copy of the same id does not take it.
+TEST_F(PlayerControllerTest, TheFreeQueueLosesAUnitOnlyWhenThatUnitIsHandedOut) {
+    SetPlayerBoard(",,,, ,,,, ,,,,");
+    profile->CacheFreeUnit(Row("K2"));
+    controller->SpawnPlayerUnit(Row("K2"));
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K2"});
+
+    EXPECT_TRUE(controller->SpawnQueuedFreeUnit(EUnitType::Melee));
+    EXPECT_TRUE(profile->GetFreeUnitQueue(EUnitType::Melee).empty());
+    EXPECT_EQ(PlayerIdAt(0), "K2");
+    EXPECT_EQ(PlayerIdAt(1), "K2");
+    EXPECT_FALSE(controller->SpawnQueuedFreeUnit(EUnitType::Melee));
+
+    SetPlayerBoard("K1,K1,K1,K1,K1 K1,K1,K1,K1,K1 K1,K1,K1,K1,K1");
+    profile->CacheFreeUnit(Row("K4"));
+    EXPECT_FALSE(controller->SpawnQueuedFreeUnit(EUnitType::Melee));  // still full: it stays queued
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K4"});
+}
+
+// What a drop does, by the board, the cells and whether a bubble offer waits on the target.
+TEST_F(PlayerControllerTest, DropOutcomes) {
+    struct Case {
+        const char* name;
+        const char* board;
+        int from, to;
+        bool bubbleOnTarget;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"move", ",,,, ,,,, ,,K1,,V1", 12, 3, false, ",,,K1, ,,,, ,,,,V1"},
+        {"own cell", ",,,, ,,,, ,,K1,,V1", 12, 12, false, ",,,, ,,,, ,,K1,,V1"},
+        {"onto a bubble offer", ",,,, ,,,, ,,K1,,V1", 12, 3, true, ",,,, ,,,, ,,K1,,V1"},
+        {"merge", ",,,, ,,,, ,,K1,K1,", 12, 13, false, ",,,, ,,,, ,,,K2,"},
+        {"merge of two rows of one level", ",,,, ,,,, ,,K3X,K3,", 12, 13, false, ",,,, ,,,, ,,,K4,"},
+        {"swap across families", ",,,, ,,,, ,,K1,V1,", 12, 13, false, ",,,, ,,,, ,,V1,K1,"},
+        {"swap across levels", ",,,, ,,,, ,,K1,K2,", 12, 13, false, ",,,, ,,,, ,,K2,K1,"},
+        {"two of the last level swap", ",,,, ,,,, ,,K10,K10,V10", 12, 14, false, ",,,, ,,,, ,,V10,K10,K10"},
+        {"last level onto last level", ",,,, ,,,, ,,K10,K10,", 12, 13, false, ",,,, ,,,, ,,K10,K10,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlayerBoard(c.board);
+        if (c.bubbleOnTarget) OfferBubble(c.to);
+        DragCell(PlayerSlot(c.from), PlayerSlot(c.to));
+        EXPECT_EQ(playerGrid->GetGridData().ToGridString(), c.after);
+        EXPECT_EQ(SavedBoard(), c.after);
+        EXPECT_FALSE(controller->IsDragging());
+        EXPECT_EQ(controller->PickedUnit(), nullptr);
+        for (int i = 0; i < Grid::SLOT_COUNT; ++i) EXPECT_FALSE(PlayerSlot(i)._highlight->ActiveSelf()) << i;
+        // Whatever happened, every unit left standing is at the origin of its cell.
+        for (int i = 0; i < Grid::SLOT_COUNT; ++i) {
+            if (BaseUnit* u = PlayerUnitAt(i)) {
+                EXPECT_EQ(u->transform().LocalPosition(), engine::Vec3{}) << i;
+            }
+        }
+        if (c.bubbleOnTarget) {
+            EXPECT_TRUE(PlayerSlot(c.to).HasBubbleOffer);
+            PlayerSlot(c.to).HasBubbleOffer = false;
+        }
+    }
+}
+
+TEST_F(PlayerControllerTest, ThePickedUnitFollowsThePointerAndLightsTheCellUnderIt) {
+    SetPlayerBoard(",,,, ,,,, ,,K1,,");
+    BaseUnit* unit = PlayerUnitAt(12);
+    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(12)));
+    EXPECT_EQ(controller->PickedUnit(), unit);
+    PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(6)));
+    EXPECT_TRUE(engine::NearlyEqual(unit->transform().Position().XY(), PlayerSlot(6).transform().Position().XY(), 1e-2f));
+    EXPECT_TRUE(PlayerSlot(6)._highlight->ActiveSelf());
+    PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(7)));
+    EXPECT_FALSE(PlayerSlot(6)._highlight->ActiveSelf());
+    EXPECT_TRUE(PlayerSlot(7)._highlight->ActiveSelf());
+    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(7)));
+    EXPECT_EQ(PlayerUnitAt(7), unit);
+    EXPECT_FALSE(PlayerSlot(7)._highlight->ActiveSelf());
+
+    // A press on an empty cell or beside the boards picks nothing; on a bubble offer it claims it.
+    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(0)));
+    EXPECT_FALSE(controller->IsDragging());
+    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(0)));
+    std::vector<Slot*> claimed;
+    PlayerController::OnBubbleOfferPressed.Add([&](Slot& s) { claimed.push_back(&s); });
+    OfferBubble(1);
+    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(1)));
+    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(1)));
+    EXPECT_EQ(claimed, std::vector<Slot*>{&PlayerSlot(1)});
+}
+
+TEST_F(PlayerControllerTest, TheFirstMergeIntoAUnitOffersItOnceWithTheRowsOfThatMoment) {
+    struct Merged {
+        const UnitData* newRow;
+        const UnitData* offered;
+    };
+    std::vector<Merged> merged;
+    PlayerController::OnNewUnitMerged.Add(
+        [&](Oxbrace::BaseUIView* popup, const UnitData& newRow, const UnitData& offered) {
+            EXPECT_EQ(popup, nullptr);  // no merge popup in this build
+            merged.push_back({&newRow, &offered});
+        });
+    SetPlayerBoard(",,,, ,,,, K1,K1,K1,K1,");
+    DragCell(PlayerSlot(10), PlayerSlot(11));
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].newRow->id, "K2");
+    EXPECT_EQ(merged[0].offered->id, "K1");
+    EXPECT_TRUE(profile->IsUnitUnlocked("K2"));
+    EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 2);
+
+    // The merged units went back to their pool and come out again as other units: the offer still names K1.
+    controller->SpawnPlayerUnit(Row("K1"));
+    controller->SpawnPlayerUnit(Row("K1"));
+    EXPECT_EQ(merged[0].offered->id, "K1");
+
+    DragCell(PlayerSlot(12), PlayerSlot(13));  // K2 again: owned already, no offer
+    EXPECT_EQ(merged.size(), 1u);
+    EXPECT_EQ(PlayerIdAt(13), "K2");
+}
+
+TEST_F(PlayerControllerTest, MergeableHighlights) {
+    struct Case {
+        const char* board;
+        std::vector<int> melee;
+        std::vector<int> ranged;
+    };
+    const Case cases[] = {
+        {",,,, ,,,, ,,K1,,V1", {}, {}},
+        {"K1,,,, ,,,, ,,K1,,V1", {0, 12}, {}},
+        {"V2,,V2,, ,,V2,, ,,K1,,V1", {}, {0, 2, 7}},
+        {"K10,K10,,, V10,V10,,, ,,,,", {}, {}},  // the last level merges no further
+        {"K3X,K3,,, ,,,, ,,,,", {}, {}},  // mergeable, but not two of one row
+    };
+    for (const Case& c : cases) {
+        SetPlayerBoard(c.board);
+        for (int i = 0; i < Grid::SLOT_COUNT; ++i) {
+            bool melee = std::find(c.melee.begin(), c.melee.end(), i) != c.melee.end();
+            bool ranged = std::find(c.ranged.begin(), c.ranged.end(), i) != c.ranged.end();
+            EXPECT_EQ(MeleeMarker(i), melee) << c.board << " cell " << i;
+            EXPECT_EQ(RangedMarker(i), ranged) << c.board << " cell " << i;
+        }
+    }
+    SetPlayerBoard("K1,K1,,, ,,,, ,,,,");
+    battle->StartBattle();
+    EXPECT_FALSE(MeleeMarker(0));  // off for the battle
+    battle->Surrender();
+    EXPECT_TRUE(MeleeMarker(0));  // back at home
+}
+
+TEST_F(PlayerControllerTest, StartingABattleMidDragPutsTheUnitBack) {
+    SetPlayerBoard("K1,K1,,, ,,,, ,,,,");
+    BaseUnit* unit = PlayerUnitAt(0);
+    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(0)));
+    PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(7)));
+    ASSERT_TRUE(PlayerSlot(7)._highlight->ActiveSelf());
+    battle->StartBattle();
+    EXPECT_FALSE(controller->IsDragging());
+    EXPECT_EQ(controller->PickedUnit(), nullptr);
+    EXPECT_EQ(unit->transform().LocalPosition(), engine::Vec3{});
+    EXPECT_FALSE(PlayerSlot(7)._highlight->ActiveSelf());
+    EXPECT_FALSE(MeleeMarker(0));
+    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(7)));
+    EXPECT_EQ(PlayerUnitAt(0), unit);
+    EXPECT_EQ(SavedBoard(), "K1,K1,,, ,,,, ,,,,");
+}
+
+TEST_F(PlayerControllerTest, ADropOnTheSellIconSellsAtOnceWithoutARefundPopup) {
+    SetPlayerBoard(",,,, ,,,, ,,K1,,V3");
+    bool overIcon = false;
+    controller->isPointerOverRefundIcon = [&] { return overIcon; };
+    int coins = profile->Coin();
+    int refund = CoinCalculator::GetRefundCoin(Row("V3"));
+    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(14)));
+    PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(9)));
+    overIcon = true;
+    PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(4)));
+    for (int i = 0; i < Grid::SLOT_COUNT; ++i) EXPECT_FALSE(PlayerSlot(i)._highlight->ActiveSelf()) << i;
+    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(4)));
+    EXPECT_EQ(profile->Coin(), coins + refund);
+    EXPECT_EQ(PlayerUnitAt(14), nullptr);
+    EXPECT_EQ(SavedBoard(), ",,,, ,,,, ,,K1,,");
+}
+
+// Drops before the tutorial is done, by step, the picked unit and the cell it lands on.
+TEST_F(PlayerControllerTest, TutorialDrops) {
+    struct Case {
+        const char* name;
+        ETutorialStep step;
+        const char* board;
+        int from, to;
+        const char* after;
+        ETutorialStep stepAfter;
+    };
+    const Case cases[] = {
+        {"melee moved to cell 2", ETutorialStep::MoveUnit, ",,,, ,,,, ,,K1,,V1", 12, 2, ",,K1,, ,,,, ,,,,V1",
+         ETutorialStep::StartLevel1},
+        {"ranged to cell 2", ETutorialStep::MoveUnit, ",,,, ,,,, ,,K1,,V1", 14, 2, ",,,, ,,,, ,,K1,,V1",
+         ETutorialStep::MoveUnit},
+        {"melee elsewhere", ETutorialStep::MoveUnit, ",,,, ,,,, ,,K1,,V1", 12, 3, ",,,, ,,,, ,,K1,,V1",
+         ETutorialStep::MoveUnit},
+        {"move onto a taken cell 2", ETutorialStep::MoveUnit, ",,V1,, ,,,, ,,K1,,", 12, 2, ",,V1,, ,,,, ,,K1,,",
+         ETutorialStep::MoveUnit},
+        {"merge on cell 2", ETutorialStep::MergeUnit, ",,K1,, ,,,, ,,K1,,V1", 12, 2, ",,K2,, ,,,, ,,,,V1",
+         ETutorialStep::StartLevel2},
+        {"merge onto an empty cell 2", ETutorialStep::MergeUnit, ",,,, ,,,, ,,K1,,V1", 12, 2, ",,,, ,,,, ,,K1,,V1",
+         ETutorialStep::MergeUnit},
+        {"merge onto a unit it cannot merge with", ETutorialStep::MergeUnit, ",,K2,, ,,,, ,,K1,,V1", 12, 2,
+         ",,K2,, ,,,, ,,K1,,V1", ETutorialStep::MergeUnit},
+        {"merge onto a ranged unit", ETutorialStep::MergeUnit, ",,V1,, ,,,, ,,K1,,", 12, 2, ",,V1,, ,,,, ,,K1,,",
+         ETutorialStep::MergeUnit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTutorial(c.step);
+        SetPlayerBoard(c.board);
+        DragCell(PlayerSlot(c.from), PlayerSlot(c.to));
+        EXPECT_EQ(playerGrid->GetGridData().ToGridString(), c.after);
+        EXPECT_EQ(tutorial->TutorialStep(), c.stepAfter);
+    }
+}
+
+}  // namespace
+}  // namespace Quillfen
