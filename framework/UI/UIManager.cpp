@@ -148,7 +148,10 @@ bool UIManager::Close(BaseUIView& view, bool destroy) {
     auto it = std::find(list.begin(), list.end(), &view);
     if (it == list.end()) return false;
     view.OnClose();
-    list.erase(std::find(list.begin(), list.end(), &view));  // OnClose may have changed the list
+    // OnClose may have changed the list, or closed this very view already (a closing callback).
+    it = std::find(list.begin(), list.end(), &view);
+    if (it == list.end()) return true;
+    list.erase(it);
     if (destroy)
         engine::GameObject::Destroy(view.gameObject());
     else

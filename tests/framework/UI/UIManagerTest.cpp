@@ -31,6 +31,18 @@ public:
     void HandleOnKeyBack() override { ++backs; }
 };
 class OtherView : public BaseUIView {};
+// Closes itself again from its OnClose, as a view whose closing callback closes it would.
+class ReclosingView : public BaseUIView {
+public:
+    void OnClose() override {
+        if (_reclosed) return;
+        _reclosed = true;
+        CloseSelf(false);
+    }
+
+private:
+    bool _reclosed = false;
+};
 
 int g_loads = 0;
 
@@ -65,9 +77,15 @@ struct UIManagerTest : ::testing::Test {
             go.AddComponent<OtherView>();
             return go;
         });
+        Templates::Register("UI/Reclosing", [](Transform* parent) -> GameObject& {
+            GameObject& go = GameObject::Create<RectTransform>("reclosing", parent);
+            go.AddComponent<ReclosingView>();
+            return go;
+        });
     }
     void TearDown() override {
-        for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Other"}) Templates::Unregister(std::string("UI/") + id);
+        for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Other", "Reclosing"})
+            Templates::Unregister(std::string("UI/") + id);
         Time::SetClock(nullptr);
         Input::Reset();
     }
@@ -147,6 +165,20 @@ TEST_F(UIManagerTest, AViewDestroyedWithoutACloseIsNoLongerListed) {
     EXPECT_FALSE(ui->IsSpecificViewShown("PopupA"));
     EXPECT_EQ(ui->GetAllOpenedViews(), (std::vector<BaseUIView*>{menu}));
     EXPECT_EQ(ui->GetCurrentView(), menu);
+}
+
+// A view closed again from its own OnClose is closed once, and the views beside it stay open.
+TEST_F(UIManagerTest, AViewClosedAgainFromItsOnCloseIsClosedOnce) {
+    BaseUIView* older = ui->Open("PopupA");
+    BaseUIView* reclosing = ui->Open("Reclosing");
+    BaseUIView* newer = ui->Open("PopupB");
+    int closedEvents = 0;
+    auto key = UIManager::OnClosedView.Add([&](BaseUIView*) { ++closedEvents; });
+    EXPECT_TRUE(ui->Close(*reclosing));
+    UIManager::OnClosedView.Remove(key);
+    EXPECT_EQ(closedEvents, 1);
+    EXPECT_EQ(ui->GetOpenedViewsInLayer(EUILayer::Popup), (std::vector<BaseUIView*>{older, newer}));
+    EXPECT_EQ(ui->CachedCount("Reclosing"), 1u);
 }
 
 TEST_F(UIManagerTest, MissingTemplateAndWrongTypeFailClearly) {
