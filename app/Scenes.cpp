@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/GameAssets.h"
+#include "app/GameBoard.h"
+#include "app/GameLayers.h"
 #include "app/UiKit.h"
+#include "app/UnitTemplates.h"
 #include "app/Views.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -20,6 +23,8 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
 #include "game/Core/TutorialManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -37,41 +42,6 @@ namespace {
 
 using namespace engine;
 using Quillfen::Define;
-
-// Turns its object steadily and pulses its colour, so a glance shows that frames are running.
-class Spinner : public Component {
-public:
-    float degreesPerSecond = 45;
-
-protected:
-    void Start() override { StartCoroutine(CRPulse()); }
-    void Update() override {
-        transform().SetLocalRotationZ(transform().LocalRotationZ() + degreesPerSecond * Time::DeltaTime());
-    }
-
-private:
-    Routine CRPulse() {
-        auto* shape = GetComponent<ShapeRenderer>();
-        Color base = shape->color;
-        for (;;) {
-            shape->color = base;
-            co_await WaitForSeconds(0.5f);
-            shape->color = Color::Lerp(base, Color::White(), 0.5f);
-            co_await WaitForSeconds(0.5f);
-        }
-    }
-};
-
-ShapeRenderer& AddShape(GameObject& go, EShape shape, Vec2 size, Color color, const char* layer, int order) {
-    auto& r = go.AddComponent<ShapeRenderer>();
-    r.shape = shape;
-    r.size = size;
-    r.color = color;
-    r.sortingLayerName = layer;
-    r.sortingOrder = order;
-    return r;
-}
-
 
 // A canvas over the whole screen, scaled from the 1080 x 1920 portrait reference.
 GameObject& RootCanvas(const std::string& name, int sortingOrder) {
@@ -113,6 +83,10 @@ void BuildMain(Scene&) {
     auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
     main.unitConfigSO = &assets.units;
     main.levelConfigSO = &assets.levels;
+    main.playerUnitLM = GameLayers::Mask(GameLayers::PLAYER_UNIT);
+    main.enemyUnitLM = GameLayers::Mask(GameLayers::ENEMY_UNIT);
+    main.playerProjectileLM = GameLayers::Mask(GameLayers::PLAYER_SHOT);
+    main.enemyProjectileLM = GameLayers::Mask(GameLayers::ENEMY_SHOT);
 }
 
 void BuildGame(Scene&) {
@@ -120,48 +94,21 @@ void BuildGame(Scene&) {
     cameraObject.transform().SetPosition({0, 0, -10});
     cameraObject.AddComponent<Camera>().orthographicSize = 8;
 
-    GameObject& board = GameObject::Create("Board");
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 5; ++col) {
-            GameObject& slot = GameObject::Create("Slot" + std::to_string(row * 5 + col), &board.transform());
-            slot.transform().SetLocalPosition({(col - 2) * 1.2f, -2.0f - row * 1.2f, 0});
-            AddShape(slot, EShape::Rectangle, {1.05f, 1.05f}, Color::FromBytes(70, 86, 120), "Background", 0);
-        }
-
-    GameObject& melee = GameObject::Create("MeleeUnit", &board.transform());
-    melee.transform().SetLocalPosition({-2.4f, -2.0f, 0});
-    AddShape(melee, EShape::Circle, {0.8f, 0.8f}, Color::FromBytes(220, 90, 70), "Unit", 0);
-
-    GameObject& ranged = GameObject::Create("RangedUnit", &board.transform());
-    ranged.transform().SetLocalPosition({2.4f, -2.0f, 0});
-    auto& tri = AddShape(ranged, EShape::Polygon, {}, Color::FromBytes(80, 180, 230), "Unit", 0);
-    tri.points = {{0, 0.45f}, {-0.4f, -0.35f}, {0.4f, -0.35f}};
-    ranged.AddComponent<Spinner>();
-
-    GameObject& title = GameObject::Create("Title");
-    title.transform().SetPosition({0, 4.5f, 0});
-    auto& text = title.AddComponent<TextRenderer>();
-    text.text = "Quillfen";
-    text.fontSize = 1.2f;
-    text.boxSize = {8, 1.6f};
-    text.bold = true;
-    text.sortingLayerName = "UI";
-
-    GameObject& line = GameObject::Create("Subtitle");
-    line.transform().SetPosition({0, 3.2f, 0});
-    auto& sub = line.AddComponent<TextRenderer>();
-    sub.text = "Merge units, win battles";
-    sub.fontSize = 0.5f;
-    sub.boxSize = {8, 0.8f};
-    sub.color = Color::FromBytes(230, 220, 160);
-    sub.sortingLayerName = "UI";
+    GameBoard::Boards boards = GameBoard::Build();
+    auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
+    game.playerGrid = boards.playerGrid;
+    game.enemyGrid = boards.enemyGrid;
 }
 
 }  // namespace
 
 const char* RegisterScenes(World& world) {
-    SortingLayers::Define({"Background", "Default", "Unit", "Effect", "UI"});
+    // The dead lie under the living, and the unit being dragged is above everything on the field.
+    SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT, Define::SortingLayersName::UNIT,
+                           "Effect", Define::SortingLayersName::PICKED_UNIT, "UI"});
+    GameLayers::Define();
     RegisterViews();
+    UnitTemplates::Register();
     world.RegisterScene(Define::SceneName::SPLASH, BuildSplash);
     world.RegisterScene(Define::SceneName::MAIN, BuildMain);
     world.RegisterScene(Define::SceneName::GAME, BuildGame);

@@ -25,6 +25,10 @@ void PooledEffect::Play() {
         burst->StopAndClear();
         burst->Play();
     }
+    for (const engine::Ref<engine::SkeletonAnimation>& figure : _figures) {
+        if (!figure || !figure->IsValid() || !figure->SkeletonDataAsset()->FindAnimation(PLAY_ANIM)) continue;
+        figure->GetAnimationState().SetAnimation(PLAY_ANIM, false);
+    }
 }
 
 void PooledEffect::Update() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/fx/ParticleBurst.h"
@@ -11,11 +12,15 @@
 namespace Quillfen {
 
 // A one-shot effect (a hit, an impact, breaking ice), pooled: played where it is put, back to its
-// pool once its bursts have had their time.
+// pool once its bursts and flashes have had their time.
 class PooledEffect : public Oxbrace::PooledObject {
 public:
+    // The animation a flash plays once per effect.
+    static constexpr const char* PLAY_ANIM = "Play";
+
     // --- set in the template
     std::vector<engine::Ref<engine::ParticleBurst>> _bursts;
+    std::vector<engine::Ref<engine::SkeletonAnimation>> _figures;
     float _duration = 0.8f;  // seconds of game time before it goes back
 
     // Takes one from the template's pool (PoolManager) and plays it at the position; null when

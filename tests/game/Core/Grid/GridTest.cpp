@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/GridData.h"
+#include "game/Core/Grid/Slot.h"
+#include "tests/game/Core/Unit/UnitFixture.h"
+
+namespace Quillfen {
+namespace {
+
+class GridTest : public unittest::UnitFixture {
+protected:
+    GridData Layout(const std::string& text) {
+        std::string why;
+        auto data = GridData::Create(units, text, &why);
+        EXPECT_TRUE(data) << why;
+        return data ? *data : GridData{};
+    }
+    std::vector<std::string> IdsOf(const Grid& grid) {
+        std::vector<std::string> ids;
+        for (const auto& unit : grid.GetAllUnits()) ids.push_back(unit->UnitData()->id);
+        return ids;
+    }
+};
+
+TEST_F(GridTest, CellsKnowTheirRowAndColumnAndRowsHoldFiveEach) {
+    ASSERT_EQ(playerGrid->Rows.size(), 3u);
+    for (int r = 0; r < Grid::MAX_ROW_COUNT; ++r) {
+        ASSERT_EQ(playerGrid->Rows[static_cast<size_t>(r)].size(), 5u);
+        for (int c = 0; c < Grid::MAX_COLUMN_COUNT; ++c) {
+            const Slot& slot = *playerGrid->Rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            EXPECT_EQ(&slot, &Cell(true, r * 5 + c));
+            EXPECT_EQ(slot.RowIndex, r);
+            EXPECT_EQ(slot.ColumnIndex, c);
+        }
+    }
+    // Row 0 is each army's front: the two front rows face each other across the middle.
+    EXPECT_GT(Cell(true, 0).transform().Position().y, Cell(true, 10).transform().Position().y);
+    EXPECT_LT(Cell(false, 0).transform().Position().y, Cell(false, 10).transform().Position().y);
+}
+
+TEST_F(GridTest, ABoardWithoutFifteenCellsRefusesToStart) {
+    for (int count : {0, 14, 16}) {
+        auto& go = engine::GameObject::Create("BadGrid");
+        go.SetActive(false);
+        auto& grid = go.AddComponent<Grid>();
+        for (int i = 0; i < count; ++i) grid._slots.emplace_back(&Cell(true, i % 15));
+        EXPECT_THROW(go.SetActive(true), std::logic_error) << count;
+        engine::GameObject::Destroy(go);
+    }
+}
+
+TEST_F(GridTest, SpawnPlacesEachUnitOnItsCellForTheBoardsSideAndReadsBackTheLayout) {
+    const std::string text = ",,K3,, ,V2,,, ,,K1,,V1";
+    playerGrid->SpawnUnits(Layout(text));
+    EXPECT_EQ(IdsOf(*playerGrid), (std::vector<std::string>{"K3", "V2", "K1", "V1"}));
+    EXPECT_EQ(playerGrid->GetGridData().ToGridString(), text);
+    for (const auto& unit : playerGrid->GetAllUnits()) {
+        EXPECT_TRUE(unit->IsPlayer());
+        EXPECT_EQ(&unit->transform().Parent()->gameObject(), &unit->Slot()->UnitContainer().gameObject());
+        EXPECT_EQ(unit->transform().LocalPosition(), engine::Vec3{});
+    }
+    enemyGrid->SpawnUnits(Layout(text));
+    for (const auto& unit : enemyGrid->GetAllUnits()) EXPECT_FALSE(unit->IsPlayer());
+}
+
+TEST_F(GridTest, UnitsInCellsTwelveAndFourteenComeBackInCellOrder) {
+    playerGrid->SpawnUnits(Layout(",,,, ,,,, ,,V1,,K1"));
+    EXPECT_EQ(IdsOf(*playerGrid), (std::vector<std::string>{"V1", "K1"}));
+}
+
+TEST_F(GridTest, RespawningReturnsTheOldArmyToItsPoolsAndAnEmptyLayoutClearsTheBoard) {
+    playerGrid->SpawnUnits(Layout(",,K1,, ,,,, ,,,,"));
+    BaseUnit* first = Cell(true, 2).Unit();
+    playerGrid->SpawnUnits(Layout(",,,, ,,,, K1,,,,"));
+    EXPECT_FALSE(Cell(true, 2).HasUnit());
+    EXPECT_EQ(Cell(true, 10).Unit(), first);  // the same pooled copy, handed out again
+    playerGrid->SpawnUnits(GridData{});
+    EXPECT_TRUE(playerGrid->GetAllUnits().empty());
+    EXPECT_FALSE(first->gameObject().ActiveSelf());
+}
+
+TEST_F(GridTest, ALayoutNamingAnUnknownUnitOrCellIsRefusedAndLeavesTheBoardClear) {
+    playerGrid->SpawnUnits(Layout(",,K1,, ,,,, ,,,,"));
+    struct Case {
+        int index;
+        const char* id;
+    };
+    for (Case c : {Case{3, "K99"}, Case{15, "K1"}, Case{-1, "K1"}}) {
+        GridData bad;
+        bad.slotUnitDic.Set(0, "K2");
+        bad.slotUnitDic.Set(c.index, c.id);
+        try {
+            playerGrid->SpawnUnits(bad);
+            ADD_FAILURE() << c.index << " " << c.id;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.id), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("PlayerGrid"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(playerGrid->GetAllUnits().empty());
+    }
+}
+
+TEST_F(GridTest, NearestCellGoesByDistanceAndTheLowerIndexWinsATie) {
+    engine::Vec3 c0 = Cell(true, 0).transform().Position();
+    engine::Vec3 c1 = Cell(true, 1).transform().Position();
+    engine::Vec3 c7 = Cell(true, 7).transform().Position();
+    engine::Vec3 c14 = Cell(true, 14).transform().Position();
+    struct Case {
+        engine::Vec3 point;
+        int expected;
+    };
+    for (Case c : {Case{(c0 + c1) / 2, 0}, Case{c7 + engine::Vec3{0.2f, -0.1f, 0}, 7},
+                   Case{c14 + engine::Vec3{5, -5, 0}, 14}, Case{c1 + engine::Vec3{0, 0, 3}, 1}}) {
+        EXPECT_EQ(playerGrid->GetNearestSlot(c.point), &Cell(true, c.expected)) << c.expected;
+    }
+    auto& go = engine::GameObject::Create("Empty");
+    go.SetActive(false);
+    EXPECT_EQ(go.AddComponent<Grid>().GetNearestSlot({}), nullptr);
+}
+
+TEST_F(GridTest, ACellWithOnlyABubbleOfferLeavesTheBoardNotFull) {
+    GridData all;
+    for (int i = 0; i < 14; ++i) all.slotUnitDic.Set(i, "K1");
+    playerGrid->SpawnUnits(all);
+    Cell(true, 14).HasBubbleOffer = true;
+    EXPECT_FALSE(playerGrid->IsGridFull());
+    EXPECT_FALSE(Cell(true, 14).IsEmpty());
+
+    std::vector<Slot*> replaced;
+    Slot::OnBubbleOfferReplaced.Add([&](Slot& slot) { replaced.push_back(&slot); });
+    Spawn("V1", true, 14);
+    EXPECT_TRUE(playerGrid->IsGridFull());
+    EXPECT_FALSE(Cell(true, 14).HasBubbleOffer);
+    EXPECT_EQ(replaced, (std::vector<Slot*>{&Cell(true, 14)}));
+}
+
+TEST_F(GridTest, MergeMarkersShowTheFamilyOfTheCellsUnitOnly) {
+    Spawn("K1", true, 0);
+    Spawn("V1", true, 1);
+    struct Case {
+        int cell;
+        bool on;
+        bool melee;
+        bool ranged;
+    };
+    for (Case c : {Case{0, true, true, false}, Case{1, true, false, true}, Case{2, true, false, false},
+                   Case{0, false, false, false}}) {
+        Slot& slot = Cell(true, c.cell);
+        slot.ToggleMergeableVFX(c.on);
+        EXPECT_EQ(slot._meleeMergeableVFX->ActiveSelf(), c.melee) << c.cell << c.on;
+        EXPECT_EQ(slot._rangerMergeableVFX->ActiveSelf(), c.ranged) << c.cell << c.on;
+    }
+    Cell(true, 1).PlayMergeVFX();
+    EXPECT_TRUE(Cell(true, 1)._rangedMergeVFX->IsPlaying());
+    EXPECT_FALSE(Cell(true, 1)._meleeMergeVFX->IsPlaying());
+    Cell(true, 2).PlayMergeVFX();  // nothing to merge on an empty cell
+    EXPECT_FALSE(Cell(true, 2)._meleeMergeVFX->IsPlaying());
+}
+
+TEST_F(GridTest, DestroyLeavesTheCellAndAMovedUnitDoesNotClearItsOldCell) {
+    BaseUnit& unit = Spawn("K1", true, 0);
+    Cell(true, 5).SetUnit(unit);  // moved; the caller clears the old cell
+    EXPECT_EQ(Cell(true, 0).Unit(), &unit);
+    Cell(true, 0).ClearUnit();
+    unit.Destroy();
+    EXPECT_FALSE(Cell(true, 5).HasUnit());
+    EXPECT_EQ(unit.Slot(), nullptr);
+}
+
+}  // namespace
+}  // namespace Quillfen

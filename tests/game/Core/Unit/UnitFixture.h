@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/GameBoard.h"
+#include "app/GameLayers.h"
+#include "app/UnitTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/Pool/Pool.h"
+#include "framework/Pool/PooledObject.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/Slot.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "game/Core/Unit/MeleeUnit.h"
+#include "game/Core/Unit/RangedUnit.h"
+#include "game/Core/Unit/StateMachine/StateMachine.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Core/Unit/UnitVisual.h"
+#include "game/Main/Define.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/PoolManager.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace Quillfen::unittest {
+
+// The battle field of the game on a stepped clock: the shipped unit table, the real unit, projectile
+// and effect templates with their looks, the game's physics layers, the two boards of the game scene,
+// a GameManager at Home (its level spawn switched off) and a PoolManager whose damage texts are counted.
+class UnitFixture : public coretest::CoreFixture {
+protected:
+    static constexpr const char* TEXT_TEMPLATE = "Test/AttackText";
+
+    UnitFixture() {
+        engine::TweenManager::Reset();
+        engine::PhysicsLayers::Reset();
+        app::GameLayers::Define();
+        engine::SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
+                                       Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT,
+                                       "UI"});
+        registered = app::UnitTemplates::Register();
+        engine::Templates::Register(TEXT_TEMPLATE, [](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = engine::GameObject::Create("AttackText", parent);
+            go.AddComponent<Oxbrace::PooledObject>();
+            return go;
+        });
+        registered.emplace_back(TEXT_TEMPLATE);
+        units.Load();
+        units.Init();
+
+        engine::World::BuildScope build(*world);
+        auto& managers = engine::GameObject::Create("Managers");
+        main = &managers.AddComponent<MainManager>();
+        main->SetEnabled(false);  // its start-up routine is the whole game's
+        main->unitConfigSO = &units;
+        main->playerUnitLM = app::GameLayers::Mask(app::GameLayers::PLAYER_UNIT);
+        main->enemyUnitLM = app::GameLayers::Mask(app::GameLayers::ENEMY_UNIT);
+        main->playerProjectileLM = app::GameLayers::Mask(app::GameLayers::PLAYER_SHOT);
+        main->enemyProjectileLM = app::GameLayers::Mask(app::GameLayers::ENEMY_SHOT);
+        pools = &engine::GameObject::Create("PoolManager").AddComponent<PoolManager>();
+        pools->_attackTextPf = engine::Templates::Load(TEXT_TEMPLATE);
+        app::GameBoard::Boards boards = app::GameBoard::Build();
+        playerGrid = boards.playerGrid;
+        enemyGrid = boards.enemyGrid;
+        game = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+        game->SetEnabled(false);  // no level army: each test sets up its own
+        game->playerGrid = playerGrid;
+        game->enemyGrid = enemyGrid;
+    }
+
+    ~UnitFixture() override {
+        world.reset();
+        engine::TweenManager::Reset();
+        for (const std::string& path : registered) engine::Templates::Unregister(path);
+        engine::PhysicsLayers::Reset();
+        engine::Time::SetTimeScale(1);
+        BaseUnit::OnDied.Clear();
+        BaseUnit::hooks = {};
+        Slot::OnBubbleOfferReplaced.Clear();
+    }
+
+    const UnitData& Row(const std::string& id) const {
+        const UnitData* row = units.GetUnitData(id);
+        EXPECT_NE(row, nullptr) << id;
+        return *row;
+    }
+    // A row of the test's own, made from a shipped one (same template) with other numbers.
+    UnitData& CustomRow(const std::string& id) {
+        custom.push_back(Row(id));
+        return custom.back();
+    }
+
+    Grid& GridOf(bool isPlayer) const { return isPlayer ? *playerGrid : *enemyGrid; }
+    Slot& Cell(bool isPlayer, int index) const { return *GridOf(isPlayer).Slots()[static_cast<size_t>(index)]; }
+    BaseUnit& Spawn(const UnitData& row, bool isPlayer, int cell) {
+        BaseUnit& unit = row.CreateUnit(isPlayer);
+        Cell(isPlayer, cell).SetUnit(unit);
+        return unit;
+    }
+    BaseUnit& Spawn(const std::string& id, bool isPlayer, int cell) { return Spawn(Row(id), isPlayer, cell); }
+
+    void SetState(EGameState state) { game->GameState.SetValue(state); }
+    void RunSeconds(double gameSeconds) {
+        double until = engine::Time::Seconds() + gameSeconds;
+        for (int i = 0; i < 100000 && engine::Time::Seconds() < until - 1e-9; ++i) Frame();
+    }
+    // Runs until the condition holds or the game-time budget is spent; true when it held.
+    template <class Condition>
+    bool RunUntil(Condition done, double budgetSeconds) {
+        double until = engine::Time::Seconds() + budgetSeconds;
+        while (!done()) {
+            if (engine::Time::Seconds() >= until) return false;
+            Frame();
+        }
+        return true;
+    }
+
+    static const char* StateName(const BaseUnit& unit) {
+        return unit.StateMachine() ? unit.StateMachine()->CurStateName() : "";
+    }
+    static BaseAttackState& AttackOf(const BaseUnit& unit) { return *unit.StateMachine()->AttackState(); }
+
+    size_t TextsShown() { return pools->GetAttackTextPool().ActiveObjects().size(); }
+    size_t ActiveCopies(const std::string& templatePath) {
+        const engine::Template* t = engine::Templates::Load(templatePath);
+        return t && pools->HasPool(t->path) ? pools->GetPool(*t).ActiveObjects().size() : 0;
+    }
+
+    UnitConfigSO units;
+    std::deque<UnitData> custom;
+    MainManager* main = nullptr;
+    PoolManager* pools = nullptr;
+    Grid* playerGrid = nullptr;
+    Grid* enemyGrid = nullptr;
+    GameManager* game = nullptr;
+    std::vector<std::string> registered;
+};
+
+}  // namespace Quillfen::unittest
