@@ -1,6 +1,7 @@
 #include "app/Views.h"
 
 #include "app/UiKit.h"
+#include "app/UnitWidgets.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -130,6 +131,8 @@ void RegisterViews() {
     Register(Define::UIName::LOADING_AD_POPUP, BuildLoadingAdPopup);
     Register(Define::UIName::FADER_UI, BuildFaderUI);
     Register(Define::UIName::COIN_FLY_UI, BuildCoinFlyUI);
+    // Not views, but the same family of widgets: the bar and damage text every unit carries.
+    UnitWidgets::Register();
 }
 
 }  // namespace app

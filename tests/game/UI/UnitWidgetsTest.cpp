@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/UnitWidgets.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Templates.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Pool/Pool.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "game/Core/Unit/UnitData.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/PoolManager.h"
+#include "game/UI/Unit/AttackText.h"
+#include "game/UI/Unit/HpBar.h"
+#include "game/UI/Unit/UnitInfoUI.h"
+#include "game/UI/Unit/UnitSkeletonGraphic.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace {
+
+using namespace engine;
+using Quillfen::BaseUnit;
+using Quillfen::HpBar;
+using Quillfen::UnitData;
+
+constexpr const char* UNIT_TEMPLATE = "Test/WidgetUnit";
+
+UnitData Row(int hp, int attack = 5) {
+    UnitData row;
+    row.id = "K1";
+    row.displayName = "Squire";
+    row.hp = hp;
+    row.attack = attack;
+    row.prefabPath = UNIT_TEMPLATE;
+    return row;
+}
+
+// Units as the battle has them: from a pool, with the game's bar over their head and the game's
+// damage texts, the managers of both scenes present.
+class UnitWidgetsTest : public coretest::CoreFixture {
+protected:
+    UnitWidgetsTest() {
+        TweenManager::Reset();
+        app::UnitWidgets::Register();
+        Templates::Register(UNIT_TEMPLATE, [](Transform* parent) -> GameObject& {
+            GameObject& root = GameObject::Create("unit", parent);
+            auto& unit = root.AddComponent<BaseUnit>();
+            GameObject& canvas = GameObject::Create("unitCanvas", &root.transform());
+            unit._unitCanvas = &canvas.transform();
+            Templates::Instantiate(*Templates::Load(app::UnitWidgets::HP_BAR), &canvas.transform());
+            return root;
+        });
+        World::BuildScope build(*world);
+        GameObject& managers = GameObject::Create("Managers");
+        managers.AddComponent<Quillfen::MainManager>().SetEnabled(false);  // no start-up routine here
+        pools = &managers.AddComponent<Quillfen::PoolManager>();
+        pools->_attackTextPf = Templates::Load(app::UnitWidgets::ATTACK_TEXT);
+        game = &GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
+        game->SetEnabled(false);  // holds the game state; no level to spawn here
+    }
+    ~UnitWidgetsTest() override {
+        world.reset();
+        TweenManager::Reset();
+        Templates::Unregister(UNIT_TEMPLATE);
+        Templates::Unregister(app::UnitWidgets::HP_BAR);
+        Templates::Unregister(app::UnitWidgets::ATTACK_TEXT);
+        Time::SetTimeScale(1);
+    }
+
+    BaseUnit& Spawn(const UnitData& row, bool isPlayer) {
+        auto* unit = dynamic_cast<BaseUnit*>(pools->GetPool(*Templates::Load(UNIT_TEMPLATE)).GetPooledObject());
+        unit->Init(row, isPlayer);
+        return *unit;
+    }
+    static HpBar& BarOf(const BaseUnit& unit) { return *unit.gameObject().GetComponentInChildren<HpBar>(true); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+    Quillfen::PoolManager* pools = nullptr;
+    Quillfen::GameManager* game = nullptr;
+};
+
+TEST_F(UnitWidgetsTest, TheBarFollowsHitPointsInTheSideColourAndHidesAtZero) {
+    struct Case {
+        bool isPlayer;
+        float enemyScale;
+        int hp;  // of the row; MaxHp is floor(scale x hp)
+        int setTo;
+        float fill;
+        float alpha;
+    };
+    const Case cases[] = {
+        {true, 1, 10, 10, 1, 1},     {true, 1, 10, 4, 0.4f, 1},    {true, 1, 10, 0, 0, 0},
+        {false, 1.25f, 10, 12, 1, 1},  // a level-scaled enemy at full health shows a full bar
+        {false, 1.25f, 10, 3, 0.25f, 1}, {false, 2, 7, 1, 1 / 14.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.isPlayer ? "player" : "enemy") + " set to " + std::to_string(c.setTo));
+        game->EnemyStatScale = c.enemyScale;
+        BaseUnit& unit = Spawn(Row(c.hp), c.isPlayer);
+        HpBar& bar = BarOf(unit);
+        EXPECT_FLOAT_EQ(bar.FillAmount(), 1);  // set up at full health
+        unit.Hp.SetValue(c.setTo);
+        EXPECT_NEAR(bar.FillAmount(), c.fill, 1e-5);
+        EXPECT_FLOAT_EQ(bar.Alpha(), c.alpha);
+        const Color expected = c.isPlayer ? bar._playerColor : Color{1, 0, 0, 1};
+        EXPECT_FLOAT_EQ(bar._fill->color.r, expected.r);
+        EXPECT_FLOAT_EQ(bar._fill->color.g, expected.g);
+        EXPECT_FLOAT_EQ(bar._fill->color.a, expected.a * c.alpha);
+        EXPECT_NEAR(bar._fill->size.x, c.fill * 1.0f, 1e-5);  // the authored bar is 1 unit long
+        unit.Destroy();
+    }
+}
+
+// Units are set up again each time they leave the pool; the bar must not pile up listeners.
+TEST_F(UnitWidgetsTest, TheBarListensOncePerUnitAndLetsGoInThePool) {
+    BaseUnit& unit = Spawn(Row(20), true);
+    unit.Init(Row(20), true);
+    EXPECT_EQ(unit.Hp.OnValueChanged.Count(), 1u);
+    unit.Destroy();  // back to its pool
+    EXPECT_EQ(unit.Hp.OnValueChanged.Count(), 0u);
+    unit.Hp.SetValue(5);  // nobody is told while it waits
+    BaseUnit& again = Spawn(Row(40), false);
+    ASSERT_EQ(&again, &unit);  // the same copy, reused
+    EXPECT_EQ(unit.Hp.OnValueChanged.Count(), 1u);
+    EXPECT_FLOAT_EQ(BarOf(unit).FillAmount(), 1);
+    unit.Hp.SetValue(10);
+    EXPECT_FLOAT_EQ(BarOf(unit).FillAmount(), 0.25f);
+}
+
+TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOneGameSecond) {
+    game->GameState.SetWithoutNotify(Quillfen::EGameState::Battle);  // hits count only off the home screen
+    for (bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer ? "player" : "enemy");
+        BaseUnit& unit = Spawn(Row(50), isPlayer);
+        unit.GetHit(7);
+        ASSERT_EQ(unit._unitCanvas->ChildCount(), 2);  // the bar and the text
+        auto* text = unit._unitCanvas->GetChild(1)->gameObject().GetComponent<Quillfen::AttackText>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->_text->text, "- 7");
+        const Color c = text->_text->color;
+        EXPECT_EQ(std::make_tuple(c.r, c.g, c.b), isPlayer ? std::make_tuple(1.0f, 1.0f, 1.0f) : std::make_tuple(1.0f, 0.0f, 0.0f));
+
+        text->_text->color.a = 0.6f;  // the label's own alpha is kept
+        text->Init(isPlayer, 0);
+        EXPECT_EQ(text->_text->text, "- 0");
+        EXPECT_FLOAT_EQ(text->_text->color.a, 0.6f);
+
+        // Game time: a paused game keeps the text; it goes home one game second after its last Init.
+        Time::SetTimeScale(0);
+        Seconds(2);
+        EXPECT_TRUE(text->gameObject().ActiveSelf());
+        Time::SetTimeScale(1);
+        Seconds(0.9);
+        EXPECT_TRUE(text->gameObject().ActiveSelf());
+        Seconds(0.2);
+        EXPECT_FALSE(text->gameObject().ActiveSelf());
+        EXPECT_NE(text->transform().Parent(), unit._unitCanvas.Get());
+        unit.Destroy();
+    }
+}
+
+// A unit that goes back to its pool takes its texts along; they must still come home.
+TEST_F(UnitWidgetsTest, ADamageTextOnAUnitPutAwayStillReturnsToItsPool) {
+    game->GameState.SetWithoutNotify(Quillfen::EGameState::Battle);  // hits count only off the home screen
+    BaseUnit& unit = Spawn(Row(50), false);
+    unit.GetHit(3);
+    Oxbrace::Pool& textPool = pools->GetAttackTextPool();
+    ASSERT_EQ(textPool.ActiveObjects().size(), 1u);
+    unit.Destroy();
+    Seconds(1.2);
+    EXPECT_TRUE(textPool.ActiveObjects().empty());
+    EXPECT_EQ(textPool.ReadyCount(), textPool.ReadyObjects().size());
+}
+
+TEST_F(UnitWidgetsTest, UnitInfoShowsShortNumbersAndSkipsWhatThePanelLacks) {
+    GameObject& panel = GameObject::Create<RectTransform>("panel");
+    auto& info = panel.AddComponent<Quillfen::UnitInfoUI>();
+    auto label = [&](const char* name) { return &GameObject::Create<RectTransform>(name, &panel.transform()).AddComponent<Label>(); };
+    info._atkText = label("atkText");
+    info._hpText = label("hpText");
+    UnitData row = Row(999, 12345);
+    info.Init(row);  // no icon, no name: skipped
+    EXPECT_EQ(info._atkText->text, "12.3K");
+    EXPECT_EQ(info._hpText->text, "999");
+
+    info._nameText = label("nameText");
+    info._icon = &GameObject::Create<RectTransform>("icon", &panel.transform()).AddComponent<Image>();
+    row.level = 3;
+    row.hp = 10000;
+    info.Init(row);
+    EXPECT_EQ(info._hpText->text, "10K");
+    EXPECT_EQ(info._nameText->text, "Squire");
+    EXPECT_EQ(info._icon->sprite.name, row.icon().name);
+    EXPECT_TRUE(NearlyEqual(info._icon->GetRectTransform()->SizeDelta(), row.icon().nativeSize));
+}
+
+TEST_F(UnitWidgetsTest, UnitPictureShowsTheUnitsFigurePlayingTheAskedAnimation) {
+    GameObject& picture = GameObject::Create<RectTransform>("picture");
+    auto& graphic = picture.AddComponent<SkeletonGraphic>();
+    graphic.startingAnimation = "Walk";
+    auto& unitPicture = picture.AddComponent<Quillfen::UnitSkeletonGraphic>();
+    unitPicture._skeletonGraphic = &graphic;
+    UnitData row = Row(10);
+    row.prefabPath = "sample_figure";  // looks/sample_figure.json
+    for (auto [anim, loop] : {std::pair{"Victory", true}, std::pair{"Die", false}, std::pair{"Idle", true}}) {
+        unitPicture.UpdateUI(row, anim, loop);
+        EXPECT_EQ(graphic.SkeletonDataAsset(), row.SkeletonDataAsset());
+        EXPECT_EQ(graphic.GetAnimationState().CurrentAnimationName(), anim);
+        EXPECT_EQ(graphic.GetAnimationState().QueuedCount(), 0);
+    }
+    row.prefabPath = "no_such_unit";
+    EXPECT_ANY_THROW(unitPicture.UpdateUI(row, "Idle", true));
+}
+
+}  // namespace
