@@ -68,6 +68,7 @@ protected:
     CoinBarTest() {
         user = &GameObject::Create("UserData").AddComponent<Quillfen::UserData>();
         game = &GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
+        game->SetEnabled(false);  // holds the game state; no level to spawn here
         Templates::Register("UI/ShopPopup", [this](Transform* parent) -> GameObject& {
             ++shopsMade;
             GameObject& go = GameObject::Create<RectTransform>("ShopPopup", parent);
@@ -115,7 +116,7 @@ TEST_F(CoinBarTest, PlusOpensTheShopOnlyOnTheHomeScreen) {
     Frame();
     for (EGameState state : {EGameState::PreBattle, EGameState::Skill, EGameState::Battle, EGameState::Win,
                              EGameState::Lose, EGameState::Home}) {
-        game->GameState.SetValue(state);
+        game->GameState.SetWithoutNotify(state);
         Click(Center(*plus));
         EXPECT_EQ(ui->IsSpecificViewShown("ShopPopup"), state == EGameState::Home) << static_cast<int>(state);
     }
