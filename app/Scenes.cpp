@@ -5,6 +5,7 @@
 
 #include "app/GameAssets.h"
 #include "app/GameBoard.h"
+#include "app/GameFlowScene.h"
 #include "app/GameLayers.h"
 #include "app/UiKit.h"
 #include "app/UnitTemplates.h"
@@ -35,6 +36,7 @@
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/SplashUI.h"
+#include "services/ads/AdsManagerMax.h"
 
 namespace app {
 
@@ -71,6 +73,8 @@ void BuildMain(Scene&) {
     managers.AddComponent<Oxbrace::SoundManager>();
     managers.AddComponent<Quillfen::UserData>();
     managers.AddComponent<Quillfen::GameSound>();
+    // The ad facade sits beside the wrapper it drives.
+    managers.AddComponent<Dastrel::Libs::AdsManagerMax>();
     managers.AddComponent<Quillfen::GameAds>();
     managers.AddComponent<Quillfen::GameAnalytics>();
     managers.AddComponent<Quillfen::GameNotifications>();
@@ -98,6 +102,7 @@ void BuildGame(Scene&) {
     auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
     game.playerGrid = boards.playerGrid;
     game.enemyGrid = boards.enemyGrid;
+    GameFlowScene::Build(game.gameObject(), cameraObject);
 }
 
 }  // namespace

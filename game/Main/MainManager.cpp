@@ -20,6 +20,7 @@
 #include "game/Main/UserData.h"
 #include "game/UI/Other/LoadingUI.h"
 #include "game/UI/Other/MessagePopup.h"
+#include "services/ads/AdsManagerMax.h"
 
 namespace Quillfen {
 
@@ -34,6 +35,8 @@ namespace {
 // The record registered under a key: its owner when this build has it, else a record that keeps the
 // stored text as it came.
 Oxbrace::ISaveable& RecordFor(const std::string& key) {
+    if (key == "AdsManagerMax" && Dastrel::Libs::AdsManagerMax::IsSingletonAlive())
+        return *Dastrel::Libs::AdsManagerMax::I();
     if (key == "UserData" && UserData::IsSingletonAlive()) return *UserData::I();
     if (key == "SoundManager" && Oxbrace::SoundManager::IsSingletonAlive()) return *Oxbrace::SoundManager::I();
     if (key == TutorialManager::SAVE_KEY && TutorialManager::IsSingletonAlive()) return *TutorialManager::I();
