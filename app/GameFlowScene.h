@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+// The battle and the board controller of scene "Game": the battle manager and the board controller
+// beside the game manager, the zooming camera, and the stand-in HUD.
+struct GameFlowScene {
+    static void Build(engine::GameObject& gameManagerObject, engine::GameObject& cameraObject);
+};
+
+}  // namespace app
