@@ -9,8 +9,10 @@
 #include "app/GameLayers.h"
 #include "app/UiKit.h"
 #include "app/UnitTemplates.h"
+#include "app/UnitWidgets.h"
 #include "app/Views.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -79,7 +81,8 @@ void BuildMain(Scene&) {
     managers.AddComponent<Quillfen::GameAnalytics>();
     managers.AddComponent<Quillfen::GameNotifications>();
     managers.AddComponent<Quillfen::TutorialManager>();
-    GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>();
+    GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>()._attackTextPf =
+        Templates::Load(UnitWidgets::ATTACK_TEXT);
 
     GameObject& uiRoot = RootCanvas("UIRoot", 10);
     uiRoot.AddComponent<Oxbrace::UIManager>();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/Core/Grid/Slot.h"
@@ -14,18 +15,22 @@
 namespace Quillfen {
 
 void Grid::Awake() {
+    Rows.clear();
     if (_slots.size() != SLOT_COUNT) {
-        throw std::logic_error("Grid '" + gameObject().Path() + "': a board needs " + std::to_string(SLOT_COUNT) +
-                               " cells, it has " + std::to_string(_slots.size()));
+        engine::Debug::LogError("Grid '" + gameObject().Path() + "': a board needs " + std::to_string(SLOT_COUNT) +
+                                " cells, it has " + std::to_string(_slots.size()));
+        return;
+    }
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        if (!_slots[i]) {
+            engine::Debug::LogError("Grid '" + gameObject().Path() + "': cell " + std::to_string(i) + " is not set");
+            return;
+        }
     }
     Rows.assign(MAX_ROW_COUNT, {});
     for (int r = 0; r < MAX_ROW_COUNT; ++r) {
         for (int c = 0; c < MAX_COLUMN_COUNT; ++c) {
             const engine::Ref<Slot>& slot = _slots[static_cast<size_t>(r * MAX_COLUMN_COUNT + c)];
-            if (!slot) {
-                throw std::logic_error("Grid '" + gameObject().Path() + "': cell " +
-                                       std::to_string(r * MAX_COLUMN_COUNT + c) + " is not set");
-            }
             slot->RowIndex = r;
             slot->ColumnIndex = c;
             Rows[static_cast<size_t>(r)].push_back(slot);
@@ -35,6 +40,7 @@ void Grid::Awake() {
 
 void Grid::SpawnUnits(const GridData& gridData) {
     DestroyUnits();
+    if (Rows.empty()) throw std::logic_error("Grid '" + gameObject().Path() + "': the board did not start (see its cells)");
     const MainManager* main = MainManager::I();
     if (!main || !main->unitConfigSO) {
         throw std::logic_error("Grid '" + gameObject().Path() + "': units are spawned from MainManager's unit table");

@@ -48,7 +48,7 @@ public:
     bool IsGridFull() const;
 
 protected:
-    // Throws std::logic_error when the board does not have exactly 15 cells.
+    // A board without exactly 15 cells is reported and never starts: SpawnUnits then throws.
     void Awake() override;
 };
 

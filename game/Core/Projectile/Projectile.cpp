@@ -1,9 +1,9 @@
 #include "game/Core/Projectile/Projectile.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/audio/AudioClips.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -20,10 +20,11 @@
 namespace Quillfen {
 
 void Projectile::Awake() {
+    // A variant without an impact strikes without one (PlayHitEffect checks the index).
     if (_explosionEffects.size() < _particles.size()) {
-        throw std::logic_error("Projectile '" + gameObject().Name() + "': " + std::to_string(_particles.size()) +
-                               " look variants but only " + std::to_string(_explosionEffects.size()) +
-                               " impact effects");
+        engine::Debug::LogError("Projectile '" + gameObject().Name() + "': " + std::to_string(_particles.size()) +
+                                " look variants but only " + std::to_string(_explosionEffects.size()) +
+                                " impact effects");
     }
     if (!_collider) _collider = GetComponent<engine::Collider2D>();
     _hitClip = engine::AudioClips::Load(Define::SoundName::SFX_HIT_RANGE);
@@ -33,6 +34,7 @@ void Projectile::Init(RangedUnit& owner, engine::Vec3 position, engine::Vec2 mov
     _owner = &owner;
     _moveDir = {moveDir.x, moveDir.y, 0};
     _returningToPool = false;
+    _launched = false;
     _timer = LIFE_TIME;
     if (const MainManager* main = MainManager::I())
         gameObject().SetLayer(FirstNamedLayer(owner.IsPlayer() ? main->playerProjectileLM : main->enemyProjectileLM));
@@ -68,7 +70,12 @@ void Projectile::PlayHitEffect(engine::Vec3 position) {
 
 void Projectile::Update() {
     float dt = engine::Time::DeltaTime();
-    transform().SetPosition(transform().Position() + _moveDir * (_speed * dt));
+    // The first move waits until the physics has seen the shot where it leaves: the move after that
+    // is tested along its path, so a unit right in front of the muzzle is struck, never jumped over.
+    if (_launched)
+        transform().SetPosition(transform().Position() + _moveDir * (_speed * dt));
+    else
+        _launched = true;
     _timer -= dt;
     if (_timer <= 0 && !_returningToPool) BackToPool();
 }

@@ -45,7 +45,7 @@ public:
     engine::Vec3 MoveDir() const { return _moveDir; }
 
 protected:
-    // Throws std::logic_error for a template with fewer impact effects than variants.
+    // Reports a template with fewer impact effects than variants.
     void Awake() override;
     void Update() override;
 
@@ -55,6 +55,7 @@ private:
     engine::Ref<RangedUnit> _owner;
     float _timer = 0;
     bool _returningToPool = false;
+    bool _launched = false;  // has moved since Init
     engine::Vec3 _moveDir;
     int _effectIndex = 0;
     engine::AudioClipPtr _hitClip;

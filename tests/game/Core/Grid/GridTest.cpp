@@ -43,13 +43,19 @@ TEST_F(GridTest, CellsKnowTheirRowAndColumnAndRowsHoldFiveEach) {
     EXPECT_LT(Cell(false, 0).transform().Position().y, Cell(false, 10).transform().Position().y);
 }
 
-TEST_F(GridTest, ABoardWithoutFifteenCellsRefusesToStart) {
+TEST_F(GridTest, ABoardWithoutFifteenCellsSaysSoAndRefusesUnits) {
     for (int count : {0, 14, 16}) {
+        ErrorCatcher errors;
         auto& go = engine::GameObject::Create("BadGrid");
         go.SetActive(false);
         auto& grid = go.AddComponent<Grid>();
         for (int i = 0; i < count; ++i) grid._slots.emplace_back(&Cell(true, i % 15));
-        EXPECT_THROW(go.SetActive(true), std::logic_error) << count;
+        go.SetActive(true);
+        ASSERT_EQ(errors.errors.size(), 1u) << count;
+        EXPECT_NE(errors.errors[0].find("BadGrid': a board needs 15 cells, it has " + std::to_string(count)),
+                  std::string::npos)
+            << errors.errors[0];
+        EXPECT_THROW(grid.SpawnUnits(Layout(",,K1,, ,,,, ,,,,")), std::logic_error) << count;
         engine::GameObject::Destroy(go);
     }
 }

@@ -9,6 +9,7 @@
 #include "app/GameBoard.h"
 #include "app/GameLayers.h"
 #include "app/UnitTemplates.h"
+#include "app/UnitWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -38,11 +39,10 @@ namespace Quillfen::unittest {
 
 // The battle field of the game on a stepped clock: the shipped unit table, the real unit, projectile
 // and effect templates with their looks, the game's physics layers, the two boards of the game scene,
-// a GameManager at Home (its level spawn switched off) and a PoolManager whose damage texts are counted.
+// the health bars and damage texts, a GameManager at Home (its level spawn switched off) and a
+// PoolManager.
 class UnitFixture : public coretest::CoreFixture {
 protected:
-    static constexpr const char* TEXT_TEMPLATE = "Test/AttackText";
-
     UnitFixture() {
         engine::TweenManager::Reset();
         engine::PhysicsLayers::Reset();
@@ -51,12 +51,9 @@ protected:
                                        Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT,
                                        "UI"});
         registered = app::UnitTemplates::Register();
-        engine::Templates::Register(TEXT_TEMPLATE, [](engine::Transform* parent) -> engine::GameObject& {
-            auto& go = engine::GameObject::Create("AttackText", parent);
-            go.AddComponent<Oxbrace::PooledObject>();
-            return go;
-        });
-        registered.emplace_back(TEXT_TEMPLATE);
+        app::UnitWidgets::Register();
+        registered.emplace_back(app::UnitWidgets::HP_BAR);
+        registered.emplace_back(app::UnitWidgets::ATTACK_TEXT);
         units.Load();
         units.Init();
 
@@ -70,7 +67,7 @@ protected:
         main->playerProjectileLM = app::GameLayers::Mask(app::GameLayers::PLAYER_SHOT);
         main->enemyProjectileLM = app::GameLayers::Mask(app::GameLayers::ENEMY_SHOT);
         pools = &engine::GameObject::Create("PoolManager").AddComponent<PoolManager>();
-        pools->_attackTextPf = engine::Templates::Load(TEXT_TEMPLATE);
+        pools->_attackTextPf = engine::Templates::Load(app::UnitWidgets::ATTACK_TEXT);
         app::GameBoard::Boards boards = app::GameBoard::Build();
         playerGrid = boards.playerGrid;
         enemyGrid = boards.enemyGrid;
