@@ -1,0 +1,113 @@
+// A whole headless battle of the last campaign level, from StartBattle to the result, in the real game
+// scenes at 60 frames per second of game time: how many times faster than real time it runs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Scenes.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/render/HeadlessPlatform.h"
+#include "game/Core/BattleManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/LevelConfigSO.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/TutorialManager.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+
+namespace {
+
+using Quillfen::EGameState;
+
+// The game started once, headless, on a fresh profile in a temporary folder.
+struct HeadlessGame {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillfen_whole_battle_bench";
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::Application> app;
+
+    HeadlessGame() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Debug::SetEcho(false);
+        engine::Time::Reset();
+        engine::Input::Reset();
+        engine::Device::SetPersistentDataPath(folder.string());
+        engine::Device::ForceNetwork(true);
+        engine::AudioClips::LoadAssetSounds();
+        world = std::make_unique<engine::World>();
+        const char* first = app::RegisterScenes(*world);
+        app = std::make_unique<engine::Application>(platform, *world, engine::Application::Options{});
+        world->LoadScene(first);
+        for (int i = 0; i < 60 * 60 && !Ready(); ++i) app->RunFrame();
+    }
+    ~HeadlessGame() {
+        app.reset();
+        world.reset();
+        engine::Device::ForceNetwork(std::nullopt);
+        std::filesystem::remove_all(folder);
+    }
+    bool Ready() const {
+        return Quillfen::GameManager::I() && Quillfen::BattleManager::I() && Quillfen::PlayerController::I() &&
+               !world->FindByPath("UIRoot/AlwaysOnTop/LoadingUI");
+    }
+    EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
+};
+
+void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
+    static HeadlessGame game;
+    if (!game.Ready()) {
+        state.SkipWithError("the game scene did not come up");
+        return;
+    }
+    auto& profile = *Quillfen::UserData::I();
+    auto& manager = *Quillfen::GameManager::I();
+    auto& battle = *Quillfen::BattleManager::I();
+    const Quillfen::LevelConfigSO& levels = *Quillfen::MainManager::I()->levelConfigSO;
+    Quillfen::TutorialManager::I()->SetTutorialStep(Quillfen::ETutorialStep::Completed);
+    const Quillfen::UnitConfigSO& units = *Quillfen::MainManager::I()->unitConfigSO;
+    // About the army the campaign expects of a player at its last level (levels.notes.md).
+    auto army = Quillfen::GridData::Create(units, "K5,K5,K6,K5,K4 ,,,, ,V5,V5,V4,");
+
+    long frames = 0;
+    double wallSeconds = 0;
+    int wins = 0;
+    for (auto _ : state) {
+        profile.SetCurLevel(levels.LevelCount() - 1);
+        manager.SpawnLevel();
+        manager.playerGrid->SpawnUnits(*army);
+        auto begin = std::chrono::steady_clock::now();
+        battle.StartBattle();
+        long battleFrames = 0;
+        while (game.State() != EGameState::Win && game.State() != EGameState::Lose && battleFrames < 600 * 60) {
+            game.app->RunFrame();
+            ++battleFrames;
+        }
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        frames += battleFrames;
+        wins += battle.IsPlayerWin ? 1 : 0;
+        state.PauseTiming();
+        for (int i = 0; i < 3 * 60 && game.State() != EGameState::Home; ++i) game.app->RunFrame();  // the result
+        state.ResumeTiming();
+    }
+    double simulated = static_cast<double>(frames) / 60.0;
+    state.counters["battle_frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["times_real_time"] = wallSeconds > 0 ? simulated / wallSeconds : 0;
+    state.counters["player_wins"] = wins;
+}
+BENCHMARK(BM_WholeBattleOfTheLastLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
