@@ -182,7 +182,8 @@ GameObject& World::NewObject(std::string name, Transform* parent, std::unique_pt
     Scene& scene = parent ? parent->gameObject().GetScene() : (_buildingScene ? *_buildingScene : *_activeScene);
     // The end-of-frame pass has listed the subtree it is deleting: a child added to it now would be left
     // pointing at its freed parent. It is made at the scene's root and goes at the end of the frame all the same.
-    bool parentBeingDestroyed = parent && IsBeingDestroyed(parent->gameObject());
+    bool parentBeingDestroyed = parent && IsBeingDestroyed(parent->gameObject()) &&
+                                std::find(_doomed.begin(), _doomed.end(), &parent->gameObject()) != _doomed.end();
     if (parentBeingDestroyed) {
         Debug::LogError("'" + name + "' cannot be made under '" + parent->gameObject().Path() +
                         "' while it is being destroyed; it is made at the scene root and destroyed");

@@ -168,7 +168,7 @@ protected:
     }
 };
 
-// Leaves a new child "L" under its own object while that object is being destroyed.
+// Leaves a new child "L", with a child "K" of its own, under its object while that object is being destroyed.
 class LeavesAChild : public HookRecorder {
 public:
     using HookRecorder::HookRecorder;
@@ -177,7 +177,9 @@ public:
 protected:
     void OnDestroy() override {
         HookRecorder::OnDestroy();
-        GameObject::Create("Left", &transform()).AddComponent<HookRecorder>(*spawnLog, "L");
+        GameObject& left = GameObject::Create("Left", &transform());
+        left.AddComponent<HookRecorder>(*spawnLog, "L");
+        GameObject::Create("Kept", &left.transform()).AddComponent<HookRecorder>(*spawnLog, "K");
     }
 };
 
@@ -202,8 +204,12 @@ TEST_F(DeferredDestroy, ChildrenThatJoinADoomedParentGoWithIt) {
     EXPECT_EQ(movedRef, nullptr);
     EXPECT_EQ(home.transform().ChildCount(), 0);
     EXPECT_EQ(world->ObjectCount(), before - 5) << "parent, child, grandchild, made and moved; nothing left over";
-    for (const char* entry : {"M.OnDestroy", "V.OnDestroy", "L.OnDisable", "L.OnDestroy"})
+    for (const char* entry : {"M.OnDestroy", "V.OnDestroy", "L.OnDisable", "L.OnDestroy", "K.OnDestroy"})
         EXPECT_EQ(Occurrences(log, entry), 1u) << entry;
+    auto madeAtRoot = std::count_if(errors.errors.begin(), errors.errors.end(), [](const std::string& e) {
+        return e.find("cannot be made under") != std::string::npos;
+    });
+    EXPECT_EQ(madeAtRoot, 1) << "only Left is refused its parent; Kept stays under Left";
     EXPECT_EQ(Occurrences(log, "M.OnEnable"), 0u) << "a doomed child is not woken again on its way out";
 }
 
