@@ -68,15 +68,15 @@ BattleHud& BattleHud::Build() {
     hud._coinText = &Text(t, "coinText", "", 52, palette::Text, Anchor::Top(), {0, -150}, {900, 80});
     hud._resultText = &Text(t, "resultText", "", 96, palette::Accent, Anchor::Center(), {0, 60}, {1000, 160});
     hud._resultText->bold = true;
-    hud._hintText = &Text(t, "hintText", "", 44, palette::Text, Anchor::Bottom(), {0, 330}, {1040, 80});
+    hud._hintText = &Text(t, "hintText", "", 40, palette::Text, Anchor::Bottom(), {40, 390}, {640, 80});
 
-    hud._buyMeleeButton = &TextButton(t, "buyMeleeButton", "", palette::Card, Anchor::Bottom(), {-360, 170}, {320, 150});
+    hud._buyMeleeButton = &TextButton(t, "buyMeleeButton", "", palette::Card, Anchor::Bottom(), {-360, 250}, {320, 150});
     hud._startBattleButton =
-        &TextButton(t, "startBattleButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, 170}, {300, 150});
+        &TextButton(t, "startBattleButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, 250}, {300, 150});
     hud._buyRangedButton =
-        &TextButton(t, "buyRangedButton", "", palette::Card, Anchor::Bottom(), {360, 170}, {320, 150});
+        &TextButton(t, "buyRangedButton", "", palette::Card, Anchor::Bottom(), {360, 250}, {320, 150});
     Image& sell = Panel(t, "sellIcon", Sprite::Rounded(30), Color::FromBytes(120, 60, 50, 200), Anchor::Bottom(),
-                        {-430, 420}, {180, 110});
+                        {-430, 390}, {170, 90});
     sell.raycastTarget = false;  // a dragged unit is dropped on it: it must not take the press
     Text(&sell.transform(), "label", "Sell", 44, palette::Text, Anchor::Stretch(), {}, {0, 0}).raycastTarget = false;
     hud._sellIcon = &RectOf(sell.gameObject());
@@ -93,7 +93,8 @@ void BattleHud::Start() {
     if (BattleManager* battle = BattleManager::I()) battle->resultScreenStandIn = [this] { PayAndGoHome(); };
     if (PlayerController* controller = PlayerController::I()) {
         controller->isPointerOverRefundIcon = [this] {
-            return _sellIcon && _sellIcon->ContainsScreenPoint(Input::PointerPosition());
+            return _sellIcon && _sellIcon->gameObject().ActiveInHierarchy() &&
+                   _sellIcon->ContainsScreenPoint(Input::PointerPosition());
         };
     }
     _resultText->gameObject().SetActive(false);
@@ -184,6 +185,7 @@ void BattleHud::Refresh() {
     caption(*_buyRangedButton, "Bow " + std::to_string(Quillfen::CoinCalculator::GetUnitPrice(EUnitType::Ranged)));
     for (Button* b : {_startBattleButton.Get(), _buyMeleeButton.Get(), _buyRangedButton.Get()})
         if (b && b->gameObject().ActiveSelf() != home) b->gameObject().SetActive(home);
+    if (_sellIcon && _sellIcon->gameObject().ActiveSelf() != home) _sellIcon->gameObject().SetActive(home);
     TutorialManager* tutorial = TutorialManager::I();
     std::string hint = home && tutorial ? HintFor(tutorial->TutorialStep()) : "";
     if (_hintText->text != hint) _hintText->text = hint;
