@@ -69,7 +69,11 @@ engine::Routine MainManager::CRLoadGame() {
     co_await engine::NextFrame();
     RegisterAndLoadSave();
 
-    LoadingUI* loading = Oxbrace::UIManager::I()->Open<LoadingUI>(Define::UIName::LOADING_UI);
+    // A handle, not a pointer: the screen may be gone by the time a later step reaches for it.
+    engine::Ref<LoadingUI> loading = Oxbrace::UIManager::I()->Open<LoadingUI>(Define::UIName::LOADING_UI);
+    auto fill = [loading](float value, float duration) {
+        return loading ? loading->Fill(value, duration) : engine::Routine{};
+    };
     co_await engine::NextFrame();
 
     GameNotifications::I()->Init();
@@ -82,11 +86,11 @@ engine::Routine MainManager::CRLoadGame() {
         co_await CRLoadSceneAsync(Define::SceneName::GAME);
     } else {
         co_await engine::WaitForSeconds(1);
-        co_await loading->Fill(engine::Random::Range(0.2f, 0.4f), 1);
+        co_await fill(engine::Random::Range(0.2f, 0.4f), 1);
         co_await engine::WaitForSeconds(1);
-        co_await loading->Fill(engine::Random::Range(0.5f, 0.6f), 1);
+        co_await fill(engine::Random::Range(0.5f, 0.6f), 1);
         co_await engine::WaitForSeconds(1.5f);
-        co_await loading->Fill(engine::Random::Range(0.7f, 0.8f), 1.5f);
+        co_await fill(engine::Random::Range(0.7f, 0.8f), 1.5f);
         GameAds::I()->ShowAppOpenAds();
         co_await engine::WaitForSeconds(0.5f);
         if (!Oxbrace::InternetChecker::I()->InternetStatus()) {
@@ -101,8 +105,8 @@ engine::Routine MainManager::CRLoadGame() {
 
     UserData::I()->CheckNewDay();
     GameAnalytics::I()->AnalyticUserLoginTime();
-    co_await loading->Fill(1, 1);
-    loading->CloseSelf(true);
+    co_await fill(1, 1);
+    if (loading) loading->CloseSelf(true);
     GameAds::I()->ShowBanner();
 }
 
