@@ -1,5 +1,6 @@
 #include "app/Views.h"
 
+#include "app/ResultViews.h"
 #include "app/UiKit.h"
 #include "app/UnitWidgets.h"
 #include "engine/core/Templates.h"
@@ -133,6 +134,7 @@ void RegisterViews() {
     Register(Define::UIName::COIN_FLY_UI, BuildCoinFlyUI);
     // Not views, but the same family of widgets: the bar and damage text every unit carries.
     UnitWidgets::Register();
+    RegisterResultViews();
 }
 
 }  // namespace app

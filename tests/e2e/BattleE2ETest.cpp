@@ -88,7 +88,11 @@ public:
         bool ended = _run.RunUntil([&] { return State() == EGameState::Win || State() == EGameState::Lose; }, 120 * 60);
         EXPECT_TRUE(ended) << "the battle did not end";
         won = State() == EGameState::Win;
-        EXPECT_TRUE(_run.RunUntil([&] { return State() == EGameState::Home; }, 5 * 60));
+        // The result popup comes up; its collect button shows after a few seconds and pays.
+        const std::string collect = "UIRoot/Popup/ResultPopup/card/collectButton";
+        EXPECT_TRUE(_run.RunUntil([&] { return _run.IsActive(collect); }, 10 * 60)) << "no result popup";
+        Click(collect);
+        EXPECT_TRUE(_run.RunUntil([&] { return State() == EGameState::Home; }, 10 * 60));
         return Quillfen::UserData::I()->Coin() - before;
     }
 
