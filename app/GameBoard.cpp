@@ -17,7 +17,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec2 TILE_SIZE{1.32f, 1.16f};
+constexpr Vec2 TILE_SIZE{1.26f, 1.16f};
 constexpr const char* BACKGROUND_LAYER = "Background";
 
 ShapeRenderer& AddShape(GameObject& go, EShape shape, Vec2 size, Color color, const char* layer, int order) {

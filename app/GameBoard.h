@@ -15,7 +15,8 @@ struct GameBoard {
         Quillfen::Grid* enemyGrid = nullptr;
     };
 
-    static constexpr float COLUMN_STEP = 1.45f;  // world units between cell centres
+    // The board fits the width of a tall phone with the battle camera zoomed in (size 7.4).
+    static constexpr float COLUMN_STEP = 1.36f;  // world units between cell centres
     static constexpr float ROW_STEP = 1.3f;
     static constexpr float FRONT_ROW_Y = 1.6f;  // distance of each front row from the middle line
     // Where a unit's feet stand, below its cell's centre.

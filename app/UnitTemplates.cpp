@@ -160,14 +160,15 @@ SkeletonAnimation& AddFigure(GameObject& go, const char* look, const char* start
     return figure;
 }
 
+// Pooled objects keep everything on their root: handing out or putting back an object with children
+// walks and copies its child list, which a battle frame cannot afford for every shot and hit.
 GameObject& BuildEffect(const EffectSpec& spec, Transform* parent) {
     GameObject& root = GameObject::Create("Effect", parent);
     auto& effect = root.AddComponent<Quillfen::PooledEffect>();
-    GameObject& flash = GameObject::Create("flash", &root.transform());
-    SkeletonAnimation& figure = AddFigure(flash, spec.look, Quillfen::PooledEffect::PLAY_ANIM);
-    figure.color = spec.tint;
-    figure.sortingLayerName = EFFECT_LAYER;
-    effect._figures.emplace_back(&figure);
+    SkeletonAnimation& flash = AddFigure(root, spec.look, Quillfen::PooledEffect::PLAY_ANIM);
+    flash.color = spec.tint;
+    flash.sortingLayerName = EFFECT_LAYER;
+    effect._figures.emplace_back(&flash);
     effect._bursts.emplace_back(&AddBurst(root, spec.burst));
     effect._duration = spec.burst.lifetime + 0.2f;
     return root;
@@ -181,10 +182,8 @@ GameObject& BuildProjectile(const ProjectileSpec& spec, Transform* parent) {
     collider.radius = spec.radius;
     collider.isTrigger = true;
     projectile._collider = &collider;
-    for (size_t i = 0; i < spec.variants.size(); ++i) {
-        const VariantSpec& v = spec.variants[i];
-        GameObject& variant = GameObject::Create("variant" + std::to_string(i), &root.transform());
-        auto& trail = variant.AddComponent<ParticleBurst>();
+    for (const VariantSpec& v : spec.variants) {
+        auto& trail = root.AddComponent<ParticleBurst>();
         trail.loop = true;
         trail.burstCount = 0;
         trail.emissionRate = 45;
@@ -199,12 +198,12 @@ GameObject& BuildProjectile(const ProjectileSpec& spec, Transform* parent) {
         trail.endColor = v.trail.WithAlpha(0);
         trail.playOnEnable = false;
         trail.sortingLayerName = EFFECT_LAYER;
-        GameObject& shape = GameObject::Create("shape", &variant.transform());
-        SkeletonAnimation& figure = AddFigure(shape, v.look, "Fly");
-        figure.color = v.tint;
-        figure.sortingLayerName = EFFECT_LAYER;
-        figure.sortingOrder = 2;
+        SkeletonAnimation& look = AddFigure(root, v.look, "Fly");
+        look.color = v.tint;
+        look.sortingLayerName = EFFECT_LAYER;
+        look.sortingOrder = 2;
         projectile._particles.emplace_back(&trail);
+        projectile._looks.emplace_back(&look);
         projectile._explosionEffects.push_back(Templates::Load(v.impact));
     }
     return root;

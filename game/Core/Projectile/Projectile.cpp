@@ -49,16 +49,14 @@ void Projectile::PlayProjectileEffect() {
     if (_particles.empty()) return;
     _effectIndex = engine::Random::Range(0, static_cast<int>(_particles.size()));
     for (size_t i = 0; i < _particles.size(); ++i) {
-        engine::ParticleBurst* variant = _particles[i].Get();
-        if (!variant) continue;
         bool chosen = static_cast<int>(i) == _effectIndex;
-        variant->gameObject().SetActive(chosen);
-        if (chosen) {
+        if (engine::ParticleBurst* variant = _particles[i].Get()) {
             variant->StopAndClear();
-            variant->Play();
-        } else {
-            variant->StopAndClear();
+            variant->SetEnabled(chosen);
+            if (chosen) variant->Play();
         }
+        if (i < _looks.size())
+            if (engine::Renderer* look = _looks[i].Get()) look->SetEnabled(chosen);
     }
 }
 

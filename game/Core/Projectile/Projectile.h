@@ -26,6 +26,10 @@ public:
     float _speed = 17;  // world units per second
     // Look variants of the flying shot; one is picked per shot.
     std::vector<engine::Ref<engine::ParticleBurst>> _particles;
+    // The figure drawn with each variant, in the same order (none for a variant that is its burst
+    // alone). Variants are components switched on and off rather than objects, so handing a shot out
+    // of its pool and back changes no object tree.
+    std::vector<engine::Ref<engine::Renderer>> _looks;
     // Impact effect of each variant, in the same order; at least as many as _particles.
     std::vector<const engine::Template*> _explosionEffects;
     engine::Ref<engine::Collider2D> _collider;

@@ -112,21 +112,28 @@ TEST_F(GridTest, ALayoutNamingAnUnknownUnitOrCellIsRefusedAndLeavesTheBoardClear
 }
 
 TEST_F(GridTest, NearestCellGoesByDistanceAndTheLowerIndexWinsATie) {
-    engine::Vec3 c0 = Cell(true, 0).transform().Position();
-    engine::Vec3 c1 = Cell(true, 1).transform().Position();
     engine::Vec3 c7 = Cell(true, 7).transform().Position();
     engine::Vec3 c14 = Cell(true, 14).transform().Position();
-    struct Case {
-        engine::Vec3 point;
-        int expected;
-    };
-    for (Case c : {Case{(c0 + c1) / 2, 0}, Case{c7 + engine::Vec3{0.2f, -0.1f, 0}, 7},
-                   Case{c14 + engine::Vec3{5, -5, 0}, 14}, Case{c1 + engine::Vec3{0, 0, 3}, 1}}) {
-        EXPECT_EQ(playerGrid->GetNearestSlot(c.point), &Cell(true, c.expected)) << c.expected;
-    }
-    auto& go = engine::GameObject::Create("Empty");
+    EXPECT_EQ(playerGrid->GetNearestSlot(c7 + engine::Vec3{0.2f, -0.1f, 0}), &Cell(true, 7));
+    EXPECT_EQ(playerGrid->GetNearestSlot(c14 + engine::Vec3{5, -5, 0}), &Cell(true, 14));
+    EXPECT_EQ(playerGrid->GetNearestSlot(c7 + engine::Vec3{0, 0, 3}), &Cell(true, 7));
+
+    // Cells two units apart on a line, so points between them are exactly as far from both.
+    auto& go = engine::GameObject::Create("LineGrid");
     go.SetActive(false);
-    EXPECT_EQ(go.AddComponent<Grid>().GetNearestSlot({}), nullptr);
+    auto& line = go.AddComponent<Grid>();
+    for (int i = 0; i < Grid::SLOT_COUNT; ++i) {
+        auto& cell = engine::GameObject::Create("Slot" + std::to_string(i), &go.transform());
+        cell.transform().SetPosition({2.0f * static_cast<float>(i), 0, 0});
+        line._slots.emplace_back(&cell.AddComponent<Slot>());
+    }
+    go.SetActive(true);
+    for (int i = 0; i + 1 < Grid::SLOT_COUNT; ++i)
+        EXPECT_EQ(line.GetNearestSlot({2.0f * static_cast<float>(i) + 1, 0, 0}), line._slots[static_cast<size_t>(i)].Get()) << i;
+
+    auto& empty = engine::GameObject::Create("Empty");
+    empty.SetActive(false);
+    EXPECT_EQ(empty.AddComponent<Grid>().GetNearestSlot({}), nullptr);
 }
 
 TEST_F(GridTest, ACellWithOnlyABubbleOfferLeavesTheBoardNotFull) {

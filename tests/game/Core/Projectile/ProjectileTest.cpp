@@ -94,8 +94,11 @@ TEST_F(ProjectileTest, OneLookVariantFliesAndItsOwnImpactShows) {
         int chosen = shot.EffectIndex();
         ASSERT_TRUE(chosen == 0 || chosen == 1);
         ++seen[static_cast<size_t>(chosen)];
-        for (int v = 0; v < 2; ++v)
-            EXPECT_EQ(shot._particles[static_cast<size_t>(v)]->gameObject().ActiveSelf(), v == chosen);
+        for (size_t v = 0; v < 2; ++v) {
+            EXPECT_EQ(shot._particles[v]->Enabled(), static_cast<int>(v) == chosen);
+            EXPECT_EQ(shot._looks[v]->Enabled(), static_cast<int>(v) == chosen);
+        }
+        EXPECT_TRUE(shot._particles[static_cast<size_t>(chosen)]->IsEmitting());
         size_t violetBefore = ActiveCopies("Effects/ImpactStormViolet");
         size_t blueBefore = ActiveCopies("Effects/ImpactStorm");
         RunSeconds(0.2);
@@ -113,10 +116,7 @@ TEST_F(ProjectileTest, ATemplateWithFewerImpactsThanVariantsSaysSoAndStrikesWith
     engine::Templates::Register("Test/BadShot", [](engine::Transform* parent) -> engine::GameObject& {
         auto& go = engine::GameObject::Create("BadShot", parent);
         auto& shot = go.AddComponent<Projectile>();
-        for (int i = 0; i < 2; ++i) {
-            auto& variant = engine::GameObject::Create("variant", &go.transform());
-            shot._particles.emplace_back(&variant.AddComponent<engine::ParticleBurst>());
-        }
+        for (int i = 0; i < 2; ++i) shot._particles.emplace_back(&go.AddComponent<engine::ParticleBurst>());
         shot._explosionEffects.push_back(engine::Templates::Load("Effects/ImpactArrow"));
         auto& collider = go.AddComponent<engine::CircleCollider2D>();
         collider.isTrigger = true;
