@@ -26,8 +26,8 @@ using namespace engine;
 using namespace app::ui;
 using Quillfen::Define;
 
-// Six equal segments, clockwise from the top: x2 x3 x5 x2 x4 x3. The arrow turns with growing z, so
-// the segment [300, 360) is listed first and [0, 60) last.
+// Six equal segments; from z = 0 upwards they read x3 x4 x2 x5 x3 x2. The lookup takes the first
+// segment whose maxAngle the angle clears, so [300, 360) is listed first and [0, 60) last.
 const std::vector<Quillfen::BonusSpin::ItemData> WHEEL_SEGMENTS = {
     {2, -60}, {3, -120}, {5, -180}, {2, -240}, {4, -300}, {3, -360},
 };

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleEmitter.h"
+#include "game/Core/BattleManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/LevelConfigSO.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
+#include "game/Main/GameAnalytics.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/CoinFlyUI.h"
+#include "game/UI/Result/BonusSpin.h"
+#include "game/UI/Result/ResultPopup.h"
+#include "game/UI/Result/RewardGate.h"
+#include "sdk/ads/AdNetwork.h"
+#include "services/ads/AdsManagerMax.h"
+#include "tests/game/UI/PopupFixture.h"
+#include "tests/sdk/ads/AdTestKit.h"
+
+namespace {
+
+using namespace engine;
+using Quillfen::BonusSpin;
+using Quillfen::Define;
+using Quillfen::EGameMode;
+using Quillfen::EGameState;
+using Quillfen::ResultPopup;
+using Quillfen::RewardGate;
+
+// A played battle's aftermath: the profile on the shipped tables, the game and battle managers, the
+// real ad facade (with no wrapper unless a test adds one) and the result popup's template.
+class ResultPopupTest : public popuptest::PopupFixture {
+protected:
+    ResultPopupTest() {
+        units.Load();
+        units.Init();
+        levels.SetUnitConfigSO(&units);
+        levels.Load();
+        GameObject& managers = GameObject::Create("Managers");
+        profile = &managers.AddComponent<Quillfen::UserData>();
+        profile->BindTables(&units, &levels);
+        profile->SetData("");
+        profile->SyncDisplayCoin();
+        game = &managers.AddComponent<Quillfen::GameManager>();
+        game->levelConfigSO = &levels;
+        battle = &managers.AddComponent<Quillfen::BattleManager>();
+        ads = &managers.AddComponent<Quillfen::GameAds>();
+        Frame();
+    }
+    ~ResultPopupTest() override {
+        RewardGate::scripted = nullptr;
+        ResultPopup::bonusCoinSource = nullptr;
+    }
+
+    // The battle just ended in `mode`; the popup opens as the battle manager opens it.
+    ResultPopup& Finish(EGameMode mode, bool win) {
+        game->GameMode.SetValue(mode);
+        game->GameState.SetValue(win ? EGameState::Win : EGameState::Lose);
+        battle->IsPlayerWin = win;
+        ResultPopup* popup = ui->Open<ResultPopup>(Define::UIName::RESULT_POPUP);
+        EXPECT_NE(popup, nullptr);
+        Seconds(1);  // opened
+        return *popup;
+    }
+    static Button& Collect(ResultPopup& p) { return *p._collectButton; }
+    static Button& Ads(ResultPopup& p) { return *p._adsButton; }
+    void Press(Button& button) { Click(Center(button)); }
+    Quillfen::CoinFlyUI* Flight() {
+        Oxbrace::BaseUIView* view = nullptr;
+        return ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view) ? static_cast<Quillfen::CoinFlyUI*>(view)
+                                                                            : nullptr;
+    }
+    // Until the popup has gone and the fader with it.
+    bool RunUntilBack(ResultPopup& popup, double limit = 8) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (!Shown(popup) && !ui->IsSpecificViewShown(Define::UIName::FADER_UI)) return true;
+            Frame();
+        }
+        return false;
+    }
+    // Rewarded answers held back by the scripted gate, to be given whenever the test says.
+    std::vector<RewardGate::Callback>& HoldAdAnswers() {
+        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
+            placements.push_back(placement);
+            held.push_back(std::move(callback));
+        };
+        return held;
+    }
+
+    Quillfen::UnitConfigSO units;
+    Quillfen::LevelConfigSO levels;
+    Quillfen::UserData* profile = nullptr;
+    Quillfen::GameManager* game = nullptr;
+    Quillfen::BattleManager* battle = nullptr;
+    Quillfen::GameAds* ads = nullptr;
+    std::vector<RewardGate::Callback> held;
+    std::vector<std::string> placements;
+};
+
+TEST_F(ResultPopupTest, TheWheelNamesTheSegmentUnderEveryAngle) {
+    ResultPopup& popup = Finish(EGameMode::Normal, true);
+    const BonusSpin& spin = *popup._bonusSpin;
+    // The template's six segments of 60 degrees, x3 x4 x2 x5 x3 x2 from z = 0 upwards.
+    struct Case {
+        float angle;
+        int multiplier;
+    };
+    const Case cases[] = {{0, 3},     {59.9f, 3}, {60, 4},   {119, 4}, {120, 2},   {180, 5},
+                          {240, 3},   {300, 2},   {359.9f, 2}, {360, 3}, {-30, 2}, {725, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_EQ(spin.GetItemData(c.angle).multiplier, c.multiplier);
+    }
+    // A wheel whose segments leave angles uncovered gives its first; one without segments pays plainly.
+    BonusSpin& bare = GameObject::Create("bare").AddComponent<BonusSpin>();
+    bare._itemDatas = {{7, -90}, {9, -180}};
+    EXPECT_EQ(bare.GetItemData(10).multiplier, 7);   // -350 is below both
+    EXPECT_EQ(bare.GetItemData(200).multiplier, 9);  // -160 >= -180
+    bare._itemDatas.clear();
+    EXPECT_EQ(bare.GetItemData(10).multiplier, 1);
+}
+
+TEST_F(ResultPopupTest, TheArrowTurnsOnGameTimeAndTheAdsNumberFollowsIt) {
+    ResultPopup& popup = Finish(EGameMode::Normal, true);
+    BonusSpin& spin = *popup._bonusSpin;
+    Time::SetTimeScale(2);
+    spin._arrow->SetLocalRotationZ(10);
+    Seconds(0.25);  // half a second of game time at 180 degrees a second
+    EXPECT_NEAR(spin._arrow->LocalRotationZ(), 100, 1.5f);
+    EXPECT_EQ(spin.CurMultiplier.Value(), 4);
+    EXPECT_EQ(popup._adsButtonText->text, Quillfen::CoinCalculator::GetNumberText(4 * popup.RewardCoin(), 10000));
+    EXPECT_TRUE(spin._highlights[4]->ActiveSelf());  // the segment [60, 120) is listed fifth
+    EXPECT_FALSE(spin._highlights[5]->ActiveSelf());
+    Time::SetTimeScale(0);
+    float halted = spin._arrow->LocalRotationZ();
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(spin._arrow->LocalRotationZ(), halted);
+}
+
+TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
+    ResultPopup::bonusCoinSource = [] { return 640; };
+    struct Case {
+        EGameMode mode;
+        bool win;
+        bool advances;
+    };
+    const Case cases[] = {{EGameMode::Normal, true, true},   {EGameMode::Normal, false, false},
+                          {EGameMode::Boss, true, false},    {EGameMode::Boss, false, false},
+                          {EGameMode::Bonus, true, false},   {EGameMode::Bonus, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.win ? " won" : " lost"));
+        const int level = profile->CurLevel();
+        const int coin = profile->Coin();
+        ResultPopup& popup = Finish(c.mode, c.win);
+        const int reward = popup.RewardCoin();
+        if (c.mode == EGameMode::Bonus) {
+            EXPECT_EQ(reward, 640);  // the bonus coins, won or lost
+        } else {
+            const int prices = Quillfen::CoinCalculator::GetUnitPrice(Quillfen::EUnitType::Melee) +
+                               Quillfen::CoinCalculator::GetUnitPrice(Quillfen::EUnitType::Ranged);
+            const int base = c.win ? prices / 2 : prices / 3;
+            const int hundreds = (reward - base) / 100;
+            EXPECT_EQ((reward - base) % 100, 0) << reward;
+            EXPECT_GE(hundreds, level + 1) << reward;
+            EXPECT_LT(hundreds, level + (c.win ? 5 : 4)) << reward;
+        }
+        EXPECT_EQ(popup._collectButtonText->text, "COLLECT +" + Quillfen::CoinCalculator::GetNumberText(reward, 10000));
+        EXPECT_EQ(popup._winGroup->ActiveSelf(), c.win);
+        EXPECT_EQ(popup._loseGroup->ActiveSelf(), !c.win);
+
+        EXPECT_FALSE(popup._collectButton->gameObject().ActiveSelf());  // only the ad path at first
+        Seconds(2.1);
+        ASSERT_TRUE(popup._collectButton->gameObject().ActiveSelf());
+        Press(Collect(popup));
+        EXPECT_EQ(profile->Coin(), coin + reward);  // credited before the flight
+        ASSERT_NE(Flight(), nullptr);
+        EXPECT_EQ(Flight()->ParticleCount(), ResultPopup::PLAIN_PARTICLES);
+        EXPECT_TRUE(Locked());
+        ASSERT_TRUE(RunUntilBack(popup));
+        EXPECT_FALSE(Locked());
+        EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
+        EXPECT_EQ(profile->CurLevel(), level + (c.advances ? 1 : 0));
+        EXPECT_EQ(game->GameState.Value(), EGameState::Home);
+        EXPECT_EQ(game->GameMode.Value(), EGameMode::Normal);
+        EXPECT_EQ(game->LastGameMode.Value(), c.mode);
+    }
+}
+
+TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
+    bool bossPopupOpened = false;
+    Templates::Register(std::string("UI/") + Define::UIName::BOSS_MODE_POPUP, [&](Transform* parent) -> GameObject& {
+        GameObject& go = GameObject::Create<RectTransform>(Define::UIName::BOSS_MODE_POPUP, parent);
+        go.AddComponent<Oxbrace::BaseUIView>();
+        bossPopupOpened = true;
+        return go;
+    });
+    for (bool win : {false, true}) {
+        bossPopupOpened = false;
+        ResultPopup& popup = Finish(EGameMode::Boss, win);
+        Seconds(2.1);
+        Press(Collect(popup));
+        ASSERT_TRUE(RunUntilBack(popup));
+        EXPECT_EQ(bossPopupOpened, win);
+        EXPECT_EQ(ui->IsSpecificViewShown(Define::UIName::BOSS_MODE_POPUP), win);
+        if (win) ui->Close(Define::UIName::BOSS_MODE_POPUP);
+    }
+    Templates::Unregister(std::string("UI/") + Define::UIName::BOSS_MODE_POPUP);
+}
+
+// The gate's answers come late, twice, never, or say no; the reward is paid at most once and the
+// level moves once.
+TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
+    struct Case {
+        const char* name;
+        std::vector<bool> answers;  // given one after another, each after a second
+        bool paid;
+    };
+    const Case cases[] = {
+        {"late and earned", {true}, true},
+        {"twice", {true, true}, true},
+        {"earned, then not", {true, false}, true},
+        {"never", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& answers = HoldAdAnswers();
+        answers.clear();
+        const int level = profile->CurLevel();
+        const int coin = profile->Coin();
+        ResultPopup& popup = Finish(EGameMode::Normal, true);
+        Press(Ads(popup));
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(placements.back(), "SpinningWheel");
+        EXPECT_TRUE(popup._bonusSpin->IsStopped());
+        const int multiplier = popup._bonusSpin->GetItemData(popup._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+        Seconds(2.5);  // the collect button shows, but a pending ad keeps both buttons shut
+        EXPECT_FALSE(Collect(popup).interactable);
+        EXPECT_FALSE(Ads(popup).interactable);
+        Press(Collect(popup));
+        EXPECT_EQ(profile->Coin(), coin);
+        for (bool earned : c.answers) {
+            answers.front()(earned);
+            Seconds(1);
+        }
+        if (!c.paid) {
+            EXPECT_EQ(profile->Coin(), coin);
+            EXPECT_TRUE(Shown(popup));
+            popup.CloseSelf(false);  // as a scene change would take it away
+            Seconds(1);
+            continue;
+        }
+        ASSERT_TRUE(RunUntilBack(popup));
+        EXPECT_EQ(profile->Coin(), coin + multiplier * popup.RewardCoin());
+        EXPECT_EQ(profile->CurLevel(), level + 1);
+        EXPECT_FALSE(Locked());
+        // An answer that comes after the popup has gone changes nothing.
+        answers.front()(true);
+        Frames(2);
+        EXPECT_EQ(profile->Coin(), coin + multiplier * popup.RewardCoin());
+        EXPECT_EQ(profile->CurLevel(), level + 1);
+    }
+}
+
+TEST_F(ResultPopupTest, AnAdNotEarnedLeavesBothButtonsAndThePlainCollect) {
+    auto& answers = HoldAdAnswers();
+    const int coin = profile->Coin();
+    ResultPopup& popup = Finish(EGameMode::Normal, false);
+    Press(Ads(popup));
+    answers.front()(false);
+    Frame();
+    EXPECT_EQ(profile->Coin(), coin);
+    EXPECT_TRUE(Ads(popup).interactable);
+    EXPECT_TRUE(Collect(popup).interactable);
+    EXPECT_TRUE(popup._bonusSpin->IsStopped());  // the wheel stays where it halted
+    Seconds(2.5);
+    Press(Collect(popup));
+    EXPECT_EQ(profile->Coin(), coin + popup.RewardCoin());
+    ASSERT_TRUE(RunUntilBack(popup));
+}
+
+TEST_F(ResultPopupTest, AnEarnedWheelAdPaysTheMultipliedRewardInTenCoinsAndSkipsTheInterstitial) {
+    // The real wrapper in the ad network's test mode: every ad fills and is watched.
+    sdk::AdNetwork::BeginTestMode(adtest::TestSettings());
+    auto& wrapper = ads->gameObject().AddComponent<Dastrel::Libs::AdsManagerMax>();
+    ads->gameObject().AddComponent<Quillfen::GameAnalytics>();
+    ads->SetAdsManager(&wrapper);
+    ads->UseSettings(adtest::TestSettings());
+    ads->StartCoroutine(ads->Init());
+    Seconds(1);
+
+    // A plain collect: the first interstitial of the run is let through.
+    ResultPopup& first = Finish(EGameMode::Normal, true);
+    Seconds(2.1);
+    Press(Collect(first));
+    bool overlay = false;
+    for (int i = 0; i < 6 * 60 && Shown(first); ++i) {
+        overlay = overlay || ui->IsSpecificViewShown(Define::UIName::LOADING_AD_POPUP);
+        Frame();
+    }
+    EXPECT_TRUE(overlay);
+    ASSERT_TRUE(RunUntilBack(first));
+
+    // Past the gap, a wheel ad: earned, so the gap starts again and no interstitial follows.
+    Time::SetTimeScale(10);
+    Seconds(4);
+    Time::SetTimeScale(1);
+    ASSERT_TRUE(ads->IsInterstitialAdsReady());
+    const int coin = profile->Coin();
+    ResultPopup& second = Finish(EGameMode::Normal, true);
+    Press(Ads(second));
+    const int multiplier = second._bonusSpin->GetItemData(second._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+    Quillfen::CoinFlyUI* flight = nullptr;
+    for (int i = 0; i < 5 * 60 && !flight; ++i) {
+        Frame();
+        flight = Flight();
+    }
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->ParticleCount(), ResultPopup::MULTIPLIED_PARTICLES);
+    EXPECT_EQ(profile->Coin(), coin + multiplier * second.RewardCoin());
+    overlay = false;
+    for (int i = 0; i < 6 * 60 && Shown(second); ++i) {
+        overlay = overlay || ui->IsSpecificViewShown(Define::UIName::LOADING_AD_POPUP);
+        Frame();
+    }
+    EXPECT_FALSE(overlay);
+    ASSERT_TRUE(RunUntilBack(second));
+}
+
+}  // namespace
