@@ -111,6 +111,8 @@ int BaseUnit::GetAttackPerHit() const {
 }
 
 void BaseUnit::Die() {
+    // A unit dies once: a second report would count it twice in the battle.
+    if (_isDead) return;
     if (_stateMachine) _stateMachine->TransitionTo(_stateMachine->DieState());
     OnDied.Invoke(*this);
 }

@@ -89,6 +89,7 @@ public:
     void GetHit(int damage);
     // floor(StatScale * attack) divided by attackHitCount (integer division).
     int GetAttackPerHit() const;
+    // Into the die state, then OnDied; nothing for a unit already dead.
     void Die();
     // Into the freeze state, when alive and the game state is not Home.
     void Freeze();

@@ -74,6 +74,7 @@ TEST_F(BaseUnitTest, DeathDisablesTheColliderAndTellsOnceTheUnitIsInItsDieState)
     unit.GetHit(1000);
     EXPECT_EQ(stateAtDeath, "Die");
     EXPECT_FALSE(unit.Colldier()->Enabled());
+    unit.Die();  // a second death is not reported again
     EXPECT_EQ(died, (std::vector<BaseUnit*>{&unit}));
 }
 
