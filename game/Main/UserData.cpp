@@ -44,10 +44,12 @@ void UserData::AddCoin(int amount, bool syncDisplayCoin) {
     if (syncDisplayCoin) SyncDisplayCoin();
 }
 
-void UserData::SpendCoin(int amount, bool syncDisplayCoin) {
+bool UserData::SpendCoin(int amount, bool syncDisplayCoin) {
+    if (amount < 0 || amount > _saveData.coin) return false;
     SetCoin(_saveData.coin - amount);
     if (_hooks.coinSpent) _hooks.coinSpent(amount);
     if (syncDisplayCoin) SyncDisplayCoin();
+    return true;
 }
 
 void UserData::SetDisplayCoin(int value) {

@@ -85,8 +85,9 @@ public:
     int Coin() const { return _saveData.coin; }
     void SetCoin(int value);
     void AddCoin(int amount, bool syncDisplayCoin);
-    // No test of the balance: callers offer the purchase only while the coins cover it.
-    void SpendCoin(int amount, bool syncDisplayCoin);
+    // Refuses (returns false, changes nothing) a negative amount or one above the balance: a button
+    // whose face was drawn before the coins dropped must not push the balance below zero.
+    bool SpendCoin(int amount, bool syncDisplayCoin);
 
     // The balance as shown; it trails Coin while coins are flying to the coin bar. Not saved.
     int DisplayCoin() const { return _displayCoin; }

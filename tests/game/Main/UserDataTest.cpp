@@ -138,14 +138,18 @@ TEST_F(UserDataTest, CoinsMoveTheBalanceAndTheShownValueOnlyWhenAsked) {
     profile->AddCoin(200, false);
     EXPECT_EQ(profile->Coin(), 500);
     EXPECT_EQ(profile->DisplayCoin(), 300);  // the coin flight will step it
-    profile->SpendCoin(600, true);           // callers test the balance, not the profile
-    EXPECT_EQ(profile->Coin(), -100);
-    EXPECT_EQ(profile->DisplayCoin(), -100);
-    profile->SetCoin(-100);
+    EXPECT_FALSE(profile->SpendCoin(600, true));  // above the balance: refused, nothing moves
+    EXPECT_FALSE(profile->SpendCoin(-50, true));  // a negative spend would be a gift
+    EXPECT_EQ(profile->Coin(), 500);
+    EXPECT_EQ(profile->DisplayCoin(), 300);
+    EXPECT_TRUE(profile->SpendCoin(500, true));  // the whole balance is allowed
+    EXPECT_EQ(profile->Coin(), 0);
+    EXPECT_EQ(profile->DisplayCoin(), 0);
+    profile->SetCoin(0);
 
-    EXPECT_EQ(balances, (std::vector<int>{500, -100}));
-    EXPECT_EQ(shown, std::vector<int>{-100});
-    EXPECT_EQ(told, (std::vector<std::string>{"earn 200", "spend 600", "close flights"}));
+    EXPECT_EQ(balances, (std::vector<int>{500, 0}));
+    EXPECT_EQ(shown, std::vector<int>{0});
+    EXPECT_EQ(told, (std::vector<std::string>{"earn 200", "spend 500", "close flights"}));
     EXPECT_TRUE(profile->DataChanged());
 }
 

@@ -1,0 +1,31 @@
+#include "game/UI/Unit/BuyGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Core/PlayerController.h"
+
+namespace Quillfen {
+
+void BuyGroup::OnEnable() {
+    PlayerController* controller = PlayerController::I();
+    if (!controller) return;
+    if (!_subscribed) {
+        _fullKey = controller->IsFullSlot.OnValueChanged.Add(this, &BuyGroup::PlayerController_OnIsFullSlotChanged);
+        _subscribed = true;
+    }
+    PlayerController_OnIsFullSlotChanged(controller->IsFullSlot.Value());
+}
+
+void BuyGroup::OnDisable() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (PlayerController* controller = PlayerController::I())
+        controller->IsFullSlot.OnValueChanged.Remove(_fullKey);
+}
+
+void BuyGroup::PlayerController_OnIsFullSlotChanged(bool isFull) {
+    if (_buyMeleeUnitButton) _buyMeleeUnitButton->SetActive(!isFull);
+    if (_buyRangedUnitButton) _buyRangedUnitButton->SetActive(!isFull);
+    if (_refundIcon) _refundIcon->SetActive(isFull);
+}
+
+}  // namespace Quillfen

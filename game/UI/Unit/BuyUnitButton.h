@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/Core/Unit/EUnitType.h"
+#include "game/Core/Unit/UnitData.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+}  // namespace engine
+
+namespace Quillfen {
+
+// One buy button of the home screen, for one family. It shows one face at a time and reports clicks
+// with the family and the face that was showing; what a click does is up to whoever called Init.
+class BuyUnitButton : public engine::Component {
+public:
+    enum class EState { Normal = 0, Ads = 1, Free = 2, Offer = 3 };
+
+    static constexpr int ADS_CAPTION_COUNT = 2;
+    static constexpr int OFFER_CAPTION_COUNT = 4;
+
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Label> _buttonText;
+    EUnitType _unitType = EUnitType::Melee;
+    engine::Ref<engine::Image> _unitIcon;
+    engine::Ref<engine::Label> _adsText;
+    engine::Ref<engine::Label> _offerText;
+    engine::Ref<engine::GameObject> _normalGroup;
+    engine::Ref<engine::GameObject> _freeGroup;
+    engine::Ref<engine::GameObject> _adsGroup;
+    engine::Ref<engine::GameObject> _offerGroup;
+
+    void Init(std::function<void(EUnitType, EState)> onClickAction);
+    void UpdateButton(EState state);
+    // The unit behind the current face: the head of the free queue on the Free face, else the
+    // family's level-1 unit. Null when the tables hold no such row.
+    const UnitData* GetUnitData() const;
+
+    EState State() const { return _state; }
+    EUnitType UnitType() const { return _unitType; }
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Button_OnClick();
+    void StopPulse();
+
+    std::function<void(EUnitType, EState)> _onClickAction;
+    engine::TweenHandle _scaleTween;
+    EState _state = EState::Normal;
+    const UnitData* _unitData = nullptr;  // a row of the unit table, which outlives the button
+    engine::ListenerKey _clickKey;
+    bool _clickBound = false;
+};
+
+}  // namespace Quillfen

@@ -1,0 +1,136 @@
+#include "game/UI/Unit/BuyUnitButtonController.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Core/BattleManager.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/Define.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Result/RewardGate.h"
+
+namespace Quillfen {
+
+using EState = BuyUnitButton::EState;
+
+void BuyUnitButtonController::Awake() {
+    auto bind = [this](BuyUnitButton* button) {
+        if (button) button->Init([this](EUnitType type, EState state) { OnButtonClicked(type, state); });
+    };
+    bind(_buyMeleeUnitButton.Get());
+    bind(_buyRangedUnitButton.Get());
+}
+
+void BuyUnitButtonController::OnEnable() {
+    // A new battle since the last visit clears an old offer, used or not.
+    if (BattleManager::IsSingletonAlive() && BattleManager::I()->BattleCount != _lastBattleCount)
+        _currentOfferType = EOfferType::None;
+    if (!_subscribed) {
+        _coinKey = UserData::OnCoinChanged.Add(this, &BuyUnitButtonController::UserData_OnCoinChanged);
+        _freeQueueKey = UserData::OnFreeQueueChanged.Add(this, &BuyUnitButtonController::UserData_OnFreeQueueChanged);
+        _buyCountKey =
+            UserData::OnBuyUnitCountChanged.Add(this, &BuyUnitButtonController::UserData_OnBuyUnitCountChanged);
+        _subscribed = true;
+    }
+    UpdateButton();
+}
+
+void BuyUnitButtonController::OnDisable() {
+    if (!_subscribed) return;
+    UserData::OnCoinChanged.Remove(_coinKey);
+    UserData::OnFreeQueueChanged.Remove(_freeQueueKey);
+    UserData::OnBuyUnitCountChanged.Remove(_buyCountKey);
+    _subscribed = false;
+}
+
+void BuyUnitButtonController::UserData_OnCoinChanged(int) { UpdateButton(); }
+void BuyUnitButtonController::UserData_OnFreeQueueChanged(EUnitType, const std::vector<std::string>&) {
+    UpdateButton();
+}
+void BuyUnitButtonController::UserData_OnBuyUnitCountChanged(EUnitType, int) { UpdateButton(); }
+
+EState BuyUnitButtonController::GetButtonCurrentState(EUnitType type) {
+    if (!UserData::IsSingletonAlive()) return EState::Ads;
+    const UserData& profile = *UserData::I();
+    if (!profile.GetFreeUnitQueue(type).empty()) return EState::Free;
+    return profile.Coin() < CoinCalculator::GetUnitPrice(type) ? EState::Ads : EState::Normal;
+}
+
+bool BuyUnitButtonController::IsLose() {
+    const BattleManager* battle = BattleManager::I();
+    return battle && !battle->IsPlayerWin && battle->BattleCount > 0;
+}
+
+bool BuyUnitButtonController::CanCheckOffer() { return IsLose() && _currentOfferType == EOfferType::None; }
+
+void BuyUnitButtonController::UpdateButton() {
+    EState melee = GetButtonCurrentState(EUnitType::Melee);
+    EState ranged = GetButtonCurrentState(EUnitType::Ranged);
+    if (CanCheckOffer()) {
+        _lastBattleCount = BattleManager::I()->BattleCount;
+        if (melee == EState::Ads && ranged == EState::Ads)
+            _currentOfferType = engine::Random::Range(0, 2) == 1 ? EOfferType::Ranged : EOfferType::Melee;
+        else if (melee == EState::Ads)
+            _currentOfferType = EOfferType::Melee;
+        else if (ranged == EState::Ads)
+            _currentOfferType = EOfferType::Ranged;
+    }
+    if (_buyMeleeUnitButton)
+        _buyMeleeUnitButton->UpdateButton(_currentOfferType == EOfferType::Melee ? EState::Offer : melee);
+    if (_buyRangedUnitButton)
+        _buyRangedUnitButton->UpdateButton(_currentOfferType == EOfferType::Ranged ? EState::Offer : ranged);
+}
+
+void BuyUnitButtonController::Spawn(const UnitData& unitData, int count) {
+    PlayerController* controller = PlayerController::I();
+    if (!controller) return;
+    for (int i = 0; i < count; ++i) controller->SpawnPlayerUnit(unitData);
+}
+
+void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
+    const MainManager* main = MainManager::I();
+    const UnitData* unitData = main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(type, 1) : nullptr;
+    PlayerController* controller = PlayerController::I();
+    if (!unitData || !controller) return;
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_BUY);
+    switch (state) {
+        case EState::Normal: {
+            // The face may be older than the balance (a coin change raised while the button was hidden):
+            // the price is checked again here, and a refused spend only redraws the faces.
+            if (UserData* profile = UserData::I(); profile && profile->SpendCoin(CoinCalculator::GetUnitPrice(type), true))
+                controller->SpawnPlayerUnit(*unitData);
+            else
+                UpdateButton();
+            break;
+        }
+        case EState::Free:
+            controller->SpawnQueuedFreeUnit(type);
+            break;
+        case EState::Ads:
+            RewardGate::ShowReward(
+                [row = unitData](bool earned) {
+                    if (earned) Spawn(*row, ADS_BONUS_UNIT_COUNT);
+                },
+                Define::AdsPlacement::BUY_ADS_UNIT);
+            break;
+        case EState::Offer: {
+            engine::Ref<BuyUnitButtonController> self(this);
+            RewardGate::ShowReward(
+                [self, row = unitData](bool earned) {
+                    if (!earned) return;
+                    _currentOfferType = EOfferType::Used;
+                    Spawn(*row, ADS_OFFER_BONUS_UNIT_COUNT);
+                    if (self) self->UpdateButton();
+                },
+                Define::AdsPlacement::BUY_ADS_OFFER_UNIT);
+            break;
+        }
+    }
+}
+
+}  // namespace Quillfen

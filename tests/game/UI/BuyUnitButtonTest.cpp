@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/UI/Result/RewardGate.h"
+#include "game/UI/Unit/BuyGroup.h"
+#include "game/UI/Unit/BuyUnitButton.h"
+#include "game/UI/Unit/BuyUnitButtonController.h"
+#include "tests/game/Core/FlowFixture.h"
+
+namespace Quillfen {
+namespace {
+
+using EState = BuyUnitButton::EState;
+using EOfferType = BuyUnitButtonController::EOfferType;
+
+// The home screen's buy row: two buttons with their four faces under a controller, on the miniature
+// game scene, and a reward gate that answers as the test says.
+class BuyUnitButtonTest : public testing_flow::FlowFixture {
+protected:
+    BuyUnitButtonTest() {
+        BuyUnitButtonController::ResetOffer();
+        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
+            placements.push_back(placement);
+            callback(earnReward);
+        };
+        Frame();  // Start: the level's army and the saved board
+        profile->ModifyBuyUnitCount(EUnitType::Ranged, 1);  // melee 160, ranged 288
+        engine::World::BuildScope build(*world);
+        row = &engine::GameObject::Create<engine::RectTransform>("buyRow");
+        row->SetActive(false);
+        melee = &MakeButton("buyMeleeUnitButton", EUnitType::Melee);
+        ranged = &MakeButton("buyRangedUnitButton", EUnitType::Ranged);
+        buyController = &row->AddComponent<BuyUnitButtonController>();
+        buyController->_buyMeleeUnitButton = melee;
+        buyController->_buyRangedUnitButton = ranged;
+    }
+    ~BuyUnitButtonTest() override {
+        RewardGate::scripted = nullptr;
+        BuyUnitButtonController::ResetOffer();
+    }
+
+    BuyUnitButton& MakeButton(const char* name, EUnitType type) {
+        auto& go = engine::GameObject::Create<engine::RectTransform>(name, &row->transform());
+        auto& button = go.AddComponent<BuyUnitButton>();
+        button._unitType = type;
+        button._button = &go.AddComponent<engine::Button>();
+        auto face = [&go](const char* faceName) {
+            return &engine::GameObject::Create<engine::RectTransform>(faceName, &go.transform());
+        };
+        button._normalGroup = face("normalGroup");
+        button._freeGroup = face("freeGroup");
+        button._adsGroup = face("adsGroup");
+        button._offerGroup = face("offerGroup");
+        button._buttonText = &button._normalGroup->AddComponent<engine::Label>();
+        button._adsText = &button._adsGroup->AddComponent<engine::Label>();
+        button._offerText = &button._offerGroup->AddComponent<engine::Label>();
+        button._unitIcon = &face("unitIcon")->AddComponent<engine::Image>();
+        return button;
+    }
+
+    void ShowRow() {
+        row->SetActive(true);
+        Frame();
+    }
+    void LoseABattle() {
+        battle->BattleCount += 1;
+        battle->IsPlayerWin = false;
+    }
+    static std::vector<bool> Faces(const BuyUnitButton& b) {
+        return {b._normalGroup->ActiveSelf(), b._adsGroup->ActiveSelf(), b._freeGroup->ActiveSelf(),
+                b._offerGroup->ActiveSelf()};
+    }
+    static std::vector<bool> FaceOf(EState state) {
+        return {state == EState::Normal, state == EState::Ads, state == EState::Free, state == EState::Offer};
+    }
+    int Count(const char* id) const {
+        int n = 0;
+        for (int i = 0; i < Grid::SLOT_COUNT; ++i) n += PlayerIdAt(i) == id ? 1 : 0;
+        return n;
+    }
+    int Price(EUnitType type) const { return CoinCalculator::GetUnitPrice(type); }
+
+    engine::GameObject* row = nullptr;
+    BuyUnitButton* melee = nullptr;
+    BuyUnitButton* ranged = nullptr;
+    BuyUnitButtonController* buyController = nullptr;
+    bool earnReward = true;
+    std::vector<std::string> placements;
+};
+
+// The face of each family by the coins, its free queue and the last battle's result.
+TEST_F(BuyUnitButtonTest, FaceTable) {
+    struct Case {
+        const char* name;
+        int coinsOverMelee;  // coins = melee price + this
+        bool meleeQueued;
+        bool rangedQueued;
+        bool lost;
+        EState melee;
+        EState ranged;
+    };
+    // Melee is priced below ranged, so coins between the two afford only melee.
+    const Case cases[] = {
+        {"melee only affordable", 0, false, false, false, EState::Normal, EState::Ads},
+        {"both affordable", 100000, false, false, false, EState::Normal, EState::Normal},
+        {"neither affordable", -1, false, false, false, EState::Ads, EState::Ads},
+        {"a queued unit wins over the coins", -1, true, false, false, EState::Free, EState::Ads},
+        {"queued ranged, rich", 100000, false, true, false, EState::Normal, EState::Free},
+        {"after a loss the short family gets the offer", 0, false, false, true, EState::Normal, EState::Offer},
+        {"after a loss an affordable row gets none", 100000, false, false, true, EState::Normal, EState::Normal},
+        {"the offer sits on a queued family's button too", 0, true, false, true, EState::Free, EState::Offer},
+    };
+    ASSERT_LT(Price(EUnitType::Melee), Price(EUnitType::Ranged));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuyUnitButtonController::ResetOffer();
+        battle->BattleCount = c.lost ? 1 : 0;
+        battle->IsPlayerWin = !c.lost;
+        row->SetActive(false);
+        for (EUnitType type : {EUnitType::Melee, EUnitType::Ranged})
+            while (!profile->GetFreeUnitQueue(type).empty())
+                profile->RemoveFreeUnit(*units.GetUnitData(profile->GetFreeUnitQueue(type).front()));
+        if (c.meleeQueued) profile->CacheFreeUnit(*units.GetUnitData("K3"));
+        if (c.rangedQueued) profile->CacheFreeUnit(*units.GetUnitData("V2"));
+        profile->SetCoin(Price(EUnitType::Melee) + c.coinsOverMelee);
+        ShowRow();
+        EXPECT_EQ(Faces(*melee), FaceOf(c.melee));
+        EXPECT_EQ(Faces(*ranged), FaceOf(c.ranged));
+        if (c.melee == EState::Normal) {
+            EXPECT_EQ(melee->_buttonText->text, CoinCalculator::GetNumberText(Price(EUnitType::Melee), 10000));
+        }
+        if (c.meleeQueued) {
+            EXPECT_EQ(melee->GetUnitData()->id, "K3");  // the icon is the queued unit's
+        }
+    }
+}
+
+TEST_F(BuyUnitButtonTest, ABuyAtThePriceChecksTheCoinsAtTheClick) {
+    profile->SetCoin(Price(EUnitType::Melee));
+    ShowRow();
+    ASSERT_EQ(melee->State(), EState::Normal);
+    int before = Count("K1");
+
+    // The face still says Normal when the balance drops behind its back (no event while hidden).
+    row->SetActive(false);
+    profile->SetCoin(Price(EUnitType::Melee) - 1);
+    buyController->OnButtonClicked(EUnitType::Melee, EState::Normal);
+    EXPECT_EQ(profile->Coin(), Price(EUnitType::Melee) - 1);  // nothing spent, nothing below zero
+    EXPECT_EQ(Count("K1"), before);
+    EXPECT_EQ(melee->State(), EState::Ads);
+
+    profile->SetCoin(Price(EUnitType::Melee) + 5);
+    ShowRow();
+    int price = Price(EUnitType::Melee);
+    melee->_button->onClick.Invoke();
+    EXPECT_EQ(profile->Coin(), 5);
+    EXPECT_EQ(profile->DisplayCoin(), 5);
+    EXPECT_EQ(Count("K1"), before + 1);
+    EXPECT_GT(Price(EUnitType::Melee), price);
+    EXPECT_EQ(melee->State(), EState::Ads);  // the price rose above the balance
+}
+
+TEST_F(BuyUnitButtonTest, ARewardedBuyGivesTwoAndOnlyWhenEarned) {
+    profile->SetCoin(0);
+    ShowRow();
+    ASSERT_EQ(ranged->State(), EState::Ads);
+    EXPECT_EQ(ranged->_adsText->text, "FREE +2");
+    int before = Count("V1");
+    earnReward = false;
+    ranged->_button->onClick.Invoke();
+    EXPECT_EQ(Count("V1"), before);
+    earnReward = true;
+    ranged->_button->onClick.Invoke();
+    EXPECT_EQ(Count("V1"), before + 2);
+    EXPECT_EQ(placements, (std::vector<std::string>{"BuyAdsUnit", "BuyAdsUnit"}));
+}
+
+TEST_F(BuyUnitButtonTest, TheLossOfferIsUsedOnceAndClearedByTheNextBattle) {
+    profile->SetCoin(0);
+    LoseABattle();
+    ShowRow();
+    // Both short: exactly one of them pulses with the offer, the other keeps the ad face.
+    bool onMelee = melee->State() == EState::Offer;
+    BuyUnitButton& offered = onMelee ? *melee : *ranged;
+    BuyUnitButton& other = onMelee ? *ranged : *melee;
+    ASSERT_EQ(offered.State(), EState::Offer);
+    EXPECT_EQ(other.State(), EState::Ads);
+    EXPECT_EQ(offered._offerText->text, "FREE +4");
+    const char* id = onMelee ? "K1" : "V1";
+    int before = Count(id);
+
+    earnReward = false;
+    offered._button->onClick.Invoke();
+    EXPECT_EQ(offered.State(), EState::Offer);  // not earned: the offer stays
+    earnReward = true;
+    offered._button->onClick.Invoke();
+    EXPECT_EQ(Count(id), before + 4);
+    EXPECT_EQ(BuyUnitButtonController::CurrentOfferType(), EOfferType::Used);
+    EXPECT_EQ(offered.State(), EState::Ads);
+    EXPECT_EQ(offered.transform().LocalScale().x, 1);
+
+    // Another home visit without a battle brings no new offer; a new lost battle does.
+    row->SetActive(false);
+    ShowRow();
+    EXPECT_NE(melee->State(), EState::Offer);
+    EXPECT_NE(ranged->State(), EState::Offer);
+    row->SetActive(false);
+    LoseABattle();
+    ShowRow();
+    EXPECT_TRUE(melee->State() == EState::Offer || ranged->State() == EState::Offer);
+    EXPECT_EQ(placements.back(), "BuyAdsOfferUnit");
+}
+
+TEST_F(BuyUnitButtonTest, AnOfferComesLaterInTheVisitWhenTheCoinsRunShort) {
+    profile->SetCoin(100000);
+    LoseABattle();
+    ShowRow();
+    EXPECT_EQ(BuyUnitButtonController::CurrentOfferType(), EOfferType::None);
+    profile->SetCoin(Price(EUnitType::Melee));
+    EXPECT_EQ(BuyUnitButtonController::CurrentOfferType(), EOfferType::Ranged);
+    EXPECT_EQ(ranged->State(), EState::Offer);
+    EXPECT_EQ(melee->State(), EState::Normal);
+}
+
+TEST_F(BuyUnitButtonTest, AFullBoardSwapsTheButtonsForTheSellTarget) {
+    auto& groupObject = engine::GameObject::Create("buyGroup");
+    groupObject.SetActive(false);
+    auto& group = groupObject.AddComponent<BuyGroup>();
+    auto& sell = engine::GameObject::Create("refundIcon");
+    group._buyMeleeUnitButton = &melee->gameObject();
+    group._buyRangedUnitButton = &ranged->gameObject();
+    group._refundIcon = &sell;
+    groupObject.SetActive(true);
+    EXPECT_TRUE(melee->gameObject().ActiveSelf());
+    EXPECT_FALSE(sell.ActiveSelf());
+
+    // A rewarded four-unit buy into a board with two free cells: two placed, two queued.
+    SetPlayerBoard("K1,K1,K1,K1,K1 K1,K1,K1,K1,K1 K1,K1,K1,,");
+    controller->SpawnPlayerUnit(*units.GetUnitData("V1"));
+    controller->SpawnPlayerUnit(*units.GetUnitData("V1"));
+    controller->SpawnPlayerUnit(*units.GetUnitData("V1"));
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Ranged).size(), 1u);
+    EXPECT_FALSE(melee->gameObject().ActiveSelf());
+    EXPECT_FALSE(ranged->gameObject().ActiveSelf());
+    EXPECT_TRUE(sell.ActiveSelf());
+    groupObject.SetActive(false);
+    SetPlayerBoard(",,,, ,,,, ,,,,");
+    EXPECT_TRUE(sell.ActiveSelf());  // unsubscribed while hidden
+    groupObject.SetActive(true);
+    EXPECT_TRUE(melee->gameObject().ActiveSelf());
+    EXPECT_FALSE(sell.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Quillfen
