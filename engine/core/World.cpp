@@ -318,12 +318,16 @@ void World::Activate(GameObject& go) {
         WakeComponent(c);
         CallOnEnable(c);
     }
-    std::vector<Transform*> children = go._transform->_children;
-    for (Transform* child : children) {
-        if (!go._activeInHierarchy) return;
+    // The children as they were, on a shared stack: hooks may reparent them, and a copy per call
+    // would allocate each time a pooled object is taken or put back.
+    const size_t base = _childScratch.size();
+    _childScratch.insert(_childScratch.end(), go._transform->_children.begin(), go._transform->_children.end());
+    for (size_t i = base; i < _childScratch.size() && go._activeInHierarchy; ++i) {
+        Transform* child = _childScratch[i];
         GameObject& cg = child->gameObject();
         if (child->_parent == go._transform && cg._activeSelf && !cg._activeInHierarchy) Activate(cg);
     }
+    _childScratch.resize(base);
 }
 
 void World::Deactivate(GameObject& go) {
@@ -333,11 +337,14 @@ void World::Deactivate(GameObject& go) {
         CallOnDisable(c);
         StopRoutinesOf(c);
     }
-    std::vector<Transform*> children = go._transform->_children;
-    for (Transform* child : children) {
+    const size_t base = _childScratch.size();
+    _childScratch.insert(_childScratch.end(), go._transform->_children.begin(), go._transform->_children.end());
+    for (size_t i = base; i < _childScratch.size(); ++i) {
+        Transform* child = _childScratch[i];
         GameObject& cg = child->gameObject();
         if (child->_parent == go._transform && cg._activeInHierarchy) Deactivate(cg);
     }
+    _childScratch.resize(base);
 }
 
 // ---------------------------------------------------------------- destruction

@@ -160,6 +160,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> _unloading;  // kept until their objects are gone
     std::vector<GameObject*> _doomed;  // scratch for FlushDestroys
+    std::vector<Transform*> _childScratch;  // children being (de)activated, one run per nesting level
 
     std::vector<std::unique_ptr<RoutineSlot>> _routines;
     uint64_t _nextRoutineId = 1;

@@ -29,7 +29,13 @@ void HeadlessRenderBackend::EndFrame() {
 
 DrawCall* HeadlessRenderBackend::Record(DrawCall::EKind kind, Color c) {
     if (!_recording) return nullptr;
-    if (_current.count == _current.calls.size()) _current.calls.emplace_back();
+    if (_current.count == _current.calls.size()) {
+        // Room for a figure part or a short label up front, so slots that change kind from frame to
+        // frame do not allocate.
+        DrawCall& fresh = _current.calls.emplace_back();
+        fresh.points.reserve(16);
+        fresh.text.reserve(32);
+    }
     DrawCall& call = _current.calls[_current.count++];
     call.kind = kind;
     call.rect = {};

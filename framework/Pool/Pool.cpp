@@ -141,7 +141,7 @@ void Pool::ReturnAllToPool() {
 void Pool::HandlePooledObjectOnDestroy(PooledObject& pooledObject) {
     auto isGone = [&](const engine::Ref<PooledObject>& r) { return r == &pooledObject || !r; };
     std::erase_if(_activeObjects, isGone);
-    std::erase_if(_poolQueue, isGone);
+    _poolQueue.erase_if(isGone);
     pooledObject._isReady = false;
 }
 

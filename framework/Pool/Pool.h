@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
+#include "framework/Pool/FifoQueue.h"
 #include "framework/Pool/PooledObject.h"
 
 namespace Oxbrace {
@@ -64,7 +64,7 @@ private:
     bool _autoExpandPool = true;
     int _initPoolSize = 5;
     std::optional<engine::Template> _objectToPool;
-    std::deque<engine::Ref<PooledObject>> _poolQueue;
+    FifoQueue<engine::Ref<PooledObject>> _poolQueue;
     std::vector<engine::Ref<PooledObject>> _activeObjects;
 
     // The fill at creation happens once, whether Awake or CreatePool gets to it first.

@@ -1,5 +1,9 @@
 #include "game/Main/GameSound.h"
 
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Random.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Main/Define.h"
@@ -7,8 +11,20 @@
 namespace Quillfen {
 
 namespace {
+// The first play of a key loads it by address; later plays reuse the loaded clip, so a melee swing in a
+// busy battle makes no task and no routine.
 void Play(const char* key) {
-    if (Oxbrace::SoundManager::IsSingletonAlive()) Oxbrace::SoundManager::I()->PlaySFXAddressable(key);
+    if (!Oxbrace::SoundManager::IsSingletonAlive()) return;
+    static std::unordered_map<std::string, engine::AudioClipPtr> loaded;
+    auto it = loaded.find(key);
+    if (it != loaded.end() && it->second) {
+        Oxbrace::SoundManager::I()->PlaySFX(it->second);
+        return;
+    }
+    Oxbrace::SoundManager::I()->PlaySFXAddressable(key);
+    engine::AudioClips::LoadAsync(key).OnCompleted([k = std::string(key)](const engine::AudioClipPtr& clip) {
+        if (clip) loaded[k] = clip;
+    });
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/tween/TweenHandle.h"
 #include "framework/Pool/PooledObject.h"
 
 namespace engine {
@@ -21,12 +20,12 @@ public:
     void Init(bool isPlayer, int damage);
 
 protected:
-    void OnDestroy() override;
+    void Update() override;
+    // A unit going back to its pool takes its texts along: they go home then instead of waiting.
+    void OnDisable() override;
 
 private:
-    // Counts game time but, unlike a routine, keeps counting while the text's unit is switched off
-    // (a unit back in its pool takes its texts along), so every text does come home.
-    engine::TweenHandle _lifetime;
+    float _lifeLeft = 0;  // seconds of game time
 };
 
 }  // namespace Quillfen
