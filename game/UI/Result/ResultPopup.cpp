@@ -93,6 +93,9 @@ void ResultPopup::OnClose() {
     _multiplierSubscribed = false;
     StopCoroutine(_showCollectHandle);
     ReleaseLock();
+    // An ad or a flight that answers after the popup has gone is no longer its business.
+    ++_openCount;
+    _adPending = false;
 }
 
 int ResultPopup::GetRewardCoin() {

@@ -258,6 +258,10 @@ TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
             EXPECT_TRUE(Shown(popup));
             popup.CloseSelf(false);  // as a scene change would take it away
             Seconds(1);
+            answers.front()(true);  // the ad answers after all, too late to pay
+            Frames(2);
+            EXPECT_EQ(profile->Coin(), coin);
+            EXPECT_EQ(profile->CurLevel(), level);
             continue;
         }
         ASSERT_TRUE(RunUntilBack(popup));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/UI/Other/BasePopup.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace Quillfen {
+
+// Five stars and a remind-later. Any star ends the asking; only the fifth asks the store for a review.
+class RateUsPopup : public BasePopup {
+public:
+    static constexpr int STORE_REVIEW_FROM_STAR = 4;  // 0-based: the fifth star
+    static constexpr int STOP_ASKING_AFTER_LEVEL = 14;
+
+    engine::Ref<engine::Button> _remindLaterButton;
+    std::vector<engine::Ref<engine::GameObject>> _fillStars;
+    std::vector<engine::Ref<engine::Button>> _starButtons;  // star 1 first
+
+    void OnOpen() override;
+
+protected:
+    void Awake() override;
+
+private:
+    void StarButton_OnClick(int index);
+    void RemindLaterButton_OnClick();
+};
+
+}  // namespace Quillfen

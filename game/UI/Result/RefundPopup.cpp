@@ -1,0 +1,140 @@
+#include "game/UI/Result/RefundPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UI/UIManager.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/CoinBar.h"
+#include "game/UI/Other/CoinFlyUI.h"
+#include "game/UI/Result/RewardGate.h"
+
+namespace Quillfen {
+
+void RefundPopup::Awake() {
+    BasePopup::Awake();
+    if (_collectButton) _collectButton->onClick.Add([this] { CollectButton_OnClick(); });
+    if (_adsButton) _adsButton->onClick.Add([this] { AdsButton_OnClick(); });
+    // The board controller opens this popup for the unit it dropped; the sale goes back to it.
+    _openedKey = PlayerController::OnRefundPopupOpened.Add([this](Oxbrace::BaseUIView& view, BaseUnit& unit) {
+        if (&view != this) return;
+        Init(unit, [](BaseUnit& sold) {
+            if (PlayerController* controller = PlayerController::I()) controller->Refund(sold);
+        });
+    });
+}
+
+void RefundPopup::OnDestroy() {
+    PlayerController::OnRefundPopupOpened.Remove(_openedKey);
+    ReleaseLock();
+    BasePopup::OnDestroy();
+}
+
+void RefundPopup::OnClose() {
+    BasePopup::OnClose();
+    ++_initCount;
+    _adPending = false;
+}
+
+void RefundPopup::Init(BaseUnit& refundUnit, std::function<void(BaseUnit&)> refundCallback) {
+    ++_initCount;
+    _refundUnit = &refundUnit;
+    _refundCallback = std::move(refundCallback);
+    _adPending = false;
+    _paid = false;
+    _refundCoin = refundUnit.UnitData() ? CoinCalculator::GetRefundCoin(*refundUnit.UnitData()) : 0;
+    if (_collectButtonText)
+        _collectButtonText->text = "COLLECT " + CoinCalculator::GetNumberText(_refundCoin, NUMBER_TEXT_FROM);
+    if (_adsButtonText) _adsButtonText->text = CoinCalculator::GetNumberText(2 * _refundCoin, NUMBER_TEXT_FROM);
+    RefreshButtons();
+}
+
+void RefundPopup::RefreshButtons() {
+    const bool usable = !_adPending && !_paid;
+    for (engine::Button* button : {_collectButton.Get(), _adsButton.Get(), _closeButton.Get()})
+        if (button) button->interactable = usable;
+}
+
+void RefundPopup::CollectButton_OnClick() {
+    if (_adPending || _paid) return;
+    GameSound::PlayButtonSFX();
+    Pay(1);
+}
+
+void RefundPopup::AdsButton_OnClick() {
+    if (_adPending || _paid) return;
+    GameSound::PlayButtonSFX();
+    _adPending = true;
+    RefreshButtons();
+    engine::Ref<RefundPopup> self(this);
+    const int sale = _initCount;
+    RewardGate::ShowReward(
+        [self, sale](bool earned) {
+            if (self && self->_initCount == sale) self->OnAdResult(earned);
+        },
+        "RefundUnit");
+}
+
+void RefundPopup::OnAdResult(bool earned) {
+    if (!_adPending) return;  // a second answer to the same request
+    _adPending = false;
+    if (earned && !_paid)
+        Pay(2);
+    else
+        RefreshButtons();
+}
+
+void RefundPopup::Pay(int multiplier) {
+    if (_paid) return;
+    _paid = true;
+    RefreshButtons();
+    if (!_refundUnit) {
+        // The unit left the board some other way while the popup stood: there is nothing to sell.
+        CloseSelf(false);
+        return;
+    }
+    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
+        ui->DisableInteract(this);
+        _locked = true;
+    }
+    const int total = multiplier * _refundCoin;
+    if (UserData* profile = UserData::I()) profile->AddCoin(total, false);
+
+    engine::Ref<RefundPopup> self(this);
+    const int sale = _initCount;
+    auto landed = [self, sale] {
+        if (!self || self->_initCount != sale) return;
+        self->CloseSelf(false);
+        engine::Ref<BaseUnit> unit = self->_refundUnit;
+        self->_refundUnit = nullptr;
+        if (unit && self->_refundCallback) self->_refundCallback(*unit);
+        self->ReleaseLock();
+    };
+    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
+    CoinFlyUI* flight = ui && ViewOpener::Exists(Define::UIName::COIN_FLY_UI)
+                            ? ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
+                            : nullptr;
+    if (!flight) {
+        if (UserData* profile = UserData::I()) profile->SyncDisplayCoin();
+        landed();
+        return;
+    }
+    const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
+    const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
+    flight->Init(total, from, to, 1, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, nullptr, landed);
+}
+
+void RefundPopup::ReleaseLock() {
+    if (!_locked) return;
+    _locked = false;
+    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/LevelConfigSO.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/Unit/MeleeUnit.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/Define.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/CoinFlyUI.h"
+#include "game/UI/Result/MergeUnitPopup.h"
+#include "game/UI/Result/RateUsPopup.h"
+#include "game/UI/Result/RefundPopup.h"
+#include "game/UI/Result/RewardGate.h"
+#include "game/UI/Result/StoreReview.h"
+#include "tests/game/UI/PopupFixture.h"
+
+namespace {
+
+using namespace engine;
+using Quillfen::Define;
+using Quillfen::EUnitType;
+using Quillfen::RewardGate;
+
+// The small popups on the shipped tables and a fresh profile; the rewarded-ad gate is scripted and
+// holds its answers until the test gives them.
+class RewardPopupsTest : public popuptest::PopupFixture {
+protected:
+    RewardPopupsTest() {
+        units.Load();
+        units.Init();
+        levels.SetUnitConfigSO(&units);
+        levels.Load();
+        profile = &GameObject::Create("UserData").AddComponent<Quillfen::UserData>();
+        profile->BindTables(&units, &levels);
+        profile->SetData("");
+        profile->SyncDisplayCoin();
+        // Units are made for a game scene, with the start-up manager's tables.
+        auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
+        main.SetEnabled(false);
+        main.unitConfigSO = &units;
+        main.levelConfigSO = &levels;
+        GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>().levelConfigSO = &levels;
+        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
+            placements.push_back(placement);
+            held.push_back(std::move(callback));
+        };
+        Frame();
+    }
+    ~RewardPopupsTest() override {
+        RewardGate::scripted = nullptr;
+        Quillfen::StoreReview::showNativeRatingPopup = nullptr;
+        Quillfen::PlayerController::OnRefundPopupOpened.Clear();
+        Quillfen::PlayerController::OnNewUnitMerged.Clear();
+    }
+
+    const Quillfen::UnitData& Row(EUnitType type, int level) const { return *units.GetUnitData(type, level); }
+    Quillfen::BaseUnit& MakeUnit(const Quillfen::UnitData& row) {
+        auto& unit = GameObject::Create(row.id).AddComponent<Quillfen::MeleeUnit>();
+        unit.Init(row, true);
+        return unit;
+    }
+    template <class T>
+    T& OpenView(const char* id) {
+        T* view = ui->Open<T>(id);
+        EXPECT_NE(view, nullptr);
+        Seconds(1);
+        return *view;
+    }
+    void Press(Button& button) { Click(Center(button)); }
+    Quillfen::CoinFlyUI* Flight() {
+        Oxbrace::BaseUIView* view = nullptr;
+        return ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view) ? static_cast<Quillfen::CoinFlyUI*>(view)
+                                                                            : nullptr;
+    }
+    bool RunUntilClosed(const Oxbrace::BaseUIView& view, double limit = 5) {
+        for (int i = 0; i < static_cast<int>(limit * 60) && Shown(view); ++i) Frame();
+        return !Shown(view) && !Flight();
+    }
+
+    Quillfen::UnitConfigSO units;
+    Quillfen::LevelConfigSO levels;
+    Quillfen::UserData* profile = nullptr;
+    std::vector<RewardGate::Callback> held;
+    std::vector<std::string> placements;
+};
+
+// ---------------------------------------------------------------- refund
+
+TEST_F(RewardPopupsTest, TheRefundPopupShowsTheSaleAndTwiceItAtTheCoinBarsThreshold) {
+    struct Case {
+        int meleePlaced, level;
+        int refund;
+        const char* collect;
+        const char* ads;
+    };
+    const Case cases[] = {
+        {0, 1, 96, "COLLECT 96", "192"},               // 0.6 x 160
+        {10, 8, 1871, "COLLECT 1871", "3742"},         // 1.3 x 1440 in single precision
+        {1000, 1, 76896, "COLLECT 76896", "153.7K"},   // 0.6 x 128160; only the doubled figure is shortened
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.collect);
+        profile->ModifyBuyUnitCount(EUnitType::Melee, c.meleePlaced - profile->GetBuyUnitCount(EUnitType::Melee));
+        auto& popup = OpenView<Quillfen::RefundPopup>(Define::UIName::REFUND_POPUP);
+        Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, c.level));
+        popup.Init(unit, [](Quillfen::BaseUnit&) {});
+        EXPECT_EQ(popup.RefundCoin(), c.refund);
+        EXPECT_EQ(popup._collectButtonText->text, c.collect);
+        EXPECT_EQ(popup._adsButtonText->text, c.ads);
+        popup.CloseSelf(false);
+        ASSERT_TRUE(RunUntilClosed(popup));
+    }
+}
+
+TEST_F(RewardPopupsTest, TheRefundPopupSellsOnceWhateverTheAdAnswers) {
+    struct Case {
+        const char* name;
+        std::vector<bool> answers;
+        bool byCollect;  // the plain button after a refused ad
+        int paidTimes;   // of the refund: 0, 1 or 2
+        int particles;
+    };
+    const Case cases[] = {
+        {"earned", {true}, false, 2, 10},
+        {"earned twice", {true, true}, false, 2, 10},
+        {"earned, then refused", {true, false}, false, 2, 10},
+        {"refused, then collected", {false}, true, 1, 5},
+        {"never answered", {}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        held.clear();
+        auto& popup = OpenView<Quillfen::RefundPopup>(Define::UIName::REFUND_POPUP);
+        Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, 2));
+        int sold = 0;
+        popup.Init(unit, [&](Quillfen::BaseUnit& u) {
+            EXPECT_EQ(&u, &unit);
+            ++sold;
+        });
+        const int coin = profile->Coin();
+        Press(*popup._adsButton);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(placements.back(), "RefundUnit");
+        Press(*popup._collectButton);  // shut while the ad is pending
+        EXPECT_FALSE(popup._closeButton->interactable);
+        EXPECT_EQ(profile->Coin(), coin);
+        int particles = 0;
+        for (bool earned : c.answers) {
+            held.front()(earned);
+            if (Flight()) particles = Flight()->ParticleCount();
+            Frame();
+        }
+        if (c.byCollect) {
+            Press(*popup._collectButton);
+            if (Flight()) particles = Flight()->ParticleCount();
+        }
+        if (c.paidTimes == 0) {
+            Seconds(2);
+            EXPECT_TRUE(Shown(popup));
+            popup.CloseSelf(false);
+        }
+        ASSERT_TRUE(RunUntilClosed(popup));
+        EXPECT_EQ(profile->Coin(), coin + c.paidTimes * popup.RefundCoin());
+        EXPECT_EQ(sold, c.paidTimes > 0 ? 1 : 0);
+        EXPECT_EQ(particles, c.particles);
+        EXPECT_FALSE(Locked());
+        held.front()(true);  // far too late
+        Frames(2);
+        EXPECT_EQ(sold, c.paidTimes > 0 ? 1 : 0);
+        EXPECT_EQ(profile->Coin(), coin + c.paidTimes * popup.RefundCoin());
+    }
+}
+
+TEST_F(RewardPopupsTest, TheBoardControllersSaleReachesTheRefundPopup) {
+    auto& popup = OpenView<Quillfen::RefundPopup>(Define::UIName::REFUND_POPUP);
+    Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, 3));
+    Quillfen::PlayerController::OnRefundPopupOpened.Invoke(popup, unit);
+    EXPECT_EQ(popup.RefundCoin(), Quillfen::CoinCalculator::GetRefundCoin(Row(EUnitType::Melee, 3)));
+}
+
+// ---------------------------------------------------------------- merge
+
+TEST_F(RewardPopupsTest, TheMergePopupOffersCoinsByLevelFromTheThirdCampaignLevel) {
+    struct Case {
+        int curLevel, unitLevel;
+        bool adsShown;
+        int reward;
+    };
+    const Case cases[] = {{0, 3, false, 5000}, {1, 2, false, 4000}, {2, 3, true, 5000}, {5, 7, true, 9000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.curLevel) + "/" + std::to_string(c.unitLevel));
+        profile->SetCurLevel(c.curLevel);
+        auto& popup = OpenView<Quillfen::MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP);
+        popup.Init(Row(EUnitType::Melee, c.unitLevel), nullptr);
+        EXPECT_EQ(popup._adsButton->gameObject().ActiveSelf(), c.adsShown);
+        EXPECT_EQ(popup.RewardCoin(), c.reward);
+        EXPECT_EQ(popup._adsButtonText->text, Quillfen::CoinCalculator::GetNumberText(c.reward, 10000));
+        Press(*popup._okButton);
+        ASSERT_TRUE(RunUntilClosed(popup));
+    }
+}
+
+TEST_F(RewardPopupsTest, TheMergePopupPaysItsAdRewardOnceAndThenCloses) {
+    profile->SetCurLevel(3);
+    for (bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "answered twice" : "answered once");
+        held.clear();
+        auto& popup = OpenView<Quillfen::MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP);
+        int closed = 0;
+        popup.Init(Row(EUnitType::Melee, 3), [&] { ++closed; });
+        const int coin = profile->Coin();
+        Press(*popup._adsButton);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(placements.back(), "NewUnitExtraReward");
+        EXPECT_FALSE(popup._okButton->interactable);
+        held.front()(true);
+        ASSERT_NE(Flight(), nullptr);
+        EXPECT_EQ(Flight()->ParticleCount(), 10);
+        if (twice) held.front()(true);
+        ASSERT_TRUE(RunUntilClosed(popup));
+        EXPECT_EQ(profile->Coin(), coin + 5000);
+        EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(Locked());
+    }
+}
+
+// ---------------------------------------------------------------- rating
+
+TEST_F(RewardPopupsTest, EveryStarEndsTheAskingAndOnlyTheFifthAsksTheStore) {
+    int reviews = 0;
+    Quillfen::StoreReview::showNativeRatingPopup = [&] { ++reviews; };
+    for (int star = 0; star < 5; ++star) {
+        SCOPED_TRACE(star + 1);
+        profile->SetRateShowRemain(1);
+        reviews = 0;
+        auto& popup = OpenView<Quillfen::RateUsPopup>(Define::UIName::RATE_US_POPUP);
+        ASSERT_EQ(popup._fillStars.size(), 5u);
+        for (auto& fill : popup._fillStars) EXPECT_FALSE(fill->ActiveSelf());
+        Press(*popup._starButtons[static_cast<size_t>(star)]);
+        EXPECT_EQ(profile->RateShowRemain(), 0);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(popup._fillStars[static_cast<size_t>(i)]->ActiveSelf(), i <= star) << i;
+        EXPECT_EQ(reviews, star == 4 ? 1 : 0);
+        ASSERT_TRUE(RunUntilClosed(popup));
+    }
+}
+
+TEST_F(RewardPopupsTest, RemindLaterEndsTheAskingOnlyPastTheFifteenthLevel) {
+    for (int level : {8, 14, 15}) {
+        SCOPED_TRACE(level);
+        profile->SetCurLevel(level);
+        profile->SetRateShowRemain(1);
+        auto& popup = OpenView<Quillfen::RateUsPopup>(Define::UIName::RATE_US_POPUP);
+        Press(*popup._remindLaterButton);
+        EXPECT_EQ(profile->RateShowRemain(), level > 14 ? 0 : 1);
+        ASSERT_TRUE(RunUntilClosed(popup));
+    }
+}
+
+}  // namespace
