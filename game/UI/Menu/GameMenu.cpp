@@ -1,0 +1,179 @@
+#include "game/UI/Menu/GameMenu.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/Network/InternetChecker.h"
+#include "framework/UI/UIManager.h"
+#include "game/Core/BattleManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
+#include "game/Main/GameSound.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/MessagePopup.h"
+
+namespace Quillfen {
+
+namespace {
+
+using UIName = Define::UIName;
+
+bool Ask(const std::function<bool()>& source) { return source && source(); }
+
+void SetActive(engine::GameObject* go, bool active) {
+    if (go && go->ActiveSelf() != active) go->SetActive(active);
+}
+void SetActive(engine::Button* button, bool active) {
+    if (button) SetActive(&button->gameObject(), active);
+}
+
+}  // namespace
+
+void GameMenu::Awake() {
+    if (_buttonsBound) return;
+    _buttonsBound = true;
+    if (_startButton) _startButton->onClick.Add(this, &GameMenu::StartButton_OnClick);
+    struct Opener {
+        engine::Button* button;
+        const char* popup;
+    };
+    const Opener openers[] = {{_settingButton.Get(), UIName::SETTINGS_POPUP},
+                              {_achievementButton.Get(), UIName::ACHIEVEMENT_POPUP},
+                              {_myCollectionButton.Get(), UIName::MY_COLLECTION_POPUP},
+                              {_gachaButton.Get(), UIName::GACHA_POPUP},
+                              {_dailyGiftButton.Get(), UIName::DAILY_GIFT_POPUP},
+                              {_bossButton.Get(), UIName::BOSS_MODE_POPUP},
+                              {_pvpButton.Get(), UIName::SELECT_MODE_POPUP},
+                              {_coinOfferButton.Get(), UIName::EXTRA_CASH_POPUP},
+                              {_unitOfferButton.Get(), UIName::EXTRA_UNIT_POPUP}};
+    for (const Opener& o : openers) {
+        if (!o.button) continue;
+        std::string popup = o.popup;
+        o.button->onClick.Add([this, popup] { OnOpenPopupButtonClicked(popup); });
+    }
+}
+
+void GameMenu::OnOpen() {
+    BaseUIView::OnOpen();
+    GameManager* game = GameManager::I();
+    if (!_subscribed) {
+        if (game) {
+            _stateKey = game->GameState.OnValueChanged.Add(this, &GameMenu::GameState_OnChanged);
+            _modeKey = game->GameMode.OnValueChanged.Add(this, &GameMenu::GameMode_OnChanged);
+        }
+        _closedKey = Oxbrace::UIManager::OnClosedView.Add(this, &GameMenu::UIManager_OnClosedView);
+        _subscribed = true;
+    }
+    GameState_OnChanged(game ? game->GameState.Value() : EGameState::Home);
+    GameMode_OnChanged(game ? game->GameMode.Value() : EGameMode::Normal);
+    RefreshFeatureButtons();
+    StartChain();
+}
+
+void GameMenu::OnClose() {
+    BaseUIView::OnClose();
+    StopAllCoroutines();
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (GameManager* game = GameManager::I()) {
+        game->GameState.OnValueChanged.Remove(_stateKey);
+        game->GameMode.OnValueChanged.Remove(_modeKey);
+    }
+    Oxbrace::UIManager::OnClosedView.Remove(_closedKey);
+}
+
+void GameMenu::GameState_OnChanged(EGameState state) { SetActive(_buttonGroup.Get(), state == EGameState::Home); }
+
+void GameMenu::GameMode_OnChanged(EGameMode mode) {
+    SetActive(_levelGroup.Get(), mode == EGameMode::Normal);
+    SetActive(_bossButton.Get(), mode == EGameMode::Normal);
+    SetActive(_bonusCoinGroup.Get(), mode == EGameMode::Bonus);
+}
+
+void GameMenu::RefreshFeatureButtons() {
+    SetActive(_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
+    SetActive(_coinOfferButton.Get(), Ask(sources.coinOfferReady));
+    SetActive(_unitOfferButton.Get(), Ask(sources.unitOfferReady));
+}
+
+void GameMenu::UIManager_OnClosedView(Oxbrace::BaseUIView* view) {
+    if (view && view->Identifier == UIName::RESULT_POPUP) StartChain();
+}
+
+void GameMenu::OnOpenPopupButtonClicked(const std::string& popupName) {
+    GameSound::PlayButtonSFX();
+    if (!ViewOpener::OpenIfExists(popupName)) engine::Debug::Log("GameMenu: \"" + popupName + "\" is not in this build yet");
+}
+
+void GameMenu::StartButton_OnClick() {
+    GameSound::PlayButtonSFX();
+    GameManager* game = GameManager::I();
+    BattleManager* battle = BattleManager::I();
+    if (!game || !battle || game->GameState.Value() != EGameState::Home) return;  // a second press mid-start
+    if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
+        ViewOpener::OpenIfExists(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init("Internet not available");
+        });
+        return;
+    }
+    battle->StartBattle();
+    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
+}
+
+bool GameMenu::CanShowRateUsPopup() {
+    const UserData* profile = UserData::I();
+    if (!profile || profile->RateShowRemain() <= 0) return false;
+    int level = profile->CurLevel();
+    return level == 8 || level == 15;
+}
+
+void GameMenu::StartChain() {
+    ++_chainRuns;
+    StartCoroutine(CRPostBattleChain());
+}
+
+// The wait for the popup opened: true while it shows. A popup not in this build yet opens nothing, and
+// the chain goes on.
+std::function<bool()> GameMenu::OpenPopup(const std::string& identifier) {
+    Oxbrace::BaseUIView* view = ViewOpener::OpenIfExists(identifier);
+    if (!view) return [] { return false; };
+    engine::Ref<engine::GameObject> go(&view->gameObject());
+    return [go] { return go && go->ActiveSelf(); };
+}
+
+// Conditions are read when the waits before them end, not when the chain starts.
+engine::Routine GameMenu::CRPostBattleChain() {
+    co_await engine::WaitWhile([] {
+        const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
+        return ui && ui->IsSpecificViewShown(UIName::FADER_UI);
+    });
+    co_await engine::WaitWhile([] {
+        const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
+        return ui && !ui->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup).empty();
+    });
+    const UserData* profile = UserData::I();
+    const BattleManager* battle = BattleManager::I();
+    if (!profile || !battle || !battle->IsPlayerWin) co_return;
+    int level = profile->CurLevel();
+
+    if (sources.clearFlyOffers) sources.clearFlyOffers();
+    RefreshFeatureButtons();
+
+    if (level == 6) {
+        if (!Ask(sources.bossPopupOpened)) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
+    } else if (level == 5) {
+        if (!Ask(sources.ladderUnlockedByAds)) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
+    } else if (level == 2) {
+        if (Ask(sources.dailyGiftShowPopup)) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
+        co_await engine::WaitWhile(OpenPopup(UIName::ACHIEVEMENT_POPUP));
+    }
+    const GameManager* game = GameManager::I();
+    if (game && game->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
+        co_await engine::WaitWhile(OpenPopup(UIName::RATE_US_POPUP));
+    if (Ask(sources.showBonusLevel)) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
+    if (sources.startFlyOffer) sources.startFlyOffer();
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace Quillfen {
+
+// One cell of the level strip: a level already beaten, the one being played, or one ahead.
+class LevelProgressItemView : public engine::Component {
+public:
+    enum class EState { Past = 0, Current = 1, Future = 2 };
+
+    engine::Ref<engine::Image> _image;
+    engine::Sprite _curSprite;
+    engine::Sprite _pasSprite;
+    engine::Sprite _futureSprite;
+    engine::Ref<engine::GameObject> _bossIcon;
+    engine::Ref<engine::GameObject> _curVfx;
+
+    void Init(EState state, bool isBoss);
+    EState State() const { return _state; }
+
+private:
+    EState _state = EState::Future;
+};
+
+}  // namespace Quillfen

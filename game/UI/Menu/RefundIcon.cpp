@@ -1,0 +1,46 @@
+#include "game/UI/Menu/RefundIcon.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "game/Core/PlayerController.h"
+
+namespace Quillfen {
+
+void RefundIcon::OnEnable() {
+    _isPointerOver = false;
+    _exitFrame = -1;
+    if (PlayerController* controller = PlayerController::I())
+        controller->isPointerOverRefundIcon = [] { return _isPointerOver; };
+    Redraw();
+}
+
+void RefundIcon::OnDisable() {
+    _isPointerOver = false;
+    _exitFrame = -1;
+}
+
+void RefundIcon::OnPointerEnter(engine::PointerEventData&) {
+    _isPointerOver = true;
+    _exitFrame = -1;
+    Redraw();
+}
+
+void RefundIcon::OnPointerExit(engine::PointerEventData&) { _exitFrame = engine::Time::FrameCount(); }
+
+void RefundIcon::Update() {
+    if (_exitFrame >= 0 && engine::Time::FrameCount() > _exitFrame) {
+        _exitFrame = -1;
+        _isPointerOver = false;
+    }
+    Redraw();  // the held unit changes without telling the icon
+}
+
+void RefundIcon::Redraw() {
+    if (!_image) return;
+    const PlayerController* controller = PlayerController::I();
+    bool hot = _isPointerOver && controller && controller->PickedUnit();
+    _image->color = hot ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
+#include "game/UI/Menu/GameMenu.h"
+#include "game/UI/Menu/LevelGroup.h"
+#include "game/UI/Menu/LevelProgressItemView.h"
+#include "tests/game/Core/FlowFixture.h"
+
+namespace Quillfen {
+namespace {
+
+using UIName = Define::UIName;
+
+// The home menu over the miniature game scene, with bare stand-ins for the popups of the chain. Every
+// stand-in that opens is recorded and closed again on the next frame, as a player would.
+class GameMenuTest : public testing_flow::FlowFixture {
+protected:
+    static constexpr const char* FAKE_MENU = "GameMenu";
+
+    GameMenuTest() {
+        GameMenu::sources = {};
+        Frame();
+        {
+            engine::World::BuildScope build(*world);
+            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
+            root.AddComponent<engine::Canvas>();
+            ui = &root.AddComponent<Oxbrace::UIManager>();
+        }
+        RegisterView(FAKE_MENU, Oxbrace::EUILayer::Menu, true);
+        openedKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
+            if (view && view->Identifier != FAKE_MENU) opened.push_back(view->Identifier);
+        });
+        GameMenu::sources.startFlyOffer = [this] { opened.push_back("startFlyOffer"); };
+        GameMenu::sources.clearFlyOffers = [this] { opened.push_back("clearFlyOffers"); };
+    }
+    ~GameMenuTest() override {
+        Oxbrace::UIManager::OnOpenedView.Remove(openedKey);
+        for (const std::string& id : views) engine::Templates::Unregister("UI/" + id);
+        world.reset();
+        GameMenu::sources = {};
+    }
+
+    void RegisterView(const std::string& id, Oxbrace::EUILayer layer, bool menu = false) {
+        views.push_back(id);
+        engine::Templates::Register("UI/" + id, [id, layer, menu](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = engine::GameObject::Create<engine::RectTransform>(id, parent);
+            Oxbrace::BaseUIView& view =
+                menu ? static_cast<Oxbrace::BaseUIView&>(go.AddComponent<GameMenu>()) : go.AddComponent<Oxbrace::BaseUIView>();
+            view._uiLayer = layer;
+            return go;
+        });
+    }
+    void RegisterPopups(const std::vector<const char*>& ids) {
+        for (const char* id : ids) RegisterView(id, Oxbrace::EUILayer::Popup);
+    }
+    // Frames in which each open popup is closed by the player one frame after it showed.
+    void PlayThrough(int frames = 40) {
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            for (Oxbrace::BaseUIView* view : ui->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) ui->Close(*view);
+        }
+    }
+    GameMenu& OpenMenu() { return *static_cast<GameMenu*>(ui->Open(FAKE_MENU)); }
+
+    Oxbrace::UIManager* ui = nullptr;
+    std::vector<std::string> views;
+    std::vector<std::string> opened;
+    engine::ListenerKey openedKey;
+};
+
+// The chain by the result, the level reached, the mode of the fight and what the features report.
+TEST_F(GameMenuTest, PostBattleChainTable) {
+    struct Case {
+        const char* name;
+        bool win;
+        int level;  // 0-based, after the result screen advanced it
+        EGameMode lastMode;
+        bool bossSeen, ladderUnlocked, giftClaimable, bonusLevel;
+        int rateRemain;
+        std::vector<std::string> expected;
+    };
+    const std::string fly = "startFlyOffer", clear = "clearFlyOffers";
+    const Case cases[] = {
+        {"a loss ends at once", false, 2, EGameMode::Normal, false, false, true, true, 1, {}},
+        {"a plain win", true, 4, EGameMode::Normal, false, false, false, false, 1, {clear, fly}},
+        {"shown level 3 with a gift", true, 2, EGameMode::Normal, false, false, true, false, 1,
+         {clear, UIName::DAILY_GIFT_POPUP, UIName::ACHIEVEMENT_POPUP, fly}},
+        {"shown level 3 without a gift", true, 2, EGameMode::Normal, false, false, false, false, 1,
+         {clear, UIName::ACHIEVEMENT_POPUP, fly}},
+        {"shown level 6 opens the ladder", true, 5, EGameMode::Normal, false, false, false, false, 1,
+         {clear, UIName::SELECT_MODE_POPUP, fly}},
+        {"the ladder already unlocked", true, 5, EGameMode::Normal, false, true, false, false, 1, {clear, fly}},
+        {"shown level 7 the first time", true, 6, EGameMode::Normal, false, false, false, false, 1,
+         {clear, UIName::BOSS_MODE_POPUP, fly}},
+        {"shown level 7 again", true, 6, EGameMode::Normal, true, false, false, false, 1, {clear, fly}},
+        {"shown level 9 asks for a rating", true, 8, EGameMode::Normal, false, false, false, false, 1,
+         {clear, UIName::RATE_US_POPUP, fly}},
+        {"no rating left to ask", true, 15, EGameMode::Normal, false, false, false, false, 0, {clear, fly}},
+        {"a rating only after a campaign fight", true, 8, EGameMode::Boss, false, false, false, false, 1,
+         {clear, fly}},
+        {"a bonus level on offer", true, 15, EGameMode::Normal, false, false, false, true, 1,
+         {clear, UIName::RATE_US_POPUP, UIName::BONUS_LEVEL_POPUP, fly}},
+    };
+    RegisterPopups({UIName::BOSS_MODE_POPUP, UIName::SELECT_MODE_POPUP, UIName::DAILY_GIFT_POPUP,
+                    UIName::ACHIEVEMENT_POPUP, UIName::RATE_US_POPUP, UIName::BONUS_LEVEL_POPUP});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->Close(FAKE_MENU);
+        opened.clear();
+        battle->IsPlayerWin = c.win;
+        profile->SetCurLevel(c.level);
+        ASSERT_EQ(profile->CurLevel(), c.level);
+        profile->SetRateShowRemain(c.rateRemain);
+        game->LastGameMode.SetValue(c.lastMode);
+        GameMenu::sources.bossPopupOpened = [&c] { return c.bossSeen; };
+        GameMenu::sources.ladderUnlockedByAds = [&c] { return c.ladderUnlocked; };
+        GameMenu::sources.dailyGiftShowPopup = [&c] { return c.giftClaimable; };
+        GameMenu::sources.showBonusLevel = [&c] { return c.bonusLevel; };
+        OpenMenu();
+        PlayThrough();
+        EXPECT_EQ(opened, c.expected);
+    }
+}
+
+TEST_F(GameMenuTest, AMissingPopupIsSkippedAndTheChainGoesOn) {
+    RegisterPopups({UIName::ACHIEVEMENT_POPUP});  // no daily gift popup in this build
+    battle->IsPlayerWin = true;
+    profile->SetCurLevel(2);
+    GameMenu::sources.dailyGiftShowPopup = [] { return true; };
+    OpenMenu();
+    PlayThrough();
+    EXPECT_EQ(opened, (std::vector<std::string>{"clearFlyOffers", UIName::ACHIEVEMENT_POPUP, "startFlyOffer"}));
+}
+
+TEST_F(GameMenuTest, TheChainWaitsForTheFaderAndOpenPopupsAndRunsAgainOnlyAfterTheResultScreen) {
+    RegisterView(UIName::FADER_UI, Oxbrace::EUILayer::AlwaysOnTop);
+    RegisterPopups({UIName::RESULT_POPUP, "PVPResultPopup"});
+    battle->IsPlayerWin = true;
+    profile->SetCurLevel(4);
+    ui->Open(UIName::FADER_UI);
+    GameMenu& menu = OpenMenu();
+    EXPECT_EQ(menu.ChainRuns(), 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(opened.empty() || opened == std::vector<std::string>{UIName::FADER_UI});
+    ui->Close(UIName::FADER_UI);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(opened.back(), "startFlyOffer");
+
+    opened.clear();
+    ui->Open("PVPResultPopup");
+    ui->Close("PVPResultPopup");
+    EXPECT_EQ(menu.ChainRuns(), 1);  // the ladder's result does not start it
+    ui->Open(UIName::RESULT_POPUP);
+    ui->Close(UIName::RESULT_POPUP);
+    EXPECT_EQ(menu.ChainRuns(), 2);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(opened, (std::vector<std::string>{"PVPResultPopup", UIName::RESULT_POPUP, "clearFlyOffers",
+                                                "startFlyOffer"}));
+
+    // A closed menu hears nothing.
+    ui->Close(FAKE_MENU);
+    ui->Open(UIName::RESULT_POPUP);
+    ui->Close(UIName::RESULT_POPUP);
+    EXPECT_EQ(menu.ChainRuns(), 2);
+}
+
+TEST_F(GameMenuTest, LevelStripInTheMiddleAndAtTheEndOfTheTable) {
+    auto& go = engine::GameObject::Create<engine::RectTransform>("levelGroup");
+    go.SetActive(false);
+    auto& strip = go.AddComponent<LevelGroup>();
+    strip._levelText = &go.AddComponent<engine::Label>();
+    for (int i = 0; i < 5; ++i) {
+        auto& cell = engine::GameObject::Create<engine::RectTransform>("item" + std::to_string(i), &go.transform());
+        auto& item = cell.AddComponent<LevelProgressItemView>();
+        item._image = &cell.AddComponent<engine::Image>();
+        item._bossIcon = &engine::GameObject::Create("bossIcon", &cell.transform());
+        item._curVfx = &engine::GameObject::Create("curVfx", &cell.transform());
+        strip._levelProgressItemViews.emplace_back(&item);
+    }
+    profile->SetCurLevel(7);
+    go.SetActive(true);
+    EXPECT_EQ(strip._levelText->text, "Level 8");
+    using EState = LevelProgressItemView::EState;
+    const EState expected[] = {EState::Past, EState::Past, EState::Current, EState::Future, EState::Future};
+    for (int i = 0; i < 5; ++i) {
+        const LevelProgressItemView& item = *strip._levelProgressItemViews[static_cast<size_t>(i)];
+        EXPECT_TRUE(item.gameObject().ActiveSelf()) << i;
+        EXPECT_EQ(item.State(), expected[i]) << i;
+        EXPECT_EQ(item._curVfx->ActiveSelf(), i == 2) << i;
+        EXPECT_EQ(item._bossIcon->ActiveSelf(), levels.GetLevelData(5 + i)->isBoss) << i;
+    }
+
+    // The last level: the cells past the table's end are hidden. The strip follows the profile.
+    int last = levels.LevelCount() - 1;
+    profile->SetCurLevel(last);
+    EXPECT_EQ(strip._levelText->text, "Level " + std::to_string(last + 1));
+    int position = last % 5;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(strip._levelProgressItemViews[static_cast<size_t>(i)]->gameObject().ActiveSelf(), i <= position) << i;
+}
+
+}  // namespace
+}  // namespace Quillfen
