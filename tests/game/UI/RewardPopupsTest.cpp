@@ -17,11 +17,13 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinFlyUI.h"
+#include "game/UI/Result/FreeUnitPopup.h"
 #include "game/UI/Result/MergeUnitPopup.h"
 #include "game/UI/Result/RateUsPopup.h"
 #include "game/UI/Result/RefundPopup.h"
 #include "game/UI/Result/RewardGate.h"
 #include "game/UI/Result/StoreReview.h"
+#include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -233,6 +235,16 @@ TEST_F(RewardPopupsTest, TheMergePopupPaysItsAdRewardOnceAndThenCloses) {
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(Locked());
     }
+}
+
+TEST_F(RewardPopupsTest, TheFreeUnitPopupShowsTheGachaUnitWithItsQuantity) {
+    auto& popup = OpenView<Quillfen::FreeUnitPopup>(Define::UIName::FREE_UNIT_POPUP);
+    const Quillfen::UnitData& row = Row(EUnitType::Melee, 4);
+    popup.Init(row, 1);
+    EXPECT_EQ(popup._quantityText->text, "x1");
+    EXPECT_EQ(popup._unitInfoUI->_nameText->text, row.displayName);
+    Press(*popup._closeButton);
+    EXPECT_TRUE(RunUntilClosed(popup));
 }
 
 // ---------------------------------------------------------------- rating
