@@ -30,8 +30,12 @@ void MergeUnitPopup::Awake() {
     if (_okButton) _okButton->onClick.Add([this] { OkButton_OnClick(); });
     if (_adsButton) _adsButton->onClick.Add([this] { AdsButton_OnClick(); });
     _mergedKey = PlayerController::OnNewUnitMerged.Add(
-        [this](Oxbrace::BaseUIView* view, const UnitData& newRow, const UnitData&) {
-            if (view == this) Init(newRow, nullptr);
+        [this](Oxbrace::BaseUIView* view, const UnitData& newRow, const UnitData& mergedRow) {
+            if (view != this) return;
+            const UnitData* merged = &mergedRow;  // a table row, alive as long as the table
+            Init(newRow, [merged] {
+                if (offerAfterMerge) offerAfterMerge(*merged);
+            });
         });
 }
 

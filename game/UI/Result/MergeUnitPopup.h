@@ -26,6 +26,10 @@ public:
     static constexpr int MIN_LEVEL_SHOW_ADS_BUTTON = 2;
     static constexpr int PARTICLES = 10;
 
+    // What a merge's popup does once closed, with the row of the units merged: the bubble offer's owner
+    // offers that unit again. Unset until that owner exists.
+    static inline std::function<void(const UnitData& mergedRow)> offerAfterMerge;
+
     engine::Ref<UnitInfoUI> _unitInfoUI;
     engine::Ref<engine::Button> _okButton;
     engine::Ref<engine::Button> _adsButton;

@@ -212,6 +212,19 @@ TEST_F(RewardPopupsTest, TheMergePopupOffersCoinsByLevelFromTheThirdCampaignLeve
     }
 }
 
+TEST_F(RewardPopupsTest, AMergesPopupOffersTheMergedUnitOnceItHasClosed) {
+    std::vector<std::string> offered;
+    Quillfen::MergeUnitPopup::offerAfterMerge = [&](const Quillfen::UnitData& row) { offered.push_back(row.id); };
+    auto& popup = OpenView<Quillfen::MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP);
+    Quillfen::PlayerController::OnNewUnitMerged.Invoke(&popup, Row(EUnitType::Melee, 3), Row(EUnitType::Melee, 2));
+    EXPECT_EQ(popup.RewardCoin(), 5000);
+    EXPECT_TRUE(offered.empty());
+    Press(*popup._okButton);
+    ASSERT_TRUE(RunUntilClosed(popup));
+    EXPECT_EQ(offered, std::vector<std::string>{Row(EUnitType::Melee, 2).id});
+    Quillfen::MergeUnitPopup::offerAfterMerge = nullptr;
+}
+
 TEST_F(RewardPopupsTest, TheMergePopupPaysItsAdRewardOnceAndThenCloses) {
     profile->SetCurLevel(3);
     for (bool twice : {false, true}) {
