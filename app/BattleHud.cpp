@@ -21,7 +21,10 @@
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
+#include "game/Main/Define.h"
 #include "game/Main/UserData.h"
+#include "game/UI/Menu/RefundIcon.h"
+#include "framework/UI/UIManager.h"
 
 namespace app {
 
@@ -93,6 +96,7 @@ void BattleHud::Start() {
     if (BattleManager* battle = BattleManager::I()) battle->resultScreenStandIn = [this] { PayAndGoHome(); };
     if (PlayerController* controller = PlayerController::I()) {
         controller->isPointerOverRefundIcon = [this] {
+            if (Quillfen::RefundIcon::IsDropOnTarget()) return true;
             return _sellIcon && _sellIcon->gameObject().ActiveInHierarchy() &&
                    _sellIcon->ContainsScreenPoint(Input::PointerPosition());
         };
@@ -172,7 +176,13 @@ void BattleHud::Refresh() {
     UserData* profile = UserData::I();
     GameManager* game = GameManager::I();
     if (!profile || !game) return;
-    bool home = game->GameState.Value() == EGameState::Home;
+    // Once the home menu is up it carries the buttons, the level and the coins; the HUD keeps the
+    // tutorial's hint and the result line.
+    const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
+    bool menuShown = ui && ui->IsSpecificViewShown(Quillfen::Define::UIName::GAME_MENU);
+    for (Label* label : {_levelText.Get(), _coinText.Get()})
+        if (label && label->gameObject().ActiveSelf() == menuShown) label->gameObject().SetActive(!menuShown);
+    bool home = game->GameState.Value() == EGameState::Home && !menuShown;
     std::string level = "Level " + std::to_string(profile->CurLevel() + 1);
     if (_levelText->text != level) _levelText->text = level;
     std::string coins = "Coins " + Quillfen::CoinCalculator::GetNumberText(profile->DisplayCoin(), 100000);

@@ -1,5 +1,6 @@
 #include "app/Views.h"
 
+#include "app/MenuViews.h"
 #include "app/ResultViews.h"
 #include "app/UiKit.h"
 #include "app/UnitWidgets.h"
@@ -135,6 +136,7 @@ void RegisterViews() {
     // Not views, but the same family of widgets: the bar and damage text every unit carries.
     UnitWidgets::Register();
     RegisterResultViews();
+    RegisterMenuViews();
 }
 
 }  // namespace app

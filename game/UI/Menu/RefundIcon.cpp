@@ -1,8 +1,11 @@
 #include "game/UI/Menu/RefundIcon.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Core/PlayerController.h"
 
 namespace Quillfen {
@@ -10,12 +13,21 @@ namespace Quillfen {
 void RefundIcon::OnEnable() {
     _isPointerOver = false;
     _exitFrame = -1;
-    if (PlayerController* controller = PlayerController::I())
-        controller->isPointerOverRefundIcon = [] { return _isPointerOver; };
+    _enabled = this;
+    if (PlayerController* controller = PlayerController::I()) controller->isPointerOverRefundIcon = &IsDropOnTarget;
     Redraw();
 }
 
+bool RefundIcon::IsDropOnTarget() {
+    if (_isPointerOver) return true;
+    const RefundIcon* icon = _enabled.Get();
+    if (!icon || !icon->gameObject().ActiveInHierarchy()) return false;
+    const auto* rect = icon->gameObject().GetComponent<engine::RectTransform>();
+    return rect && rect->ContainsScreenPoint(engine::Input::PointerPosition());
+}
+
 void RefundIcon::OnDisable() {
+    if (_enabled.Get() == this) _enabled = nullptr;
     _isPointerOver = false;
     _exitFrame = -1;
 }

@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::Image> _image;
 
     static bool IsPointerOver() { return _isPointerOver; }
+    // What a drop asks: the pointer's enter and exit, or where the pointer is now over the enabled
+    // icon, so a release in the very frame the pointer arrived still sells.
+    static bool IsDropOnTarget();
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
@@ -33,6 +36,7 @@ private:
     void Redraw();
 
     static inline bool _isPointerOver = false;
+    static inline engine::Ref<RefundIcon> _enabled;
     // The exit lands a frame late, so a drop handled in the frame the pointer left still sells.
     int64_t _exitFrame = -1;
 };

@@ -238,13 +238,19 @@ void ResultPopup::BackToGameMenu() {
     engine::Ref<FaderUI> faderRef(fader);
     auto covered = [self, faderRef, afterFade] {
         if (GameManager* g = GameManager::I()) g->SpawnLevel();
-        if (!self) return;
-        self->_closedCallback = [faderRef, afterFade] {
+        auto uncover = [faderRef, afterFade] {
             if (faderRef)
                 faderRef->FadeOut(afterFade);
             else
                 afterFade();
         };
+        // The spawn can close this popup behind its back (the tutorial's end opens the home menu, which
+        // clears the popup layer); the curtain must lift all the same, or it covers the screen for good.
+        if (!self || !self->gameObject().ActiveSelf()) {
+            uncover();
+            return;
+        }
+        self->_closedCallback = uncover;
         self->CloseSelf(false);
     };
     if (fader)
