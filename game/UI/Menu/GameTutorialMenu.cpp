@@ -1,0 +1,154 @@
+#include "game/UI/Menu/GameTutorialMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Network/InternetChecker.h"
+#include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIManager.h"
+#include "game/Core/BattleManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/Slot.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/TutorialManager.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
+#include "game/Main/GameSound.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Other/MessagePopup.h"
+
+namespace Quillfen {
+
+namespace {
+
+void SetActive(engine::GameObject* go, bool active) {
+    if (go && go->ActiveSelf() != active) go->SetActive(active);
+}
+
+Slot* PlayerSlot(int index) {
+    const GameManager* game = GameManager::I();
+    if (!game || !game->playerGrid) return nullptr;
+    const auto& slots = game->playerGrid->Slots();
+    return index < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(index)].Get() : nullptr;
+}
+
+}  // namespace
+
+void GameTutorialMenu::Awake() {
+    if (_bound) return;
+    _bound = true;
+    if (_settingButton)
+        _settingButton->onClick.Add([] {
+            GameSound::PlayButtonSFX();
+            ViewOpener::OpenIfExists(Define::UIName::SETTINGS_POPUP);
+        });
+    if (_startButton) _startButton->onClick.Add(this, &GameTutorialMenu::StartButton_OnClick);
+    for (BuyUnitButton* b : {_buyMeleeButton.Get(), _buyRangedButton.Get()})
+        if (b) b->Init([this](EUnitType type, BuyUnitButton::EState state) { OnBuyButtonClicked(type, state); });
+}
+
+void GameTutorialMenu::OnOpen() {
+    BaseUIView::OnOpen();
+    if (!_subscribed) {
+        _stepKey = TutorialManager::OnTutorialStepChanged.Add(this, &GameTutorialMenu::TutorialManager_OnTutorialStepChanged);
+        _subscribed = true;
+    }
+    RefreshPrices();
+    const TutorialManager* tutorial = TutorialManager::I();
+    TutorialManager_OnTutorialStepChanged(tutorial ? tutorial->TutorialStep() : ETutorialStep::BuyRanged);
+}
+
+void GameTutorialMenu::OnClose() {
+    BaseUIView::OnClose();
+    _seq.Kill();
+    if (!_subscribed) return;
+    _subscribed = false;
+    TutorialManager::OnTutorialStepChanged.Remove(_stepKey);
+}
+
+void GameTutorialMenu::RefreshPrices() {
+    for (BuyUnitButton* b : {_buyMeleeButton.Get(), _buyRangedButton.Get()})
+        if (b) b->UpdateButton(BuyUnitButton::EState::Normal);
+}
+
+void GameTutorialMenu::TutorialManager_OnTutorialStepChanged(ETutorialStep step) {
+    SetActive(_buyRangedTutorial.Get(), step == ETutorialStep::BuyRanged);
+    bool move = step == ETutorialStep::MoveUnit || step == ETutorialStep::MergeUnit;
+    SetActive(_moveUnitTutorial.Get(), move);
+    SetActive(_startTutorial.Get(), step == ETutorialStep::StartLevel1 || step == ETutorialStep::StartLevel2);
+    SetActive(_buyMeleeTutorial.Get(), step == ETutorialStep::BuyMelee);
+    if (move) HandleMoveUnitTutorial(step);
+    RefreshPrices();  // a buy raised the price
+}
+
+void GameTutorialMenu::HandleMoveUnitTutorial(ETutorialStep step) {
+    Slot* from = PlayerSlot(TUTORIAL_FROM_SLOT);
+    Slot* to = PlayerSlot(TUTORIAL_TO_SLOT);
+    if (!from || !to) return;
+    to->ToggleHighlight(step == ETutorialStep::MoveUnit);
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !_moveUnitTutorialFinger) return;
+    const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
+    float scale = ui && ui->RootCanvas ? ui->RootCanvas->ScaleFactor() : 1;
+    if (scale <= 0) scale = 1;
+    engine::Vec2 a = camera->WorldToScreenPoint(from->transform().Position()) / scale;
+    engine::Vec2 b = camera->WorldToScreenPoint(to->transform().Position()) / scale;
+    _moveUnitTutorialFinger->SetAnchoredPosition(a);
+    _seq.Kill();
+    _seq = engine::Tweens::CreateSequence();
+    _seq.Append(engine::UITweens::DOAnchorPos(*_moveUnitTutorialFinger, b, FINGER_MOVE_SECONDS))
+        .AppendInterval(FINGER_REST_SECONDS)
+        .SetLoops(-1, engine::ELoopType::Restart);
+}
+
+void GameTutorialMenu::OnBuyButtonClicked(EUnitType unitType, BuyUnitButton::EState) {
+    TutorialManager* tutorial = TutorialManager::I();
+    UserData* profile = UserData::I();
+    PlayerController* controller = PlayerController::I();
+    const MainManager* main = MainManager::I();
+    const GameManager* game = GameManager::I();
+    if (!tutorial || !profile || !controller || !main || !main->unitConfigSO || !game) return;
+    if (game->GameState.Value() != EGameState::Home) return;
+    bool melee = unitType == EUnitType::Melee;
+    // A click the step does not ask for would leave the tutorial on a step it cannot finish.
+    if (tutorial->TutorialStep() != (melee ? ETutorialStep::BuyMelee : ETutorialStep::BuyRanged)) return;
+    const UnitData* unitData = main->unitConfigSO->GetUnitData(unitType, 1);
+    if (!unitData) return;
+    if (!profile->SpendCoin(CoinCalculator::GetUnitPrice(unitType), true)) return;
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_BUY);
+    if (melee) {
+        tutorial->SetTutorialStep(ETutorialStep::MergeUnit);
+        // A taken cell sends the unit on to the next free one; nothing standing there is replaced.
+        controller->SpawnPlayerUnit(*unitData, PlayerSlot(TUTORIAL_FROM_SLOT));
+    } else {
+        tutorial->SetTutorialStep(ETutorialStep::MoveUnit);
+        controller->SpawnPlayerUnit(*unitData);
+    }
+}
+
+void GameTutorialMenu::StartButton_OnClick() {
+    GameSound::PlayButtonSFX();
+    const GameManager* game = GameManager::I();
+    BattleManager* battle = BattleManager::I();
+    if (!game || !battle || game->GameState.Value() != EGameState::Home) return;
+    if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
+        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init("Internet not available");
+        });
+        return;
+    }
+    SetActive(_startTutorial.Get(), false);
+    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
+    battle->StartBattle();
+}
+
+}  // namespace Quillfen
