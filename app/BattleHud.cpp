@@ -179,7 +179,8 @@ void BattleHud::Refresh() {
     // Once the home menu is up it carries the buttons, the level and the coins; the HUD keeps the
     // tutorial's hint and the result line.
     const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    bool menuShown = ui && ui->IsSpecificViewShown(Quillfen::Define::UIName::GAME_MENU);
+    bool menuShown = ui && (ui->IsSpecificViewShown(Quillfen::Define::UIName::GAME_MENU) ||
+                            ui->IsSpecificViewShown(Quillfen::Define::UIName::GAME_TUTORIAL_MENU));
     for (Label* label : {_levelText.Get(), _coinText.Get()})
         if (label && label->gameObject().ActiveSelf() == menuShown) label->gameObject().SetActive(!menuShown);
     bool home = game->GameState.Value() == EGameState::Home && !menuShown;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Main/Define.h"
 #include "game/UI/Menu/GameMenu.h"
+#include "game/UI/Menu/GameTutorialMenu.h"
 #include "game/UI/Menu/LevelGroup.h"
 #include "game/UI/Menu/LevelProgressItemView.h"
 #include "game/UI/Menu/RefundIcon.h"
@@ -152,10 +153,44 @@ GameObject& BuildGameMenu(Transform* parent) {
     return root;
 }
 
+GameObject& Hint(Transform* parent, const char* name, const char* text, Vec2 position) {
+    Label& label = Text(parent, name, text, 48, palette::Accent, Anchor::Bottom(), position, {900, 90});
+    label.bold = true;
+    label.raycastTarget = false;  // a hint never takes the press meant for what it points at
+    return label.gameObject();
+}
+
+// The home screen of the first two levels: the same bottom row as the home menu, a hint for the step
+// above it, and a finger (anchored at the lower left, so screen points over the canvas scale land on
+// the screen) that shows the drag across the board.
+GameObject& BuildGameTutorialMenu(Transform* parent) {
+    GameObject& root = Node(parent, Quillfen::Define::UIName::GAME_TUTORIAL_MENU, Anchor::Stretch(), {}, {0, 0});
+    auto& menu = root.AddComponent<Quillfen::GameTutorialMenu>();
+    menu._uiLayer = Oxbrace::EUILayer::Menu;
+    Transform* t = &root.transform();
+    CoinBarWidget(t, Anchor::Top(), {0, -90});
+    menu._startButton = &TextButton(t, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, 170}, {300, 200});
+    menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, 170});
+    menu._buyRangedButton = &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, 170});
+    menu._settingButton = &SideButton(t, "settingButton", "Settings", LEFT, 520);
+    menu._buyRangedTutorial = &Hint(t, "buyRangedTutorial", "Buy an archer", {0, 330});
+    GameObject& move = Node(t, "moveUnitTutorial", Anchor::Stretch(), {}, {0, 0});
+    Hint(&move.transform(), "hintText", "Drag the swordsman to the front middle cell", {0, 330});
+    menu._moveUnitTutorial = &move;
+    menu._startTutorial = &Hint(t, "startTutorial", "Press Battle!", {0, 330});
+    menu._buyMeleeTutorial = &Hint(t, "buyMeleeTutorial", "Buy a swordsman", {0, 330});
+    Image& finger = Panel(&move.transform(), "moveUnitTutorialFinger", Sprite::Circle(),
+                          Color::FromBytes(255, 255, 255, 200), Anchor{{0, 0}, {0, 0}}, {}, {80, 80});
+    finger.raycastTarget = false;
+    menu._moveUnitTutorialFinger = &RectOf(finger.gameObject());
+    return root;
+}
+
 }  // namespace
 
 void RegisterMenuViews() {
     Templates::Register(std::string("UI/") + Quillfen::Define::UIName::GAME_MENU, BuildGameMenu);
+    Templates::Register(std::string("UI/") + Quillfen::Define::UIName::GAME_TUTORIAL_MENU, BuildGameTutorialMenu);
 }
 
 }  // namespace app

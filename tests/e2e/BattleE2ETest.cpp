@@ -32,13 +32,14 @@ public:
     bool WaitForGame() {
         return _run.RunUntil([&] {
             return _run.World().GetScene("Game") && !_run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-                   Quillfen::GameManager::I() && _run.IsActive("GameHud/startBattleButton");
+                   Quillfen::GameManager::I() && _run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
         });
     }
     void Frames(int count) { _run.RunUntil([] { return false; }, count); }
 
     void Click(const std::string& path) {
-        _run.RunUntil([&] { return _run.IsActive(path); }, 60);
+        // A person waits for the fade between screens to clear before pressing.
+        _run.RunUntil([&] { return _run.IsActive(path) && !_run.IsActive("UIRoot/AlwaysOnTop/FaderUI"); }, 120);
         engine::GameObject* go = _run.World().FindByPath(path);
         ASSERT_NE(go, nullptr) << path;
         auto* rect = go->GetComponent<engine::RectTransform>();
@@ -132,7 +133,7 @@ TEST(BattleE2E, AFreshProfilePlaysTheTutorialByMouseMergesAndWinsTwoBattles) {
     EXPECT_EQ(player.IdAt(12), "K1");
     EXPECT_EQ(player.IdAt(14), "V1");
 
-    player.Click("GameHud/buyRangedButton");
+    player.Click("UIRoot/Menu/GameTutorialMenu/buyRangedButton");
     EXPECT_EQ(player.IdAt(10), "V1");
     EXPECT_EQ(tutorial.TutorialStep(), ETutorialStep::MoveUnit);
     player.DragCell(12, 2);
@@ -150,7 +151,7 @@ TEST(BattleE2E, AFreshProfilePlaysTheTutorialByMouseMergesAndWinsTwoBattles) {
     EXPECT_EQ(player.IdAt(2), "K1");
     EXPECT_EQ(Quillfen::GameManager::I()->enemyGrid->GetAllUnits().size(), 3u);
 
-    player.Click("GameHud/buyMeleeButton");
+    player.Click("UIRoot/Menu/GameTutorialMenu/buyMeleeButton");
     EXPECT_EQ(player.IdAt(12), "K1");
     EXPECT_EQ(tutorial.TutorialStep(), ETutorialStep::MergeUnit);
     player.DragCell(12, 2);

@@ -36,7 +36,10 @@ public:
 
     void Frames(int count) { _run.RunUntil([] { return false; }, count); }
     void Click(const std::string& path) {
-        ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive(path); }, 60)) << path;
+        // A person waits for the fade between screens to clear before pressing.
+        ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive(path) && !_run.IsActive("UIRoot/AlwaysOnTop/FaderUI"); },
+                                  120))
+            << path;
         engine::GameObject* go = _run.World().FindByPath(path);
         ASSERT_NE(go, nullptr) << path;
         engine::Vec2 at = go->GetComponent<engine::RectTransform>()->ScreenRect().Center();
@@ -116,16 +119,17 @@ TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     Player player(run);
     ASSERT_TRUE(run.RunUntil([&] {
         return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("GameHud/startBattleButton");
+               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
     }));
     auto& profile = *Quillfen::UserData::I();
     EXPECT_FALSE(run.IsActive(MENU));  // the tutorial comes first
 
-    player.Click("GameHud/buyRangedButton");
+    player.Click("UIRoot/Menu/GameTutorialMenu/buyRangedButton");
     player.DragCell(12, 2);
-    ASSERT_TRUE(player.Fight("GameHud/startBattleButton")) << "level 1 lost";
-    player.Click("GameHud/buyMeleeButton");
+    ASSERT_TRUE(player.Fight("UIRoot/Menu/GameTutorialMenu/startButton")) << "level 1 lost";
+    player.Click("UIRoot/Menu/GameTutorialMenu/buyMeleeButton");
     player.DragCell(12, 2);
+    // The first merge's new-unit popup stands over the menu; the key starts the fight behind it.
     ASSERT_TRUE(player.Fight("")) << "level 2 lost";
     ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), ETutorialStep::Completed);
 
@@ -133,7 +137,7 @@ TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(GROUP + "/startButton"); }, 120));
     EXPECT_TRUE(run.RunUntil([&] { return !Oxbrace::UIManager::I()->IsSpecificViewShown("FaderUI"); }, 120))
         << "the fade that closed the last tutorial result never ended";
-    EXPECT_FALSE(run.IsActive("GameHud/startBattleButton"));
+    EXPECT_FALSE(run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton"));
     EXPECT_TRUE(run.IsActive(std::string(MENU) + "/levelGroup"));
 
     // A buy at the price, by the mouse.
