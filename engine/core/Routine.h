@@ -37,10 +37,10 @@ public:
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                auto parent = h.promise().parent;
-                if (parent) {
-                    parent.promise().child = {};
-                    return parent;
+                auto caller = h.promise().parent;
+                if (caller) {
+                    caller.promise().child = {};
+                    return caller;
                 }
                 return std::noop_coroutine();
             }

@@ -10,7 +10,7 @@
 
 namespace Quillfen {
 
-class BonusLevelData;
+struct BonusLevelData;
 class GridData;
 class Grid;
 class LevelConfigSO;
