@@ -119,18 +119,9 @@ void MergeUnitPopup::OnAdResult(bool earned) {
         self->CloseSelf(false);
         self->ReleaseLock();
     };
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    CoinFlyUI* flight = ui && ViewOpener::Exists(Define::UIName::COIN_FLY_UI)
-                            ? ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-                            : nullptr;
-    if (!flight) {
-        if (UserData* profile = UserData::I()) profile->SyncDisplayCoin();
-        landed();
-        return;
-    }
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    flight->Init(_rewardCoin, from, to, 1, PARTICLES, nullptr, landed);
+    CoinFlyUI::FlyOrLand(_rewardCoin, from, to, PARTICLES, landed);
 }
 
 void MergeUnitPopup::ReleaseLock() {

@@ -117,18 +117,9 @@ void RefundPopup::Pay(int multiplier) {
         if (unit && self->_refundCallback) self->_refundCallback(*unit);
         self->ReleaseLock();
     };
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    CoinFlyUI* flight = ui && ViewOpener::Exists(Define::UIName::COIN_FLY_UI)
-                            ? ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-                            : nullptr;
-    if (!flight) {
-        if (UserData* profile = UserData::I()) profile->SyncDisplayCoin();
-        landed();
-        return;
-    }
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    flight->Init(total, from, to, 1, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, nullptr, landed);
+    CoinFlyUI::FlyOrLand(total, from, to, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, landed);
 }
 
 void RefundPopup::ReleaseLock() {

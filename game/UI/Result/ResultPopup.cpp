@@ -183,18 +183,9 @@ void ResultPopup::CollectReward(int mul) {
     auto landed = [self, opening] {
         if (self && self->_openCount == opening) self->CheckInterstitial();
     };
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    CoinFlyUI* flight = ui && ViewOpener::Exists(Define::UIName::COIN_FLY_UI)
-                            ? ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-                            : nullptr;
-    if (!flight) {
-        if (UserData* profile = UserData::I()) profile->SyncDisplayCoin();
-        landed();
-        return;
-    }
     const engine::Vec2 from = WorldPositionOf(mul == 1 ? _collectCoinIcon : _adsCoinIcon);
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    flight->Init(total, from, to, 1, mul == 1 ? PLAIN_PARTICLES : MULTIPLIED_PARTICLES, nullptr, landed);
+    CoinFlyUI::FlyOrLand(total, from, to, mul == 1 ? PLAIN_PARTICLES : MULTIPLIED_PARTICLES, landed);
 }
 
 void ResultPopup::CheckInterstitial() {
