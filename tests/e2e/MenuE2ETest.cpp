@@ -16,7 +16,7 @@
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Menu/GameMenu.h"
-#include "tests/e2e/GameRun.h"
+#include "tests/e2e/GamePlayer.h"
 
 namespace {
 
@@ -29,94 +29,12 @@ using Quillfen::ETutorialStep;
 constexpr const char* MENU = "UIRoot/Menu/GameMenu";
 const std::string GROUP = std::string(MENU) + "/buttonGroup";
 
-// A person at the window: presses and drags go through the platform's event queue.
-class Player {
-public:
-    explicit Player(GameRun& run) : _run(run) {}
-
-    void Frames(int count) { _run.RunUntil([] { return false; }, count); }
-    void Click(const std::string& path) {
-        // A person waits for the fade between screens to clear before pressing.
-        ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive(path) && !_run.IsActive("UIRoot/AlwaysOnTop/FaderUI"); },
-                                  120))
-            << path;
-        engine::GameObject* go = _run.World().FindByPath(path);
-        ASSERT_NE(go, nullptr) << path;
-        engine::Vec2 at = go->GetComponent<engine::RectTransform>()->ScreenRect().Center();
-        Push(PlatformEvent::Kind::PointerDown, at);
-        Frames(2);
-        Push(PlatformEvent::Kind::PointerUp, at);
-        Frames(2);
-    }
-    void DragCell(int from, int to) {
-        engine::Vec2 a = CellOnScreen(from), b = CellOnScreen(to);
-        Push(PlatformEvent::Kind::PointerDown, a);
-        Frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            Push(PlatformEvent::Kind::PointerMove, a + (b - a) * (static_cast<float>(i) / 10));
-            Frames(1);
-        }
-        Push(PlatformEvent::Kind::PointerUp, b);
-        Frames(2);
-    }
-    void Key(engine::KeyCode key) {
-        PlatformEvent e;
-        e.kind = PlatformEvent::Kind::KeyDown;
-        e.key = key;
-        _run.Platform().Push(e);
-        Frames(1);
-        e.kind = PlatformEvent::Kind::KeyUp;
-        _run.Platform().Push(e);
-        Frames(1);
-    }
-    EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
-    // Presses `start`, plays the fight out and collects; true for a win.
-    // An empty `start` starts with the Space key.
-    bool Fight(const std::string& start) {
-        if (start.empty()) {
-            Key(engine::KeyCode::Space);
-        } else {
-            Click(start);
-        }
-        EXPECT_NE(State(), EGameState::Home) << "the battle did not start";
-        EXPECT_TRUE(_run.RunUntil([&] { return State() == EGameState::Win || State() == EGameState::Lose; },
-                                  120 * 60));
-        bool won = State() == EGameState::Win;
-        // Its collect button shows after a few seconds.
-        const std::string collect = "UIRoot/Popup/ResultPopup/card/collectButton";
-        EXPECT_TRUE(_run.RunUntil([&] { return _run.IsActive(collect); }, 10 * 60)) << "no result popup";
-        Click(collect);
-        EXPECT_TRUE(_run.RunUntil([&] { return State() == EGameState::Home; }, 10 * 60));
-        return won;
-    }
-    std::string IdAt(int index) const {
-        Quillfen::BaseUnit* unit = Cell(index).Unit();
-        return unit && unit->UnitData() ? unit->UnitData()->id : "";
-    }
-
-private:
-    Quillfen::Slot& Cell(int index) const {
-        return *Quillfen::GameManager::I()->playerGrid->Slots()[static_cast<size_t>(index)];
-    }
-    engine::Vec2 CellOnScreen(int index) const {
-        return engine::Camera::Main()->WorldToScreenPoint(Cell(index).transform().Position());
-    }
-    void Push(PlatformEvent::Kind kind, engine::Vec2 at) {
-        PlatformEvent e;
-        e.kind = kind;
-        e.position = at;
-        _run.Platform().Push(e);
-    }
-
-    GameRun& _run;
-};
-
 // After the two guided levels the home menu takes over: its buy buttons spend the coins and place
 // units, and its Start button runs a battle, hiding the controls until the result is collected.
 TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     DataFolder data;
     GameRun run(data);
-    Player player(run);
+    e2e::GamePlayer player(run);
     ASSERT_TRUE(run.RunUntil([&] {
         return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
                run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/Slot.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "tests/e2e/GameRun.h"
+
+namespace e2e {
+
+// Drives the game scene as a person at the window would: presses, drags and keys go through the
+// platform's event queue, one frame at a time.
+class GamePlayer {
+public:
+    explicit GamePlayer(GameRun& run) : _run(run) {}
+
+    void Frames(int count) { _run.RunUntil([] { return false; }, count); }
+
+    void Click(const std::string& path) {
+        // A person waits for the fade between screens to clear before pressing.
+        ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive(path) && !_run.IsActive("UIRoot/AlwaysOnTop/FaderUI"); },
+                                  120))
+            << path;
+        engine::GameObject* go = _run.World().FindByPath(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* rect = go->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << path;
+        engine::Vec2 at = rect->ScreenRect().Center();
+        Push(engine::PlatformEvent::Kind::PointerDown, at);
+        Frames(2);
+        Push(engine::PlatformEvent::Kind::PointerUp, at);
+        Frames(2);
+    }
+    void DragCell(int from, int to) {
+        engine::Vec2 a = CellOnScreen(from), b = CellOnScreen(to);
+        Push(engine::PlatformEvent::Kind::PointerDown, a);
+        Frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            Push(engine::PlatformEvent::Kind::PointerMove, a + (b - a) * (static_cast<float>(i) / 10));
+            Frames(1);
+        }
+        Push(engine::PlatformEvent::Kind::PointerUp, b);
+        Frames(2);
+    }
+    void Key(engine::KeyCode key) {
+        engine::PlatformEvent e;
+        e.kind = engine::PlatformEvent::Kind::KeyDown;
+        e.key = key;
+        _run.Platform().Push(e);
+        Frames(1);
+        e.kind = engine::PlatformEvent::Kind::KeyUp;
+        _run.Platform().Push(e);
+        Frames(1);
+    }
+
+    Quillfen::Slot& Cell(int index) const {
+        return *Quillfen::GameManager::I()->playerGrid->Slots()[static_cast<size_t>(index)];
+    }
+    std::string IdAt(int index) const {
+        Quillfen::BaseUnit* unit = Cell(index).Unit();
+        return unit && unit->UnitData() ? unit->UnitData()->id : "";
+    }
+    Quillfen::EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
+
+    // Presses `start` (an empty one: the Space key), plays the fight out and collects the result once
+    // the home screen is back; true for a win.
+    bool Fight(const std::string& start) {
+        using Quillfen::EGameState;
+        if (start.empty())
+            Key(engine::KeyCode::Space);
+        else
+            Click(start);
+        EXPECT_NE(State(), EGameState::Home) << "the battle did not start";
+        bool ended = _run.RunUntil([&] { return State() == EGameState::Win || State() == EGameState::Lose; }, 120 * 60);
+        EXPECT_TRUE(ended) << "the battle did not end";
+        bool won = State() == EGameState::Win;
+        // The result popup comes up; its collect button shows after a few seconds and pays.
+        const std::string collect = "UIRoot/Popup/ResultPopup/card/collectButton";
+        EXPECT_TRUE(_run.RunUntil([&] { return _run.IsActive(collect); }, 10 * 60)) << "no result popup";
+        Click(collect);
+        EXPECT_TRUE(_run.RunUntil([&] { return State() == EGameState::Home; }, 10 * 60));
+        return won;
+    }
+
+private:
+    engine::Vec2 CellOnScreen(int index) const {
+        return engine::Camera::Main()->WorldToScreenPoint(Cell(index).transform().Position());
+    }
+    void Push(engine::PlatformEvent::Kind kind, engine::Vec2 at) {
+        engine::PlatformEvent e;
+        e.kind = kind;
+        e.position = at;
+        _run.Platform().Push(e);
+    }
+
+    GameRun& _run;
+};
+
+}  // namespace e2e
