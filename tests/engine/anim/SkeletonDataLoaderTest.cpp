@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <cstdlib>
 
 #include "engine/platform/Assets.h"
 
@@ -130,8 +131,11 @@ TEST(SkeletonDataLoader, MistakesNameTheFileAndTheField) {
 class SkeletonBaseTest : public testing::Test {
 protected:
     SkeletonBaseTest() : _savedRoot(Assets::Root()) {
-        _dir = std::filesystem::temp_directory_path() /
-               ("quillfen-looks-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // mkdtemp: tests run side by side in separate processes, and a fixture's address is the
+        // same in each of them.
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillfen-looks-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+        _dir = pattern;
         std::filesystem::create_directories(_dir / "looks");
         Assets::SetRoot(_dir.string());
         SkeletonDataLoader::ClearCache();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -188,7 +189,7 @@ TEST(PlayScript, WaitActiveResumesWhenTheObjectAppears) {
 
 TEST(PlayScript, TreeListsObjectsWithFlagsAndRectangles) {
     Fixture f;
-    auto path = std::filesystem::temp_directory_path() / "quillfen_tree_test.txt";
+    auto path = std::filesystem::temp_directory_path() / ("quillfen_tree_test_" + std::to_string(::getpid()) + ".txt");
     EXPECT_EQ(f.Run("tree " + path.string() + "\nquit"), 0);
     std::ifstream in(path);
     std::stringstream ss;
