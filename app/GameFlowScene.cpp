@@ -1,6 +1,5 @@
 #include "app/GameFlowScene.h"
 
-#include "app/BattleHud.h"
 #include "app/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -22,8 +21,6 @@ void GameFlowScene::Build(engine::GameObject& gameManagerObject, engine::GameObj
     camera._normalPhoneData = {8.0f, 7.0f};
     camera._tallPhoneData = {8.4f, 7.4f};
     camera._ipadPhoneData = {8.0f, 7.0f};
-
-    BattleHud::Build();
 }
 
 }  // namespace app

@@ -30,10 +30,11 @@ bool WaitForGame(GameRun& run) {
     });
 }
 
-// Space, then the whole fight; returns the coins paid for it once the next army stands.
-int FightWithTheKey(e2e::GamePlayer& player, bool& won) {
+// The tutorial menu's start button, then the whole fight; returns the coins paid for it once the next
+// army stands.
+int FightFromTheTutorialMenu(e2e::GamePlayer& player, bool& won) {
     int before = Quillfen::UserData::I()->Coin();
-    won = player.Fight("");
+    won = player.Fight("UIRoot/Menu/GameTutorialMenu/startButton");
     return Quillfen::UserData::I()->Coin() - before;
 }
 
@@ -67,7 +68,7 @@ TEST(BattleE2E, AFreshProfilePlaysTheTutorialByMouseMergesAndWinsTwoBattles) {
     EXPECT_EQ(tutorial.TutorialStep(), ETutorialStep::StartLevel1);
 
     bool won = false;
-    int paid = FightWithTheKey(player, won);
+    int paid = FightFromTheTutorialMenu(player, won);
     ASSERT_TRUE(won) << "level 1 lost";
     ExpectWinPayout(paid, 0);
     EXPECT_EQ(profile.CurLevel(), 1);
@@ -85,8 +86,12 @@ TEST(BattleE2E, AFreshProfilePlaysTheTutorialByMouseMergesAndWinsTwoBattles) {
     EXPECT_EQ(player.IdAt(12), "");
     EXPECT_TRUE(profile.IsUnitUnlocked("K2"));
     EXPECT_EQ(tutorial.TutorialStep(), ETutorialStep::StartLevel2);
+    // The first swordsman of level 2 is celebrated; its popup covers the start button until OK.
+    player.Click("UIRoot/Popup/MergeUnitPopup/card/okButton");
+    ASSERT_TRUE(run.RunUntil([&] { return !run.IsActive("UIRoot/Popup/MergeUnitPopup"); }, 120))
+        << "the new-unit popup did not close";
 
-    paid = FightWithTheKey(player, won);
+    paid = FightFromTheTutorialMenu(player, won);
     ASSERT_TRUE(won) << "level 2 lost";
     ExpectWinPayout(paid, 1);
     EXPECT_EQ(profile.CurLevel(), 2);

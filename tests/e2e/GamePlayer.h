@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
@@ -24,15 +24,27 @@ public:
     void Frames(int count) { _run.RunUntil([] { return false; }, count); }
 
     void Click(const std::string& path) {
-        // A person waits for the fade between screens to clear before pressing.
-        ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive(path) && !_run.IsActive("UIRoot/AlwaysOnTop/FaderUI"); },
-                                  120))
+        // A person waits for the fade between screens to clear, for a popping-in button to stand
+        // still and for whatever covers it to go before pressing: a press that ends off the button
+        // is no click.
+        engine::Rect last;
+        int still = 0;
+        ASSERT_TRUE(_run.RunUntil(
+            [&] {
+                engine::GameObject* go = _run.World().FindByPath(path);
+                auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+                if (!rect || !_run.IsActive(path) || _run.IsActive("UIRoot/AlwaysOnTop/FaderUI")) {
+                    still = 0;
+                    return false;
+                }
+                engine::Rect now = rect->ScreenRect();
+                still = now == last && OnTop(*go, now.Center()) ? still + 1 : 0;
+                last = now;
+                return still >= 2;
+            },
+            240))
             << path;
-        engine::GameObject* go = _run.World().FindByPath(path);
-        ASSERT_NE(go, nullptr) << path;
-        auto* rect = go->GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << path;
-        engine::Vec2 at = rect->ScreenRect().Center();
+        engine::Vec2 at = last.Center();
         Push(engine::PlatformEvent::Kind::PointerDown, at);
         Frames(2);
         Push(engine::PlatformEvent::Kind::PointerUp, at);
@@ -49,16 +61,6 @@ public:
         Push(engine::PlatformEvent::Kind::PointerUp, b);
         Frames(2);
     }
-    void Key(engine::KeyCode key) {
-        engine::PlatformEvent e;
-        e.kind = engine::PlatformEvent::Kind::KeyDown;
-        e.key = key;
-        _run.Platform().Push(e);
-        Frames(1);
-        e.kind = engine::PlatformEvent::Kind::KeyUp;
-        _run.Platform().Push(e);
-        Frames(1);
-    }
 
     Quillfen::Slot& Cell(int index) const {
         return *Quillfen::GameManager::I()->playerGrid->Slots()[static_cast<size_t>(index)];
@@ -69,14 +71,11 @@ public:
     }
     Quillfen::EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
 
-    // Presses `start` (an empty one: the Space key), plays the fight out and collects the result once
-    // the home screen is back; true for a win.
+    // Presses `start`, plays the fight out and collects the result once the home screen is back;
+    // true for a win.
     bool Fight(const std::string& start) {
         using Quillfen::EGameState;
-        if (start.empty())
-            Key(engine::KeyCode::Space);
-        else
-            Click(start);
+        Click(start);
         EXPECT_NE(State(), EGameState::Home) << "the battle did not start";
         bool ended = _run.RunUntil([&] { return State() == EGameState::Win || State() == EGameState::Lose; }, 120 * 60);
         EXPECT_TRUE(ended) << "the battle did not end";
@@ -90,6 +89,16 @@ public:
     }
 
 private:
+    // Whether a press at `at` reaches `target` rather than something over it (a closing popup, a
+    // screen-wide blocker).
+    static bool OnTop(engine::GameObject& target, engine::Vec2 at) {
+        for (engine::GameObject* hit = engine::UISystem::Raycast(at); hit; ) {
+            if (hit == &target) return true;
+            engine::Transform* parent = hit->transform().Parent();
+            hit = parent ? &parent->gameObject() : nullptr;
+        }
+        return false;
+    }
     engine::Vec2 CellOnScreen(int index) const {
         return engine::Camera::Main()->WorldToScreenPoint(Cell(index).transform().Position());
     }

@@ -47,8 +47,8 @@ TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     ASSERT_TRUE(player.Fight("UIRoot/Menu/GameTutorialMenu/startButton")) << "level 1 lost";
     player.Click("UIRoot/Menu/GameTutorialMenu/buyMeleeButton");
     player.DragCell(12, 2);
-    // The first merge's new-unit popup stands over the menu; the key starts the fight behind it.
-    ASSERT_TRUE(player.Fight("")) << "level 2 lost";
+    player.Click("UIRoot/Popup/MergeUnitPopup/card/okButton");
+    ASSERT_TRUE(player.Fight("UIRoot/Menu/GameTutorialMenu/startButton")) << "level 2 lost";
     ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), ETutorialStep::Completed);
 
     // Home: the menu with its controls, the stand-in's buttons gone.
