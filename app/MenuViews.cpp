@@ -20,6 +20,7 @@
 #include "game/UI/Unit/BuyGroup.h"
 #include "game/UI/Unit/BuyUnitButton.h"
 #include "game/UI/Unit/BuyUnitButtonController.h"
+#include "sdk/ads/AdNetwork.h"
 
 namespace app {
 
@@ -29,6 +30,9 @@ using namespace app::ui;
 namespace {
 
 constexpr int STRIP_ITEMS = 5;
+// The bottom row stands clear of the banner ad under it; the tutorial's hints sit just above the row.
+constexpr float BOTTOM_ROW_Y = sdk::AdNetwork::BANNER_HEIGHT + 120;
+constexpr float HINT_Y = BOTTOM_ROW_Y + 160;
 const Anchor LEFT{{0, 0.5f}, {0, 0.5f}};
 const Anchor RIGHT{{1, 0.5f}, {1, 0.5f}};
 
@@ -119,13 +123,13 @@ GameObject& BuildGameMenu(Transform* parent) {
     GameObject& group = Node(t, "buttonGroup", Anchor::Stretch(), {}, {0, 0});
     Transform* g = &group.transform();
     CoinBarWidget(g, Anchor::Top(), {0, -90});
-    menu._startButton = &TextButton(g, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, 170}, {300, 200});
+    menu._startButton = &TextButton(g, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y}, {300, 200});
 
     GameObject& buyRow = Node(g, "buyGroup", Anchor::Stretch(), {}, {0, 0});
-    auto& melee = BuyButton(&buyRow.transform(), "buyMeleeUnitButton", Quillfen::EUnitType::Melee, {-360, 170});
-    auto& ranged = BuyButton(&buyRow.transform(), "buyRangedUnitButton", Quillfen::EUnitType::Ranged, {360, 170});
+    auto& melee = BuyButton(&buyRow.transform(), "buyMeleeUnitButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
+    auto& ranged = BuyButton(&buyRow.transform(), "buyRangedUnitButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
     Image& sell = Panel(&buyRow.transform(), "refundIcon", Sprite::Rounded(34), Color::White(), Anchor::Bottom(),
-                        {-360, 170}, {340, 200});
+                        {-360, BOTTOM_ROW_Y}, {340, 200});
     sell.raycastTarget = true;  // it takes the pointer's enter and exit while a unit is dragged over it
     sell.color = Color::White();
     Panel(&sell.transform(), "face", Sprite::Rounded(30), Color::FromBytes(120, 60, 50), Anchor::Stretch(), {},
@@ -169,16 +173,16 @@ GameObject& BuildGameTutorialMenu(Transform* parent) {
     menu._uiLayer = Oxbrace::EUILayer::Menu;
     Transform* t = &root.transform();
     CoinBarWidget(t, Anchor::Top(), {0, -90});
-    menu._startButton = &TextButton(t, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, 170}, {300, 200});
-    menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, 170});
-    menu._buyRangedButton = &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, 170});
+    menu._startButton = &TextButton(t, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y}, {300, 200});
+    menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
+    menu._buyRangedButton = &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
     menu._settingButton = &SideButton(t, "settingButton", "Settings", LEFT, 520);
-    menu._buyRangedTutorial = &Hint(t, "buyRangedTutorial", "Buy an archer", {0, 330});
+    menu._buyRangedTutorial = &Hint(t, "buyRangedTutorial", "Buy an archer", {0, HINT_Y});
     GameObject& move = Node(t, "moveUnitTutorial", Anchor::Stretch(), {}, {0, 0});
-    Hint(&move.transform(), "hintText", "Drag the swordsman to the front middle cell", {0, 330});
+    Hint(&move.transform(), "hintText", "Drag the swordsman to the front middle cell", {0, HINT_Y});
     menu._moveUnitTutorial = &move;
-    menu._startTutorial = &Hint(t, "startTutorial", "Press Battle!", {0, 330});
-    menu._buyMeleeTutorial = &Hint(t, "buyMeleeTutorial", "Buy a swordsman", {0, 330});
+    menu._startTutorial = &Hint(t, "startTutorial", "Press Battle!", {0, HINT_Y});
+    menu._buyMeleeTutorial = &Hint(t, "buyMeleeTutorial", "Buy a swordsman", {0, HINT_Y});
     Image& finger = Panel(&move.transform(), "moveUnitTutorialFinger", Sprite::Circle(),
                           Color::FromBytes(255, 255, 255, 200), Anchor{{0, 0}, {0, 0}}, {}, {80, 80});
     finger.raycastTarget = false;
