@@ -1,0 +1,108 @@
+#include "game/BonusLevel/BonusLevelManager.h"
+
+#include <stdexcept>
+
+#include "engine/json/Json.h"
+#include "game/BonusLevel/BonusLevelConfigSO.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "game/Core/Unit/PooledEffect.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/UserData.h"
+
+namespace Quillfen {
+
+void BonusLevelManager::SetBonusLevelIndex(int value) {
+    if (_saveData.bonusLevelIndex == value) return;
+    _saveData.bonusLevelIndex = value;
+    _dataChanged = true;
+}
+
+void BonusLevelManager::SetCurCoinBonus(int value) {
+    if (_curBonus == value) return;
+    _curBonus = value;
+    OnCurCoinBunusChanged(value);
+}
+
+bool BonusLevelManager::IsShowBonusLevel() const {
+    const UserData* profile = UserData::I();
+    if (!profile) return false;
+    int level = profile->CurLevel();
+    return (level + 1) % 4 == 0 && level != _saveData.lastNormalLevel;
+}
+
+int BonusLevelManager::BonusPerUnit(int winCoin, int unitCount) {
+    if (unitCount <= 0) return 0;
+    return 2 * winCoin / unitCount;
+}
+
+void BonusLevelManager::Play() {
+    if (!_bonusLevelConfigSO) throw std::logic_error("BonusLevelManager: no bonus level table is set");
+    GameManager* game = GameManager::I();
+    if (!game) throw std::logic_error("BonusLevelManager: there is no game to play the bonus level in");
+    const UserData* profile = UserData::I();
+    if (!profile) throw std::logic_error("BonusLevelManager: there is no player profile");
+
+    const BonusLevelData& row = _bonusLevelConfigSO->GetLevelBonusData(_saveData.bonusLevelIndex);
+    StopCounting();  // a fight set up before and never fought must not count into this one
+    game->SpawnBonus(row);
+    SetCurCoinBonus(0);
+    _bonusPerUnit =
+        BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
+    _saveData.lastNormalLevel = profile->CurLevel();
+    _dataChanged = true;
+    SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
+    StartCounting(*game);
+}
+
+void BonusLevelManager::StartCounting(GameManager& game) {
+    _diedKey = BaseUnit::OnDied.Add(this, &BonusLevelManager::BaseUnit_OnDied);
+    _stateKey = game.GameState.OnValueChanged.Add(this, &BonusLevelManager::GameState_OnValueChanged);
+    _modeKey = game.GameMode.OnValueChanged.Add(this, &BonusLevelManager::GameMode_OnValueChanged);
+    _countingGame = &game;
+    _counting = true;
+}
+
+void BonusLevelManager::StopCounting() {
+    if (!_counting) return;
+    BaseUnit::OnDied.Remove(_diedKey);
+    if (GameManager* game = _countingGame.Get()) {
+        game->GameState.OnValueChanged.Remove(_stateKey);
+        game->GameMode.OnValueChanged.Remove(_modeKey);
+    }
+    _countingGame = nullptr;
+    _counting = false;
+}
+
+void BonusLevelManager::BaseUnit_OnDied(BaseUnit& unit) {
+    if (unit.IsPlayer()) return;
+    if (_blastCoinVfxPf) PooledEffect::Spawn(*_blastCoinVfxPf, unit.GetCenterPos());
+    SetCurCoinBonus(_curBonus + _bonusPerUnit);
+}
+
+void BonusLevelManager::GameState_OnValueChanged(EGameState state) {
+    if (state == EGameState::Win || state == EGameState::Lose) StopCounting();
+}
+
+// Another army set up in place of the bonus one, before its fight ended or even began: the deaths that
+// follow belong to another fight.
+void BonusLevelManager::GameMode_OnValueChanged(EGameMode mode) {
+    if (mode != EGameMode::Bonus) StopCounting();
+}
+
+void BonusLevelManager::OnDestroy() {
+    StopCounting();
+    Oxbrace::SingletonMono<BonusLevelManager>::OnDestroy();
+}
+
+std::string BonusLevelManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
+
+void BonusLevelManager::SetData(const std::string& data) {
+    SaveData loaded;
+    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+    _saveData = loaded;
+}
+
+}  // namespace Quillfen

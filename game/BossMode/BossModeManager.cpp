@@ -1,0 +1,94 @@
+#include "game/BossMode/BossModeManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/json/Json.h"
+#include "game/BossMode/BossModeConfigSO.h"
+
+namespace Quillfen {
+
+using EStatus = BossModeData::EStatus;
+
+bool BossModeManager::Contains(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void BossModeManager::SetIsPopupOpened(bool value) {
+    if (_saveData.isPopupOpened == value) return;
+    _saveData.isPopupOpened = value;
+    _dataChanged = true;
+}
+
+void BossModeManager::CheckBossModeDataStatus() {
+    if (!_bossModeConfigSO) return;
+    for (BossModeData& row : _bossModeConfigSO->BossModeDatas()) {
+        if (!IsBossCleared(row.bossId))
+            row.status = EStatus::NotCleared;
+        else
+            row.status = IsClaimedReward(row.bossId) ? EStatus::Claimed : EStatus::CanClaim;
+    }
+    OnBossStatusChanged();
+}
+
+bool BossModeManager::IsBossCleared(const std::string& bossId) const {
+    return Contains(_saveData.clearedBossIds, bossId);
+}
+
+bool BossModeManager::IsClaimedReward(const std::string& bossId) const {
+    return Contains(_saveData.claimedBossIds, bossId);
+}
+
+void BossModeManager::ClearBoss(const std::string& bossId) {
+    if (!_bossModeConfigSO) throw std::logic_error("BossModeManager: no boss table is set");
+    BossModeData& row = _bossModeConfigSO->GetBossModeData(bossId);
+    if (IsBossCleared(bossId)) return;
+    _saveData.clearedBossIds.push_back(bossId);
+    _dataChanged = true;
+    row.status = EStatus::CanClaim;
+    OnBossStatusChanged();
+}
+
+bool BossModeManager::ClaimReward(const std::string& bossId) {
+    if (!_bossModeConfigSO) throw std::logic_error("BossModeManager: no boss table is set");
+    BossModeData& row = _bossModeConfigSO->GetBossModeData(bossId);
+    if (!IsBossCleared(bossId) || IsClaimedReward(bossId)) return false;
+    _saveData.claimedBossIds.push_back(bossId);
+    _dataChanged = true;
+    row.status = EStatus::Claimed;
+    OnBossStatusChanged();
+    return true;
+}
+
+bool BossModeManager::TryGetFirstCanFightBossIndex(int& index) const {
+    index = 0;
+    if (!_bossModeConfigSO) return false;
+    for (const BossModeData& row : _bossModeConfigSO->BossModeDatas()) {
+        if (!IsBossCleared(row.bossId)) return true;
+        ++index;
+    }
+    return false;
+}
+
+bool BossModeManager::TryGetFirstCanClaimBossIndex(int& index) const {
+    index = 0;
+    if (!_bossModeConfigSO) return false;
+    for (const BossModeData& row : _bossModeConfigSO->BossModeDatas()) {
+        if (IsBossCleared(row.bossId) && !IsClaimedReward(row.bossId)) return true;
+        ++index;
+    }
+    return false;
+}
+
+std::string BossModeManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
+
+void BossModeManager::SetData(const std::string& data) {
+    SaveData loaded;
+    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+    _saveData = std::move(loaded);
+    CheckBossModeDataStatus();
+}
+
+}  // namespace Quillfen

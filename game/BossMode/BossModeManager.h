@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/Save/ISaveable.h"
+#include "framework/Singleton/SingletonMono.h"
+
+namespace Quillfen {
+
+class BossModeConfigSO;
+
+// Which bosses were beaten and whose chests were opened, saved under "BossModeManager". The rows'
+// statuses are never saved: they are worked out from the two lists after loading and kept up to date
+// on every change.
+class BossModeManager : public Oxbrace::SingletonMono<BossModeManager>, public Oxbrace::ISaveable {
+public:
+    struct SaveData {
+        std::vector<std::string> clearedBossIds;
+        std::vector<std::string> claimedBossIds;
+        bool isPopupOpened = false;
+
+        template <class V>
+        void Fields(V& v) {
+            v("clearedBossIds", clearedBossIds);
+            v("claimedBossIds", claimedBossIds);
+            v("isPopupOpened", isPopupOpened);
+        }
+    };
+
+    static constexpr const char* SAVE_KEY = "BossModeManager";
+
+    // After the rows' statuses were worked out again or one of them changed.
+    static inline engine::Event<> OnBossStatusChanged;
+
+    // --- set in the scene
+    BossModeConfigSO* _bossModeConfigSO = nullptr;
+
+    BossModeConfigSO* GetBossModeConfigSO() const { return _bossModeConfigSO; }
+
+    bool IsPopupOpened() const { return _saveData.isPopupOpened; }
+    void SetIsPopupOpened(bool value);
+
+    // Each row NotCleared, CanClaim or Claimed from the saved lists; nothing without a table.
+    void CheckBossModeDataStatus();
+    bool IsBossCleared(const std::string& bossId) const;
+    bool IsClaimedReward(const std::string& bossId) const;
+
+    // A won boss fight. A boss beaten before keeps its status, so an opened chest is not offered again.
+    // Throws std::out_of_range for an id no row has, before anything is recorded.
+    void ClearBoss(const std::string& bossId);
+    // Opens the chest of a beaten boss. False, and nothing recorded, when the boss is not beaten yet or
+    // its chest was already opened: the caller pays the reward only on true. Throws like ClearBoss.
+    bool ClaimReward(const std::string& bossId);
+
+    // The first row whose boss is not beaten; false with the row count when all are.
+    bool TryGetFirstCanFightBossIndex(int& index) const;
+    // The first row whose boss is beaten and whose chest is closed; false with the row count when none.
+    bool TryGetFirstCanClaimBossIndex(int& index) const;
+
+    const SaveData& GetSaveData() const { return _saveData; }
+
+    // ISaveable
+    std::string SaveKey() const override { return SAVE_KEY; }
+    bool DataChanged() const override { return _dataChanged; }
+    void SetDataChanged(bool changed) override { _dataChanged = changed; }
+    std::string GetData() const override;
+    void SetData(const std::string& data) override;
+
+private:
+    static bool Contains(const std::vector<std::string>& ids, const std::string& id);
+
+    SaveData _saveData;
+    bool _dataChanged = false;
+};
+
+}  // namespace Quillfen
