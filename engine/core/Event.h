@@ -37,10 +37,19 @@ public:
         return key;
     }
 
+    // A game object or component that is destroyed while still listening hears nothing more: its
+    // handler is skipped instead of being called on freed memory (a scene torn down takes its views
+    // with it before they could unsubscribe).
     template <class T>
     ListenerKey Add(T* target, void (T::*method)(Args...)) {
         ListenerKey key = KeyOf(target, method);
-        Append(key, [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        if constexpr (requires { target->Life()->alive; }) {
+            Append(key, [target, method, life = target->Life()](Args... args) {
+                if (life && life->alive) (target->*method)(std::forward<Args>(args)...);
+            });
+        } else {
+            Append(key, [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        }
         return key;
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -234,6 +235,28 @@ TEST_F(DeferredDestroy, TheTransformCannotBeDestroyedAlone) {
     EXPECT_FALSE(child->IsDestroyed());
     EXPECT_EQ(&c->transform(), &child->transform());
     ASSERT_EQ(errors.errors.size(), 1u);
+}
+
+// A component that never unsubscribed (its scene went away under it) must not be called once freed;
+// under the address sanitizer a call would be a use after free.
+struct Heard : engine::Component {
+    int* count = nullptr;
+    void On(int) { ++*count; }
+};
+
+TEST_F(DeferredDestroy, AnEventSkipsAComponentDestroyedWhileListening) {
+    static engine::Event<int> ping;
+    int heard = 0;
+    auto& listener = child->AddComponent<Heard>();
+    listener.count = &heard;
+    ping.Add(&listener, &Heard::On);
+    ping.Invoke(1);
+    GameObject::Destroy(*child);
+    ping.Invoke(2);  // destroyed this frame: still there until the frame ends
+    Frame();
+    ping.Invoke(3);
+    EXPECT_EQ(heard, 2);
+    ping.Clear();
 }
 
 using Hierarchy = CoreFixture;
