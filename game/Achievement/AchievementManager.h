@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/Save/ISaveable.h"
+#include "framework/Singleton/SingletonMono.h"
+#include "game/Achievement/AchievementData.h"
+
+namespace Quillfen {
+
+class AchievementConfigSO;
+
+// Which achievements were claimed, saved under "AchievementManager". The rows' statuses are worked
+// out again after loading, after each claim and whenever the level or the owned units change.
+class AchievementManager : public Oxbrace::SingletonMono<AchievementManager>, public Oxbrace::ISaveable {
+public:
+    struct SaveData {
+        std::vector<int> claimedList;  // in claim order
+
+        template <class V>
+        void Fields(V& v) {
+            v("claimedList", claimedList);
+        }
+    };
+
+    static constexpr const char* SAVE_KEY = "AchievementManager";
+
+    // After every recheck of the rows' statuses.
+    static inline engine::Event<> OnCheckedAchievements;
+
+    // --- set in the scene
+    AchievementConfigSO* _achievementConfigSO = nullptr;
+
+    // Sets each row's status and the Achievement badge (on while a row can be claimed).
+    void CheckAchievements();
+    bool IsClaimed(int achievementId) const;
+    bool IsUnlocked(const AchievementData& data) const;
+    // Records the claim of a row that can be claimed; the caller pays the row's coins only on true.
+    // False, and nothing recorded, for an id no row has or one that is locked or already claimed, so a
+    // second press cannot pay twice.
+    bool Claim(int achievementId);
+
+    const SaveData& GetSaveData() const { return _saveData; }
+
+    // ISaveable
+    std::string SaveKey() const override { return SAVE_KEY; }
+    bool DataChanged() const override { return _dataChanged; }
+    void SetDataChanged(bool changed) override { _dataChanged = changed; }
+    std::string GetData() const override;
+    void SetData(const std::string& data) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void UserData_OnUnlockedUnitsChanged(const std::vector<std::string>& unlockedUnits);
+    void UserData_OnCurLevelChanged(int curLevel);
+    AchievementData* FindRow(int achievementId) const;
+
+    SaveData _saveData;
+    bool _dataChanged = false;
+    bool _subscribed = false;
+    engine::ListenerKey _unitsKey;
+    engine::ListenerKey _levelKey;
+};
+
+}  // namespace Quillfen

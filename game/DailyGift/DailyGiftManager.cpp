@@ -1,0 +1,121 @@
+#include "game/DailyGift/DailyGiftManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/json/Json.h"
+#include "framework/Helper/DeviceInfo.h"
+#include "framework/Helper/TimeUtils.h"
+#include "game/Core/ViewOpener.h"
+#include "game/DailyGift/DailyGiftConfigSO.h"
+#include "game/Main/Define.h"
+#include "game/Main/UserData.h"
+#include "game/RedDot/RedDotManager.h"
+#include "game/Reward/RewardData.h"
+#include "game/UI/Result/RewardPopup.h"
+
+namespace Quillfen {
+
+void DailyGiftManager::Start() {
+    if (_subscribed) return;
+    _newDayKey = UserData::OnNewDay.Add(this, &DailyGiftManager::UserData_OnNewDay);
+    _subscribed = true;
+}
+
+void DailyGiftManager::OnDestroy() {
+    if (_subscribed) {
+        UserData::OnNewDay.Remove(_newDayKey);
+        _subscribed = false;
+    }
+    Oxbrace::SingletonMono<DailyGiftManager>::OnDestroy();
+}
+
+void DailyGiftManager::UserData_OnNewDay() { _alreadyShowPopup = false; }
+
+int DailyGiftManager::Today() { return static_cast<int>(Oxbrace::TimeUtils::GetDayNumber()); }
+
+int DailyGiftManager::RowCount() const { return _config ? _config->Count() : 0; }
+
+bool DailyGiftManager::IsShowIcon() const {
+    const UserData* profile = UserData::I();
+    return profile && profile->CurLevel() >= UNLOCK_LEVEL && _saveData.claimCount < RowCount();
+}
+
+bool DailyGiftManager::CanClaim() const { return _saveData.lastClaimDay < Today() && IsShowIcon(); }
+
+bool DailyGiftManager::IsShowPopup() const { return CanClaim() && !_alreadyShowPopup; }
+
+const RewardData* DailyGiftManager::NextReward() const {
+    if (_saveData.claimCount < 0 || _saveData.claimCount >= RowCount()) return nullptr;
+    return &_config->RewardDatas()[static_cast<size_t>(_saveData.claimCount)];
+}
+
+bool DailyGiftManager::ClaimToday() {
+    const RewardData* next = CanClaim() ? NextReward() : nullptr;
+    if (!next) {
+        engine::Debug::Log("DailyGiftManager: no gift can be claimed today");
+        return false;
+    }
+    const RewardData reward = *next;
+    _saveData.lastClaimDay = Today();
+    ++_saveData.claimCount;
+    _dataChanged = true;
+    OnLastClaimDayChanged();
+
+    bool shown = false;
+    ViewOpener::OpenIfExists(Define::UIName::REWARD_POPUP, [&](Oxbrace::BaseUIView* view) {
+        if (auto* popup = dynamic_cast<RewardPopup*>(view)) {
+            popup->Init(reward, false, ADS_PLACEMENT);
+            shown = true;
+        }
+    });
+    if (!shown) {
+        engine::Debug::Log("DailyGiftManager: \"RewardPopup\" is not available; the gift is granted directly");
+        if (reward.type == ERewardType::Map)
+            OweMapReward(reward.mapId);
+        else
+            reward.ClaimReward(1, true);
+    }
+    RefreshBadge();
+    return true;
+}
+
+void DailyGiftManager::CheatResetLastClaimDay() {
+    if (!Oxbrace::DeviceInfo::IsDevelopment()) return;
+    _saveData.lastClaimDay = -1;
+    _dataChanged = true;
+    OnLastClaimDayChanged();
+}
+
+void DailyGiftManager::OweMapReward(int mapId) {
+    auto& owed = _saveData.owedMapIds;
+    if (std::find(owed.begin(), owed.end(), mapId) != owed.end()) return;
+    owed.push_back(mapId);
+    _dataChanged = true;
+    OnMapRewardOwed(mapId);
+}
+
+std::vector<int> DailyGiftManager::TakeOwedMapIds() {
+    std::vector<int> taken = std::move(_saveData.owedMapIds);
+    _saveData.owedMapIds.clear();
+    if (!taken.empty()) _dataChanged = true;
+    return taken;
+}
+
+void DailyGiftManager::RefreshBadge() const { RedDotManager::SetRedDotStatus(ERedDotType::DailyGift, CanClaim()); }
+
+std::string DailyGiftManager::GetData() const { return engine::json::ToJson(_saveData); }
+
+void DailyGiftManager::SetData(const std::string& data) {
+    Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);
+    // A hand-edited count below 0 would point before the first row.
+    if (_saveData.claimCount < 0) {
+        engine::Debug::Log("DailyGiftManager: the saved claim count " + std::to_string(_saveData.claimCount) +
+                           " is below 0; starting from the first gift");
+        _saveData.claimCount = 0;
+        _dataChanged = true;
+    }
+    RefreshBadge();
+}
+
+}  // namespace Quillfen

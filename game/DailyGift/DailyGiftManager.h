@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/Save/ISaveable.h"
+#include "framework/Singleton/SingletonMono.h"
+
+namespace Quillfen {
+
+class DailyGiftConfigSO;
+struct RewardData;
+
+// Pays the gift table's rows in order, one per local calendar day, until the last one is claimed.
+// Saved under "DailyBonusManager". Missed days are neither made up nor reset the sequence.
+class DailyGiftManager : public Oxbrace::SingletonMono<DailyGiftManager>, public Oxbrace::ISaveable {
+public:
+    static constexpr int UNLOCK_LEVEL = 0;
+    static constexpr const char* SAVE_KEY = "DailyBonusManager";
+    static constexpr const char* ADS_PLACEMENT = "DailyGift";
+
+    struct SaveData {
+        int claimCount = 0;     // gifts claimed so far: the index of the next row
+        int lastClaimDay = -1;  // day number of the last claim
+        // Maps granted by a gift while there was nobody to hand them to; the map owner takes them.
+        std::vector<int> owedMapIds;
+
+        template <class V>
+        void Fields(V& v) {
+            v("claimCount", claimCount);
+            v("lastClaimDay", lastClaimDay);
+            v("owedMapIds", owedMapIds);
+        }
+    };
+
+    static inline engine::Event<> OnLastClaimDayChanged;
+    // A map reward was recorded as owed; its id.
+    static inline engine::Event<int> OnMapRewardOwed;
+
+    // --- set in the scene
+    const DailyGiftConfigSO* _config = nullptr;
+
+    int ClaimCount() const { return _saveData.claimCount; }
+    int LastClaimDay() const { return _saveData.lastClaimDay; }
+    bool IsShowIcon() const;
+    bool CanClaim() const;
+    bool IsShowPopup() const;
+    bool AlreadyShowPopup() const { return _alreadyShowPopup; }
+    void SetAlreadyShowPopup(bool value) { _alreadyShowPopup = value; }
+
+    // Claims today's gift and opens "RewardPopup" on it, which grants it. Without that popup the gift
+    // is granted here, so a recorded claim is never lost. False, and nothing done, when no gift can be
+    // claimed today.
+    bool ClaimToday();
+    // Development builds only: today's gift can be claimed again.
+    void CheatResetLastClaimDay();
+
+    // Records a map reward for the map owner; an id already owed is not added twice.
+    void OweMapReward(int mapId);
+    const std::vector<int>& OwedMapIds() const { return _saveData.owedMapIds; }
+    // Hands the owed maps over and forgets them.
+    std::vector<int> TakeOwedMapIds();
+
+    // The row that ClaimToday would pay, or null when every row is claimed.
+    const RewardData* NextReward() const;
+
+    static int Today();
+
+    const SaveData& GetSaveData() const { return _saveData; }
+
+    // ISaveable
+    std::string SaveKey() const override { return SAVE_KEY; }
+    bool DataChanged() const override { return _dataChanged; }
+    void SetDataChanged(bool changed) override { _dataChanged = changed; }
+    std::string GetData() const override;
+    void SetData(const std::string& data) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void UserData_OnNewDay();
+    int RowCount() const;
+    void RefreshBadge() const;
+
+    SaveData _saveData;
+    bool _dataChanged = false;
+    bool _alreadyShowPopup = false;
+    bool _subscribed = false;
+    engine::ListenerKey _newDayKey;
+};
+
+}  // namespace Quillfen

@@ -1,0 +1,22 @@
+#include "game/RedDot/RedDotManager.h"
+
+namespace Quillfen {
+
+void RedDotManager::SetRedDotStatus(ERedDotType type, bool status) {
+    auto [entry, added] = _redDotStatusDic.try_emplace(type, false);
+    (void)added;
+    if (entry->second == status) return;
+    entry->second = status;
+    OnRedDotStatusChanged(type, status);
+}
+
+bool RedDotManager::GetRedDotStatus(ERedDotType type) {
+    auto found = _redDotStatusDic.find(type);
+    return found != _redDotStatusDic.end() && found->second;
+}
+
+void RedDotManager::Reset() {
+    _redDotStatusDic.clear();
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/Core/LevelConfigSO.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/DailyGift/DailyGiftConfigSO.h"
+#include "game/DailyGift/DailyGiftManager.h"
+#include "game/Main/Define.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+#include "game/RedDot/RedDotManager.h"
+#include "game/UI/Result/RewardGate.h"
+#include "game/UI/Result/RewardPopup.h"
+#include "tests/game/UI/PopupFixture.h"
+
+namespace {
+
+using namespace engine;
+using Quillfen::Define;
+using Quillfen::ERewardType;
+using Quillfen::RewardData;
+using Quillfen::RewardGate;
+using Quillfen::RewardPopup;
+
+// The reward popup over a fresh profile with no board (units granted wait in the free queue), the
+// daily gifts, and a rewarded-ad gate that holds its answers until the test gives them.
+class RewardPopupTest : public popuptest::PopupFixture {
+protected:
+    RewardPopupTest() {
+        Quillfen::RedDotManager::Reset();
+        units.Load();
+        units.Init();
+        levels.SetUnitConfigSO(&units);
+        levels.Load();
+        gifts.SetUnitConfigSO(&units);
+        gifts.Load();
+        auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
+        main.SetEnabled(false);
+        main.unitConfigSO = &units;
+        auto& managers = GameObject::Create("Managers");
+        profile = &managers.AddComponent<Quillfen::UserData>();
+        profile->BindTables(&units, &levels);
+        profile->SetData("");
+        dailyGift = &managers.AddComponent<Quillfen::DailyGiftManager>();
+        dailyGift->_config = &gifts;
+        dailyGift->SetData("");
+        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
+            placements.push_back(placement);
+            held.push_back(std::move(callback));
+        };
+        Frame();
+    }
+    ~RewardPopupTest() override {
+        RewardGate::scripted = nullptr;
+        Quillfen::RedDotManager::Reset();
+        Quillfen::UserData::OnFreeQueueChanged.Clear();
+    }
+
+    RewardPopup& Open() {
+        auto* popup = ui->Open<RewardPopup>(Define::UIName::REWARD_POPUP);
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+    static RewardData Coins(int quantity) {
+        RewardData reward;
+        reward.type = ERewardType::Coin;
+        reward.quantity = quantity;
+        return reward;
+    }
+    static bool ShownPart(const Component& part) { return part.gameObject().ActiveInHierarchy(); }
+    void Press(Button& button) { Click(Center(button)); }
+    bool RunUntilClosed(const Oxbrace::BaseUIView& view) {
+        for (int i = 0; i < 120 && Shown(view); ++i) Frame();
+        return !Shown(view);
+    }
+    int Queued(const char* unitId) const {
+        int count = 0;
+        for (auto type : {Quillfen::EUnitType::Melee, Quillfen::EUnitType::Ranged})
+            for (const std::string& id : profile->GetFreeUnitQueue(type)) count += id == unitId ? 1 : 0;
+        return count;
+    }
+
+    Quillfen::UnitConfigSO units;
+    Quillfen::LevelConfigSO levels;
+    Quillfen::DailyGiftConfigSO gifts;
+    Quillfen::UserData* profile = nullptr;
+    Quillfen::DailyGiftManager* dailyGift = nullptr;
+    std::vector<RewardGate::Callback> held;
+    std::vector<std::string> placements;
+};
+
+// A claim grants at once; the ad grants once more and ends the popup, whatever order or number of
+// answers it gives. Closing is shut while the ad is pending.
+TEST_F(RewardPopupTest, AClaimPaysAtOnceAndOnceMoreForAnEarnedAd) {
+    struct Case {
+        const char* name;
+        std::vector<bool> answers;  // given while the popup stands
+        bool answerAfterClose;      // an earned answer once the popup has been closed
+        int paidTimes;
+    };
+    const Case cases[] = {
+        {"earned", {true}, false, 2},
+        {"earned twice", {true, true}, false, 2},
+        {"not earned", {false}, false, 1},
+        {"earned after the popup closed", {}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        held.clear();
+        RewardPopup& popup = Open();
+        const int coin = profile->Coin();
+        popup.Init(Coins(700), false, "DailyGift");
+        EXPECT_EQ(profile->Coin(), coin + 700) << "granted the moment it shows";
+        EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
+        EXPECT_EQ(popup._quantityText->text, "700");
+        EXPECT_EQ(popup._adsButtonText->text, "X2 REWARD");
+        EXPECT_TRUE(ShownPart(*popup._adsButton));
+        EXPECT_FALSE(ShownPart(*popup._closeButton));
+        Seconds(3);
+        ASSERT_TRUE(ShownPart(*popup._closeButton)) << "the close button comes after 3 s";
+
+        Press(*popup._adsButton);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(placements.back(), "DailyGift");
+        EXPECT_FALSE(popup._closeButton->interactable);
+        Press(*popup._closeButton);
+        Frame();
+        EXPECT_TRUE(Shown(popup)) << "closing is shut while the ad is pending";
+
+        for (bool earned : c.answers) {
+            held.front()(earned);
+            Frame();
+        }
+        if (c.paidTimes == 1) {
+            EXPECT_TRUE(Shown(popup));
+            EXPECT_EQ(popup._closeButton->interactable, !c.answers.empty());
+            popup.CloseSelf(false);  // by the close button, or by the view manager while the ad is out
+        }
+        ASSERT_TRUE(RunUntilClosed(popup));
+        if (c.answerAfterClose) held.front()(true);
+        held.front()(true);  // far too late
+        Frame();
+        EXPECT_EQ(profile->Coin(), coin + c.paidTimes * 700);
+    }
+}
+
+TEST_F(RewardPopupTest, ShownOnlyItGrantsNothingAndOffersOnlyClosing) {
+    RewardPopup& popup = Open();
+    const int coin = profile->Coin();
+    const Quillfen::UnitData& row = *units.GetUnitData("V2");
+    popup.Init(row, true, "");
+    EXPECT_EQ(profile->Coin(), coin);
+    EXPECT_EQ(Queued("V2"), 0);
+    EXPECT_TRUE(ShownPart(*popup._closeButton));
+    EXPECT_FALSE(ShownPart(*popup._adsButton));
+    EXPECT_TRUE(ShownPart(*popup._unitImage));
+    EXPECT_FALSE(ShownPart(*popup._image));
+    EXPECT_EQ(popup._unitQuantityText->text, "x1");
+    EXPECT_EQ(popup._unitImage->sprite.name, row.icon().name);
+    Seconds(1);
+    Press(*popup._closeButton);
+    ASSERT_TRUE(RunUntilClosed(popup));
+    EXPECT_TRUE(held.empty());
+}
+
+TEST_F(RewardPopupTest, AMapRewardIsRecordedForTheMapOwner) {
+    RewardPopup& popup = Open();
+    RewardData map;
+    map.type = ERewardType::Map;
+    map.quantity = 1;
+    map.mapId = 6;
+    popup.Init(map, false, "DailyGift");
+    EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6});
+    Seconds(1);
+    Press(*popup._adsButton);
+    ASSERT_EQ(held.size(), 1u);
+    held.front()(true);
+    ASSERT_TRUE(RunUntilClosed(popup));
+    EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6}) << "a map is owned once";
+}
+
+TEST_F(RewardPopupTest, TheDailyClaimShowsItsGiftInTheRewardPopup) {
+    const RewardData& first = gifts.RewardDatas().front();
+    const int coin = profile->Coin();
+    ASSERT_TRUE(dailyGift->ClaimToday());
+    Oxbrace::BaseUIView* view = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::REWARD_POPUP, &view));
+    auto& popup = static_cast<RewardPopup&>(*view);
+    EXPECT_EQ(popup.GetRewardData().id, first.id);
+    EXPECT_EQ(popup.AdsPlacement(), "DailyGift");
+    EXPECT_EQ(profile->Coin(), coin + first.quantity) << "granted once, by the popup";
+    EXPECT_FALSE(Quillfen::RedDotManager::GetRedDotStatus(Quillfen::ERedDotType::DailyGift));
+}
+
+}  // namespace
