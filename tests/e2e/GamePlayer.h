@@ -88,6 +88,37 @@ public:
         return won;
     }
 
+    // A new player's first two levels: the archer buy, the drag to the front, the first fight, the
+    // swordsman buy and the merge (with its new-unit popup), the second fight. Ends on the home menu.
+    void PlayThroughTheTutorial() {
+        const std::string menu = "UIRoot/Menu/GameTutorialMenu";
+        Click(menu + "/buyRangedButton");
+        DragCell(12, 2);
+        EXPECT_TRUE(Fight(menu + "/startButton")) << "level 1 lost";
+        Click(menu + "/buyMeleeButton");
+        DragCell(12, 2);
+        Click("UIRoot/Popup/MergeUnitPopup/card/okButton");
+        EXPECT_TRUE(Fight(menu + "/startButton")) << "level 2 lost";
+    }
+
+    // Drags the unit of a cell onto a UI target (the sell area) and lets go there.
+    void DragCellOnto(int from, const std::string& path) {
+        engine::Vec2 a = CellOnScreen(from);
+        Push(engine::PlatformEvent::Kind::PointerDown, a);
+        Frames(1);
+        Push(engine::PlatformEvent::Kind::PointerMove, a + engine::Vec2(0, 30));  // picks the unit up
+        Frames(2);
+        engine::GameObject* go = _run.World().FindByPath(path);
+        ASSERT_TRUE(go && go->ActiveInHierarchy()) << path << " is not shown while a unit is dragged";
+        engine::Vec2 b = go->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        for (int i = 1; i <= 10; ++i) {
+            Push(engine::PlatformEvent::Kind::PointerMove, a + (b - a) * (static_cast<float>(i) / 10));
+            Frames(1);
+        }
+        Push(engine::PlatformEvent::Kind::PointerUp, b);
+        Frames(2);
+    }
+
 private:
     // Whether a press at `at` reaches `target` rather than something over it (a closing popup, a
     // screen-wide blocker).

@@ -42,13 +42,7 @@ TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     auto& profile = *Quillfen::UserData::I();
     EXPECT_FALSE(run.IsActive(MENU));  // the tutorial comes first
 
-    player.Click("UIRoot/Menu/GameTutorialMenu/buyRangedButton");
-    player.DragCell(12, 2);
-    ASSERT_TRUE(player.Fight("UIRoot/Menu/GameTutorialMenu/startButton")) << "level 1 lost";
-    player.Click("UIRoot/Menu/GameTutorialMenu/buyMeleeButton");
-    player.DragCell(12, 2);
-    player.Click("UIRoot/Popup/MergeUnitPopup/card/okButton");
-    ASSERT_TRUE(player.Fight("UIRoot/Menu/GameTutorialMenu/startButton")) << "level 2 lost";
+    player.PlayThroughTheTutorial();
     ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), ETutorialStep::Completed);
 
     // Home: the menu with its controls, the stand-in's buttons gone.
