@@ -16,6 +16,7 @@
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "game/UI/Result/RewardGate.h"
+#include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Result/RewardPopup.h"
 #include "tests/game/UI/PopupFixture.h"
 
@@ -58,6 +59,7 @@ protected:
     }
     ~RewardPopupTest() override {
         RewardGate::scripted = nullptr;
+        Quillfen::GameMenu::sources = {};
         Quillfen::RedDotManager::Reset();
         Quillfen::UserData::OnFreeQueueChanged.Clear();
     }
@@ -196,6 +198,31 @@ TEST_F(RewardPopupTest, TheDailyClaimShowsItsGiftInTheRewardPopup) {
     EXPECT_EQ(popup.AdsPlacement(), "DailyGift");
     EXPECT_EQ(profile->Coin(), coin + first.quantity) << "granted once, by the popup";
     EXPECT_FALSE(Quillfen::RedDotManager::GetRedDotStatus(Quillfen::ERedDotType::DailyGift));
+}
+
+// The home menu's gift button goes with the last gift; the menu's badges follow the registry.
+TEST_F(RewardPopupTest, TheHomeMenusGiftButtonAndBadgesFollowTheirManagers) {
+    Quillfen::GameMenu::sources.dailyGiftShowIcon = [this] { return dailyGift->IsShowIcon(); };
+    dailyGift->SetData("{\"claimCount\":6,\"lastClaimDay\":5}");
+    auto* menu = ui->Open<Quillfen::GameMenu>(Define::UIName::GAME_MENU);
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    Button& gift = *menu->_dailyGiftButton;
+    Transform* dot = gift.transform().Find("redDot/dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(gift.gameObject().ActiveSelf());
+    EXPECT_TRUE(dot->gameObject().ActiveSelf());
+
+    ASSERT_TRUE(dailyGift->ClaimToday());
+    EXPECT_FALSE(gift.gameObject().ActiveSelf());
+    EXPECT_FALSE(Quillfen::RedDotManager::GetRedDotStatus(Quillfen::ERedDotType::DailyGift));
+
+    Transform* goals = menu->_achievementButton->transform().Find("redDot/dot");
+    ASSERT_NE(goals, nullptr);
+    for (bool on : {true, false}) {
+        Quillfen::RedDotManager::SetRedDotStatus(Quillfen::ERedDotType::Achievement, on);
+        EXPECT_EQ(goals->gameObject().ActiveSelf(), on);
+    }
 }
 
 }  // namespace
