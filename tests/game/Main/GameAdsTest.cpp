@@ -22,6 +22,7 @@
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
 #include "tests/sdk/ads/AdTestKit.h"
+#include "tests/services/analytics/AnalyticsTestKit.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ using sdk::ELoadOutcome;
 using sdk::EShowOutcome;
 using sdk::ScriptedShow;
 
-constexpr const char* REWARD_COUNTED = "GameAnalytics: rewarded video view counted";
-constexpr const char* INTERSTITIAL_COUNTED = "GameAnalytics: interstitial view counted";
 
 class GameAdsTest : public adtest::AdFixture {
 protected:
@@ -65,7 +64,9 @@ protected:
         managers = &engine::GameObject::Create("Managers");
         wrapper = &managers->AddComponent<AdsManagerMax>();
         ads = &managers->AddComponent<GameAds>();
-        managers->AddComponent<Quillfen::GameAnalytics>();
+        sdk::analytics::AnalyticsTestMode::Begin();
+        analyticstest::StartClient(managers->AddComponent<Dastrel::Libs::AnalyticsManager>());
+        analytics = &managers->AddComponent<Quillfen::GameAnalytics>();
         ads->UseSettings(adtest::TestSettings());
         ads->StartCoroutine(ads->Init());
         Frames(2);
@@ -83,6 +84,7 @@ protected:
     engine::GameObject* managers = nullptr;
     AdsManagerMax* wrapper = nullptr;
     GameAds* ads = nullptr;
+    Quillfen::GameAnalytics* analytics = nullptr;
 
 private:
     bool _ownLoadingView = false;
@@ -148,7 +150,7 @@ TEST_F(GameAdsTest, TheRewardGateAnswersOnceAndExplainsAMissingAd) {
             callback = [&](bool result) {
                 results.push_back(result);
                 messageBeforeCallback = Shown(Define::UIName::MESSAGE_POPUP);
-                countedBeforeCallback = Count(REWARD_COUNTED) > 0;
+                countedBeforeCallback = analytics->GetSaveData().rewardVideoViews > 0;
             };
         ads->ShowReward(callback, Define::AdsPlacement::BUY_ADS_UNIT);
         RunFor(3);
@@ -157,8 +159,8 @@ TEST_F(GameAdsTest, TheRewardGateAnswersOnceAndExplainsAMissingAd) {
         EXPECT_FALSE(messageBeforeCallback);  // the caller hears first
         EXPECT_FALSE(countedBeforeCallback);
         EXPECT_EQ(MessageText(), c.message ? "Video Ads not available" : "");
-        EXPECT_EQ(Count(REWARD_COUNTED), c.counted ? 1 : 0);
-        EXPECT_EQ(Count("GameAnalytics: rewarded video shown at BuyAdsUnit"), c.counted ? 1 : 0);
+        EXPECT_EQ(analytics->GetSaveData().rewardVideoViews, c.counted ? 1 : 0);
+        EXPECT_EQ(analyticstest::CountEvents("rewarded_video_show", "placement=BuyAdsUnit"), c.counted ? 1 : 0);
         EXPECT_EQ(ads->IsInterstitialAdsReady(), readyBefore && !c.counted);  // an earned reward restarts the gap
     }
 }
@@ -229,8 +231,8 @@ TEST_F(GameAdsTest, AnInterstitialStandsBehindTheLoadingOverlayAndReportsWhileOn
     EXPECT_TRUE(adUpAtAnswer);  // the caller goes on under the ad
     EXPECT_FALSE(overlayAtAnswer);
     EXPECT_FALSE(Shown(Define::UIName::LOADING_AD_POPUP));
-    EXPECT_EQ(Count(INTERSTITIAL_COUNTED), 1);
-    EXPECT_EQ(Count("GameAnalytics: interstitial shown at BattleResultToHome"), 1);
+    EXPECT_EQ(analytics->GetSaveData().interstitialAdViews, 1);
+    EXPECT_EQ(analyticstest::CountEvents("interstitial_show", "placement=BattleResultToHome"), 1);
     engine::Time::SetTimeScale(1);
 }
 
@@ -244,7 +246,7 @@ TEST_F(GameAdsTest, AnInterstitialThatNeverAnswersStillFreesTheScreen) {
     RunFor(0.4);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(Shown(Define::UIName::LOADING_AD_POPUP));
-    EXPECT_EQ(Count(INTERSTITIAL_COUNTED), 0);
+    EXPECT_EQ(analytics->GetSaveData().interstitialAdViews, 0);
     EXPECT_TRUE(ads->IsInterstitialAdsReady());  // nothing was shown, so no gap
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/analytics/EventRewardAds.h"
+
+namespace Dastrel::Libs {
+
+class EventAdsRewardLoad : public EventRewardAds {
+public:
+    EventAdsRewardLoad() : EventRewardAds("ads_reward_load") {}
+};
+
+}  // namespace Dastrel::Libs
