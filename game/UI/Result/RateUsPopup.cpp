@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
-#include "game/UI/Result/StoreReview.h"
+#include "services/review/ReviewClientManager.h"
 
 namespace Quillfen {
 
@@ -28,7 +28,8 @@ void RateUsPopup::StarButton_OnClick(int index) {
     if (UserData* profile = UserData::I()) profile->SetRateShowRemain(0);
     for (size_t i = 0; i < _fillStars.size(); ++i)
         if (_fillStars[i]) _fillStars[i]->SetActive(static_cast<int>(i) <= index);
-    if (index >= STORE_REVIEW_FROM_STAR) StoreReview::ShowNativeRatingPopup();
+    if (index >= STORE_REVIEW_FROM_STAR)
+        if (auto* review = Dastrel::Libs::ReviewClientManager::I()) review->ShowNativeRatingPopup();
     CloseSelf(false);
 }
 

@@ -22,8 +22,9 @@
 #include "game/UI/Result/RateUsPopup.h"
 #include "game/UI/Result/RefundPopup.h"
 #include "game/UI/Result/RewardGate.h"
-#include "game/UI/Result/StoreReview.h"
 #include "game/UI/Unit/UnitInfoUI.h"
+#include "sdk/review/ReviewClient.h"
+#include "services/review/ReviewClientManager.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
     }
     ~RewardPopupsTest() override {
         RewardGate::scripted = nullptr;
-        Quillfen::StoreReview::showNativeRatingPopup = nullptr;
+        sdk::ReviewClient::EndTestMode();
         Quillfen::PlayerController::OnRefundPopupOpened.Clear();
         Quillfen::PlayerController::OnNewUnitMerged.Clear();
     }
@@ -263,19 +264,18 @@ TEST_F(RewardPopupsTest, TheFreeUnitPopupShowsTheGachaUnitWithItsQuantity) {
 // ---------------------------------------------------------------- rating
 
 TEST_F(RewardPopupsTest, EveryStarEndsTheAskingAndOnlyTheFifthAsksTheStore) {
-    int reviews = 0;
-    Quillfen::StoreReview::showNativeRatingPopup = [&] { ++reviews; };
+    GameObject::Create("Review").AddComponent<Dastrel::Libs::ReviewClientManager>();
     for (int star = 0; star < 5; ++star) {
         SCOPED_TRACE(star + 1);
         profile->SetRateShowRemain(1);
-        reviews = 0;
+        sdk::ReviewClient::BeginTestMode();
         auto& popup = OpenView<Quillfen::RateUsPopup>(Define::UIName::RATE_US_POPUP);
         ASSERT_EQ(popup._fillStars.size(), 5u);
         for (auto& fill : popup._fillStars) EXPECT_FALSE(fill->ActiveSelf());
         Press(*popup._starButtons[static_cast<size_t>(star)]);
         EXPECT_EQ(profile->RateShowRemain(), 0);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(popup._fillStars[static_cast<size_t>(i)]->ActiveSelf(), i <= star) << i;
-        EXPECT_EQ(reviews, star == 4 ? 1 : 0);
+        EXPECT_EQ(sdk::ReviewClient::RequestCount(), star == 4 ? 1 : 0);
         ASSERT_TRUE(RunUntilClosed(popup));
     }
 }

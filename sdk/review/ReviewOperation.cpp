@@ -1,0 +1,9 @@
+#include "sdk/review/ReviewOperation.h"
+
+#include "engine/core/Time.h"
+
+namespace sdk {
+
+bool ReviewOperation::IsDone() const { return engine::Time::FrameCount() > _startFrame; }
+
+}  // namespace sdk
