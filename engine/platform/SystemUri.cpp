@@ -24,8 +24,12 @@ void SystemUri::Open(const std::string& uri) {
     requests.push_back(uri);
 }
 
-const std::vector<std::string>& SystemUri::Opened() { return Requests(); }
+const std::vector<std::string>& SystemUri::Opened() {
+    return Requests();
+}
 
-void SystemUri::Clear() { Requests().clear(); }
+void SystemUri::Clear() {
+    Requests().clear();
+}
 
 }  // namespace engine

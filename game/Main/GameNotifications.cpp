@@ -15,7 +15,8 @@ void GameNotifications::Awake() {
 }
 
 void GameNotifications::OnDestroy() {
-    if (InternalOsNotification* scheduler = _internalOsNotification.Get(); scheduler && scheduler->Delegate == this)
+    if (InternalOsNotification* scheduler = _internalOsNotification.Get();
+        scheduler && scheduler->Delegate == this)
         scheduler->Delegate = nullptr;
     Oxbrace::SingletonMono<GameNotifications>::OnDestroy();
 }
@@ -23,14 +24,17 @@ void GameNotifications::OnDestroy() {
 void GameNotifications::Init() {
     InternalOsNotification* scheduler = _internalOsNotification.Get();
     if (!scheduler) {
-        engine::Debug::LogError("GameNotifications: no InternalOsNotification beside it; no reminders this run");
+        engine::Debug::LogError(
+            "GameNotifications: no InternalOsNotification beside it; no reminders this run");
         return;
     }
     scheduler->Delegate = this;
     if (scheduler->ConsentStatus() == NotificationStatus::Unknown) scheduler->RequestPermission();
 }
 
-std::optional<NormalDataNotification> GameNotifications::GetNormalDataNotification() { return std::nullopt; }
+std::optional<NormalDataNotification> GameNotifications::GetNormalDataNotification() {
+    return std::nullopt;
+}
 
 std::optional<SupportDataNotification> GameNotifications::GetSupportDataNotification() {
     const DailyGiftManager* gifts = DailyGiftManager::I();

@@ -27,7 +27,8 @@ public:
     void Init();
 
     std::optional<Dastrel::Libs::OsNotification::NormalDataNotification> GetNormalDataNotification() override;
-    std::optional<Dastrel::Libs::OsNotification::SupportDataNotification> GetSupportDataNotification() override;
+    std::optional<Dastrel::Libs::OsNotification::SupportDataNotification> GetSupportDataNotification()
+        override;
 
 protected:
     void Awake() override;

@@ -85,9 +85,12 @@ void WriteScheduleFile(const ServiceState& state) {
 
 const char* PermissionName(EPermissionStatus status) {
     switch (status) {
-        case EPermissionStatus::NotRequested: return "not requested";
-        case EPermissionStatus::Granted: return "granted";
-        case EPermissionStatus::Denied: return "denied";
+        case EPermissionStatus::NotRequested:
+            return "not requested";
+        case EPermissionStatus::Granted:
+            return "granted";
+        case EPermissionStatus::Denied:
+            return "denied";
     }
     return "unknown";
 }
@@ -109,9 +112,12 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     state.channels[channel.id] = channel;
 }
 
-bool LocalNotifications::HasChannel(const std::string& channelId) { return Service().channels.contains(channelId); }
+bool LocalNotifications::HasChannel(const std::string& channelId) {
+    return Service().channels.contains(channelId);
+}
 
-int LocalNotifications::SendNotification(const LocalNotification& notification, const std::string& channelId) {
+int LocalNotifications::SendNotification(const LocalNotification& notification,
+                                         const std::string& channelId) {
     ServiceState& state = Service();
     if (!state.channels.contains(channelId)) {
         engine::Debug::LogError("LocalNotifications: no channel \"" + channelId + "\"; the notification \"" +
@@ -132,18 +138,25 @@ void LocalNotifications::CancelAllScheduledNotifications() {
 }
 
 // The desktop shows no tray, so there is nothing on display to take away.
-void LocalNotifications::CancelAllDisplayedNotifications() { ++Service().cancelDisplayedCalls; }
+void LocalNotifications::CancelAllDisplayedNotifications() {
+    ++Service().cancelDisplayedCalls;
+}
 
-EPermissionStatus LocalNotifications::GetPermissionStatus() { return Service().permission; }
+EPermissionStatus LocalNotifications::GetPermissionStatus() {
+    return Service().permission;
+}
 
 void LocalNotifications::RequestPermission() {
     ServiceState& state = Service();
     ++state.permissionRequests;
     state.permission = state.testMode ? state.test.answer : EPermissionStatus::Granted;
-    engine::Debug::Log(std::string("LocalNotifications: permission to post ") + PermissionName(state.permission));
+    engine::Debug::Log(std::string("LocalNotifications: permission to post ") +
+                       PermissionName(state.permission));
 }
 
-const std::vector<ScheduledNotification>& LocalNotifications::Scheduled() { return Service().scheduled; }
+const std::vector<ScheduledNotification>& LocalNotifications::Scheduled() {
+    return Service().scheduled;
+}
 
 std::string LocalNotifications::ScheduleFilePath() {
     return (std::filesystem::path(engine::Device::PersistentDataPath()) / FILE_NAME).string();
@@ -172,7 +185,8 @@ std::vector<ScheduledNotification> LocalNotifications::FromJson(const std::strin
     std::vector<ScheduledNotification> schedule;
     size_t index = 0;
     for (const Json& item : root["scheduled"]) {
-        if (!item.is_object()) throw std::runtime_error("entry " + std::to_string(index) + " is not an object");
+        if (!item.is_object())
+            throw std::runtime_error("entry " + std::to_string(index) + " is not an object");
         ScheduledNotification s;
         auto id = item.find("id");
         if (id == item.end() || !id->is_number_integer())
@@ -204,10 +218,18 @@ void LocalNotifications::BeginTestMode(const NotificationTestMode& mode) {
     state.permission = mode.permission;
 }
 
-void LocalNotifications::EndTestMode() { State() = ServiceState{}; }
+void LocalNotifications::EndTestMode() {
+    State() = ServiceState{};
+}
 
-int LocalNotifications::PermissionRequests() { return Service().permissionRequests; }
-int LocalNotifications::CancelScheduledCalls() { return Service().cancelScheduledCalls; }
-int LocalNotifications::CancelDisplayedCalls() { return Service().cancelDisplayedCalls; }
+int LocalNotifications::PermissionRequests() {
+    return Service().permissionRequests;
+}
+int LocalNotifications::CancelScheduledCalls() {
+    return Service().cancelScheduledCalls;
+}
+int LocalNotifications::CancelDisplayedCalls() {
+    return Service().cancelDisplayedCalls;
+}
 
 }  // namespace sdk

@@ -56,8 +56,12 @@ std::shared_ptr<ReviewOperation> ReviewClient::LaunchReviewFlow(const ReviewInfo
     return std::make_shared<ReviewOperation>(engine::Time::FrameCount(), error, std::nullopt);
 }
 
-void ReviewClient::BeginTestMode() { State() = ServiceState{}; }
-void ReviewClient::EndTestMode() { State() = ServiceState{}; }
+void ReviewClient::BeginTestMode() {
+    State() = ServiceState{};
+}
+void ReviewClient::EndTestMode() {
+    State() = ServiceState{};
+}
 
 void ReviewClient::ScriptRequests(const std::vector<EReviewErrorCode>& outcomes) {
     State().requestScript.assign(outcomes.begin(), outcomes.end());
@@ -66,7 +70,11 @@ void ReviewClient::ScriptLaunches(const std::vector<EReviewErrorCode>& outcomes)
     State().launchScript.assign(outcomes.begin(), outcomes.end());
 }
 
-int ReviewClient::RequestCount() { return State().requests; }
-int ReviewClient::LaunchCount() { return State().launches; }
+int ReviewClient::RequestCount() {
+    return State().requests;
+}
+int ReviewClient::LaunchCount() {
+    return State().launches;
+}
 
 }  // namespace sdk

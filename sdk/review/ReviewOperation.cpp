@@ -4,6 +4,8 @@
 
 namespace sdk {
 
-bool ReviewOperation::IsDone() const { return engine::Time::FrameCount() > _startFrame; }
+bool ReviewOperation::IsDone() const {
+    return engine::Time::FrameCount() > _startFrame;
+}
 
 }  // namespace sdk

@@ -20,7 +20,9 @@ bool IsWeekend(const engine::DateTime& day) {
 }
 }  // namespace
 
-void InternalOsNotification::Start() { StartCoroutine(CRStart()); }
+void InternalOsNotification::Start() {
+    StartCoroutine(CRStart());
+}
 
 engine::Routine InternalOsNotification::CRStart() {
     notificationManager = std::make_unique<AndroidNotificationManager>();
@@ -44,7 +46,9 @@ void InternalOsNotification::RequestPermission() {
     SetConsentStatus(NotificationStatus::REQUESTED);
 }
 
-engine::Routine InternalOsNotification::RequestAuthorization() { co_await engine::NextFrame(); }
+engine::Routine InternalOsNotification::RequestAuthorization() {
+    co_await engine::NextFrame();
+}
 
 bool InternalOsNotification::CanPost() const {
     return notificationManager && Delegate && notificationManager->IsReady();
@@ -77,8 +81,8 @@ void InternalOsNotification::CancelAll() {
     _setPending = false;
 }
 
-void InternalOsNotification::Schedule(const std::string& title, const std::string& body, const engine::DateTime& day,
-                                      int hour) {
+void InternalOsNotification::Schedule(const std::string& title, const std::string& body,
+                                      const engine::DateTime& day, int hour) {
     notificationManager->ScheduleNotification({title, body, Oxbrace::ChangeTime(day, hour)});
 }
 
@@ -106,8 +110,9 @@ void InternalOsNotification::ScheduleSupportNotifications(const engine::DateTime
     std::vector<SupportData> entries;
     for (const SupportData& entry : *support->data) {
         if (entry.time < 0 || entry.time > 23) {
-            engine::Debug::LogError("InternalOsNotification: the reminder \"" + entry.title + "\" has the hour " +
-                                    std::to_string(entry.time) + ", outside 0 to 23; it is left out");
+            engine::Debug::LogError("InternalOsNotification: the reminder \"" + entry.title +
+                                    "\" has the hour " + std::to_string(entry.time) +
+                                    ", outside 0 to 23; it is left out");
             continue;
         }
         entries.push_back(entry);
@@ -115,15 +120,19 @@ void InternalOsNotification::ScheduleSupportNotifications(const engine::DateTime
     for (const SupportData& entry : entries)
         if (entry.isCondition && now.Hour() < entry.time) Schedule(entry.title, entry.body, now, entry.time);
     for (int day = 1; day <= SUPPORT_NOTIFICATION_DAYS; ++day)
-        for (const SupportData& entry : entries) Schedule(entry.title, entry.body, now.AddDays(day), entry.time);
+        for (const SupportData& entry : entries)
+            Schedule(entry.title, entry.body, now.AddDays(day), entry.time);
 }
 
-std::string InternalOsNotification::GetData() const { return engine::json::ToJson(_saveData); }
+std::string InternalOsNotification::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void InternalOsNotification::SetData(const std::string& data) {
     SaveData loaded;
     Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    if (loaded.ConsentStatus != NotificationStatus::Unknown && loaded.ConsentStatus != NotificationStatus::REQUESTED)
+    if (loaded.ConsentStatus != NotificationStatus::Unknown &&
+        loaded.ConsentStatus != NotificationStatus::REQUESTED)
         throw std::runtime_error(std::string("record \"") + SAVE_KEY + "\": ConsentStatus " +
                                  std::to_string(static_cast<int>(loaded.ConsentStatus)) + " is not 0 or 1");
     _saveData = loaded;

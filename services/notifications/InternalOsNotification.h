@@ -17,7 +17,8 @@ namespace Dastrel::Libs::OsNotification {
 // Posts the game's reminders while it is away: when the app goes to the background it schedules the
 // provider's reminders, and when it comes back (and at start) it cancels everything, so at most one
 // set is pending. It asks for the permission to post once per profile and remembers that it asked.
-class InternalOsNotification : public Oxbrace::SingletonMono<InternalOsNotification>, public Oxbrace::ISaveable {
+class InternalOsNotification : public Oxbrace::SingletonMono<InternalOsNotification>,
+                               public Oxbrace::ISaveable {
 public:
     static constexpr const char* SAVE_KEY = "NotificationManager";
     static inline const std::vector<int> NORMAL_NOTIFICATION_DAYS{1, 2, 4, 6, 8, 10, 12, 15, 18, 22, 26, 30};
@@ -34,7 +35,7 @@ public:
     };
 
     std::unique_ptr<IOsNotificationManager> notificationManager;  // made when the component starts
-    INotificationDataProvider* Delegate = nullptr;                 // the game's, set by its facade
+    INotificationDataProvider* Delegate = nullptr;                // the game's, set by its facade
 
     NotificationStatus ConsentStatus() const { return _saveData.ConsentStatus; }
     // A new value is saved at once, with the backup: the request it records cannot be taken back.

@@ -42,6 +42,8 @@ void RatingPopupSub::ReleaseInput() {
     if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
 }
 
-void RatingPopupSub::OnDisable() { ReleaseInput(); }
+void RatingPopupSub::OnDisable() {
+    ReleaseInput();
+}
 
 }  // namespace Dastrel::Libs

@@ -17,11 +17,11 @@ namespace Dastrel::Libs {
 class RatingPopupSub : public Oxbrace::BaseUIView {
 public:
     static constexpr const char* VIEW_ID = "RatingPopupSub";
-    static constexpr int REVIEW_STAR = 4;  // 0-based: the fifth star
+    static constexpr int REVIEW_STAR = 4;                // 0-based: the fifth star
     static constexpr float CLOSE_DELAY_SECONDS = 0.25f;  // scaled game time, so the filled stars are seen
 
     std::vector<engine::Ref<engine::GameObject>> _starFills;  // in star order
-    std::vector<engine::Ref<engine::Button>> _starButtons;     // in star order
+    std::vector<engine::Ref<engine::Button>> _starButtons;    // in star order
     engine::Ref<engine::Button> _remindLaterButton;
 
     void OnOpen() override;

@@ -15,20 +15,26 @@ void ReviewClientManager::ShowNativeRatingPopup() {
     StartCoroutine(CRRequestReview());
 }
 
-void ReviewClientManager::StartRequestReview() { ShowNativeRatingPopup(); }
+void ReviewClientManager::StartRequestReview() {
+    ShowNativeRatingPopup();
+}
 
 std::string ReviewClientManager::StorePageUri() {
     return std::string(STORE_PAGE_PREFIX) + engine::Device::AppIdentifier();
 }
 
-void ReviewClientManager::DirectlyOpen() { engine::SystemUri::Open(StorePageUri()); }
+void ReviewClientManager::DirectlyOpen() {
+    engine::SystemUri::Open(StorePageUri());
+}
 
 engine::Routine ReviewClientManager::CRRequestReview() {
     // Also cleared when the routine is stopped half-way, so a later request is not refused for ever.
     struct RunningFlag {
         bool& flag;
         std::weak_ptr<engine::LifeToken> owner;
-        RunningFlag(bool& f, std::weak_ptr<engine::LifeToken> life) : flag(f), owner(std::move(life)) { flag = true; }
+        RunningFlag(bool& f, std::weak_ptr<engine::LifeToken> life) : flag(f), owner(std::move(life)) {
+            flag = true;
+        }
         ~RunningFlag() {
             if (auto life = owner.lock(); life && life->alive) flag = false;
         }

@@ -18,7 +18,7 @@ public:
     static constexpr const char* STORE_PAGE_PREFIX = "market://details?id=";
 
     std::unique_ptr<sdk::ReviewClient> reviewManager;  // made anew by each review request
-    std::optional<sdk::ReviewInfo> playReviewInfo;      // held from the request to the launch
+    std::optional<sdk::ReviewInfo> playReviewInfo;     // held from the request to the launch
 
     // Start the review and return at once. While one is under way another request is ignored, so a
     // double press never ends on two store pages.

@@ -52,7 +52,8 @@ protected:
     DailyGiftManager& Gifts(bool claimedToday) {
         auto& gift = managers->AddComponent<DailyGiftManager>();
         gift._config = &gifts;
-        gift.SetData(claimedToday ? R"({"lastClaimDay":)" + std::to_string(DailyGiftManager::Today()) + "}" : "");
+        gift.SetData(claimedToday ? R"({"lastClaimDay":)" + std::to_string(DailyGiftManager::Today()) + "}"
+                                  : "");
         return gift;
     }
 
@@ -84,7 +85,8 @@ TEST_F(GameNotificationsTest, OnlyTheEveningGiftReminderIsGivenAndTodayOnlyWhile
         const auto& entry = support->data->front();
         EXPECT_EQ(entry.time, 20);
         EXPECT_EQ(entry.title, "Here comes the free gift!!!");
-        EXPECT_EQ(entry.body, "Play the game to get a free gift and join us to fight again the rival's zombie");
+        EXPECT_EQ(entry.body,
+                  "Play the game to get a free gift and join us to fight again the rival's zombie");
         EXPECT_EQ(entry.isCondition, c.gift == 0);
 
         Pause();

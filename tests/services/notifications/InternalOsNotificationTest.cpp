@@ -81,7 +81,8 @@ TEST_F(InternalOsNotificationTest, TheGiftReminderComesTodayOnlyBeforeItsHourWhi
         // The file in the data folder holds the same schedule.
         const auto file = FileSchedule();
         ASSERT_EQ(file.size(), expected.size());
-        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(file[i].notification.fireTime, expected[i]) << i;
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(file[i].notification.fireTime, expected[i]) << i;
         Resume();
     }
 }
@@ -100,7 +101,8 @@ TEST_F(InternalOsNotificationTest, AReminderWithAnHourOutsideTheDayIsLeftOutWith
 
 TEST_F(InternalOsNotificationTest, NormalRemindersFallOnTheListedDaysAndUseTheWeekendTextsOnWeekends) {
     engine::Random::InitState(7);
-    provider.normal = NormalDataNotification{"weekend title", "weekend body", {"t1", "t2"}, {"b1", "b2", "b3"}};
+    provider.normal =
+        NormalDataNotification{"weekend title", "weekend body", {"t1", "t2"}, {"b1", "b2", "b3"}};
     Pause();
     const auto& scheduled = LocalNotifications::Scheduled();
     ASSERT_EQ(scheduled.size(), InternalOsNotification::NORMAL_NOTIFICATION_DAYS.size());
@@ -185,7 +187,8 @@ struct PermissionCase {
     bool asks;
 };
 
-TEST_F(InternalOsNotificationTest, ThePermissionIsAskedOnlyWhenTheSystemNeverAskedAndTheFlagSurvivesARestart) {
+TEST_F(InternalOsNotificationTest,
+       ThePermissionIsAskedOnlyWhenTheSystemNeverAskedAndTheFlagSurvivesARestart) {
     const PermissionCase cases[] = {
         {"never asked", sdk::EPermissionStatus::NotRequested, true},
         {"granted", sdk::EPermissionStatus::Granted, false},
@@ -208,7 +211,8 @@ TEST_F(InternalOsNotificationTest, ThePermissionIsAskedOnlyWhenTheSystemNeverAsk
         save.Load(true);
         first.RequestPermission();
         EXPECT_EQ(LocalNotifications::PermissionRequests(), c.asks ? 1 : 0);
-        const NotificationStatus expected = c.asks ? NotificationStatus::REQUESTED : NotificationStatus::Unknown;
+        const NotificationStatus expected =
+            c.asks ? NotificationStatus::REQUESTED : NotificationStatus::Unknown;
         EXPECT_EQ(first.ConsentStatus(), expected);
 
         // Saved at once: a new run reads it back without any further save.

@@ -32,9 +32,8 @@ protected:
         engine::Device::SetPersistentDataPath(dataFolder);
         engine::Time::SetWallClock(&wallClock);
         engine::Debug::SetEcho(false);
-        _logKey = engine::Debug::onLog.Add([this](const std::string& line, bool isError) {
-            (isError ? errors : logs).push_back(line);
-        });
+        _logKey = engine::Debug::onLog.Add(
+            [this](const std::string& line, bool isError) { (isError ? errors : logs).push_back(line); });
         sdk::LocalNotifications::BeginTestMode(mode);
         Oxbrace::SaveManager::ClearRegistry();
     }

@@ -44,7 +44,8 @@ TEST_F(RatingPopupSubTest, AStarFillsUpToItselfAndClosesAQuarterSecondLaterOnlyT
         for (auto& fill : view._starFills) EXPECT_FALSE(fill->ActiveSelf());
 
         Press(*view._starButtons[static_cast<size_t>(star)]);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(view._starFills[static_cast<size_t>(i)]->ActiveSelf(), i <= star) << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(view._starFills[static_cast<size_t>(i)]->ActiveSelf(), i <= star) << i;
         EXPECT_TRUE(Locked());
         EXPECT_TRUE(Shown(view));
         Seconds(0.2);
