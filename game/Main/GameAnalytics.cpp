@@ -172,7 +172,7 @@ void GameAnalytics::AnalyticUserLoginTime() {
     const engine::DateTime now = Oxbrace::TimeUtils::GetCurrentTime(false);
     std::optional<engine::DateTime> first = engine::DateTime::Parse(_saveData.firstLogin);
     if (!first || *first == engine::DateTime()) {
-        if (!_saveData.firstLogin.empty())
+        if (!first && !_saveData.firstLogin.empty())
             engine::Debug::LogError(
                 "GameAnalytics: the saved first login \"" + _saveData.firstLogin +
                 "\" is not a date (yyyy-MM-dd HH:mm:ss); counting the days of play from now");

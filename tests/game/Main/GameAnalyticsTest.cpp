@@ -127,6 +127,29 @@ TEST_F(GameAnalyticsTest, TheThirdDaysLoginIsReportedOnceAndDaysOfPlayCountFromT
     }
 }
 
+TEST_F(GameAnalyticsTest, AFirstLoginThatIsNotADateIsReportedAndCountsAgainFromNow) {
+    std::vector<std::string> errors;
+    engine::Debug::SetEcho(false);
+    const engine::ListenerKey key = engine::Debug::onLog.Add([&](const std::string& line, bool isError) {
+        if (isError) errors.push_back(line);
+    });
+    const std::pair<const char*, size_t> cases[] = {
+        {R"({"firstLogin":"yesterday"})", 1},
+        {R"({"firstLogin":"0001-01-01 00:00:00"})", 0},  // the unset date: nothing to report
+    };
+    for (const auto& [stored, reported] : cases) {
+        SCOPED_TRACE(stored);
+        errors.clear();
+        Build(stored);
+        facade->AnalyticUserLoginTime();
+        EXPECT_EQ(UserProperty("days_playing"), "0");
+        EXPECT_EQ(facade->GetSaveData().firstLogin, wallClock.Now().ToString());
+        EXPECT_EQ(errors.size(), reported);
+    }
+    engine::Debug::onLog.Remove(key);
+    engine::Debug::SetEcho(true);
+}
+
 TEST_F(GameAnalyticsTest, TheProfileReportsLevelsAndCoinTotalsAsUserProperties) {
     profile->SetCurLevel(3);
     profile->SetCurLevel(3);                    // no change: nothing to report
