@@ -1,0 +1,145 @@
+#include "game/Map/MapManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/json/Json.h"
+#include "game/DailyGift/DailyGiftManager.h"
+#include "game/Main/UserData.h"
+#include "game/Map/MapConfigSO.h"
+#include "game/RedDot/RedDotManager.h"
+
+namespace Quillfen {
+
+using EStatus = MapData::EStatus;
+using EUnlockType = MapData::EUnlockType;
+
+namespace {
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+void MapManager::Start() {
+    if (_subscribed) return;
+    _levelKey = UserData::OnCurLevelChanged.Add(this, &MapManager::UserData_OnCurLevelChanged);
+    _owedKey = DailyGiftManager::OnMapRewardOwed.Add(this, &MapManager::DailyGiftManager_OnMapRewardOwed);
+    _subscribed = true;
+}
+
+void MapManager::OnDestroy() {
+    if (_subscribed) {
+        UserData::OnCurLevelChanged.Remove(_levelKey);
+        DailyGiftManager::OnMapRewardOwed.Remove(_owedKey);
+        _subscribed = false;
+    }
+    Oxbrace::SingletonMono<MapManager>::OnDestroy();
+}
+
+void MapManager::UserData_OnCurLevelChanged(int) { CheckMapsStatus(); }
+
+void MapManager::DailyGiftManager_OnMapRewardOwed(int) { ClaimOwedMaps(); }
+
+void MapManager::OnAllDataLoaded() { ClaimOwedMaps(); }
+
+void MapManager::ClaimOwedMaps() {
+    DailyGiftManager* gifts = DailyGiftManager::I();
+    if (!gifts) return;
+    for (int mapId : gifts->TakeOwedMapIds()) ClaimMap(mapId);
+}
+
+const MapData* MapManager::FindRow(int mapId) const { return _mapConfigSO ? _mapConfigSO->GetMapData(mapId) : nullptr; }
+
+bool MapManager::IsNotified(int mapId) const { return Contains(_saveData.notifiedMaps, mapId); }
+
+bool MapManager::SetCurMapId(int value) {
+    if (value == _saveData.curMapId) return true;
+    const MapData* row = FindRow(value);
+    if (!row) {
+        engine::Debug::LogError("MapManager: there is no map " + std::to_string(value) + " to select");
+        return false;
+    }
+    if (StatusOf(*row) == EStatus::Locked) {
+        engine::Debug::LogError("MapManager: map " + std::to_string(value) + " is locked and cannot be selected");
+        return false;
+    }
+    _dataChanged = true;
+    _saveData.curMapId = value;
+    OnCurMapIdChanged(value);
+    CheckMapsStatus();
+    return true;
+}
+
+// What the row's status would be now; a value the table cannot give keeps the status it had.
+EStatus MapManager::StatusOf(const MapData& row) const {
+    if (row.id == _saveData.curMapId) return EStatus::Selected;
+    switch (row.unlockType) {
+        case EUnlockType::Default:
+            return EStatus::Unlocked;
+        case EUnlockType::CompleteLevel: {
+            // CurLevel counts from 0 and moves on after a win, so shown level n is won once it reaches n.
+            const UserData* profile = UserData::I();
+            return profile && profile->CurLevel() > row.completeDisplayLevel - 1 ? EStatus::Unlocked : EStatus::Locked;
+        }
+        case EUnlockType::Reward:
+            return Contains(_saveData.claimedMapIds, row.id) ? EStatus::Unlocked : EStatus::Locked;
+    }
+    return row.status;
+}
+
+void MapManager::CheckMapsStatus() {
+    if (_mapConfigSO) {
+        for (MapData& row : _mapConfigSO->MapDatas()) {
+            row.status = StatusOf(row);
+            if (row.status == EStatus::Unlocked && !IsNotified(row.id)) RedDotManager::SetRedDotStatus(ERedDotType::Map, true);
+        }
+    }
+    OnCheckedMapsStatus();
+}
+
+void MapManager::ClaimMap(int mapId) {
+    _saveData.claimedMapIds.push_back(mapId);
+    _dataChanged = true;
+    CheckMapsStatus();
+}
+
+void MapManager::ClearNotifyNewMapStatus() {
+    RedDotManager::SetRedDotStatus(ERedDotType::Map, false);
+    if (!_mapConfigSO) return;
+    for (const MapData& row : _mapConfigSO->MapDatas()) {
+        if (row.status == EStatus::Unlocked && !IsNotified(row.id)) {
+            _saveData.notifiedMaps.push_back(row.id);
+            _dataChanged = true;
+        }
+    }
+}
+
+std::string MapManager::GetData() const { return engine::json::ToJson(_saveData); }
+
+void MapManager::SetData(const std::string& data) {
+    if (!Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY)) {
+        // The starting maps are the player's from the first moment, so they raise no badge.
+        if (_mapConfigSO) {
+            for (const MapData& row : _mapConfigSO->MapDatas())
+                if (row.unlockType == EUnlockType::Default) _saveData.notifiedMaps.push_back(row.id);
+        }
+        _saveData.curMapId = DEFAULT_MAP_ID;
+        _dataChanged = true;
+    }
+    if (!_saveData.alreadyAutoChooseChristmasMap) {
+        // Once per profile; no event, the battlefield shows the saved map when it starts.
+        _saveData.curMapId = CHRISTMAS_MAP_ID;
+        _saveData.alreadyAutoChooseChristmasMap = true;
+        _dataChanged = true;
+    }
+    if (_mapConfigSO && !FindRow(_saveData.curMapId)) {
+        // A map the table no longer has would leave the battlefield without a picture.
+        engine::Debug::LogError("MapManager: the saved map " + std::to_string(_saveData.curMapId) +
+                                " is not in the map table; the starting map is selected");
+        _saveData.curMapId = DEFAULT_MAP_ID;
+        _dataChanged = true;
+    }
+    CheckMapsStatus();
+}
+
+}  // namespace Quillfen

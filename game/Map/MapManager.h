@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/Save/ISaveable.h"
+#include "framework/Singleton/SingletonMono.h"
+#include "game/Map/MapData.h"
+
+namespace Quillfen {
+
+class MapConfigSO;
+
+// The selected battlefield, the reward maps claimed and the unlocked maps the player has been told
+// about, saved under "MapManager". Every row's status is worked out again after loading, after a
+// level change, a selection and a claim; the check only raises the Map badge, the collection's map
+// page lowers it.
+class MapManager : public Oxbrace::SingletonMono<MapManager>, public Oxbrace::ISaveable {
+public:
+    struct SaveData {
+        int curMapId = 0;
+        std::vector<int> notifiedMaps;
+        std::vector<int> claimedMapIds;
+        bool alreadyAutoChooseChristmasMap = false;
+
+        template <class V>
+        void Fields(V& v) {
+            v("curMapId", curMapId);
+            v("notifiedMaps", notifiedMaps);
+            v("claimedMapIds", claimedMapIds);
+            v("alreadyAutoChooseChristmasMap", alreadyAutoChooseChristmasMap);
+        }
+    };
+
+    static constexpr const char* SAVE_KEY = "MapManager";
+    static constexpr int DEFAULT_MAP_ID = 1;
+    // Chosen for every profile once, whatever its unlock type.
+    static constexpr int CHRISTMAS_MAP_ID = 6;
+
+    // The new selection's id.
+    static inline engine::Event<int> OnCurMapIdChanged;
+    // After every status check.
+    static inline engine::Event<> OnCheckedMapsStatus;
+
+    // --- set in the scene
+    MapConfigSO* _mapConfigSO = nullptr;
+
+    MapConfigSO* GetMapConfigSO() const { return _mapConfigSO; }
+
+    int CurMapId() const { return _saveData.curMapId; }
+    // Selects a map the player has (status Unlocked or already Selected). False, and nothing changes,
+    // for an id no row has or a locked map: the battlefield needs a row for every id it is given, and a
+    // locked map is not the player's to pick.
+    bool SetCurMapId(int value);
+
+    void CheckMapsStatus();
+    // Records a reward map as the player's; listed again when claimed again.
+    void ClaimMap(int mapId);
+    // Lowers the Map badge and counts every unlocked map as told about.
+    void ClearNotifyNewMapStatus();
+
+    const SaveData& GetSaveData() const { return _saveData; }
+
+    // ISaveable
+    std::string SaveKey() const override { return SAVE_KEY; }
+    bool DataChanged() const override { return _dataChanged; }
+    void SetDataChanged(bool changed) override { _dataChanged = changed; }
+    std::string GetData() const override;
+    void SetData(const std::string& data) override;
+    // Maps that a daily gift granted while nobody claimed them are claimed now.
+    void OnAllDataLoaded() override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void UserData_OnCurLevelChanged(int curLevel);
+    void DailyGiftManager_OnMapRewardOwed(int mapId);
+    void ClaimOwedMaps();
+    MapData::EStatus StatusOf(const MapData& row) const;
+    bool IsNotified(int mapId) const;
+    const MapData* FindRow(int mapId) const;
+
+    SaveData _saveData;
+    bool _dataChanged = false;
+    bool _subscribed = false;
+    engine::ListenerKey _levelKey;
+    engine::ListenerKey _owedKey;
+};
+
+}  // namespace Quillfen
