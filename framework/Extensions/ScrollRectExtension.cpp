@@ -15,7 +15,8 @@ const engine::RectTransform& ContentOf(const engine::ScrollRect& scrollView) {
     return *scrollView.content;
 }
 
-const engine::RectTransform& ViewportOf(const engine::ScrollRect& scrollView, const engine::RectTransform& content) {
+const engine::RectTransform& ViewportOf(const engine::ScrollRect& scrollView,
+                                        const engine::RectTransform& content) {
     const auto* viewport = dynamic_cast<const engine::RectTransform*>(content.Parent());
     if (!viewport)
         throw std::invalid_argument("scroll view '" + scrollView.Name() + "': the parent of its content '" +
@@ -42,13 +43,15 @@ engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView
     return result;
 }
 
-engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView, const engine::RectTransform& item) {
+engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
+                                            const engine::RectTransform& item) {
     const engine::RectTransform& content = ContentOf(scrollView);
     const engine::Vec2 world = item.TransformPoint(item.LocalRect().Center());
     const engine::Vec2 inContent = content.InverseTransformPoint(world);
     const engine::Vec2 size = content.Size();
     const engine::Vec2 pivot = content.Pivot();
-    return CalculateFocusedScrollPosition(scrollView, inContent + engine::Vec2{size.x * pivot.x, size.y * pivot.y});
+    return CalculateFocusedScrollPosition(scrollView,
+                                          inContent + engine::Vec2{size.x * pivot.x, size.y * pivot.y});
 }
 
 void FocusAtPoint(engine::ScrollRect& scrollView, engine::Vec2 focusPoint) {

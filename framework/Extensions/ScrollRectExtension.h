@@ -12,7 +12,8 @@ namespace Oxbrace {
 // content's parent is not a UI rectangle, raises std::invalid_argument saying which.
 engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView, engine::Vec2 focusPoint);
 // The same for the centre of item, which lies anywhere below the content.
-engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView, const engine::RectTransform& item);
+engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
+                                            const engine::RectTransform& item);
 
 // Jump there at once, without animation.
 void FocusAtPoint(engine::ScrollRect& scrollView, engine::Vec2 focusPoint);

@@ -13,8 +13,10 @@ namespace {
 // The shape's own width and height, before its transform.
 engine::Vec2 LocalSize(const engine::ShapeRenderer& sr) {
     switch (sr.shape) {
-        case engine::EShape::Rectangle: return sr.size;
-        case engine::EShape::Circle: return {sr.size.x, sr.size.x};
+        case engine::EShape::Rectangle:
+            return sr.size;
+        case engine::EShape::Circle:
+            return {sr.size.x, sr.size.x};
         case engine::EShape::Polygon:
         case engine::EShape::Line: {
             if (sr.points.empty()) return {};

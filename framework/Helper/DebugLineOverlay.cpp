@@ -14,7 +14,9 @@ namespace {
 constexpr float LINE_THICKNESS = 2;  // pixels
 }
 
-bool DebugLineOverlay::Enabled() { return _enabledChosen ? _enabled : engine::Device::IsDevelopmentBuild(); }
+bool DebugLineOverlay::Enabled() {
+    return _enabledChosen ? _enabled : engine::Device::IsDevelopmentBuild();
+}
 
 void DebugLineOverlay::SetEnabled(bool enabled) {
     _enabled = enabled;
@@ -22,7 +24,8 @@ void DebugLineOverlay::SetEnabled(bool enabled) {
     if (!enabled) _shapes.clear();
 }
 
-void DebugLineOverlay::AddLine(engine::Vec3 from, engine::Vec3 to, engine::Color color, float duration, bool depthTest) {
+void DebugLineOverlay::AddLine(engine::Vec3 from, engine::Vec3 to, engine::Color color, float duration,
+                               bool depthTest) {
     Shape shape;
     shape.points = {from, to};
     shape.color = color;
@@ -56,7 +59,8 @@ void DebugLineOverlay::Add(Shape shape, float duration) {
 
 void DebugLineOverlay::EnsurePass() {
     if (_passId >= 0) return;
-    _passId = engine::RenderSystem::AddPass(RENDER_PASS_PRIORITY, [](engine::IRenderBackend& backend) { Draw(backend); });
+    _passId = engine::RenderSystem::AddPass(RENDER_PASS_PRIORITY,
+                                            [](engine::IRenderBackend& backend) { Draw(backend); });
 }
 
 void DebugLineOverlay::Draw(engine::IRenderBackend& backend) {
@@ -68,11 +72,16 @@ void DebugLineOverlay::Draw(engine::IRenderBackend& backend) {
             screen.clear();
             for (const engine::Vec3& p : shape.points) screen.push_back(camera->WorldToScreenPoint(p.XY()));
             switch (shape.kind) {
-                case EShape::Line: backend.DrawLine(screen[0], screen[1], shape.color, LINE_THICKNESS); break;
-                case EShape::WireCircle:
-                    backend.DrawCircle(screen[0], shape.radius * camera->PixelsPerUnit(), shape.color, LINE_THICKNESS);
+                case EShape::Line:
+                    backend.DrawLine(screen[0], screen[1], shape.color, LINE_THICKNESS);
                     break;
-                case EShape::FilledPolygon: backend.FillPolygon(screen, shape.color); break;
+                case EShape::WireCircle:
+                    backend.DrawCircle(screen[0], shape.radius * camera->PixelsPerUnit(), shape.color,
+                                       LINE_THICKNESS);
+                    break;
+                case EShape::FilledPolygon:
+                    backend.FillPolygon(screen, shape.color);
+                    break;
             }
         }
     }

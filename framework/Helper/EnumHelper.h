@@ -32,7 +32,8 @@ concept ListedEnum = std::is_enum_v<T> && requires {
 // 32-bit numbers (so negative values come last).
 template <ListedEnum T>
 struct EnumHelper {
-    static_assert(sizeof(std::underlying_type_t<T>) == sizeof(int32_t), "EnumHelper works on 32-bit enumerations");
+    static_assert(sizeof(std::underlying_type_t<T>) == sizeof(int32_t),
+                  "EnumHelper works on 32-bit enumerations");
 
     // Two members with one value cannot both be keys: std::invalid_argument names them.
     static std::map<int, std::string> ConvertToDictionaryKeyInt() {
@@ -46,8 +47,9 @@ struct EnumHelper {
     static std::map<std::string, int, std::less<>> ConvertToDictionaryKeyString() {
         std::map<std::string, int, std::less<>> result;
         for (const auto& [value, name] : Ordered()) {
-            if (result.contains(name)) throw std::invalid_argument("EnumHelper: member name '" + std::string(name) +
-                                                                   "' is listed twice");
+            if (result.contains(name))
+                throw std::invalid_argument("EnumHelper: member name '" + std::string(name) +
+                                            "' is listed twice");
             result.emplace(std::string(name), ToInt(value));
         }
         // The same value under two names makes the int-keyed table ambiguous; both tables refuse it.

@@ -15,14 +15,22 @@ using engine::Vec3;
 
 constexpr float ZERO_SQUARED = 1e-10f;
 
-float SqrLength(Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-float SqrLength(Color c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a; }
-Color WhiteWhenZero(Color c) { return SqrLength(c) < ZERO_SQUARED ? Color::White() : c; }
+float SqrLength(Vec3 v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+float SqrLength(Color c) {
+    return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a;
+}
+Color WhiteWhenZero(Color c) {
+    return SqrLength(c) < ZERO_SQUARED ? Color::White() : c;
+}
 Vec3 Normalized(Vec3 v) {
     const float length = v.Length();
     return length > 1e-6f ? v / length : Vec3{};
 }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 // Columns of a rotation: where it takes x, y and z.
 struct Basis {
@@ -49,7 +57,9 @@ Vec3 TurnAboutY(Vec3 v, float degrees) {
 void AddRay(Vec3 from, Vec3 direction, Color color, float duration = 0, bool depthTest = true) {
     DebugLineOverlay::AddLine(from, from + direction, color, duration, depthTest);
 }
-void Line(Vec3 from, Vec3 to, Color color) { DebugLineOverlay::AddLine(from, to, color); }
+void Line(Vec3 from, Vec3 to, Color color) {
+    DebugLineOverlay::AddLine(from, to, color);
+}
 
 void Outline(const std::array<Vec3, 4>& corners, Color color) {
     for (size_t i = 0; i < corners.size(); ++i) Line(corners[i], corners[(i + 1) % corners.size()], color);
@@ -62,7 +72,8 @@ std::array<Vec3, 4> FaceCorners(Vec3 position, Vec3 size) {
 
 }  // namespace
 
-void GizmosDrawer::DrawArrow(Vec3 origin, Vec3 direction, float arrowLength, float /*arrowHeadLength*/, Color color) {
+void GizmosDrawer::DrawArrow(Vec3 origin, Vec3 direction, float arrowLength, float /*arrowHeadLength*/,
+                             Color color) {
     if (SqrLength(direction) < ZERO_SQUARED) return;
     AddRay(origin, Normalized(direction) * arrowLength, WhiteWhenZero(color));
 }
@@ -105,18 +116,21 @@ void GizmosDrawer::DrawPoint(Vec3 position, float size, Color color) {
         for (const Vec3& side : {right, left}) Line(end, side, c);
 }
 
-void GizmosDrawer::DrawRay(const GizmosDrawer::Ray& ray, float length, Color color, float duration, bool depthTest) {
+void GizmosDrawer::DrawRay(const GizmosDrawer::Ray& ray, float length, Color color, float duration,
+                           bool depthTest) {
     AddRay(ray.origin, ray.direction * length, WhiteWhenZero(color), duration, depthTest);
 }
 
-void GizmosDrawer::DrawCube(Vec3 position, Color color, Vec3 size) { Outline(FaceCorners(position, size), color); }
+void GizmosDrawer::DrawCube(Vec3 position, Color color, Vec3 size) {
+    Outline(FaceCorners(position, size), color);
+}
 
 void GizmosDrawer::DrawGizmoPoint(Vec3 position, float size, Color color) {
     DebugLineOverlay::AddWireCircle(position, size, color);
 }
 
-void GizmosDrawer::DrawGizmoCube(const engine::Transform& transform, Vec3 offset, Vec3 cubeSize, bool wireOnly,
-                                 Color color) {
+void GizmosDrawer::DrawGizmoCube(const engine::Transform& transform, Vec3 offset, Vec3 cubeSize,
+                                 bool wireOnly, Color color) {
     const engine::Affine2D toWorld = transform.LocalToWorld();
     std::array<Vec3, 4> corners = FaceCorners(offset, {cubeSize.x, cubeSize.y, 0});
     const float z = transform.Position().z + offset.z;
@@ -127,6 +141,7 @@ void GizmosDrawer::DrawGizmoCube(const engine::Transform& transform, Vec3 offset
         DebugLineOverlay::AddFilledPolygon({corners.begin(), corners.end()}, color);
 }
 
-void GizmosDrawer::DrawSolidRectangle(Vec3 /*position*/, Vec3 /*size*/, Color /*borderColor*/, Color /*solidColor*/) {}
+void GizmosDrawer::DrawSolidRectangle(Vec3 /*position*/, Vec3 /*size*/, Color /*borderColor*/,
+                                      Color /*solidColor*/) {}
 
 }  // namespace Oxbrace

@@ -7,7 +7,9 @@ std::unordered_map<int, EventManager::Callback>& EventManager::Entries() {
     return entries;
 }
 
-EventManager::Callback& EventManager::Entry(int eventId) { return Entries()[eventId]; }
+EventManager::Callback& EventManager::Entry(int eventId) {
+    return Entries()[eventId];
+}
 
 EventManager::Callback* EventManager::Find(int eventId) {
     auto it = Entries().find(eventId);
@@ -30,7 +32,9 @@ void EventManager::Unregister(int eventId, void (*callback)(const BaseEventData*
     if (Callback* chain = Find(eventId)) chain->Remove(callback);
 }
 
-void EventManager::ClearEvent(int eventId) { Entries().erase(eventId); }
+void EventManager::ClearEvent(int eventId) {
+    Entries().erase(eventId);
+}
 
 void EventManager::TriggerEvent(int eventId, const BaseEventData* eventData) {
     Callback* chain = Find(eventId);
@@ -46,6 +50,8 @@ int EventManager::ListenerCount(int eventId) {
     return chain ? static_cast<int>(chain->Count()) : 0;
 }
 
-void EventManager::Reset() { Entries().clear(); }
+void EventManager::Reset() {
+    Entries().clear();
+}
 
 }  // namespace Oxbrace

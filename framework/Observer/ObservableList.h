@@ -44,7 +44,9 @@ public:
 
     const std::vector<T>& ReadOnlyList() const { return _list; }
     int Count() const { return static_cast<int>(_list.size()); }
-    bool Contains(const T& value) const { return std::find(_list.begin(), _list.end(), value) != _list.end(); }
+    bool Contains(const T& value) const {
+        return std::find(_list.begin(), _list.end(), value) != _list.end();
+    }
     // -1 when absent.
     int IndexOf(const T& item) const {
         auto it = std::find(_list.begin(), _list.end(), item);
@@ -94,8 +96,9 @@ public:
     }
     void RemoveRange(int index, int count) {
         if (index < 0 || count < 0 || index > Count() - count)
-            throw std::out_of_range("ObservableList: cannot remove " + std::to_string(count) + " items at index " +
-                                    std::to_string(index) + " from a list of " + std::to_string(Count()));
+            throw std::out_of_range("ObservableList: cannot remove " + std::to_string(count) +
+                                    " items at index " + std::to_string(index) + " from a list of " +
+                                    std::to_string(Count()));
         auto first = _list.begin() + index;
         auto last = first + count;
         std::vector<T> removed(std::make_move_iterator(first), std::make_move_iterator(last));
@@ -128,7 +131,9 @@ public:
 
 private:
     static bool IsAbsent(const T& value) {
-        if constexpr (requires { { value == nullptr } -> std::convertible_to<bool>; })
+        if constexpr (requires {
+                          { value == nullptr } -> std::convertible_to<bool>;
+                      })
             return value == nullptr;
         else
             return false;
@@ -136,8 +141,8 @@ private:
 
     std::size_t CheckedIndex(int index, const char* what) const {
         if (index < 0 || index >= Count())
-            throw std::out_of_range(std::string("ObservableList: cannot ") + what + " index " + std::to_string(index) +
-                                    " of a list of " + std::to_string(Count()));
+            throw std::out_of_range(std::string("ObservableList: cannot ") + what + " index " +
+                                    std::to_string(index) + " of a list of " + std::to_string(Count()));
         return static_cast<std::size_t>(index);
     }
     std::size_t CheckedInsertIndex(int index) const {

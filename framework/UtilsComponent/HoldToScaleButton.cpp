@@ -13,7 +13,9 @@ void HoldToScaleButton::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     if (_onHold) ApplyScale(_scaleValue);
 }
 
-void HoldToScaleButton::OnPointerUp(engine::PointerEventData& /*eventData*/) { Release(); }
+void HoldToScaleButton::OnPointerUp(engine::PointerEventData& /*eventData*/) {
+    Release();
+}
 
 void HoldToScaleButton::OnPointerEnter(engine::PointerEventData& /*eventData*/) {
     if (_onHold) ApplyScale(_scaleValue);
@@ -23,7 +25,9 @@ void HoldToScaleButton::OnPointerExit(engine::PointerEventData& /*eventData*/) {
     if (_onHold) ApplyScale(_baseScale);
 }
 
-void HoldToScaleButton::OnDisable() { Release(); }
+void HoldToScaleButton::OnDisable() {
+    Release();
+}
 
 void HoldToScaleButton::Release() {
     _onHold = false;

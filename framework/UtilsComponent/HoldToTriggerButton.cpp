@@ -4,7 +4,9 @@
 
 namespace Oxbrace {
 
-void HoldToTriggerButton::Awake() { _button = GetComponent<engine::Button>(); }
+void HoldToTriggerButton::Awake() {
+    _button = GetComponent<engine::Button>();
+}
 
 void HoldToTriggerButton::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     _holdingTime = 0;
@@ -12,7 +14,9 @@ void HoldToTriggerButton::OnPointerDown(engine::PointerEventData& /*eventData*/)
     _pressFrame = engine::Time::FrameCount();
 }
 
-void HoldToTriggerButton::OnPointerUp(engine::PointerEventData& /*eventData*/) { _onHold = false; }
+void HoldToTriggerButton::OnPointerUp(engine::PointerEventData& /*eventData*/) {
+    _onHold = false;
+}
 
 void HoldToTriggerButton::Update() {
     if (!_onHold || !_button || !_button->IsInteractable()) return;

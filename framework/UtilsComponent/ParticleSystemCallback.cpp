@@ -4,16 +4,21 @@ namespace Oxbrace {
 
 void ParticleSystemCallback::Awake() {
     _particleSystem = GetComponent<engine::ParticleBurst>();
-    if (_particleSystem) _stoppedKey = _particleSystem->onStopped.Add(this, &ParticleSystemCallback::OnParticleSystemStopped);
+    if (_particleSystem)
+        _stoppedKey = _particleSystem->onStopped.Add(this, &ParticleSystemCallback::OnParticleSystemStopped);
 }
 
-void ParticleSystemCallback::OnEnable() { _triggered = false; }
+void ParticleSystemCallback::OnEnable() {
+    _triggered = false;
+}
 
 void ParticleSystemCallback::OnDestroy() {
     if (_particleSystem) _particleSystem->onStopped.Remove(_stoppedKey);
 }
 
-void ParticleSystemCallback::OnParticleCollision(engine::GameObject& other) { EventOnParticleCollision.Invoke(other); }
+void ParticleSystemCallback::OnParticleCollision(engine::GameObject& other) {
+    EventOnParticleCollision.Invoke(other);
+}
 
 void ParticleSystemCallback::OnParticleSystemStopped() {
     if (_constrainOnStoppedTriggerOneTime && _triggered) return;
@@ -21,8 +26,12 @@ void ParticleSystemCallback::OnParticleSystemStopped() {
     EventOnParticleSystemStopped.Invoke();
 }
 
-void ParticleSystemCallback::OnParticleTrigger() { EventOnParticleTrigger.Invoke(); }
+void ParticleSystemCallback::OnParticleTrigger() {
+    EventOnParticleTrigger.Invoke();
+}
 
-void ParticleSystemCallback::OnParticleUpdateJobScheduled() { EventOnParticleUpdateJobScheduled.Invoke(); }
+void ParticleSystemCallback::OnParticleUpdateJobScheduled() {
+    EventOnParticleUpdateJobScheduled.Invoke();
+}
 
 }  // namespace Oxbrace

@@ -17,7 +17,8 @@
 namespace Oxbrace {
 
 void ScreenshotHandler::LateUpdate() {
-    if (engine::Device::IsDevelopmentBuild() && engine::Input::GetKeyDown(screenshotShortcut)) TakeScreenshot();
+    if (engine::Device::IsDevelopmentBuild() && engine::Input::GetKeyDown(screenshotShortcut))
+        TakeScreenshot();
 }
 
 std::string ScreenshotHandler::TakeScreenshot() {
@@ -31,9 +32,10 @@ std::string ScreenshotHandler::Folder() const {
 std::string ScreenshotHandler::FileNameFor(int width, int height) const {
     const engine::DateTime now = engine::Time::WallClock().Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return Folder() + "/screenshot_" + std::to_string(width) + "x" + std::to_string(height) + "_" + stamp + ".png";
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
+    return Folder() + "/screenshot_" + std::to_string(width) + "x" + std::to_string(height) + "_" + stamp +
+           ".png";
 }
 
 std::string ScreenshotHandler::CaptureScreen() {
@@ -46,11 +48,13 @@ std::string ScreenshotHandler::CaptureScreen() {
     std::error_code error;
     std::filesystem::create_directories(Folder(), error);
     if (error) {
-        engine::Debug::LogError("ScreenshotHandler: cannot make the folder '" + Folder() + "': " + error.message());
+        engine::Debug::LogError("ScreenshotHandler: cannot make the folder '" + Folder() +
+                                "': " + error.message());
         return {};
     }
     if (!app->Platform().Backend().SaveScreenshot(path)) {
-        engine::Debug::LogError("ScreenshotHandler: cannot write '" + path + "' (no finished frame with pixels)");
+        engine::Debug::LogError("ScreenshotHandler: cannot write '" + path +
+                                "' (no finished frame with pixels)");
         return {};
     }
     return path;

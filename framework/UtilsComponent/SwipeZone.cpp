@@ -11,7 +11,9 @@ engine::Vec2 SwipeZone::YUp(engine::Vec2 screenPixels) {
     return {screenPixels.x, static_cast<float>(engine::Screen::Height()) - screenPixels.y};
 }
 
-void SwipeZone::OnPointerDown(engine::PointerEventData& eventData) { _firstTouchPosition = YUp(eventData.position); }
+void SwipeZone::OnPointerDown(engine::PointerEventData& eventData) {
+    _firstTouchPosition = YUp(eventData.position);
+}
 
 void SwipeZone::OnPointerUp(engine::PointerEventData& eventData) {
     const int64_t frame = engine::Time::FrameCount();
@@ -28,9 +30,13 @@ void SwipeZone::OnPointerUp(engine::PointerEventData& eventData) {
     _lastPointerUpAt = frame;
 }
 
-void SwipeZone::Swipe() { OnZoneSwiped.Invoke(_swipeDirection); }
+void SwipeZone::Swipe() {
+    OnZoneSwiped.Invoke(_swipeDirection);
+}
 
-void SwipeZone::Press() { OnZonePressed.Invoke(); }
+void SwipeZone::Press() {
+    OnZonePressed.Invoke();
+}
 
 SwipeZone::ESwipeDirection SwipeZone::AngleToSwipeDirection(float angle) {
     if (angle < 45 || angle >= 315) return ESwipeDirection::Right;

@@ -13,7 +13,9 @@ namespace Oxbrace {
 // Tells taps from swipes on a UI element. A release farther than _minimalSwipeLength pixels from the
 // press is a swipe in one of four directions; one nearer than _maximumPressLength is a tap; anything
 // between raises nothing. Positions are kept in screen pixels with y pointing up.
-class SwipeZone : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class SwipeZone : public engine::Component,
+                  public engine::IPointerDownHandler,
+                  public engine::IPointerUpHandler {
 public:
     enum class ESwipeDirection : int32_t { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 

@@ -58,7 +58,8 @@ TEST_F(ScrollFocusTest, APointIsBroughtToTheMiddleOfTheViewWithinTheContentsEnds
 }
 
 TEST_F(ScrollFocusTest, AnItemIsFocusedOnItsCentre) {
-    engine::RectTransform& item = MakeRect("Item", *content, {0, 300}, {100, 100});  // centre 700 from the top
+    engine::RectTransform& item =
+        MakeRect("Item", *content, {0, 300}, {100, 100});  // centre 700 from the top
     FocusOnItem(*scroll, item);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), (1300.0f - 300) / 1400, 1e-3);
     // The item's place in the content does not depend on where the content has scrolled to.

@@ -44,7 +44,8 @@ protected:
         const std::vector<Segment> actual = Segments();
         ASSERT_EQ(actual.size(), expected.size()) << what;
         for (size_t i = 0; i < actual.size(); ++i) {
-            EXPECT_TRUE(engine::NearlyEqual(actual[i].from, expected[i].from)) << what << " #" << i << " from";
+            EXPECT_TRUE(engine::NearlyEqual(actual[i].from, expected[i].from))
+                << what << " #" << i << " from";
             EXPECT_TRUE(engine::NearlyEqual(actual[i].to, expected[i].to)) << what << " #" << i << " to";
         }
     }
@@ -58,20 +59,47 @@ TEST_F(GizmosDrawerTest, ShapesAreMadeOfTheSegmentsTheyDescribe) {
         std::vector<Segment> expected;
     };
     const std::vector<Case> cases = {
-        {"arrow", [] { GizmosDrawer::DrawArrow({1, 1, 0}, {0, 5, 0}, 2); }, {{{1, 1, 0}, {1, 3, 0}}}},
-        {"arrow without a direction", [] { GizmosDrawer::DrawArrow({1, 1, 0}, {}, 2); }, {}},
+        {"arrow",
+         [] {
+             GizmosDrawer::DrawArrow({1, 1, 0}, {0, 5, 0}, 2);
+         },
+         {{{1, 1, 0}, {1, 3, 0}}}},
+        {"arrow without a direction",
+         [] {
+             GizmosDrawer::DrawArrow({1, 1, 0}, {}, 2);
+         },
+         {}},
         {"arrow head swept back from +x",
-         [] { GizmosDrawer::DrawArrowEnd({}, {1, 0, 0}, Color::White(), 1, 30); },
+         [] {
+             GizmosDrawer::DrawArrowEnd({}, {1, 0, 0}, Color::White(), 1, 30);
+         },
          {{{1, 0, 0}, {1 - c30, s30, 0}},
           {{1, 0, 0}, {1 - c30, -s30, 0}},
           {{1, 0, 0}, {1 - c30, 0, s30}},
           {{1, 0, 0}, {1 - c30, 0, -s30}}}},
-        {"cross", [] { GizmosDrawer::DrawCross({0, 0, 3}, 2); }, {{{-1, -1, 3}, {1, 1, 3}}, {{-1, 1, 3}, {1, -1, 3}}}},
+        {"cross",
+         [] {
+             GizmosDrawer::DrawCross({0, 0, 3}, 2);
+         },
+         {{{-1, -1, 3}, {1, 1, 3}}, {{-1, 1, 3}, {1, -1, 3}}}},
         {"rectangle",
-         [] { GizmosDrawer::DrawRectangle(Vec3{0, 0, 1}, Vec3{4, 2, 2}); },
-         {{{2, 1, 2}, {-2, 1, 2}}, {{-2, 1, 2}, {-2, -1, 2}}, {{-2, -1, 2}, {2, -1, 2}}, {{2, -1, 2}, {2, 1, 2}}}},
-        {"rectangle from a Rect draws nothing", [] { GizmosDrawer::DrawRectangle(engine::Rect{0, 0, 1, 1}); }, {}},
-        {"ray", [] { GizmosDrawer::DrawRay({{1, 0, 0}, {0, 1, 0}}, 3); }, {{{1, 0, 0}, {1, 3, 0}}}},
+         [] {
+             GizmosDrawer::DrawRectangle(Vec3{0, 0, 1}, Vec3{4, 2, 2});
+         },
+         {{{2, 1, 2}, {-2, 1, 2}},
+          {{-2, 1, 2}, {-2, -1, 2}},
+          {{-2, -1, 2}, {2, -1, 2}},
+          {{2, -1, 2}, {2, 1, 2}}}},
+        {"rectangle from a Rect draws nothing",
+         [] {
+             GizmosDrawer::DrawRectangle(engine::Rect{0, 0, 1, 1});
+         },
+         {}},
+        {"ray",
+         [] {
+             GizmosDrawer::DrawRay({{1, 0, 0}, {0, 1, 0}}, 3);
+         },
+         {{{1, 0, 0}, {1, 3, 0}}}},
         {"gizmo cube turned with its transform",
          [] {
              engine::GameObject& go = engine::GameObject::Create("box");
@@ -80,7 +108,10 @@ TEST_F(GizmosDrawerTest, ShapesAreMadeOfTheSegmentsTheyDescribe) {
              GizmosDrawer::DrawGizmoCube(go.transform(), {1, 0, 0}, {2, 2, 2});
          },
          // corners (2, 1), (0, 1), (0, -1), (2, -1) turned a quarter about the object at (10, 0)
-         {{{9, 2, 0}, {9, 0, 0}}, {{9, 0, 0}, {11, 0, 0}}, {{11, 0, 0}, {11, 2, 0}}, {{11, 2, 0}, {9, 2, 0}}}},
+         {{{9, 2, 0}, {9, 0, 0}},
+          {{9, 0, 0}, {11, 0, 0}},
+          {{11, 0, 0}, {11, 2, 0}},
+          {{11, 2, 0}, {9, 2, 0}}}},
     };
     for (const Case& c : cases) {
         DebugLineOverlay::Clear();

@@ -58,7 +58,9 @@ TEST_F(EventManagerTest, UnregisterKeepsTheEntryAndClearEventDropsIt) {
 
 void CountCall(const BaseEventData*);
 int g_countCalls = 0;
-void CountCall(const BaseEventData*) { ++g_countCalls; }
+void CountCall(const BaseEventData*) {
+    ++g_countCalls;
+}
 
 TEST_F(EventManagerTest, AFunctionRegisteredTwiceIsTakenOffOneOccurrenceAtATime) {
     g_countCalls = 0;

@@ -36,16 +36,27 @@ TEST(ObservableList, EachMutationReportsTheListAfterItAndTheItemsThatMoved) {
     };
     const std::vector<Case> cases = {
         {"Add", [](auto& l) { l.Add("e"); }, {"a", "b", "c", "d", "e"}, {"e"}},
-        {"AddRange", [](auto& l) { l.AddRange(Strings{"e", "f"}); }, {"a", "b", "c", "d", "e", "f"}, {"e", "f"}},
+        {"AddRange",
+         [](auto& l) {
+             l.AddRange(Strings{"e", "f"});
+         },
+         {"a", "b", "c", "d", "e", "f"},
+         {"e", "f"}},
         {"Insert", [](auto& l) { l.Insert(1, "x"); }, {"a", "x", "b", "c", "d"}, {"x"}},
         {"Insert at the end", [](auto& l) { l.Insert(4, "x"); }, {"a", "b", "c", "d", "x"}, {"x"}},
-        {"InsertRange", [](auto& l) { l.InsertRange(2, Strings{"x", "y"}); }, {"a", "b", "x", "y", "c", "d"},
+        {"InsertRange",
+         [](auto& l) {
+             l.InsertRange(2, Strings{"x", "y"});
+         },
+         {"a", "b", "x", "y", "c", "d"},
          {"x", "y"}},
         {"Remmove", [](auto& l) { l.Remmove("c"); }, {"a", "b", "d"}, {"c"}},
         {"Remmove absent", [](auto& l) { l.Remmove("z"); }, {"a", "b", "c", "d"}, {"z"}},
         {"RemoveAt", [](auto& l) { l.RemoveAt(0); }, {"b", "c", "d"}, {"a"}},
         {"RemoveRange", [](auto& l) { l.RemoveRange(1, 2); }, {"a", "d"}, {"b", "c"}},
-        {"RemoveAll", [](auto& l) { l.RemoveAll([](const std::string& s) { return s != "b"; }); }, {"b"},
+        {"RemoveAll",
+         [](auto& l) { l.RemoveAll([](const std::string& s) { return s != "b"; }); },
+         {"b"},
          {"a", "c", "d"}},
         {"Clear", [](auto& l) { l.Clear(); }, {}, {"a", "b", "c", "d"}},
         {"ForceSetList", [](auto& l) { l.ForceSetList({"q"}); }, {"q"}, {"a", "b", "c", "d"}},

@@ -51,11 +51,9 @@ TEST_F(AdaptiveResolutionTest, PicksTheFirstClassBelowTheAspectAndScalesTheBaseS
         float expectedOrtho;
     };
     const std::vector<Case> cases = {
-        {2400, 1080, false, 0, 12.5f},
-        {1080, 2400, false, 0, 12.5f},  // portrait reads the same
+        {2400, 1080, false, 0, 12.5f},  {1080, 2400, false, 0, 12.5f},  // portrait reads the same
         {1080, 2160, false, 1, 11.25f},  // exactly 2.0 is not above the first class
-        {768, 1024, false, 2, 7.5f},
-        {1300, 1000, false, -1, 0},  // 1.3 is not above the last class
+        {768, 1024, false, 2, 7.5f},    {1300, 1000, false, -1, 0},  // 1.3 is not above the last class
         {2400, 1080, true, 0, 8},
     };
     for (const Case& c : cases) {

@@ -67,7 +67,7 @@ TEST_F(ScreenshotHandlerTest, WritesTheFrameIntoItsFolderNamedBySizeAndLocalTime
 TEST_F(ScreenshotHandlerTest, AFailedCaptureIsReportedAndGivesNoFileName) {
     ErrorCatcher catcher;
     EXPECT_EQ(handler->CaptureScreen(), "");  // no application running
-    engine::HeadlessPlatform headless;  // records draw calls, has no pixels to write
+    engine::HeadlessPlatform headless;        // records draw calls, has no pixels to write
     engine::Application app(headless, *world, {});
     app.RunFrame();
     EXPECT_EQ(handler->CaptureScreen(), "");

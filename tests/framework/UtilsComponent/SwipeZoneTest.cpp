@@ -18,7 +18,8 @@ protected:
         Image& image = MakeImage("Zone", *canvas, {}, {1000, 1800});
         zone = &image.gameObject().AddComponent<Oxbrace::SwipeZone>();
         zone->OnZonePressed.Add([this] { log.push_back("tap"); });
-        zone->OnZoneSwiped.Add([this](Dir d) { log.push_back("swipe:" + std::to_string(static_cast<int>(d))); });
+        zone->OnZoneSwiped.Add(
+            [this](Dir d) { log.push_back("swipe:" + std::to_string(static_cast<int>(d))); });
         FrameOf(1.0 / 60.0);
         start = Center(*zone);
     }
@@ -58,8 +59,8 @@ TEST_F(SwipeZoneTest, AnglesMapToDirectionsWithTheLowerEdgeOfEachQuarterIncluded
         Dir expected;
     };
     const std::vector<Case> cases = {
-        {0, Dir::Right},   {44.99f, Dir::Right}, {45, Dir::Up},      {134.99f, Dir::Up},
-        {135, Dir::Left},  {225, Dir::Down},     {314.99f, Dir::Down}, {315, Dir::Right},
+        {0, Dir::Right},       {44.99f, Dir::Right},       {45, Dir::Up},        {134.99f, Dir::Up},
+        {135, Dir::Left},      {225, Dir::Down},           {314.99f, Dir::Down}, {315, Dir::Right},
         {359.99f, Dir::Right}, {std::nanf(""), Dir::None},
     };
     for (const Case& c : cases)
