@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace Oxbrace {
@@ -18,5 +19,7 @@ void SetActiveChilds(engine::GameObject& obj, bool value) {
     const std::vector<engine::Transform*> children = obj.transform().Children();
     for (engine::Transform* child : children) child->gameObject().SetActive(value);
 }
+
+bool IsPrefab(const engine::GameObject& obj) { return obj.GetScene().RootCount() == 0; }
 
 }  // namespace Oxbrace

@@ -62,6 +62,21 @@ engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Ve
     return {pivot.x + cosA * dx - sinA * dy, pivot.y + sinA * dx + cosA * dy, 0.0f};
 }
 
+engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Vec3 eulerAngles) {
+    engine::Vec3 v = point - pivot;
+    auto turn = [](float& a, float& b, float degrees) {  // a toward b by degrees
+        const float r = degrees * MathUtils::DEG_TO_RAD;
+        const float c = std::cos(r), s = std::sin(r);
+        const float na = c * a - s * b, nb = s * a + c * b;
+        a = na;
+        b = nb;
+    };
+    turn(v.x, v.y, eulerAngles.z);
+    turn(v.y, v.z, eulerAngles.x);
+    turn(v.z, v.x, eulerAngles.y);
+    return pivot + v;
+}
+
 engine::Vec2 VectorHelper::RotateVector2(engine::Vec2 vector, float angle) {
     if (angle == 0.0f) return vector;  // exact: no float noise for the common unrotated case
     const float a = angle * MathUtils::DEG_TO_RAD;

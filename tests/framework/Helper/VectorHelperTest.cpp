@@ -121,5 +121,21 @@ TEST(VectorHelper, IntersectLineSegments2D) {
     }
 }
 
+TEST(VectorHelper, RotatePointAroundPivotByEulerAnglesTurnsAboutZThenXThenY) {
+    struct Case {
+        engine::Vec3 point, pivot, euler, expected;
+    };
+    const Case cases[] = {
+        {{2, 1, 5}, {1, 1, 0}, {0, 0, 90}, {1, 2, 5}},  // the 2D turn, keeping z
+        {{1, 0, 0}, {}, {0, 90, 0}, {0, 0, -1}},
+        {{0, 1, 0}, {}, {90, 0, 0}, {0, 0, 1}},
+        {{1, 0, 0}, {}, {90, 0, 90}, {0, 0, 1}},  // z first: x to y, then x tips y onto z
+        {{3, 4, 5}, {3, 4, 5}, {10, 20, 30}, {3, 4, 5}},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(engine::NearlyEqual(VectorHelper::RotatePointAroundPivot(c.point, c.pivot, c.euler), c.expected))
+            << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+}
+
 }  // namespace
 }  // namespace Oxbrace
