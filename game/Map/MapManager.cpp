@@ -106,8 +106,10 @@ void MapManager::ClaimMap(int mapId) {
 void MapManager::ClearNotifyNewMapStatus() {
     RedDotManager::SetRedDotStatus(ERedDotType::Map, false);
     if (!_mapConfigSO) return;
+    // The selected map counts as seen too: otherwise a map given by the one-time choice and claimed
+    // later would raise the badge the moment the player picks another one.
     for (const MapData& row : _mapConfigSO->MapDatas()) {
-        if (row.status == EStatus::Unlocked && !IsNotified(row.id)) {
+        if (row.status != EStatus::Locked && !IsNotified(row.id)) {
             _saveData.notifiedMaps.push_back(row.id);
             _dataChanged = true;
         }

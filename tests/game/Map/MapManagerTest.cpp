@@ -145,11 +145,16 @@ TEST_F(MapManagerTest, ClaimedRewardMapsOpenAndTheBadgeStaysDownOnceSeen) {
 
     manager->ClearNotifyNewMapStatus();
     EXPECT_FALSE(Badge());
-    EXPECT_EQ(manager->GetSaveData().notifiedMaps, (std::vector<int>{1, 5}));
+    EXPECT_EQ(manager->GetSaveData().notifiedMaps, (std::vector<int>{1, 5, 6}));
     // A second claim is listed again and changes nothing else; a map already seen raises no badge.
     manager->ClaimMap(5);
     EXPECT_EQ(manager->GetSaveData().claimedMapIds, (std::vector<int>{5, 5}));
     EXPECT_EQ(table.GetMapData(5)->status, EStatus::Unlocked);
+    EXPECT_FALSE(Badge());
+    // The seasonal map was seen while selected: claimed and left, it is no news.
+    manager->ClaimMap(6);
+    ASSERT_TRUE(manager->SetCurMapId(1));
+    EXPECT_EQ(table.GetMapData(6)->status, EStatus::Unlocked);
     EXPECT_FALSE(Badge());
     // The check only ever raises the badge: a newly opened map does, and it stays up until seen.
     profile->SetCurLevel(5);
