@@ -17,6 +17,15 @@ GameAssets& GameAssets::Load() {
     assets->units.Init();
     assets->levels.SetUnitConfigSO(&assets->units);
     assets->levels.Load();
+    assets->achievements.SetUnitConfigSO(&assets->units);
+    assets->achievements.Load();
+    assets->dailyGifts.SetUnitConfigSO(&assets->units);
+    assets->dailyGifts.Load();
+    assets->bosses.SetUnitConfigSO(&assets->units);
+    assets->bosses.Load();
+    assets->bonusLevels.SetUnitConfigSO(&assets->units);
+    assets->bonusLevels.Load();
+    assets->maps.Load();
     Slot() = std::move(assets);
     return *Slot();
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "game/BonusLevel/BonusLevelConfigSO.h"
+#include "game/BossMode/BossModeConfigSO.h"
+#include "game/Achievement/AchievementConfigSO.h"
 #include "game/Core/LevelConfigSO.h"
+#include "game/DailyGift/DailyGiftConfigSO.h"
+#include "game/Map/MapConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 
 namespace app {
@@ -9,6 +14,11 @@ namespace app {
 struct GameAssets {
     Quillfen::UnitConfigSO units;
     Quillfen::LevelConfigSO levels;
+    Quillfen::AchievementConfigSO achievements;
+    Quillfen::DailyGiftConfigSO dailyGifts;
+    Quillfen::BossModeConfigSO bosses;
+    Quillfen::BonusLevelConfigSO bonusLevels;
+    Quillfen::MapConfigSO maps;
 
     // Throws the table's error (file, row, column, fault) when a table does not load.
     static GameAssets& Load();

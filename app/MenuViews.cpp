@@ -1,10 +1,13 @@
 #include "app/MenuViews.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/SharedWidgets.h"
 #include "app/UiKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -12,8 +15,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Main/Define.h"
+#include "game/RedDot/RedDotListener.h"
 #include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Menu/GameTutorialMenu.h"
+#include "game/UI/Menu/BonusCoinGroup.h"
 #include "game/UI/Menu/LevelGroup.h"
 #include "game/UI/Menu/LevelProgressItemView.h"
 #include "game/UI/Menu/RefundIcon.h"
@@ -82,6 +87,19 @@ Button& SideButton(Transform* parent, const char* name, const char* caption, con
     return b;
 }
 
+// The listener stays on while the dot it drives is hidden, so it keeps hearing its badges.
+void RedDotBadge(Button& button, std::vector<Quillfen::ERedDotType> types) {
+    GameObject& holder = Node(&button.transform(), "redDot", Anchor{{1, 1}, {1, 1}}, {-14, -14}, {44, 44});
+    Image& dot = Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
+    dot.raycastTarget = false;
+    dot.gameObject().SetActive(false);
+    auto& listener = holder.AddComponent<Quillfen::RedDotListener>();
+    listener._redDotTypes = std::move(types);
+    listener.OnCheckedRedDotStats.Add([go = Ref<GameObject>(&dot.gameObject())](bool on) {
+        if (go) go->SetActive(on);
+    });
+}
+
 Quillfen::LevelGroup& LevelStrip(Transform* parent) {
     GameObject& go = Node(parent, "levelGroup", Anchor::Top(), {0, -230}, {900, 170});
     auto& strip = go.AddComponent<Quillfen::LevelGroup>();
@@ -116,8 +134,10 @@ GameObject& BuildGameMenu(Transform* parent) {
     Transform* t = &root.transform();
 
     menu._levelGroup = &LevelStrip(t).gameObject();
-    GameObject& bonus = Node(t, "bonusCoinGroup", Anchor::Top(), {0, -230}, {600, 90});
-    Text(&bonus.transform(), "coinText", "Bonus level", 52, palette::Accent, Anchor::Stretch(), {}, {0, 0});
+    GameObject& bonus = Node(t, "bonusCoinGroup", Anchor::Top(), {0, -230}, {600, 170});
+    Text(&bonus.transform(), "title", "Bonus level", 52, palette::Accent, Anchor::Top(), {0, -35}, {600, 70});
+    bonus.AddComponent<Quillfen::BonusCoinGroup>()._coinText =
+        &Text(&bonus.transform(), "coinText", "0", 64, palette::Accent, Anchor::Bottom(), {0, 45}, {600, 90});
     menu._bonusCoinGroup = &bonus;
 
     GameObject& group = Node(t, "buttonGroup", Anchor::Stretch(), {}, {0, 0});
@@ -153,6 +173,8 @@ GameObject& BuildGameMenu(Transform* parent) {
     menu._pvpButton = &SideButton(g, "pvpButton", "Arena", RIGHT, 240);
     menu._coinOfferButton = &SideButton(g, "coinOfferButton", "Coins", LEFT, -40);
     menu._unitOfferButton = &SideButton(g, "unitOfferButton", "Units+", RIGHT, -40);
+    RedDotBadge(*menu._achievementButton, {Quillfen::ERedDotType::Achievement});
+    RedDotBadge(*menu._dailyGiftButton, {Quillfen::ERedDotType::DailyGift});
     menu._buttonGroup = &group;
     return root;
 }

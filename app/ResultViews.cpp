@@ -21,6 +21,7 @@
 #include "game/UI/Result/RateUsPopup.h"
 #include "game/UI/Result/RefundPopup.h"
 #include "game/UI/Result/ResultPopup.h"
+#include "game/UI/Result/RewardPopup.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
@@ -180,6 +181,29 @@ GameObject& BuildFreeUnitPopup(Transform* parent) {
     return root;
 }
 
+// Unit rewards and other rewards have their own picture and count, so each can be laid out for its
+// kind of icon; the popup shows one pair.
+GameObject& BuildRewardPopup(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<Quillfen::RewardPopup>();
+    Image& card = PopupRoot(view, root, {900, 1000});
+    Title(&card.transform(), "REWARD");
+    view._image = &Panel(&card.transform(), "image", Sprite::Circle(), Color::White(), Anchor::Center(), {0, 120},
+                         {240, 240});
+    view._quantityText = &Text(&card.transform(), "quantityText", "0", 80, palette::Accent, Anchor::Center(),
+                               {0, -70}, {600, 110});
+    view._unitImage = &Panel(&card.transform(), "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(),
+                             {0, 120}, {280, 280});
+    view._unitQuantityText = &Text(&card.transform(), "unitQuantityText", "x1", 72, palette::Text, Anchor::Center(),
+                                   {200, 20}, {200, 100});
+    Button& ads = TextButton(&card.transform(), "adsButton", "", palette::Good, Anchor::Bottom(), {0, 300}, {560, 150});
+    view._adsButton = &ads;
+    view._adsButtonText = &CaptionOf(ads);
+    view._closeButton = &TextButton(&card.transform(), "closeButton", "CLOSE", palette::CardEdge, Anchor::Bottom(),
+                                    {0, 120}, {380, 130});
+    return root;
+}
+
 GameObject& BuildRateUsPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RATE_US_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::RateUsPopup>();
@@ -210,6 +234,7 @@ void RegisterResultViews() {
     Templates::Register(std::string("UI/") + Define::UIName::MERGE_UNIT_POPUP, BuildMergeUnitPopup);
     Templates::Register(std::string("UI/") + Define::UIName::FREE_UNIT_POPUP, BuildFreeUnitPopup);
     Templates::Register(std::string("UI/") + Define::UIName::RATE_US_POPUP, BuildRateUsPopup);
+    Templates::Register(std::string("UI/") + Define::UIName::REWARD_POPUP, BuildRewardPopup);
 }
 
 }  // namespace app

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/BonusCoinVfx.h"
 #include "app/GameAssets.h"
 #include "app/GameBoard.h"
 #include "app/GameFlowScene.h"
 #include "app/GameLayers.h"
+#include "app/GameMapScene.h"
 #include "app/UiKit.h"
 #include "app/UnitTemplates.h"
 #include "app/UnitWidgets.h"
@@ -26,9 +28,13 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "game/Achievement/AchievementManager.h"
+#include "game/BonusLevel/BonusLevelManager.h"
+#include "game/BossMode/BossModeManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/TutorialManager.h"
+#include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameAnalytics.h"
@@ -37,8 +43,14 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
+#include "game/Map/MapManager.h"
+#include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Other/SplashUI.h"
+#include "game/UI/Result/ResultPopup.h"
 #include "services/ads/AdsManagerMax.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/InternalOsNotification.h"
+#include "services/review/ReviewClientManager.h"
 
 namespace app {
 
@@ -73,14 +85,44 @@ void BuildMain(Scene&) {
     managers.AddComponent<Oxbrace::SaveManager>();
     managers.AddComponent<Oxbrace::InternetChecker>();
     managers.AddComponent<Oxbrace::SoundManager>();
-    managers.AddComponent<Quillfen::UserData>();
+    managers.AddComponent<Quillfen::UserData>().SetHooks(Quillfen::GameAnalytics::ProfileHooks());
     managers.AddComponent<Quillfen::GameSound>();
     // The ad facade sits beside the wrapper it drives.
     managers.AddComponent<Dastrel::Libs::AdsManagerMax>();
     managers.AddComponent<Quillfen::GameAds>();
+    // The analytics facade sits beside the client it drives.
+    managers.AddComponent<Dastrel::Libs::AnalyticsManager>();
     managers.AddComponent<Quillfen::GameAnalytics>();
+    // The notification facade takes the scheduler beside it when it wakes.
+    managers.AddComponent<Dastrel::Libs::OsNotification::InternalOsNotification>();
     managers.AddComponent<Quillfen::GameNotifications>();
+    managers.AddComponent<Dastrel::Libs::ReviewClientManager>();
     managers.AddComponent<Quillfen::TutorialManager>();
+    managers.AddComponent<Quillfen::BossModeManager>()._bossModeConfigSO = &assets.bosses;
+    auto& bonusLevel = managers.AddComponent<Quillfen::BonusLevelManager>();
+    bonusLevel._bonusLevelConfigSO = &assets.bonusLevels;
+    bonusLevel._blastCoinVfxPf = Templates::Load(BonusCoinVfx::PATH);
+    managers.AddComponent<Quillfen::DailyGiftManager>()._config = &assets.dailyGifts;
+    managers.AddComponent<Quillfen::AchievementManager>()._achievementConfigSO = &assets.achievements;
+    managers.AddComponent<Quillfen::MapManager>()._mapConfigSO = &assets.maps;
+    Quillfen::GameMenu::sources.dailyGiftShowIcon = [] {
+        return Quillfen::DailyGiftManager::IsSingletonAlive() && Quillfen::DailyGiftManager::I()->IsShowIcon();
+    };
+    Quillfen::GameMenu::sources.dailyGiftShowPopup = [] {
+        return Quillfen::DailyGiftManager::IsSingletonAlive() && Quillfen::DailyGiftManager::I()->IsShowPopup();
+    };
+    Quillfen::GameMenu::sources.bossPopupOpened = [] {
+        const auto* bosses = Quillfen::BossModeManager::I();
+        return bosses && bosses->IsPopupOpened();
+    };
+    Quillfen::GameMenu::sources.showBonusLevel = [] {
+        const auto* bonus = Quillfen::BonusLevelManager::I();
+        return bonus && bonus->IsShowBonusLevel();
+    };
+    Quillfen::ResultPopup::bonusCoinSource = [] {
+        const auto* bonus = Quillfen::BonusLevelManager::I();
+        return bonus ? bonus->CurCoinBonus() : 0;
+    };
     GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>()._attackTextPf =
         Templates::Load(UnitWidgets::ATTACK_TEXT);
 
@@ -102,6 +144,7 @@ void BuildGame(Scene&) {
     cameraObject.AddComponent<Camera>().orthographicSize = 8;
 
     GameBoard::Boards boards = GameBoard::Build();
+    GameMapScene::Build();  // behind the boards; it moves them onto its battlefield's places
     auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
     game.playerGrid = boards.playerGrid;
     game.enemyGrid = boards.enemyGrid;
@@ -117,6 +160,7 @@ const char* RegisterScenes(World& world) {
     GameLayers::Define();
     RegisterViews();
     UnitTemplates::Register();
+    BonusCoinVfx::Register();
     world.RegisterScene(Define::SceneName::SPLASH, BuildSplash);
     world.RegisterScene(Define::SceneName::MAIN, BuildMain);
     world.RegisterScene(Define::SceneName::GAME, BuildGame);

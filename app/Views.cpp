@@ -15,6 +15,7 @@
 #include "game/UI/Other/LoadingUI.h"
 #include "game/UI/Other/MessagePopup.h"
 #include "game/UI/Other/PopupAnimator.h"
+#include "services/review/RatingPopupSub.h"
 
 namespace app {
 
@@ -125,6 +126,30 @@ GameObject& BuildCoinFlyUI(Transform* parent) {
     return root;
 }
 
+// Five star buttons, each holding its filled star, and the remind-later button; no code of the game
+// opens it.
+GameObject& BuildRatingPopupSub(Transform* parent) {
+    using Dastrel::Libs::RatingPopupSub;
+    GameObject& root = Node(parent, RatingPopupSub::VIEW_ID, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<RatingPopupSub>();
+    Backdrop(&root.transform());
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card, Anchor::Center(), {}, {940, 700});
+    Text(&card.transform(), "title", "RATE US", 80, palette::Accent, Anchor::Top(), {0, -90}, {860, 120}).bold = true;
+    for (int i = 0; i < 5; ++i) {
+        Vec2 at{-320.0f + 160.0f * static_cast<float>(i), 20};
+        Button& star = TextButton(&card.transform(), "starButton" + std::to_string(i), "", palette::CardEdge,
+                                  Anchor::Center(), at, {140, 140});
+        view._starButtons.emplace_back(&star);
+        Image& fill = Panel(&star.transform(), "starFill", Sprite::Circle(), palette::Accent, Anchor::Center(), {},
+                            {110, 110});
+        fill.raycastTarget = false;
+        view._starFills.emplace_back(&fill.gameObject());
+    }
+    view._remindLaterButton = &TextButton(&card.transform(), "remindLaterButton", "LATER", palette::CardEdge,
+                                          Anchor::Bottom(), {0, 110}, {380, 120});
+    return root;
+}
+
 }  // namespace
 
 void RegisterViews() {
@@ -133,6 +158,7 @@ void RegisterViews() {
     Register(Define::UIName::LOADING_AD_POPUP, BuildLoadingAdPopup);
     Register(Define::UIName::FADER_UI, BuildFaderUI);
     Register(Define::UIName::COIN_FLY_UI, BuildCoinFlyUI);
+    Register(Dastrel::Libs::RatingPopupSub::VIEW_ID, BuildRatingPopupSub);
     // Not views, but the same family of widgets: the bar and damage text every unit carries.
     UnitWidgets::Register();
     RegisterResultViews();

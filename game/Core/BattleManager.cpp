@@ -8,12 +8,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "framework/Sound/SoundManager.h"
+#include "game/BossMode/BossModeManager.h"
 #include "game/Core/GameCamera.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAnalytics.h"
 #include "game/Skill/BaseSkillLogic.h"
 
 namespace Quillfen {
@@ -68,6 +70,7 @@ void BattleManager::StartBattle() {
         engine::Debug::Log("BattleManager: a battle is already running; StartBattle ignored");
         return;
     }
+    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->LogEventBattleStart();
     ++_battleId;
     PlayerDeadCount = 0;
     EnemyDeadCount = 0;
@@ -141,12 +144,26 @@ void BattleManager::EndBattle(bool isPlayerWin) {
     engine::Time::SetTimeScale(1);
     _endBattleTime = static_cast<float>(engine::Time::Seconds());
     SetState(isPlayerWin ? EGameState::Win : EGameState::Lose);
+    if (GameAnalytics* analytics = GameAnalytics::I())
+        analytics->LogEventBattleResult(isPlayerWin, _endBattleTime - _startBattleTime);
     engine::Debug::Log("BattleManager: battle " + std::string(isPlayerWin ? "won" : "lost") + " after " +
                        std::to_string(_endBattleTime - _startBattleTime) + " s of game time");
     PlaySound(isPlayerWin ? Define::SoundName::SFX_WIN : Define::SoundName::SFX_LOSE);
     ListenForDeaths(false);
     StartCoroutine(CREndBattle(isPlayerWin));
 }
+
+namespace {
+// The result screen still opens for a boss the record does not know: the win is reported, not lost.
+void MarkBossCleared(const std::string& bossId) {
+    if (!BossModeManager::IsSingletonAlive()) return;
+    try {
+        BossModeManager::I()->ClearBoss(bossId);
+    } catch (const std::logic_error& error) {
+        engine::Debug::LogError(std::string("BattleManager: a won boss fight was not recorded: ") + error.what());
+    }
+}
+}  // namespace
 
 engine::Routine BattleManager::CREndBattle(bool isPlayerWin) {
     IsPlayerWin = isPlayerWin;
@@ -157,6 +174,9 @@ engine::Routine BattleManager::CREndBattle(bool isPlayerWin) {
             OpenResultScreen(Define::UIName::PVP_RESULT_POPUP);
             break;
         case EGameMode::Boss:
+            if (isPlayerWin) MarkBossCleared(Game().CurBossModeData.bossId);
+            OpenResultScreen(Define::UIName::RESULT_POPUP);
+            break;
         case EGameMode::Normal:
         case EGameMode::Bonus:
             OpenResultScreen(Define::UIName::RESULT_POPUP);

@@ -10,7 +10,11 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "game/Achievement/AchievementManager.h"
+#include "game/BonusLevel/BonusLevelManager.h"
+#include "game/BossMode/BossModeManager.h"
 #include "game/Core/TutorialManager.h"
+#include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameAnalytics.h"
@@ -18,9 +22,11 @@
 #include "game/Main/KeptRecord.h"
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
+#include "game/Map/MapManager.h"
 #include "game/UI/Other/LoadingUI.h"
 #include "game/UI/Other/MessagePopup.h"
 #include "services/ads/AdsManagerMax.h"
+#include "services/notifications/InternalOsNotification.h"
 
 namespace Quillfen {
 
@@ -38,8 +44,17 @@ Oxbrace::ISaveable& RecordFor(const std::string& key) {
     if (key == "AdsManagerMax" && Dastrel::Libs::AdsManagerMax::IsSingletonAlive())
         return *Dastrel::Libs::AdsManagerMax::I();
     if (key == "UserData" && UserData::IsSingletonAlive()) return *UserData::I();
+    if (key == GameAnalytics::SAVE_KEY && GameAnalytics::IsSingletonAlive()) return *GameAnalytics::I();
     if (key == "SoundManager" && Oxbrace::SoundManager::IsSingletonAlive()) return *Oxbrace::SoundManager::I();
     if (key == TutorialManager::SAVE_KEY && TutorialManager::IsSingletonAlive()) return *TutorialManager::I();
+    if (key == BossModeManager::SAVE_KEY && BossModeManager::IsSingletonAlive()) return *BossModeManager::I();
+    if (key == BonusLevelManager::SAVE_KEY && BonusLevelManager::IsSingletonAlive()) return *BonusLevelManager::I();
+    if (key == DailyGiftManager::SAVE_KEY && DailyGiftManager::IsSingletonAlive()) return *DailyGiftManager::I();
+    if (key == AchievementManager::SAVE_KEY && AchievementManager::IsSingletonAlive()) return *AchievementManager::I();
+    if (key == Dastrel::Libs::OsNotification::InternalOsNotification::SAVE_KEY &&
+        Dastrel::Libs::OsNotification::InternalOsNotification::IsSingletonAlive())
+        return *Dastrel::Libs::OsNotification::InternalOsNotification::I();
+    if (key == MapManager::SAVE_KEY && MapManager::IsSingletonAlive()) return *MapManager::I();
     return KeptRecord::For(key);
 }
 

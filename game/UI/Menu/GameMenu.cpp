@@ -8,6 +8,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/ViewOpener.h"
+#include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
@@ -64,6 +65,9 @@ void GameMenu::OnOpen() {
             _modeKey = game->GameMode.OnValueChanged.Add(this, &GameMenu::GameMode_OnChanged);
         }
         _closedKey = Oxbrace::UIManager::OnClosedView.Add(this, &GameMenu::UIManager_OnClosedView);
+        _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add([self = engine::Ref<GameMenu>(this)] {
+            if (self) SetActive(self->_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
+        });
         _subscribed = true;
     }
     GameState_OnChanged(game ? game->GameState.Value() : EGameState::Home);
@@ -82,6 +86,7 @@ void GameMenu::OnClose() {
         game->GameMode.OnValueChanged.Remove(_modeKey);
     }
     Oxbrace::UIManager::OnClosedView.Remove(_closedKey);
+    DailyGiftManager::OnLastClaimDayChanged.Remove(_lastClaimDayKey);
 }
 
 void GameMenu::GameState_OnChanged(EGameState state) { SetActive(_buttonGroup.Get(), state == EGameState::Home); }

@@ -77,6 +77,7 @@ private:
     engine::ListenerKey _stateKey;
     engine::ListenerKey _modeKey;
     engine::ListenerKey _closedKey;
+    engine::ListenerKey _lastClaimDayKey;
     bool _subscribed = false;
     bool _buttonsBound = false;
     int _chainRuns = 0;

@@ -9,6 +9,7 @@
 #include "game/Core/Unit/UnitData.h"
 #include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/GameSound.h"
+#include "game/Map/MapManager.h"
 #include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
@@ -107,14 +108,16 @@ void RewardPopup::OnAdResult(bool earned) {
     CloseSelf(false);
 }
 
-// RewardData grants no map: the map owner does. Until it exists the map is written down as owed,
-// so a map won here is never lost.
+// RewardData grants no map: the map owner claims it. Without the owner the map is written down as
+// owed, and the owner claims it when it loads, so a map won here is never lost.
 void RewardPopup::Grant() const {
     if (_rewardData.type != ERewardType::Map) {
         _rewardData.ClaimReward(1, true);
         return;
     }
-    if (DailyGiftManager* gifts = DailyGiftManager::I())
+    if (MapManager* maps = MapManager::I())
+        maps->ClaimMap(_rewardData.mapId);
+    else if (DailyGiftManager* gifts = DailyGiftManager::I())
         gifts->OweMapReward(_rewardData.mapId);
     else
         engine::Debug::LogError("RewardPopup: map " + std::to_string(_rewardData.mapId) +
