@@ -21,11 +21,9 @@ void BonusLevelConfigSO::PrepareRows(std::vector<BonusLevelData>& rows, const Ox
     for (size_t i = 0; i < rows.size(); ++i) {
         BonusLevelData& row = rows[i];
         if (!(row.statScale > 0.0f)) throw table.ErrorAt(i, "statScale", "the stat scale must be above 0");
-        std::string why;
-        auto grid = GridData::Create(*_unitConfigSO, row.enemyGridStr, &why);
+        std::string why;  // an army is never empty: the coins per destroyed enemy divide by its size
+        auto grid = GridData::CreateArmy(*_unitConfigSO, row.enemyGridStr, &why);
         if (!grid) throw table.ErrorAt(i, "enemyGridStr", why);
-        // The coins per destroyed enemy are divided by the army's size, and an empty army never loses.
-        if (grid->slotUnitDic.Empty()) throw table.ErrorAt(i, "enemyGridStr", "the layout holds no unit");
         row.enemyGridData = std::move(*grid);
     }
 }

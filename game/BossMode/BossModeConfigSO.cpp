@@ -40,10 +40,8 @@ void BossModeConfigSO::PrepareRows(std::vector<BossModeData>& rows, const Oxbrac
         if (!_unitConfigSO->GetUnitData(row.unitIdReward))
             throw table.ErrorAt(i, "unitIdReward", "\"" + row.unitIdReward + "\" is not in the unit table");
         std::string why;
-        auto grid = GridData::Create(*_unitConfigSO, row.enemyGridStr, &why);
+        auto grid = GridData::CreateArmy(*_unitConfigSO, row.enemyGridStr, &why);
         if (!grid) throw table.ErrorAt(i, "enemyGridStr", why);
-        // A side without units never loses a unit, so such a battle would never end.
-        if (grid->slotUnitDic.Empty()) throw table.ErrorAt(i, "enemyGridStr", "the layout holds no unit");
         row.enemyGridData = std::move(*grid);
         row.status = BossModeData::EStatus::NotCleared;
     }

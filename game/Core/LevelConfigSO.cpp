@@ -19,10 +19,8 @@ void LevelConfigSO::PrepareRows(std::vector<LevelData>& rows, const Oxbrace::She
         LevelData& row = rows[i];
         if (!(row.statScale > 0.0f)) throw table.ErrorAt(i, "statScale", "the stat scale must be above 0");
         std::string why;
-        auto grid = GridData::Create(*_unitConfigSO, row.enemyGridStr, &why);
+        auto grid = GridData::CreateArmy(*_unitConfigSO, row.enemyGridStr, &why);
         if (!grid) throw table.ErrorAt(i, "enemyGridStr", why);
-        // A side without units never loses a unit, so such a battle would never end.
-        if (grid->slotUnitDic.Empty()) throw table.ErrorAt(i, "enemyGridStr", "the layout holds no unit");
         row.enemyGridData = std::move(*grid);
     }
 }

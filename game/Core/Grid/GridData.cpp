@@ -26,6 +26,16 @@ std::optional<GridData> Refuse(std::string* why, std::string reason) {
 
 }  // namespace
 
+std::optional<GridData> GridData::CreateArmy(const UnitConfigSO& unitConfigSO, std::string_view gridString,
+                                             std::string* why) {
+    std::optional<GridData> grid = Create(unitConfigSO, gridString, why);
+    if (grid && grid->slotUnitDic.Empty()) {
+        if (why) *why = "the layout holds no unit";
+        return std::nullopt;
+    }
+    return grid;
+}
+
 std::optional<GridData> GridData::Create(const UnitConfigSO& unitConfigSO, std::string_view gridString,
                                          std::string* why) {
     GridData grid;

@@ -33,6 +33,11 @@ public:
     static std::optional<GridData> Create(const UnitConfigSO& unitConfigSO, std::string_view gridString,
                                           std::string* why = nullptr);
 
+    // Create for an enemy army of a table row: a layout without any unit is refused too, since a side
+    // that has no unit never loses one and its battle would never end.
+    static std::optional<GridData> CreateArmy(const UnitConfigSO& unitConfigSO, std::string_view gridString,
+                                              std::string* why);
+
     // The layout text of this layout; the inverse of Create.
     std::string ToGridString() const;
 
