@@ -1,0 +1,150 @@
+#include "app/OfferViews.h"
+
+#include <string>
+
+#include "app/SharedWidgets.h"
+#include "app/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Button.h"
+#include "game/Main/Define.h"
+#include "game/Offer/BubbleOfferButton.h"
+#include "game/UI/Offer/ExtraCashPopup.h"
+#include "game/UI/Offer/ExtraUnitPopup.h"
+#include "game/UI/Offer/FlyCoinOfferButton.h"
+#include "game/UI/Offer/FlyUnitOfferButton.h"
+#include "game/UI/Offer/SkillsOfferPopup.h"
+#include "game/UI/Other/CloseButton.h"
+#include "game/UI/Other/CoinBar.h"
+#include "game/UI/Unit/UnitSkeletonGraphic.h"
+#include "game/UI/Other/PopupAnimator.h"
+
+namespace app {
+
+namespace {
+
+using namespace engine;
+using namespace app::ui;
+using Quillfen::Define;
+
+Image& OfferCard(Quillfen::BasePopup& view, GameObject& root, Vec2 size) {
+    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
+                            {0, 0});
+    backdrop.raycastTarget = true;
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), {}, size);
+    card.raycastTarget = true;
+    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
+    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
+    view._tweenRectTf = &RectOf(card.gameObject());
+    Label& title = Text(&card.transform(), "title", "SPECIAL OFFER", 84, palette::Accent, Anchor::Top(), {0, -100},
+                        {860, 120});
+    title.bold = true;
+    return card;
+}
+
+Label& CaptionOf(Button& button) { return *button.transform().Find("label")->gameObject().GetComponent<Label>(); }
+
+GameObject& BuildExtraCashPopup(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::EXTRA_CASH_POPUP, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<Quillfen::ExtraCashPopup>();
+    view._coinBar = &CoinBarWidget(&root.transform());
+    Image& card = OfferCard(view, root, {900, 900});
+    view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent, Anchor::Center(),
+                                   {0, 100}, {220, 220})
+                                 .gameObject());
+    Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 150}, {560, 150});
+    view._adsButton = &ads;
+    view._adsButtonText = &CaptionOf(ads);
+    CloseButtonWidget(&card.transform(), view, Anchor::Center(), {390, 390});
+    return root;
+}
+
+GameObject& BuildExtraUnitPopup(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::EXTRA_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<Quillfen::ExtraUnitPopup>();
+    Image& card = OfferCard(view, root, {900, 1000});
+    view._meleeUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {-200, -60}, 300);
+    view._rangedUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {200, -60}, 300);
+    view._meleeUnitQuantity = &Text(&card.transform(), "meleeUnitQuantity", "x1", 64, palette::Text, Anchor::Center(),
+                                    {-200, -120}, {200, 90});
+    view._rangedUnitQuantity = &Text(&card.transform(), "rangedUnitQuantity", "x1", 64, palette::Text,
+                                     Anchor::Center(), {200, -120}, {200, 90});
+    view._claimButton = &TextButton(&card.transform(), "claimButton", "CLAIM", palette::Good, Anchor::Bottom(),
+                                    {0, 130}, {560, 150});
+    CloseButtonWidget(&card.transform(), view, Anchor::Center(), {390, 440});
+    return root;
+}
+
+GameObject& BuildSkillsOfferPopup(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::SKILLS_OFFER_POPUP, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<Quillfen::SkillsOfferPopup>();
+    Image& card = OfferCard(view, root, {900, 800});
+    Text(&card.transform(), "message", "Watch an ad to use a skill", 56, palette::Text, Anchor::Center(), {0, 60},
+         {860, 100});
+    view._adsButton = &TextButton(&card.transform(), "adsButton", "USE SKILL", palette::Good, Anchor::Bottom(),
+                                  {0, 130}, {560, 150});
+    CloseButtonWidget(&card.transform(), view, Anchor::Center(), {390, 340});
+    return root;
+}
+
+// A world object over a cell: a pale round bubble, the unit inside it and the seconds left above.
+GameObject& BuildBubbleOfferButton(Transform* parent) {
+    GameObject& root = GameObject::Create("BubbleOfferButton", parent);
+    auto& bubble = root.AddComponent<Quillfen::BubbleOfferButton>();
+    auto& back = root.AddComponent<ShapeRenderer>();
+    back.shape = EShape::Circle;
+    back.size = {1.6f, 1.6f};
+    back.offset = {0, 0.6f};
+    back.color = Color::FromBytes(170, 220, 255, 110);
+    back.sortingLayerName = "Effect";
+    GameObject& container = GameObject::Create("unitContainer", &root.transform());
+    bubble._unitContainer = &container.transform();
+    GameObject& time = GameObject::Create("timeText", &root.transform());
+    time.transform().SetLocalPosition({0, 1.6f, 0});
+    auto& label = time.AddComponent<TextRenderer>();
+    label.fontSize = 0.5f;
+    label.bold = true;
+    label.color = palette::Accent;
+    label.sortingLayerName = "Effect";
+    label.sortingOrder = 1;
+    bubble._timeText = &label;
+    return root;
+}
+
+Button& FlyingButton(Transform* parent, const char* name, const char* caption, Color color, Vec2 position) {
+    Button& b = TextButton(parent, name, caption, color, Anchor::Center(), position, {220, 150});
+    if (Transform* label = b.transform().Find("label"))
+        if (auto* l = label->gameObject().GetComponent<Label>()) l->fontSize = 40;
+    return b;
+}
+
+}  // namespace
+
+void OfferViews::Register() {
+    Templates::Register(std::string("UI/") + Define::UIName::EXTRA_CASH_POPUP, BuildExtraCashPopup);
+    Templates::Register(std::string("UI/") + Define::UIName::EXTRA_UNIT_POPUP, BuildExtraUnitPopup);
+    Templates::Register(std::string("UI/") + Define::UIName::SKILLS_OFFER_POPUP, BuildSkillsOfferPopup);
+    Templates::Register(BUBBLE_OFFER_BUTTON, BuildBubbleOfferButton);
+}
+
+void OfferViews::AddFlyOfferButtons(Transform* parent) {
+    Button& coin = FlyingButton(parent, "flyCoinOfferButton", "0", palette::Accent, {-700, 350});
+    auto& coinOffer = coin.gameObject().AddComponent<Quillfen::FlyCoinOfferButton>();
+    coinOffer._button = &coin;
+    coinOffer._amountText = &CaptionOf(coin);
+    coinOffer._flyFrom = {-700, 350};
+    coinOffer._flyTo = {700, 350};
+
+    Button& unit = FlyingButton(parent, "flyUnitOfferButton", "", Color::FromBytes(120, 90, 200), {700, 500});
+    auto& unitOffer = unit.gameObject().AddComponent<Quillfen::FlyUnitOfferButton>();
+    unitOffer._button = &unit;
+    unitOffer._meleeUnitSkeletonGraphic = &UnitPictureWidget(&unit.transform(), Anchor::Center(), {-50, -60}, 120);
+    unitOffer._rangedUnitSkeletonGraphic = &UnitPictureWidget(&unit.transform(), Anchor::Center(), {50, -60}, 120);
+    unitOffer._flyFrom = {700, 500};
+    unitOffer._flyTo = {-700, 500};
+}
+
+}  // namespace app

@@ -1,0 +1,148 @@
+#include "game/Offer/UnitBubbleOfferManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/Slot.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "game/Core/Unit/UnitData.h"
+#include "game/Core/Unit/UnitVisual.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/Define.h"
+#include "game/Main/PoolManager.h"
+#include "game/Main/UserData.h"
+#include "game/Offer/BubbleOfferButton.h"
+#include "game/UI/Result/RewardGate.h"
+#include "game/UI/Result/RewardPopup.h"
+
+namespace Quillfen {
+
+void UnitBubbleOfferManager::Start() {
+    if (GameManager* game = GameManager::I()) {
+        _gameStateKey = game->GameState.OnValueChanged.Add(this, &UnitBubbleOfferManager::GameState_OnValueChanged);
+        _subscribed = true;
+    }
+    _pressedKey = PlayerController::OnBubbleOfferPressed.Add([this](Slot& slot) { Claim(slot); });
+    _replacedKey = Slot::OnBubbleOfferReplaced.Add([this](Slot& slot) { EndOffer(slot); });
+}
+
+void UnitBubbleOfferManager::OnDestroy() {
+    if (_subscribed && GameManager::IsSingletonAlive()) GameManager::I()->GameState.OnValueChanged.Remove(_gameStateKey);
+    _subscribed = false;
+    PlayerController::OnBubbleOfferPressed.Remove(_pressedKey);
+    Slot::OnBubbleOfferReplaced.Remove(_replacedKey);
+    Oxbrace::SingletonMono<UnitBubbleOfferManager>::OnDestroy();
+}
+
+void UnitBubbleOfferManager::GameState_OnValueChanged(EGameState state) {
+    if (state != EGameState::Home) ClearAllOffer();
+}
+
+bool UnitBubbleOfferManager::CanSpawnOffer() {
+    const GameManager* game = GameManager::I();
+    const UserData* profile = UserData::I();
+    return game && profile && game->GameState.Value() == EGameState::Home &&
+           profile->CurLevel() >= MIN_LEVEL_SHOW_OFFER;
+}
+
+void UnitBubbleOfferManager::ShowOffer(const UnitData& mergedRow) {
+    if (!CanSpawnOffer()) return;
+    PlayerController* player = PlayerController::I();
+    PoolManager* pools = PoolManager::I();
+    Slot* slot = player ? player->GetRandomEmptySlot() : nullptr;
+    if (!slot || !pools || !_bubbleButton) return;
+    const engine::Template* unitTemplate = mergedRow.prefab();
+    if (!unitTemplate) {
+        engine::Debug::LogError("UnitBubbleOfferManager: unit \"" + mergedRow.id + "\" has no template at \"" +
+                                mergedRow.prefabPath + "\"");
+        return;
+    }
+    auto* unit = dynamic_cast<BaseUnit*>(pools->GetPool(*unitTemplate).GetPooledObject());
+    if (!unit) return;
+    auto* bubble = dynamic_cast<BubbleOfferButton*>(pools->GetPool(*_bubbleButton).GetPooledObject());
+    if (!bubble) {
+        unit->ReturnToPool();
+        engine::Debug::LogError("UnitBubbleOfferManager: the bubble template's root is no bubble");
+        return;
+    }
+    try {
+        // Set up as one of the player's idle units so a copy last used in a fight shows no stale state.
+        unit->Init(mergedRow, true);
+        if (UnitVisual* visual = unit->Visual()) visual->Idle(true);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("UnitBubbleOfferManager: cannot show the offered unit: ") + e.what());
+    }
+    bubble->SetData(*unit, *slot);
+    _currentBubbleOffers.emplace_back(bubble);
+}
+
+void UnitBubbleOfferManager::Prune() {
+    std::erase_if(_currentBubbleOffers, [](const engine::Ref<BubbleOfferButton>& b) { return !b; });
+}
+
+bool UnitBubbleOfferManager::HasOffer(const Slot& slot) const {
+    return std::any_of(_currentBubbleOffers.begin(), _currentBubbleOffers.end(),
+                       [&](const engine::Ref<BubbleOfferButton>& b) { return b && b->Slot() == &slot; });
+}
+
+void UnitBubbleOfferManager::Claim(Slot& slot) {
+    if (_claimPending) return;
+    Prune();
+    auto it = std::find_if(_currentBubbleOffers.begin(), _currentBubbleOffers.end(),
+                           [&](const engine::Ref<BubbleOfferButton>& b) { return b->Slot() == &slot; });
+    if (it == _currentBubbleOffers.end() || !(*it)->Unit() || !(*it)->Unit()->UnitData()) return;
+    // The row, not the bubble: a bubble that runs out while the ad plays still pays its unit.
+    const UnitData* row = (*it)->Unit()->UnitData();
+    _claimPending = true;
+    engine::Ref<UnitBubbleOfferManager> self(this);
+    engine::Ref<Slot> slotRef(&slot);
+    RewardGate::ShowReward(
+        [self, row, slotRef](bool earned) {
+            if (self) self->OnClaimAnswered(earned, *row, slotRef);
+        },
+        Define::AdsPlacement::BUBBLE_UNIT_OFFER);
+}
+
+void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, engine::Ref<Slot> slot) {
+    if (!_claimPending) return;  // an answer after the first one
+    _claimPending = false;
+    if (!earned) return;
+    ViewOpener::OpenIfExists(Define::UIName::REWARD_POPUP, [unit = &row](Oxbrace::BaseUIView* view) {
+        if (auto* popup = dynamic_cast<RewardPopup*>(view)) popup->Init(*unit, true, "");
+    });
+    if (slot) EndOffer(*slot);
+    if (PlayerController* player = PlayerController::I()) {
+        player->SpawnPlayerUnit(row);
+    } else if (UserData* profile = UserData::I()) {
+        profile->CacheFreeUnit(row);  // never lost: it waits in the free queue
+    }
+}
+
+void UnitBubbleOfferManager::EndOffer(Slot& slot) {
+    Prune();
+    auto it = std::find_if(_currentBubbleOffers.begin(), _currentBubbleOffers.end(),
+                           [&](const engine::Ref<BubbleOfferButton>& b) { return b->Slot() == &slot; });
+    if (it == _currentBubbleOffers.end()) return;
+    engine::Ref<BubbleOfferButton> bubble = *it;
+    _currentBubbleOffers.erase(it);
+    bubble->ReturnToPool();
+}
+
+void UnitBubbleOfferManager::ClearAllOffer() {
+    std::vector<engine::Ref<BubbleOfferButton>> bubbles;
+    bubbles.swap(_currentBubbleOffers);
+    for (engine::Ref<BubbleOfferButton>& bubble : bubbles)
+        if (bubble) bubble->ReturnToPool();
+    const GameManager* game = GameManager::I();
+    if (Grid* grid = game ? game->playerGrid.Get() : nullptr)
+        for (const engine::Ref<Slot>& slot : grid->Slots())
+            if (slot) slot->HasBubbleOffer = false;
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "game/UI/Other/BasePopup.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace Quillfen {
+
+class UnitSkeletonGraphic;
+struct UnitData;
+
+// Offers a melee and a ranged unit for a rewarded ad. One opening pays at most once.
+class ExtraUnitPopup : public BasePopup {
+public:
+    struct ExtraUnitPopupData {
+        const UnitData* meleeUnitData = nullptr;
+        const UnitData* rangedUnitData = nullptr;
+        int meleeUnitQuantity = 1;
+        int rangedUnitQuantity = 1;
+        std::function<void()> onClaimClick;
+        std::function<void()> onClosePopup;
+    };
+
+    engine::Ref<UnitSkeletonGraphic> _rangedUnitSkeletonGraphic;
+    engine::Ref<UnitSkeletonGraphic> _meleeUnitSkeletonGraphic;
+    engine::Ref<engine::Label> _rangedUnitQuantity;
+    engine::Ref<engine::Label> _meleeUnitQuantity;
+    engine::Ref<engine::Button> _claimButton;
+
+    void Init(ExtraUnitPopupData data);
+
+    bool IsAdPending() const { return _adPending; }
+
+    void OnClose() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ClaimButton_OnClick();
+    void OnAdResult(bool earned);
+    void ReleaseLock();
+
+    ExtraUnitPopupData _data;
+    int _opening = 0;
+    bool _adPending = false;
+    bool _paid = false;
+    bool _locked = false;
+};
+
+}  // namespace Quillfen

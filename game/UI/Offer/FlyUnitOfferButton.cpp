@@ -1,0 +1,85 @@
+#include "game/UI/Offer/FlyUnitOfferButton.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Core/Unit/UnitData.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
+#include "game/Offer/FlyOffersManager.h"
+#include "game/UI/Offer/ExtraUnitPopup.h"
+#include "game/UI/Unit/UnitSkeletonGraphic.h"
+
+namespace Quillfen {
+
+namespace {
+
+void ShowUnit(UnitSkeletonGraphic* graphic, const UnitData* row) {
+    if (!graphic || !row) return;
+    try {
+        graphic->UpdateUI(*row, "Idle", true);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("FlyUnitOfferButton: cannot show unit '" + row->id + "': " + e.what());
+    }
+}
+
+}  // namespace
+
+void FlyUnitOfferButton::Awake() {
+    if (_button) _button->onClick.Add([this] { Button_OnClick(); });
+    _readyKey = FlyOffersManager::I()->IsUnitOfferReady.OnValueChanged.Add(
+        this, &FlyUnitOfferButton::IsUnitOfferReady_OnChanged);
+    gameObject().SetActive(false);
+}
+
+void FlyUnitOfferButton::OnDestroy() { FlyOffersManager::I()->IsUnitOfferReady.OnValueChanged.Remove(_readyKey); }
+
+void FlyUnitOfferButton::IsUnitOfferReady_OnChanged(bool ready) {
+    if (_button) _button->gameObject().SetActive(ready);
+    if (!ready) {
+        _animation.Stop();
+        return;
+    }
+    const FlyUnitOfferReward& reward = FlyOffersManager::I()->GetFlyUnitOfferReward();
+    ShowUnit(_rangedUnitSkeletonGraphic.Get(), reward.rangedUnit);
+    ShowUnit(_meleeUnitSkeletonGraphic.Get(), reward.meleeUnit);
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
+        _animation.Play(*rect, _flyFrom, _flyTo, [self = engine::Ref<FlyUnitOfferButton>(this)] {
+            if (self) self->OnAnimationEnd();
+        });
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_UFO);
+}
+
+void FlyUnitOfferButton::Button_OnClick() {
+    _animation.SetSpeed(0);
+    GameSound::PlayButtonSFX();
+    engine::Ref<FlyUnitOfferButton> self(this);
+    ViewOpener::OpenIfExists(Define::UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
+        auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
+        if (!popup) return;
+        const FlyUnitOfferReward& reward = FlyOffersManager::I()->GetFlyUnitOfferReward();
+        ExtraUnitPopup::ExtraUnitPopupData data;
+        data.meleeUnitData = reward.meleeUnit;
+        data.rangedUnitData = reward.rangedUnit;
+        data.meleeUnitQuantity = reward.meleeUnitQuantity;
+        data.rangedUnitQuantity = reward.rangedUnitQuantity;
+        data.onClaimClick = [] { FlyOffersManager::I()->ClaimUnitOffer(); };
+        data.onClosePopup = [self] {
+            if (self) self->_animation.SetSpeed(1);
+        };
+        popup->Init(std::move(data));
+    });
+}
+
+void FlyUnitOfferButton::OnAnimationEnd() {
+    gameObject().SetActive(false);
+    FlyOffersManager::OnUnitOfferAnimationCompleted.Invoke();
+}
+
+}  // namespace Quillfen

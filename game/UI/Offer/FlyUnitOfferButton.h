@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
+#include "game/UI/Offer/FlyOfferFlight.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Quillfen {
+
+class UnitSkeletonGraphic;
+
+// A pair of units flying across the home screen while a unit offer is ready; a tap freezes it and
+// opens the unit offer popup, whose closing lets it fly on.
+class FlyUnitOfferButton : public engine::Component {
+public:
+    static constexpr const char* FLY_UNIT_OFFER_ANIMATION = "FlyUnitOfferButton";
+
+    // --- set in the template; the button sits on this same object
+    engine::Ref<engine::Button> _button;
+    engine::Ref<UnitSkeletonGraphic> _rangedUnitSkeletonGraphic;
+    engine::Ref<UnitSkeletonGraphic> _meleeUnitSkeletonGraphic;
+    engine::Vec2 _flyFrom{700, 200};
+    engine::Vec2 _flyTo{-700, 200};
+
+    bool IsFlying() const { return _animation.IsFlying(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Button_OnClick();
+    void IsUnitOfferReady_OnChanged(bool ready);
+    void OnAnimationEnd();
+
+    FlyOfferFlight _animation;
+    engine::ListenerKey _readyKey;
+};
+
+}  // namespace Quillfen

@@ -1,0 +1,41 @@
+#include "game/UI/Offer/SkillsOfferPopup.h"
+
+#include "engine/ui/Button.h"
+#include "game/Core/BattleManager.h"
+#include "game/Main/Define.h"
+#include "game/UI/Result/RewardGate.h"
+
+namespace Quillfen {
+
+void SkillsOfferPopup::Awake() {
+    BasePopup::Awake();
+    if (_adsButton) _adsButton->onClick.Add([this] { AdsButton_OnClick(); });
+}
+
+void SkillsOfferPopup::OnOpen() {
+    BasePopup::OnOpen();
+    ++_opening;
+    _adPending = false;
+    if (BattleManager* battle = BattleManager::I()) battle->PauseBattle();
+    _closedCallback = [] {
+        if (BattleManager* battle = BattleManager::I()) battle->UnPauseBattle();
+    };
+}
+
+void SkillsOfferPopup::AdsButton_OnClick() {
+    if (_adPending) return;
+    _adPending = true;
+    engine::Ref<SkillsOfferPopup> self(this);
+    const int opening = _opening;
+    RewardGate::ShowReward(
+        [self, opening](bool earned) {
+            if (!self || self->_opening != opening || !self->_adPending) return;
+            self->_adPending = false;
+            if (!earned) return;
+            self->CloseSelf(false);
+            if (useOffer) useOffer();
+        },
+        Define::AdsPlacement::SKILLS_OFFER);
+}
+
+}  // namespace Quillfen
