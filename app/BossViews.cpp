@@ -37,7 +37,8 @@ void Register(const char* identifier, GameObject& (*build)(Transform*)) {
 }
 
 Image& Backdrop(GameObject& root, Color color = palette::Backdrop) {
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
+    Image& backdrop =
+        Panel(&root.transform(), "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
     backdrop.raycastTarget = true;  // nothing under the screen can be pressed
     return backdrop;
 }
@@ -45,7 +46,8 @@ Image& Backdrop(GameObject& root, Color color = palette::Backdrop) {
 Quillfen::BossItemView& BossFigure(Transform* parent, const std::string& name, Vec2 feet, float height) {
     GameObject& node = Node(parent, name, Anchor::Center(), feet, {height, height});
     auto& item = node.AddComponent<Quillfen::BossItemView>();
-    item._unitSkeletonGraphic = &UnitPictureWidget(&node.transform(), Anchor::Center(), {0, -height / 2}, height);
+    item._unitSkeletonGraphic =
+        &UnitPictureWidget(&node.transform(), Anchor::Center(), {0, -height / 2}, height);
     return item;
 }
 
@@ -57,8 +59,8 @@ GameObject& BuildBossModePopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_MODE_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BossModePopup>();
     Backdrop(root);
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), {0, -20},
-                        {1000, 1560});
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
+                        {0, -20}, {1000, 1560});
     card.raycastTarget = true;
     Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
     view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
@@ -66,7 +68,8 @@ GameObject& BuildBossModePopup(Transform* parent) {
     Transform* c = &card.transform();
 
     Text(c, "title", "BOSS MODE", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}).bold = true;
-    view._bossNameText = &Text(c, "bossNameText", "", 64, palette::Text, Anchor::Top(), {0, -220}, {860, 100});
+    view._bossNameText =
+        &Text(c, "bossNameText", "", 64, palette::Text, Anchor::Top(), {0, -220}, {860, 100});
 
     // The neighbours stand smaller behind the shown boss.
     view._leftBoss = &BossFigure(c, "leftBoss", {-300, 120}, 240);
@@ -83,11 +86,11 @@ GameObject& BuildBossModePopup(Transform* parent) {
     view._deactiveSprite = Sprite::Rounded(28, ARROW_SHUT);
 
     // The chest: a glow when it waits to be opened, shut or open, and the rewards beside it.
-    Image& glow = Panel(c, "chestHighlightVFX", Sprite::Circle(), CHEST_GOLD.WithAlpha(0.45f), Anchor::Center(),
-                        {-150, -300}, {340, 340});
+    Image& glow = Panel(c, "chestHighlightVFX", Sprite::Circle(), CHEST_GOLD.WithAlpha(0.45f),
+                        Anchor::Center(), {-150, -300}, {340, 340});
     view._chestHighlightVFX = &glow.gameObject();
-    Button& chest = TextButton(c, "chestButton", "", Color::White().WithAlpha(0), Anchor::Center(), {-150, -300},
-                               {260, 220});
+    Button& chest = TextButton(c, "chestButton", "", Color::White().WithAlpha(0), Anchor::Center(),
+                               {-150, -300}, {260, 220});
     chest.onClick.Add([&view] { view.OnTapChestReward(); });
     GameObject& shut = Node(&chest.transform(), "chestClose", Anchor::Stretch(), {}, {0, 0});
     Panel(&shut.transform(), "box", Sprite::Rounded(18), CHEST_WOOD, Anchor::Center(), {0, -30}, {240, 140})
@@ -102,25 +105,29 @@ GameObject& BuildBossModePopup(Transform* parent) {
         .raycastTarget = false;
     Panel(&open.transform(), "lid", Sprite::Rounded(30), CHEST_LID, Anchor::Center(), {0, 100}, {250, 60})
         .raycastTarget = false;
-    Panel(&open.transform(), "inside", Sprite::Rounded(10), Color::FromBytes(60, 36, 18), Anchor::Center(), {0, 30},
-          {220, 30})
+    Panel(&open.transform(), "inside", Sprite::Rounded(10), Color::FromBytes(60, 36, 18), Anchor::Center(),
+          {0, 30}, {220, 30})
         .raycastTarget = false;
     view._chestOpen = &open;
 
     GameObject& rewards = Node(c, "rewards", Anchor::Center(), {190, -300}, {360, 220});
-    Panel(&rewards.transform(), "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(), {-120, 50}, {70, 70});
-    view._coinRewardText = &Text(&rewards.transform(), "coinRewardText", "", 60, palette::Accent, Anchor::Center(),
-                                 {50, 50}, {260, 90});
+    Panel(&rewards.transform(), "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(), {-120, 50},
+          {70, 70});
+    view._coinRewardText = &Text(&rewards.transform(), "coinRewardText", "", 60, palette::Accent,
+                                 Anchor::Center(), {50, 50}, {260, 90});
     view._unitRewardImage = &Panel(&rewards.transform(), "unitRewardImage", Sprite::Circle(), Color::White(),
                                    Anchor::Center(), {-120, -60}, {100, 100});
-    Text(&rewards.transform(), "unitRewardCount", "x1", 52, palette::Text, Anchor::Center(), {50, -60}, {260, 90});
+    Text(&rewards.transform(), "unitRewardCount", "x1", 52, palette::Text, Anchor::Center(), {50, -60},
+         {260, 90});
 
-    Image& detail = Panel(c, "rewardDetail", Sprite::Rounded(24), palette::Backdrop, Anchor::Center(), {0, -480},
-                          {760, 110});
-    Text(&detail.transform(), "label", "Beat the boss to open its chest", 46, palette::Text, Anchor::Stretch());
+    Image& detail = Panel(c, "rewardDetail", Sprite::Rounded(24), palette::Backdrop, Anchor::Center(),
+                          {0, -480}, {760, 110});
+    Text(&detail.transform(), "label", "Beat the boss to open its chest", 46, palette::Text,
+         Anchor::Stretch());
     view._rewardDetail = &detail.gameObject();
 
-    view._fightButton = &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
+    view._fightButton =
+        &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
     CloseButtonWidget(c, view, Anchor::Center(), {430, 710});
     return root;
 }
@@ -130,8 +137,8 @@ GameObject& BuildBossWarningPopup(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::BossWarningPopup>();
     Backdrop(root, Color::FromBytes(40, 0, 0, 170));
 
-    Image& title = Panel(&root.transform(), "warningTitle", Sprite::Plain(), WARNING_RED, Anchor::Center(), {0, 300},
-                         {1080, 220});
+    Image& title = Panel(&root.transform(), "warningTitle", Sprite::Plain(), WARNING_RED, Anchor::Center(),
+                         {0, 300}, {1080, 220});
     Label& caption = Text(&title.transform(), "label", "WARNING!", 140, palette::Text, Anchor::Stretch());
     caption.bold = true;
     view._warningTitle = &title;
@@ -149,7 +156,8 @@ GameObject& BuildBossWarningPopup(Transform* parent) {
 
     GameObject& boss = Node(&root.transform(), "bossView", Anchor::Center(), {0, 0}, {900, 900});
     view._unitSkeletonGraphic = &UnitPictureWidget(&boss.transform(), Anchor::Center(), {0, -200}, 600);
-    Label& name = Text(&boss.transform(), "nameText", "", 96, palette::Accent, Anchor::Center(), {0, -320}, {1000, 140});
+    Label& name = Text(&boss.transform(), "nameText", "", 96, palette::Accent, Anchor::Center(), {0, -320},
+                       {1000, 140});
     name.bold = true;
     view._nameText = &name;
     view._bossView = &boss;
@@ -161,18 +169,19 @@ GameObject& BuildBossModeRewardPopup(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::BossModeRewardPopup>();
     Backdrop(root);
     view._coinBar = &CoinBarWidget(&root.transform());
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), {},
-                        {900, 900});
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
+                        {}, {900, 900});
     card.raycastTarget = true;
     Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
     Transform* c = &card.transform();
     Text(c, "title", "CHEST OPENED", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}).bold = true;
     view._unitRewardImage = &Panel(c, "unitRewardImage", Sprite::Circle(), Color::White(), Anchor::Center(),
                                    {0, 100}, {260, 260});
-    Image& coin = Panel(c, "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(), {-150, -160}, {110, 110});
+    Image& coin =
+        Panel(c, "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(), {-150, -160}, {110, 110});
     view._coinIconTf = &RectOf(coin.gameObject());
-    view._coinRewardText = &Text(c, "coinRewardText", "0", 80, palette::Accent, Anchor::Center(), {60, -160},
-                                 {400, 120});
+    view._coinRewardText =
+        &Text(c, "coinRewardText", "0", 80, palette::Accent, Anchor::Center(), {60, -160}, {400, 120});
     return root;
 }
 

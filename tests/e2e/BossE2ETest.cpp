@@ -49,7 +49,8 @@ TEST(BossE2E, TheBossButtonLeadsToABossFightAndItsChest) {
     // Whatever the end of the tutorial brought up is put away, as a player would.
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/bossButton"); }, 600));
     player.Frames(120);
-    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) view->CloseSelf(false);
+    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
+        view->CloseSelf(false);
     ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
 
     player.Click(MENU + "/bossButton");
@@ -83,7 +84,8 @@ TEST(BossE2E, TheBossButtonLeadsToABossFightAndItsChest) {
     player.Click(BOSS_POPUP + "/card/chestButton");
     EXPECT_EQ(profile.Coin(), coin + 2500);
     EXPECT_TRUE(bosses.IsClaimedReward("K4"));
-    ASSERT_TRUE(run.RunUntil([&] { return !ui.IsSpecificViewShown(UIName::BOSS_MODE_REWARD_POPUP); }, 10 * 60));
+    ASSERT_TRUE(
+        run.RunUntil([&] { return !ui.IsSpecificViewShown(UIName::BOSS_MODE_REWARD_POPUP); }, 10 * 60));
     EXPECT_EQ(profile.DisplayCoin(), profile.Coin());
     EXPECT_TRUE(run.IsActive(BOSS_POPUP + "/card/chestButton/chestOpen"));
     EXPECT_FALSE(ui.CanInteract()) << "input is still held after the chest";

@@ -60,7 +60,8 @@ void BossModePopup::OnOpen() {
         sound->PlayMusicAddressable(Define::SoundName::BGM_BOSS, true, BOSS_MUSIC_VOLUME);
 
     int index = 0;
-    if (!bosses || (!bosses->TryGetFirstCanClaimBossIndex(index) && !bosses->TryGetFirstCanFightBossIndex(index)))
+    if (!bosses ||
+        (!bosses->TryGetFirstCanClaimBossIndex(index) && !bosses->TryGetFirstCanFightBossIndex(index)))
         index = BossCount() - 1;
     _curBossIndex = index < 0 ? 0 : index;
     SetShown(_rewardDetail.Get(), false);
@@ -130,7 +131,8 @@ void BossModePopup::RefreshRewards() {
         SetShown(_unitRewardImage.Get(), false);
         return;
     }
-    if (_coinRewardText) _coinRewardText->text = CoinCalculator::GetNumberText(_bossModeData->coinReward, 10000);
+    if (_coinRewardText)
+        _coinRewardText->text = CoinCalculator::GetNumberText(_bossModeData->coinReward, 10000);
     const UnitData* reward = UnitOf(_bossModeData->unitIdReward);
     SetShown(_unitRewardImage.Get(), reward != nullptr);
     if (_unitRewardImage && reward) _unitRewardImage->sprite = reward->buyIcon();

@@ -38,11 +38,12 @@ void BossModeRewardPopup::OpenFor(const BossModeData& bossModeData) {
     }
     const BossModeData row = bossModeData;
     bool paid = false;
-    ui->Open<BossModeRewardPopup>(Define::UIName::BOSS_MODE_REWARD_POPUP, [row, &paid](BossModeRewardPopup* popup) {
-        if (!popup) return;
-        popup->Init(row);
-        paid = true;
-    });
+    ui->Open<BossModeRewardPopup>(Define::UIName::BOSS_MODE_REWARD_POPUP,
+                                  [row, &paid](BossModeRewardPopup* popup) {
+                                      if (!popup) return;
+                                      popup->Init(row);
+                                      paid = true;
+                                  });
     // The chest is already recorded as opened: whatever became of the screen, it pays.
     if (!paid) Grant(row);
 }
@@ -62,7 +63,8 @@ void BossModeRewardPopup::Grant(const BossModeData& bossModeData) {
 
 void BossModeRewardPopup::Init(const BossModeData& bossModeData) {
     const int opening = ++_initCount;
-    if (_coinRewardText) _coinRewardText->text = CoinCalculator::GetNumberText(bossModeData.coinReward, 10000);
+    if (_coinRewardText)
+        _coinRewardText->text = CoinCalculator::GetNumberText(bossModeData.coinReward, 10000);
     const UnitData* unit = UnitOf(bossModeData.unitIdReward);
     if (_unitRewardImage && unit) _unitRewardImage->sprite = unit->buyIcon();
 

@@ -5,8 +5,8 @@
 
 #include "app/Views.h"
 #include "engine/core/GameObject.h"
-#include "engine/json/Json.h"
 #include "engine/core/Transform.h"
+#include "engine/json/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -67,7 +67,9 @@ protected:
     static engine::Button& Chest(BossModePopup& popup) {
         return *popup.transform().Find("card/chestButton")->gameObject().GetComponent<engine::Button>();
     }
-    static bool Shown(const engine::Component* part) { return part && part->gameObject().ActiveInHierarchy(); }
+    static bool Shown(const engine::Component* part) {
+        return part && part->gameObject().ActiveInHierarchy();
+    }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
     bool ViewShown(const char* id, Oxbrace::BaseUIView** view = nullptr) const {
         return ui->IsSpecificViewShown(id, view);
@@ -115,7 +117,15 @@ TEST_F(BossScreensTest, TheListOpensOnTheBossThatMattersAndShowsItsState) {
         {"a chest waiting comes first", {"V5"}, {}, 1, false, true, false, true, true, "5000"},
         {"then the first boss to beat", {"K4"}, {"K4"}, 1, true, false, false, true, true, "5000"},
         {"all done: the last boss, its chest open, nothing on offer",
-         {"K4", "V5", "K6", "V7", "K8"}, {"K4", "V5", "K6", "V7", "K8"}, 4, false, false, true, true, false, ""},
+         {"K4", "V5", "K6", "V7", "K8"},
+         {"K4", "V5", "K6", "V7", "K8"},
+         4,
+         false,
+         false,
+         true,
+         true,
+         false,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,8 +140,10 @@ TEST_F(BossScreensTest, TheListOpensOnTheBossThatMattersAndShowsItsState) {
         EXPECT_EQ(popup._coinRewardText->text, c.coinText);
         EXPECT_EQ(popup._leftButton->interactable, c.leftUsable);
         EXPECT_EQ(popup._rightButton->interactable, c.rightUsable);
-        EXPECT_EQ(popup._leftButtonImage->sprite.color, (c.leftUsable ? popup._activeSprite : popup._deactiveSprite).color);
-        EXPECT_EQ(popup._rightButtonImage->sprite.color, (c.rightUsable ? popup._activeSprite : popup._deactiveSprite).color);
+        EXPECT_EQ(popup._leftButtonImage->sprite.color,
+                  (c.leftUsable ? popup._activeSprite : popup._deactiveSprite).color);
+        EXPECT_EQ(popup._rightButtonImage->sprite.color,
+                  (c.rightUsable ? popup._activeSprite : popup._deactiveSprite).color);
         EXPECT_EQ(Shown(popup._leftBoss.Get()), c.leftUsable);
         EXPECT_EQ(Shown(popup._rightBoss.Get()), c.rightUsable);
         const std::string& bossId = bosses.BossModeDatas()[static_cast<size_t>(c.index)].bossId;
@@ -151,9 +163,9 @@ TEST_F(BossScreensTest, BrowsingFollowsEachBossStatus) {
         int index;
         bool fight;
     } steps[] = {
-        {popup._rightButton.Get(), 3, true},  {popup._rightButton.Get(), 4, true},
-        {popup._leftButton.Get(), 3, true},   {popup._leftButton.Get(), 2, false},
-        {popup._leftButton.Get(), 1, true},   {popup._leftButton.Get(), 0, false},
+        {popup._rightButton.Get(), 3, true}, {popup._rightButton.Get(), 4, true},
+        {popup._leftButton.Get(), 3, true},  {popup._leftButton.Get(), 2, false},
+        {popup._leftButton.Get(), 1, true},  {popup._leftButton.Get(), 0, false},
     };
     for (const auto& step : steps) {
         Press(*step.arrow);
