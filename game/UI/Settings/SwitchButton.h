@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace Quillfen {
+
+// An on/off switch: one group of objects shows the on state, another the off state, and a press calls
+// whatever its owner put in OnClick. The switch keeps no state of its own; its owner tells it what to
+// show.
+class SwitchButton : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> _onGroup;
+    engine::Ref<engine::GameObject> _offGroup;
+    engine::Ref<engine::Button> _button;
+
+    std::function<void()> OnClick;
+
+    void UpdateUI(bool isOn);
+    // What the switch shows now: true while the on group is up.
+    bool IsShownOn() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Button_OnClick();
+
+    engine::ListenerKey _clickKey;
+    bool _bound = false;
+};
+
+}  // namespace Quillfen

@@ -1,0 +1,94 @@
+#include "game/UI/Shop/ShopAdsBundleItemView.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
+#include "game/Main/UserData.h"
+#include "game/Shop/ShopManager.h"
+#include "game/UI/Other/CoinBar.h"
+#include "game/UI/Other/CoinFlyUI.h"
+#include "game/UI/Other/MessagePopup.h"
+#include "game/UI/Result/RewardGate.h"
+
+namespace Quillfen {
+
+namespace {
+constexpr const char* AD_LIMIT_REACHED = "Ad limit reached";
+}  // namespace
+
+void ShopAdsBundleItemView::Awake() {
+    if (_bound || !_button) return;
+    _clickKey = _button->onClick.Add(this, &ShopAdsBundleItemView::Button_OnClick);
+    _bound = true;
+}
+
+void ShopAdsBundleItemView::OnDestroy() {
+    if (_bound && _button) _button->onClick.Remove(_clickKey);
+    _bound = false;
+}
+
+std::string ShopAdsBundleItemView::RemainingText(int watched, int limit) {
+    const char* color = watched < limit ? GREEN_COLOR_CODE : RED_COLOR_CODE;
+    return "Remaining\n Today\n (<" + std::string(color) + ">" + std::to_string(watched) + "/" +
+           std::to_string(limit) + "</color>)";
+}
+
+void ShopAdsBundleItemView::Init() {
+    const ShopManager* shop = ShopManager::I();
+    int watched = shop ? shop->AdsBundleWatched() : 0;
+    int limit = shop ? shop->DailyAdsBundleLimit() : 0;
+    _rewardQuantity = UserData::IsSingletonAlive() ? ShopManager::AdsBundleReward() : 0;
+    if (_quantityText) _quantityText->text = CoinCalculator::GetNumberText(_rewardQuantity, NUMBER_TEXT_FROM);
+    if (_remainingText) _remainingText->text = RemainingText(watched, limit);
+}
+
+void ShopAdsBundleItemView::Button_OnClick() {
+    GameSound::PlayButtonSFX();
+    const ShopManager* shop = ShopManager::I();
+    if (!shop || !shop->CanClaimAdsBundle()) {
+        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+            if (auto* message = dynamic_cast<MessagePopup*>(view)) message->Init(AD_LIMIT_REACHED);
+        });
+        return;
+    }
+    // One answer per ad: a gate that answers twice must not pay twice.
+    auto answered = std::make_shared<bool>(false);
+    RewardGate::ShowReward(
+        [self = engine::Ref<ShopAdsBundleItemView>(this), answered](bool earned) {
+            if (*answered) return;
+            *answered = true;
+            if (self) self->OnAdsResult(earned);
+        },
+        Define::AdsPlacement::FREE_COIN_PACKAGE);
+}
+
+void ShopAdsBundleItemView::OnAdsResult(bool earned) {
+    ShopManager* shop = ShopManager::I();
+    if (!earned || !shop) return;
+    // The flight carries what was credited; it is what the row showed unless the prices moved meanwhile,
+    // and flying anything else would leave the shown balance off the real one.
+    int credited = shop->ClaimAdsBundle();
+    if (credited > 0) {
+        engine::Vec2 from = _button ? _button->transform().Position().XY() : transform().Position().XY();
+        engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
+        bool flying = false;
+        ViewOpener::OpenIfExists(Define::UIName::COIN_FLY_UI, [&](Oxbrace::BaseUIView* view) {
+            if (auto* flight = dynamic_cast<CoinFlyUI*>(view)) {
+                flight->Init(credited, from, to, COIN_FLY_SPEED, COIN_FLY_PARTICLES);
+                flying = true;
+            }
+        });
+        if (!flying)
+            if (UserData* profile = UserData::I()) profile->SyncDisplayCoin();
+    }
+    Init();
+}
+
+}  // namespace Quillfen

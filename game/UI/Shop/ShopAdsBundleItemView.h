@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace Quillfen {
+
+class CoinBar;
+
+// The shop's row of the daily ad coin bundle: what the next bundle pays, how many of today's are
+// claimed, and the button that plays an ad for it.
+class ShopAdsBundleItemView : public engine::Component {
+public:
+    static constexpr const char* GREEN_COLOR_CODE = "#BBEEA4";
+    static constexpr const char* RED_COLOR_CODE = "#FF8000";
+    static constexpr int NUMBER_TEXT_FROM = 100000;
+    static constexpr float COIN_FLY_SPEED = 1.5f;
+    static constexpr int COIN_FLY_PARTICLES = 5;
+
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Label> _quantityText;
+    engine::Ref<engine::Label> _remainingText;
+    engine::Ref<CoinBar> _coinBar;
+
+    // Fills the row from the shop: the next bundle's coins and today's count against the limit.
+    void Init();
+
+    // The remaining line for `watched` of `limit` bundles, its count in green while some are left.
+    static std::string RemainingText(int watched, int limit);
+
+    int RewardQuantity() const { return _rewardQuantity; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Button_OnClick();
+    void OnAdsResult(bool earned);
+
+    int _rewardQuantity = 0;
+    engine::ListenerKey _clickKey;
+    bool _bound = false;
+};
+
+}  // namespace Quillfen

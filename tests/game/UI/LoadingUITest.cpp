@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/Main/Define.h"
+#include "game/UI/Other/LoadingUI.h"
+#include "tests/game/UI/PopupFixture.h"
+
+namespace {
+
+using Quillfen::Define;
+using Quillfen::LoadingUI;
+
+class LoadingUITest : public popuptest::PopupFixture {};
+
+// The line spells "LOADING..." out over each 3 seconds and starts again, for as long as the screen is
+// open, and stops moving once it is closed.
+TEST_F(LoadingUITest, TheLineSpellsItselfOutEveryThreeSecondsWhileOpen) {
+    auto* view = ui->Open<LoadingUI>(Define::UIName::LOADING_UI);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->_loadingFill->FillAmount(), 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        Seconds(0.1);
+        EXPECT_EQ(view->_loadingtext->text, "") << "a pass starts from the screen's own text";
+        Seconds(1.4);  // half-way
+        EXPECT_EQ(view->_loadingtext->text, "LOADI");
+        Seconds(1.4);  // just before the end
+        EXPECT_EQ(view->_loadingtext->text, "LOADING...");
+        Seconds(0.1);
+    }
+    Seconds(1.5);
+    ui->Close(*view);
+    const std::string left = view->_loadingtext->text;
+    Seconds(2);
+    EXPECT_EQ(view->_loadingtext->text, left);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/Core/LevelConfigSO.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Main/Define.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+#include "game/Shop/ShopManager.h"
+#include "game/UI/Other/CoinFlyUI.h"
+#include "game/UI/Other/MessagePopup.h"
+#include "game/UI/Result/RewardGate.h"
+#include "game/UI/Shop/ShopAdsBundleItemView.h"
+#include "game/UI/Shop/ShopPopup.h"
+#include "tests/game/UI/PopupFixture.h"
+
+namespace {
+
+using namespace engine;
+using Quillfen::Define;
+using Quillfen::RewardGate;
+using Quillfen::ShopAdsBundleItemView;
+using Quillfen::ShopManager;
+
+// The shop popup of the game's templates over a fresh profile and shop, with a rewarded-ad gate that
+// holds its answers until the test gives them.
+class ShopPopupTest : public popuptest::PopupFixture {
+protected:
+    ShopPopupTest() {
+        units.Load();
+        units.Init();
+        levels.SetUnitConfigSO(&units);
+        levels.Load();
+        auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
+        main.SetEnabled(false);
+        main.unitConfigSO = &units;
+        auto& managers = GameObject::Create("Managers");
+        profile = &managers.AddComponent<Quillfen::UserData>();
+        profile->BindTables(&units, &levels);
+        profile->SetData("");
+        shop = &managers.AddComponent<ShopManager>();
+        shop->SetData("");
+        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
+            placements.push_back(placement);
+            held.push_back(std::move(callback));
+        };
+        Frame();
+    }
+    ~ShopPopupTest() override {
+        RewardGate::scripted = nullptr;
+        Quillfen::UserData::OnNewDay.Clear();
+        Quillfen::UserData::OnDisplayCoinChanged.Clear();
+    }
+
+    ShopAdsBundleItemView& OpenShop() {
+        auto* popup = ui->Open<Quillfen::ShopPopup>(Define::UIName::SHOP_POPUP);
+        EXPECT_NE(popup, nullptr);
+        Seconds(1);  // popped in
+        return *popup->_shopAdsBundleItemView;
+    }
+    void PressBundle(ShopAdsBundleItemView& row) {
+        Click(Center(*row._button));
+        Frame();
+    }
+
+    Quillfen::UnitConfigSO units;
+    Quillfen::LevelConfigSO levels;
+    Quillfen::UserData* profile = nullptr;
+    ShopManager* shop = nullptr;
+    std::vector<RewardGate::Callback> held;
+    std::vector<std::string> placements;
+};
+
+TEST_F(ShopPopupTest, TheRowShowsTodaysCountInGreenUntilTheLimitThenInOrange) {
+    struct Case {
+        int watched;
+        std::string count;
+    } cases[] = {
+        {0, "<#BBEEA4>0/5</color>"},
+        {2, "<#BBEEA4>2/5</color>"},
+        {4, "<#BBEEA4>4/5</color>"},
+        {5, "<#FF8000>5/5</color>"},
+    };
+    for (const Case& c : cases) {
+        shop->SetAdsBundleWatched(c.watched);
+        ShopAdsBundleItemView& row = OpenShop();  // filled afresh at each opening
+        EXPECT_EQ(row._remainingText->text, "Remaining\n Today\n (" + c.count + ")");
+        EXPECT_EQ(row._quantityText->text, "288");
+        ui->Close(Define::UIName::SHOP_POPUP);
+        Frame();
+    }
+}
+
+// Only an earned ad pays, once however often the gate answers; the flight carries what was shown and
+// the row moves on to the new count.
+TEST_F(ShopPopupTest, ABundleIsPaidForAnEarnedAdOnly) {
+    struct Case {
+        const char* name;
+        std::vector<bool> answers;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"not earned", {false}, false},
+        {"no answer yet", {}, false},
+        {"earned", {true}, true},
+        {"earned twice", {true, true}, true},
+        {"closed early, then a stray earned", {false, true}, false},
+    };
+    ShopAdsBundleItemView& row = OpenShop();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        held.clear();
+        const int coin = profile->Coin(), watched = shop->AdsBundleWatched(), shown = row.RewardQuantity();
+        PressBundle(row);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(placements.back(), "FreeCoinPackage");
+        for (bool earned : c.answers) held.front()(earned);
+        Frame();
+        EXPECT_EQ(profile->Coin(), coin + (c.paid ? shown : 0));
+        EXPECT_EQ(shop->AdsBundleWatched(), watched + (c.paid ? 1 : 0));
+        Oxbrace::BaseUIView* view = nullptr;
+        ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view);
+        auto* flight = dynamic_cast<Quillfen::CoinFlyUI*>(view);
+        EXPECT_EQ(flight && flight->IsFlying(), c.paid);
+        EXPECT_NE(row._remainingText->text.find(std::to_string(shop->AdsBundleWatched()) + "/5"),
+                  std::string::npos);
+        Seconds(3);  // the flight lands
+        EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
+    }
+}
+
+// At the limit the button says so and asks for no ad.
+TEST_F(ShopPopupTest, AtTheLimitTheButtonShowsTheMessageAndNoAd) {
+    shop->SetAdsBundleWatched(5);
+    const int coin = profile->Coin();
+    ShopAdsBundleItemView& row = OpenShop();
+    PressBundle(row);
+    Seconds(1);
+    EXPECT_TRUE(held.empty());
+    Oxbrace::BaseUIView* view = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP, &view));
+    auto* message = dynamic_cast<Quillfen::MessagePopup*>(view);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->_messageText->text, "Ad limit reached");
+    EXPECT_EQ(profile->Coin(), coin);
+    EXPECT_EQ(shop->AdsBundleWatched(), 5);
+}
+
+}  // namespace
