@@ -1,6 +1,7 @@
 #include "game/UI/Other/LoadingUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@ void LoadingUI::OnOpen() {
     if (_loadingFill) _loadingFill->SetFillAmount(0);
     if (_loadingtext) {
         if (_startText.empty()) _startText = _loadingtext->text;
+        StopCoroutine(_spelling);
         _spelling = StartCoroutine(CRSpellText());
     }
     if (Oxbrace::SoundManager::IsSingletonAlive())
@@ -40,15 +42,19 @@ engine::Routine LoadingUI::Fill(float value, float duration) {
     if (fill) fill->SetFillAmount(value);
 }
 
-// Types "LOADING..." over the editor text one letter at a time, then starts again.
+// Types "LOADING..." over the editor text one letter at a time, a whole pass every SPELL_DURATION
+// seconds, then starts again from the editor text. The pass is timed by the clock, not by letter
+// waits, so the period stays exact however the frames fall.
 engine::Routine LoadingUI::CRSpellText() {
     const std::string target = LOADING_TEXT;
+    double elapsed = 0;
     for (;;) {
-        for (size_t shown = 0; shown <= target.size(); ++shown) {
-            std::string rest = shown < _startText.size() ? _startText.substr(shown) : std::string();
-            _loadingtext->text = target.substr(0, shown) + rest;
-            co_await engine::WaitForSeconds(SPELL_DURATION / static_cast<float>(target.size()));
-        }
+        double phase = std::fmod(elapsed, static_cast<double>(SPELL_DURATION)) / SPELL_DURATION;
+        auto shown = static_cast<size_t>(std::lround(phase * static_cast<double>(target.size())));
+        std::string rest = shown < _startText.size() ? _startText.substr(shown) : std::string();
+        if (_loadingtext) _loadingtext->text = target.substr(0, shown) + rest;
+        co_await engine::NextFrame();
+        elapsed += engine::Time::DeltaTime();
     }
 }
 
