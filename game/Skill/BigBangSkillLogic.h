@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/Skill/BaseSkillLogic.h"
+
+namespace Quillfen {
+
+// One blast over the whole enemy army: every living enemy takes the power at the same moment.
+class BigBangSkillLogic : public BaseSkillLogic {
+public:
+    // --- set in the template: the blast, hidden when idle
+    engine::Ref<engine::GameObject> _vfx;
+
+    void Activate(const std::vector<BaseUnit*>& enemyUnits) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine CRActivate(std::vector<engine::Ref<BaseUnit>> units);
+
+    engine::RoutineHandle _crActivate;
+};
+
+}  // namespace Quillfen

@@ -1,0 +1,154 @@
+#include "game/Skill/SkillManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/json/Json.h"
+#include "game/Main/UserData.h"
+#include "game/RedDot/RedDotManager.h"
+#include "game/Skill/BaseSkillLogic.h"
+#include "game/Skill/SkillConfigSO.h"
+
+namespace Quillfen {
+
+using EStatus = SkillData::EStatus;
+
+namespace {
+int CurLevel() {
+    const UserData* profile = UserData::I();
+    return profile ? profile->CurLevel() : 0;
+}
+}  // namespace
+
+bool SkillManager::Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void SkillManager::Start() {
+    if (I() != this) return;
+    UserData::OnCurLevelChanged.Add(this, &SkillManager::UserData_OnCurLevelChanged);
+    _subscribed = true;
+}
+
+void SkillManager::OnDestroy() {
+    if (_subscribed) UserData::OnCurLevelChanged.Remove(this, &SkillManager::UserData_OnCurLevelChanged);
+    _subscribed = false;
+    Oxbrace::SingletonMono<SkillManager>::OnDestroy();
+}
+
+void SkillManager::UserData_OnCurLevelChanged(int) { CheckSkillsStatus(); }
+
+const SkillData& SkillManager::RowOf(int skillId) const {
+    const SkillData* row = _skillConfigSO ? _skillConfigSO->GetSkillData(skillId) : nullptr;
+    if (!row) throw std::out_of_range("SkillManager: no skill row has the id " + std::to_string(skillId));
+    return *row;
+}
+
+void SkillManager::CheckSkillsStatus() {
+    if (_skillConfigSO) {
+        const int curLevel = CurLevel();
+        for (SkillData& row : _skillConfigSO->SkillDatas()) {
+            if (curLevel > row.completeDisplayLevel - 1) {
+                row.status = IsSkillUnlocked(row.id) ? EStatus::Unlocked : EStatus::CanUnlock;
+                if (row.status == EStatus::CanUnlock && !Contains(_saveData.notifiedSkills, row.id))
+                    RedDotManager::SetRedDotStatus(ERedDotType::Skill, true);
+            } else {
+                row.status = EStatus::Locked;
+            }
+            row.level = GetSkillLevel(row.id);
+            row.power = CalculateSkillPower(row);
+            row.upgradePrice = CalculateSkillUpgradePrice(row);
+            row.adsCount = GetAdsCount(row.id);
+            if (!GetSkillLogic(row.id)) CreateSkillLogic(row);
+        }
+    }
+    OnCheckedSkillsStatus();
+}
+
+bool SkillManager::IsSkillUnlocked(int id) const { return Contains(_saveData.unlockedSkills, id); }
+
+int SkillManager::GetSkillLevel(int skillId) const {
+    const int* level = _saveData.skillLevelDic.Find(skillId);
+    return level ? *level : 1;
+}
+
+int SkillManager::GetAdsCount(int skillId) const {
+    const int* count = _saveData.skillAdsCountDic.Find(skillId);
+    return count ? *count : 0;
+}
+
+int SkillManager::CalculateSkillPower(const SkillData& skillData) const {
+    return skillData.initialPower + (skillData.level - 1) * skillData.increasePowerPerLevel;
+}
+
+int SkillManager::CalculateSkillUpgradePrice(const SkillData& skillData) const {
+    return skillData.level2UpgradeCoin + (skillData.level - 1) * skillData.increaseUpgradeCoinPerLevel;
+}
+
+void SkillManager::CreateSkillLogic(const SkillData& skillData) {
+    const engine::Template* pf = skillData.skillLogicPf;
+    if (!pf) pf = engine::Templates::Load(skillData.skillLogicPfPath);
+    if (!pf)
+        throw std::logic_error("SkillManager: skill " + std::to_string(skillData.id) + " has no logic template at \"" +
+                               skillData.skillLogicPfPath + "\"");
+    BaseSkillLogic* logic = engine::Templates::Instantiate<BaseSkillLogic>(*pf, &transform());
+    if (!logic)
+        throw std::logic_error("SkillManager: the template \"" + pf->path + "\" carries no skill logic");
+    logic->Init(skillData);
+    _skillLogicDic[skillData.id] = engine::Ref<BaseSkillLogic>(logic);
+}
+
+void SkillManager::WatchAds(int skillId) {
+    const SkillData& row = RowOf(skillId);
+    const int count = GetAdsCount(skillId) + 1;
+    _saveData.skillAdsCountDic.Set(skillId, count);
+    // An ad watched after the unlock still counts, but the id is listed once.
+    if (count >= row.unlockAdsCount && !IsSkillUnlocked(skillId)) _saveData.unlockedSkills.push_back(skillId);
+    CheckSkillsStatus();
+    _dataChanged = true;
+}
+
+void SkillManager::UpgradeSkill(int skillId) {
+    RowOf(skillId);
+    _saveData.skillLevelDic.Set(skillId, GetSkillLevel(skillId) + 1);
+    _dataChanged = true;
+    CheckSkillsStatus();
+}
+
+void SkillManager::ClearNotifyNewSkillStatus() {
+    RedDotManager::SetRedDotStatus(ERedDotType::Skill, false);
+    if (!_skillConfigSO) return;
+    for (const SkillData& row : _skillConfigSO->SkillDatas()) {
+        if (row.status != EStatus::CanUnlock || Contains(_saveData.notifiedSkills, row.id)) continue;
+        _saveData.notifiedSkills.push_back(row.id);
+        _dataChanged = true;
+    }
+}
+
+std::vector<BaseSkillLogic*> SkillManager::GetSkillLogics(bool includeLocked) const {
+    std::vector<BaseSkillLogic*> logics;
+    if (!_skillConfigSO) return logics;
+    for (const SkillData& row : _skillConfigSO->SkillDatas()) {
+        if (!includeLocked && !IsSkillUnlocked(row.id)) continue;
+        if (BaseSkillLogic* logic = GetSkillLogic(row.id)) logics.push_back(logic);
+    }
+    return logics;
+}
+
+BaseSkillLogic* SkillManager::GetSkillLogic(int skillId) const {
+    auto found = _skillLogicDic.find(skillId);
+    return found == _skillLogicDic.end() ? nullptr : found->second.Get();
+}
+
+std::string SkillManager::GetData() const { return engine::json::ToJson(_saveData); }
+
+void SkillManager::SetData(const std::string& data) {
+    SaveData loaded;
+    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+    _saveData = std::move(loaded);
+    CheckSkillsStatus();
+}
+
+}  // namespace Quillfen
