@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/UI/Other/BasePopup.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Quillfen {
+
+// The offer of a bonus fight after a win: watch an ad and the bonus army is set up for the home menu's
+// Start button; decline and nothing is recorded, so the offer comes again at this level.
+class BonusLevelPopup : public BasePopup {
+public:
+    static constexpr const char* ADS_PLACEMENT = "BonusLevel";
+
+    engine::Ref<engine::Button> _playButton;
+    engine::Ref<engine::Button> _noThanksButton;
+
+    void OnOpen() override;
+
+    bool IsWaitingForAd() const { return _waitingForAd; }
+
+protected:
+    void Awake() override;
+
+private:
+    void PlayButton_OnClick();
+    void NoThanksButton_OnClick();
+    void OnRewardResult(bool earned, int opening);
+
+    int _opening = 0;
+    bool _waitingForAd = false;
+    bool _buttonsBound = false;
+};
+
+}  // namespace Quillfen
