@@ -1,0 +1,110 @@
+#include "app/GachaViews.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/GameAssets.h"
+#include "app/SharedWidgets.h"
+#include "app/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/Main/Define.h"
+#include "game/Offer/GachaConfigSO.h"
+#include "game/UI/Gacha/GachaItemView.h"
+#include "game/UI/Gacha/GachaPopup.h"
+#include "game/UI/Other/PopupAnimator.h"
+#include "game/UI/Unit/UnitInfoUI.h"
+
+namespace app {
+
+namespace {
+
+using namespace engine;
+using namespace app::ui;
+using Quillfen::Define;
+
+constexpr Vec2 CARD_SIZE{980, 1640};
+constexpr float ROW_WIDTH = 860;
+constexpr float ROWS_TOP = 560;      // the first cell's centre, from the card's centre
+constexpr float ROWS_BOTTOM = -520;  // the lowest a cell's centre may sit
+constexpr float MAX_ROW_HEIGHT = 150;
+constexpr float ROW_GAP = 14;
+
+// The odds as a player reads them: whole percents, one decimal below 10 %.
+std::string ChanceText(float ratio, float total) {
+    const float percent = total > 0 ? ratio * 100 / total : 0;
+    if (percent >= 10) return std::to_string(static_cast<int>(std::lround(percent))) + "%";
+    const int tenths = static_cast<int>(std::lround(percent * 10));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
+}
+
+Quillfen::GachaItemView& Cell(Transform* parent, int index, float y, float height,
+                              const std::string& chance) {
+    GameObject& node =
+        Node(parent, "gachaItemView" + std::to_string(index), Anchor::Center(), {0, y}, {ROW_WIDTH, height});
+    auto& cell = node.AddComponent<Quillfen::GachaItemView>();
+    cell._normalBg = Sprite::Rounded(30, palette::CardEdge);
+    cell._highlightBg = Sprite::Rounded(30, palette::Accent);
+    Image& bg = Panel(&node.transform(), "bg", cell._normalBg, Color::White(), Anchor::Stretch(), {}, {0, 0});
+    bg.raycastTarget = false;
+    cell._bg = &bg;
+    Panel(&node.transform(), "face", Sprite::Rounded(24), palette::Card, Anchor::Stretch(), {}, {-16, -16})
+        .raycastTarget = false;
+    cell._unitInfoUI = &UnitInfoWidget(&node.transform(), Anchor::Center(), {-20, 0}, true, false);
+    Label& odds = Text(&node.transform(), "chanceText", chance, 44, palette::Accent, Anchor::Center(),
+                       {340, 0}, {160, 80});
+    odds.bold = true;
+    odds.raycastTarget = false;
+    return cell;
+}
+
+GameObject& BuildGachaPopup(Transform* parent) {
+    const Quillfen::GachaConfigSO& table = GameAssets::Get().gacha;
+    GameObject& root = Node(parent, Define::UIName::GACHA_POPUP, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<Quillfen::GachaPopup>();
+    view._gachaConfigSO = &table;
+    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop,
+                            Anchor::Stretch(), {}, {0, 0});
+    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
+                        {}, CARD_SIZE);
+    card.raycastTarget = true;
+    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
+    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
+    view._tweenRectTf = &RectOf(card.gameObject());
+    Transform* c = &card.transform();
+    Text(c, "title", "LUCKY CHEST", 84, palette::Accent, Anchor::Top(), {0, -90}, {760, 120}).bold = true;
+    CloseButtonWidget(c, view, Anchor::Center(), {420, 750});
+
+    const auto& rows = table.GachaDatas();
+    float total = 0;
+    for (const auto& row : rows) total += row.ratio;
+    // Cells keep their height while they fit and share the room evenly beyond that.
+    const int count = static_cast<int>(rows.size());
+    const float pitch = count > 1 ? std::min(MAX_ROW_HEIGHT + ROW_GAP,
+                                             (ROWS_TOP - ROWS_BOTTOM) / static_cast<float>(count - 1))
+                                  : MAX_ROW_HEIGHT + ROW_GAP;
+    for (int i = 0; i < count; ++i) {
+        const float y = ROWS_TOP - pitch * static_cast<float>(i);
+        view._gachaItemViews.emplace_back(
+            &Cell(c, i, y, pitch - ROW_GAP, ChanceText(rows[static_cast<size_t>(i)].ratio, total)));
+    }
+
+    Button& claim =
+        TextButton(c, "claimButton", "FREE", palette::Good, Anchor::Bottom(), {0, 120}, {480, 150});
+    Text(&claim.transform(), "adTag", "AD", 34, palette::Text, Anchor::Center(), {190, 50}, {80, 50}).bold =
+        true;
+    view._claimButton = &claim;
+    return root;
+}
+
+}  // namespace
+
+void RegisterGachaViews() {
+    Templates::Register(std::string("UI/") + Define::UIName::GACHA_POPUP, BuildGachaPopup);
+}
+
+}  // namespace app

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameAssets.h"
+#include "app/Views.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
+#include "game/Offer/GachaConfigSO.h"
+#include "game/UI/Gacha/GachaItemView.h"
+#include "game/UI/Gacha/GachaPopup.h"
+#include "game/UI/Other/MessagePopup.h"
+#include "game/UI/Result/FreeUnitPopup.h"
+#include "game/UI/Result/RewardGate.h"
+#include "game/UI/Unit/UnitInfoUI.h"
+#include "tests/game/Core/FlowFixture.h"
+
+namespace Quillfen {
+namespace {
+
+using UIName = Define::UIName;
+
+// The gacha popup's real template over the miniature game scene: the shipped gacha table, the view
+// manager, and a rewarded-ad gate that holds its answers until the test gives them.
+class GachaPopupTest : public testing_flow::FlowFixture {
+protected:
+    GachaPopupTest() {
+        {
+            engine::World::BuildScope build(*world);
+            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
+            root.AddComponent<engine::Canvas>();
+            ui = &root.AddComponent<Oxbrace::UIManager>();
+        }
+        app::RegisterViews();
+        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
+            placements.push_back(placement);
+            held.push_back(std::move(callback));
+        };
+        openedKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
+            if (view && view->gameObject().Name() == UIName::FREE_UNIT_POPUP) ++freeUnitPopupsOpened;
+        });
+        Frame();
+    }
+    ~GachaPopupTest() override {
+        Oxbrace::UIManager::OnOpenedView.Remove(openedKey);
+        RewardGate::scripted = nullptr;
+        world.reset();
+    }
+
+    GachaPopup& Open() {
+        auto* popup = ui->Open<GachaPopup>(UIName::GACHA_POPUP);
+        EXPECT_NE(popup, nullptr);
+        Frames(60);  // it has popped in
+        return *popup;
+    }
+    static void Press(engine::Button& button) {
+        ASSERT_TRUE(button.gameObject().ActiveInHierarchy()) << button.gameObject().Name() << " is hidden";
+        button.onClick();
+    }
+    void Answer(bool earned) {
+        ASSERT_FALSE(held.empty()) << "no ad was asked for";
+        held.back()(earned);
+    }
+    static int Lit(const GachaPopup& popup) {
+        for (size_t i = 0; i < popup._gachaItemViews.size(); ++i)
+            if (popup._gachaItemViews[i]->IsHighlighted()) return static_cast<int>(i);
+        return -1;
+    }
+    int UnitsOwned() const {
+        int count = static_cast<int>(playerGrid->GetAllUnits().size());
+        for (auto type : {EUnitType::Melee, EUnitType::Ranged})
+            count += static_cast<int>(profile->GetFreeUnitQueue(type).size());
+        return count;
+    }
+    static bool IsPermutation(std::vector<int> steps, int n) {
+        std::sort(steps.begin(), steps.end());
+        for (int i = 0; i < n; ++i)
+            if (steps[static_cast<size_t>(i)] != i) return false;
+        return static_cast<int>(steps.size()) == n;
+    }
+
+    const GachaConfigSO& shipped = app::GameAssets::Get().gacha;
+    Oxbrace::UIManager* ui = nullptr;
+    std::vector<std::string> placements;
+    std::vector<RewardGate::Callback> held;
+    int freeUnitPopupsOpened = 0;
+    engine::ListenerKey openedKey;
+};
+
+// Each opening puts in every cell a unit of that cell's row, picked afresh, on the normal background.
+TEST_F(GachaPopupTest, EveryOpeningDrawsOneUnitOfEachRowIntoItsCell) {
+    engine::Random::InitState(7);
+    const auto& rows = shipped.GachaDatas();
+    std::vector<std::set<std::string>> seen(rows.size());
+    for (int opening = 0; opening < 12; ++opening) {
+        GachaPopup& popup = Open();
+        ASSERT_EQ(popup._gachaItemViews.size(), rows.size());
+        EXPECT_EQ(Lit(popup), -1);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const UnitData* unit = popup._gachaItemViews[i]->unitData;
+            ASSERT_NE(unit, nullptr) << "cell " << i;
+            const auto& ids = rows[i].unitIdList;
+            EXPECT_NE(std::find(ids.begin(), ids.end(), unit->id), ids.end()) << unit->id << " in cell " << i;
+            EXPECT_EQ(popup._gachaItemViews[i]->_unitInfoUI->_atkText->text, std::to_string(unit->attack));
+            seen[i].insert(unit->id);
+        }
+        popup.HighlightItem(2);  // what a roll leaves behind
+        ui->Close(popup);
+        Frame();
+    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(seen[i].size(), rows[i].unitIdList.size())
+            << "row " << rows[i].id << " always shows the same unit";
+}
+
+TEST_F(GachaPopupTest, AFullBoardRefusesTheClaimWithAMessageAndAsksForNoAd) {
+    SetPlayerBoard("K1,K1,K1,K1,K1 V1,V1,V1,V1,V1 K2,K2,K2,K2,K2");
+    ASSERT_TRUE(controller->IsFullSlot.Value());
+    GachaPopup& popup = Open();
+    Press(*popup._claimButton);
+    Oxbrace::BaseUIView* shown = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(UIName::MESSAGE_POPUP, &shown));
+    EXPECT_EQ(dynamic_cast<MessagePopup*>(shown)->_messageText->text, "No empty slot!");
+    EXPECT_TRUE(placements.empty());
+    EXPECT_FALSE(popup.IsRolling());
+}
+
+// Whatever the gate answers, the popup rolls at most once per ad, and only for an earned one.
+TEST_F(GachaPopupTest, OnlyAnEarnedAdRollsAndOnlyOnce) {
+    struct Case {
+        const char* name;
+        std::vector<bool> answers;
+        int unitsGiven;
+    };
+    const Case cases[] = {
+        {"not earned", {false}, 0},
+        {"earned", {true}, 1},
+        {"earned, then answered again", {true, true}, 1},
+        {"not earned, then a late earned answer", {false, true}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaPopup& popup = Open();
+        const int before = UnitsOwned();
+        held.clear();
+        placements.clear();
+        Press(*popup._claimButton);
+        ASSERT_EQ(placements, std::vector<std::string>{Define::AdsPlacement::GACHA});
+        for (bool earned : c.answers) held.back()(earned);
+        Frames(60 * 6);
+        EXPECT_EQ(UnitsOwned() - before, c.unitsGiven);
+        EXPECT_FALSE(popup.IsRolling());
+        EXPECT_FALSE(ui->CanInteract()) << "input is still held";
+        EXPECT_TRUE(popup._claimButton->gameObject().ActiveSelf());
+        ui->CloseAll(UIName::FREE_UNIT_POPUP);
+        ui->Close(popup);
+        Frame();
+    }
+}
+
+TEST_F(GachaPopupTest, RowsWinInProportionToTheirWeights) {
+    GachaConfigSO table;
+    table.SetUnitConfigSO(&units);
+    table.LoadFromText("id\tunitIds\tratio\n1\tK1\t1\n2\tV1\t3\n3\tK2\t0.5\n", "gacha.tsv");
+    GachaPopup& popup = Open();
+    popup._gachaConfigSO = &table;
+    engine::Random::InitState(42);
+    const int draws = 9000;
+    std::vector<int> wins(3);
+    for (int i = 0; i < draws; ++i) {
+        const GachaData* row = popup.GetRandomGachaData();
+        ASSERT_NE(row, nullptr);
+        wins[static_cast<size_t>(row - table.GachaDatas().data())]++;
+    }
+    const double expected[] = {1 / 4.5, 3 / 4.5, 0.5 / 4.5};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(static_cast<double>(wins[i]) / draws, expected[i], 0.02) << "row " << i + 1;
+}
+
+// Two shuffled passes over every cell, the second ending on the winner, for any winner and any draw.
+TEST_F(GachaPopupTest, TheHighlightWalkVisitsEveryCellTwiceAndEndsOnTheWinner) {
+    GachaPopup& popup = Open();
+    auto& lone = engine::GameObject::Create("LoneGacha");
+    auto& single = lone.AddComponent<GachaPopup>();
+    single._gachaItemViews.emplace_back(&lone.AddComponent<GachaItemView>());
+    EXPECT_EQ(single.GetGachaIndexList(0), (std::vector<int>{0, 0}));
+
+    const int n = static_cast<int>(popup._gachaItemViews.size());
+    for (uint32_t seed = 1; seed <= 5; ++seed)
+        for (int winner = 0; winner < n; ++winner) {
+            engine::Random::InitState(seed);
+            const std::vector<int> steps = popup.GetGachaIndexList(winner);
+            ASSERT_EQ(static_cast<int>(steps.size()), 2 * n);
+            EXPECT_TRUE(IsPermutation({steps.begin(), steps.begin() + n}, n));
+            EXPECT_TRUE(IsPermutation({steps.begin() + n, steps.end()}, n));
+            EXPECT_EQ(steps.back(), winner) << "seed " << seed;
+        }
+}
+
+// An earned ad: input held and the button gone while the light walks, the unit of the cell it stops
+// on placed on the board once the walk ends, and announced once.
+TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
+    engine::Random::InitState(3);
+    GachaPopup& popup = Open();
+    const int before = UnitsOwned();
+    Press(*popup._claimButton);
+    Answer(true);
+    ASSERT_TRUE(popup.IsRolling());
+    EXPECT_TRUE(ui->CanInteract()) << "input is open during the roll";
+    EXPECT_FALSE(popup._claimButton->gameObject().ActiveSelf());
+
+    const int n = static_cast<int>(popup._gachaItemViews.size());
+    const double rollSeconds =
+        GachaPopup::START_DELAY + 2 * n * GachaPopup::STEP_SECONDS + GachaPopup::END_DELAY;
+    std::vector<int> walk;
+    for (int frame = 0; frame < static_cast<int>((rollSeconds - 0.1) * 60); ++frame) {
+        Frame();
+        const int lit = Lit(popup);
+        if (lit >= 0 && (walk.empty() || walk.back() != lit)) walk.push_back(lit);
+    }
+    EXPECT_TRUE(popup.IsRolling()) << "the roll ended early";
+    EXPECT_EQ(UnitsOwned(), before);
+    EXPECT_GE(static_cast<int>(walk.size()), n) << "the light hardly moved";
+    Frames(12);
+    ASSERT_FALSE(popup.IsRolling());
+
+    const int winner = Lit(popup);
+    ASSERT_GE(winner, 0);
+    EXPECT_EQ(walk.back(), winner);
+    const UnitData* won = popup._gachaItemViews[static_cast<size_t>(winner)]->unitData;
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(UnitsOwned(), before + 1);
+    const auto onBoard = playerGrid->GetAllUnits();
+    EXPECT_EQ(
+        std::count_if(onBoard.begin(), onBoard.end(), [&](const auto& u) { return u->UnitData() == won; }),
+        1);
+    EXPECT_FALSE(ui->CanInteract());
+    EXPECT_TRUE(popup._claimButton->gameObject().ActiveSelf());
+    Oxbrace::BaseUIView* shown = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(UIName::FREE_UNIT_POPUP, &shown));
+    EXPECT_EQ(dynamic_cast<FreeUnitPopup*>(shown)->_unitInfoUI->_nameText->text, won->displayName);
+    Frames(60);
+    EXPECT_EQ(freeUnitPopupsOpened, 1);
+    EXPECT_EQ(UnitsOwned(), before + 1);
+}
+
+// The view manager putting the popup away mid-roll must neither swallow the watched ad nor leave the
+// screen locked.
+TEST_F(GachaPopupTest, APopupClosedUnderItsRollStillPaysAndLetsGoOfInput) {
+    GachaPopup& popup = Open();
+    const int before = UnitsOwned();
+    Press(*popup._claimButton);
+    Answer(true);
+    Frames(30);
+    ASSERT_TRUE(popup.IsRolling());
+    ui->CloseAllInLayer(Oxbrace::EUILayer::Popup);
+    Frames(2);
+    EXPECT_FALSE(popup.IsRolling());
+    EXPECT_EQ(UnitsOwned(), before + 1);
+    EXPECT_FALSE(ui->CanInteract());
+    Frames(60 * 5);
+    EXPECT_EQ(UnitsOwned(), before + 1);
+}
+
+}  // namespace
+}  // namespace Quillfen
