@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/UI/Collection/ECollectionTabType.h"
+#include "game/UI/Other/BasePopup.h"
+
+namespace Quillfen {
+
+class MyCollectionScroll;
+class MyCollectionTabButton;
+
+// Everything the player can collect, on four tabs: the ranged units, the melee units, the battle skills
+// and the maps. Every opening starts on the ranged units.
+class MyCollectionPopup : public BasePopup {
+public:
+    std::vector<engine::Ref<MyCollectionTabButton>> _tabButtons;
+    std::vector<engine::Ref<MyCollectionScroll>> _scrolls;
+
+    void ChangeTab(ECollectionTabType tab);
+    ECollectionTabType CurTab() const { return _curTab; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    ECollectionTabType _curTab = ECollectionTabType::Ranger;
+    bool _tabsBound = false;
+};
+
+}  // namespace Quillfen
