@@ -28,7 +28,9 @@ using EStatus = PVPRewardData::EStatus;
 
 namespace {
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ void PVPManager::OnDestroy() {
     UnsubscribeLevelChange();
 }
 
-void PVPManager::UserData_OnNewDay() { RefillEnergy(); }
+void PVPManager::UserData_OnNewDay() {
+    RefillEnergy();
+}
 
 void PVPManager::UserData_OnCurLevelChanged(int curLevel) {
     if (curLevel >= UNLOCK_LEVEL) Unlock(false);
@@ -67,7 +71,8 @@ void PVPManager::UnsubscribeLevelChange() {
 
 const LevelConfigSO& PVPManager::Levels() const {
     if (levelConfigSO) return *levelConfigSO;
-    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
+    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO)
+        return *MainManager::I()->levelConfigSO;
     throw std::logic_error("PVPManager: no level table to take an opponent's army from");
 }
 
@@ -120,7 +125,9 @@ void PVPManager::Unlock(bool unlockByAds) {
     UnsubscribeLevelChange();
 }
 
-void PVPManager::RefillEnergy() { SetEnergy(MAX_ENERGY); }
+void PVPManager::RefillEnergy() {
+    SetEnergy(MAX_ENERGY);
+}
 
 void PVPManager::InitializeTopRankSave() {
     engine::SerializableDictionary<int, int> seeded;
@@ -150,7 +157,9 @@ void PVPManager::SyncPointAndCalculateRank() {
 
     std::vector<PVPTopRankData*> order;
     for (PVPTopRankData& row : rows) order.push_back(&row);
-    auto byPointDescending = [](const PVPTopRankData* a, const PVPTopRankData* b) { return a->point > b->point; };
+    auto byPointDescending = [](const PVPTopRankData* a, const PVPTopRankData* b) {
+        return a->point > b->point;
+    };
     std::stable_sort(order.begin(), order.end(), byPointDescending);
 
     if (!order.empty() && Point() > order.back()->point) {
@@ -207,7 +216,8 @@ void PVPManager::FindEnemy() {
     ViewOpener::CloseIfShown(Define::UIName::GAME_MENU);
     ViewOpener::OpenIfExists(Define::UIName::PVP_MATCHING_POPUP, [](Oxbrace::BaseUIView* view) {
         PVPManager* ladder = PVPManager::I();
-        if (view && ladder && hooks.initMatchPopup) hooks.initMatchPopup(*view, ladder->_enemyName, ladder->_enemyGridData);
+        if (view && ladder && hooks.initMatchPopup)
+            hooks.initMatchPopup(*view, ladder->_enemyName, ladder->_enemyGridData);
     });
     if (GameManager* game = GameManager::I()) game->SpawnPVP(_enemyGridData);
 }
@@ -218,8 +228,8 @@ int PVPManager::GetRewardPoint(bool isWin) {
 
 void PVPManager::AddPoint(bool isWin, int amount, bool syncDisplayPoint) {
     if (amount < 0) {
-        engine::Debug::LogError("PVPManager: a result cannot take points away (amount " + std::to_string(amount) +
-                                "); nothing added");
+        engine::Debug::LogError("PVPManager: a result cannot take points away (amount " +
+                                std::to_string(amount) + "); nothing added");
         return;
     }
     SetPoint(Point() + amount);
@@ -242,7 +252,8 @@ void PVPManager::AddPointForTopPlayer() {
     for (const auto& [id, point] : _saveData.playerIdPointDic) ids.push_back(id);
     Oxbrace::Shuffle(ids);
     const size_t gaining = std::min(ids.size(), static_cast<size_t>(TOP_PLAYERS_GAINING));
-    for (size_t i = 0; i < gaining; ++i) *_saveData.playerIdPointDic.Find(ids[i]) += 5 * engine::Random::Range(3, 7);
+    for (size_t i = 0; i < gaining; ++i)
+        *_saveData.playerIdPointDic.Find(ids[i]) += 5 * engine::Random::Range(3, 7);
     _dataChanged = true;
 }
 
@@ -261,12 +272,15 @@ void PVPManager::CheckRewardsStatus() {
     RedDotManager::SetRedDotStatus(ERedDotType::PVPReward, anyClaimable);
 }
 
-bool PVPManager::IsRewardClaimed(int rewardId) const { return Contains(_saveData.claimedRewardIds, rewardId); }
+bool PVPManager::IsRewardClaimed(int rewardId) const {
+    return Contains(_saveData.claimedRewardIds, rewardId);
+}
 
 bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
     PVPRewardData* row = _pvpRewardConfigSO ? _pvpRewardConfigSO->Find(rewardId) : nullptr;
     if (!row) {
-        engine::Debug::LogError("PVPManager: there is no ladder reward " + std::to_string(rewardId) + " to claim");
+        engine::Debug::LogError("PVPManager: there is no ladder reward " + std::to_string(rewardId) +
+                                " to claim");
         return false;
     }
     if (IsRewardClaimed(rewardId) || Point() < row->point) return false;
@@ -276,7 +290,8 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
         if (MapManager* maps = MapManager::I())
             maps->ClaimMap(row->mapId);
         else
-            engine::Debug::LogError("PVPManager: no map owner to give map " + std::to_string(row->mapId) + " to");
+            engine::Debug::LogError("PVPManager: no map owner to give map " + std::to_string(row->mapId) +
+                                    " to");
     } else {
         row->ClaimReward(mul, syncDisplayCoin);
     }
@@ -284,7 +299,9 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
     return true;
 }
 
-std::string PVPManager::GetData() const { return engine::json::ToJson(_saveData); }
+std::string PVPManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void PVPManager::SetData(const std::string& data) {
     Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);

@@ -52,7 +52,8 @@ public:
     // What the screens built on top of the ladder do with its calls. Unset hooks are skipped.
     struct Hooks {
         // The match-making view has just opened for the opponent chosen by FindEnemy.
-        std::function<void(Oxbrace::BaseUIView& matchPopup, const std::string& enemyName, const GridData& enemyGridData)>
+        std::function<void(Oxbrace::BaseUIView& matchPopup, const std::string& enemyName,
+                           const GridData& enemyGridData)>
             initMatchPopup;
     };
 

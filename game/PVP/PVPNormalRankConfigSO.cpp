@@ -23,7 +23,8 @@ void PVPNormalRankConfigSO::PrepareRows(std::vector<NormalRankData>& rows, const
             throw table.ErrorAt(i, "rankTo", "the band's smallest rank is above its largest (rankFrom)");
         if (band.levelDataFrom < 1) throw table.ErrorAt(i, "levelDataFrom", "level numbers start at 1");
         if (band.levelDataFrom > band.levelDataTo)
-            throw table.ErrorAt(i, "levelDataTo", "the band's last level is before its first (levelDataFrom)");
+            throw table.ErrorAt(i, "levelDataTo",
+                                "the band's last level is before its first (levelDataFrom)");
         if (_levelConfigSO && band.levelDataTo > _levelConfigSO->LevelCount()) {
             throw table.ErrorAt(i, "levelDataTo",
                                 "level " + std::to_string(band.levelDataTo) + " is past the campaign's " +

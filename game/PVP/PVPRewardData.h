@@ -12,8 +12,8 @@ struct PVPRewardData : RewardData {
         Claimed = 2,
     };
 
-    int point = 0;                       // ladder points needed
-    EStatus status = EStatus::Locked;    // worked out by the ladder's owner; not a column
+    int point = 0;                     // ladder points needed
+    EStatus status = EStatus::Locked;  // worked out by the ladder's owner; not a column
 
     template <class V>
     void Fields(V& v) {

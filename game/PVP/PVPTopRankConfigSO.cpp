@@ -18,7 +18,8 @@ void PVPTopRankConfigSO::PrepareRows(std::vector<PVPTopRankData>& rows, const Ox
     for (size_t i = 0; i < rows.size(); ++i) {
         PVPTopRankData& row = rows[i];
         if (row.playerName.empty()) throw table.ErrorAt(i, "playerName", "the top player has no name");
-        if (row.initialPoint < 0) throw table.ErrorAt(i, "initialPoint", "the initial points must not be negative");
+        if (row.initialPoint < 0)
+            throw table.ErrorAt(i, "initialPoint", "the initial points must not be negative");
         std::string why;
         auto grid = GridData::CreateArmy(*_unitConfigSO, row.gridStr, &why);
         if (!grid) throw table.ErrorAt(i, "gridStr", why);

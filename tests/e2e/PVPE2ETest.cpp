@@ -44,7 +44,8 @@ TEST(PVPE2E, TheLadderOpensAtLevelSixFightsAndIsKeptOverARestart) {
         auto& ladder = *Quillfen::PVPManager::I();
         auto& game = *Quillfen::GameManager::I();
         EXPECT_FALSE(ladder.IsUnlock());
-        EXPECT_EQ(ladder.Energy(), Quillfen::PVPManager::MAX_ENERGY) << "the day's energy comes before opening";
+        EXPECT_EQ(ladder.Energy(), Quillfen::PVPManager::MAX_ENERGY)
+            << "the day's energy comes before opening";
 
         Quillfen::UserData::I()->SetCurLevel(Quillfen::PVPManager::UNLOCK_LEVEL);
         ASSERT_TRUE(ladder.IsUnlock());
@@ -53,7 +54,8 @@ TEST(PVPE2E, TheLadderOpensAtLevelSixFightsAndIsKeptOverARestart) {
         ladder.FindEnemy();
         EXPECT_EQ(ladder.Energy(), 4);
         EXPECT_EQ(game.GameMode.Value(), EGameMode::PVP);
-        EXPECT_FALSE(Oxbrace::UIManager::I()->IsSpecificViewShown(UIName::GAME_MENU)) << "the home menu is left for the match";
+        EXPECT_FALSE(Oxbrace::UIManager::I()->IsSpecificViewShown(UIName::GAME_MENU))
+            << "the home menu is left for the match";
         EXPECT_FALSE(ladder.EnemyName().empty());
         EXPECT_FALSE(ladder.EnemyGridData().ToGridString().empty());
 

@@ -71,7 +71,8 @@ protected:
                                     [](engine::Transform* parent) -> engine::GameObject& {
                                         auto& go = engine::GameObject::Create<engine::RectTransform>(
                                             Define::UIName::PVP_MATCHING_POPUP, parent);
-                                        go.AddComponent<Oxbrace::BaseUIView>()._uiLayer = Oxbrace::EUILayer::Popup;
+                                        go.AddComponent<Oxbrace::BaseUIView>()._uiLayer =
+                                            Oxbrace::EUILayer::Popup;
                                         return go;
                                     });
         {
@@ -126,7 +127,8 @@ protected:
     // The top players' points by name, from the saved dictionary.
     std::map<std::string, int> TopPoints() const {
         std::map<std::string, int> out;
-        for (const PVPTopRankData& row : top.Datas()) out[row.playerName] = *ladder->GetSaveData().playerIdPointDic.Find(row.id);
+        for (const PVPTopRankData& row : top.Datas())
+            out[row.playerName] = *ladder->GetSaveData().playerIdPointDic.Find(row.id);
         return out;
     }
     std::vector<std::string> LadderView() const {
@@ -167,7 +169,8 @@ TEST_F(PVPManagerTest, OpensOnTheSixthLevelOnceAndSeedsTheTopPlayers) {
     EXPECT_TRUE(ladder->IsUnlock());
     EXPECT_FALSE(ladder->IsUnlockByAds());
     EXPECT_EQ(ladder->Energy(), PVPManager::MAX_ENERGY);
-    EXPECT_EQ(TopPoints(), (std::map<std::string, int>{{"Ann", 500}, {"Bo", 900}, {"Cy", 300}, {"Di", 900}, {"Ed", 250}}));
+    EXPECT_EQ(TopPoints(),
+              (std::map<std::string, int>{{"Ann", 500}, {"Bo", 900}, {"Cy", 300}, {"Di", 900}, {"Ed", 250}}));
     EXPECT_EQ(opened, 1);
 
     // Progress made after opening survives later level changes.
@@ -336,7 +339,8 @@ TEST_F(PVPManagerTest, OpponentsComeFromTheRankBandOrTheTopPlayers) {
         const auto enemy = ladder->GetRandomEnemyData();
         const GridData& army = enemy.first;
         const std::string& name = enemy.second;
-        auto row = std::find_if(top.Datas().begin(), top.Datas().end(), [&name](auto& r) { return r.playerName == name; });
+        auto row = std::find_if(top.Datas().begin(), top.Datas().end(),
+                                [&name](auto& r) { return r.playerName == name; });
         ASSERT_NE(row, top.Datas().end()) << name;
         EXPECT_EQ(army.ToGridString(), row->gridStr);
         topNames.insert(name);
@@ -348,7 +352,8 @@ TEST_F(PVPManagerTest, AFightLeavesTheMenuForTheMatchAndSpawnsTheOpponent) {
     ladder->Unlock(false);
     std::string initName;
     std::string initArmy;
-    PVPManager::hooks.initMatchPopup = [&](Oxbrace::BaseUIView&, const std::string& name, const GridData& army) {
+    PVPManager::hooks.initMatchPopup = [&](Oxbrace::BaseUIView&, const std::string& name,
+                                           const GridData& army) {
         initName = name;
         initArmy = army.ToGridString();
     };
@@ -403,9 +408,10 @@ TEST_F(PVPManagerTest, MilestonesOpenAtTheirPointsAndPayOnce) {
 }
 
 TEST_F(PVPManagerTest, TheRecordRoundTripsAndAnEmptyTextIsANewLadder) {
-    EXPECT_EQ(ladder->GetData(),
-              "{\"isUnlock\":false,\"energy\":0,\"point\":0,\"playerIdPointDic\":{\"_keyValues\":[],\"_keys\":[],"
-              "\"_values\":[]},\"claimedRewardIds\":[],\"isUnlockByAds\":false}");
+    EXPECT_EQ(
+        ladder->GetData(),
+        "{\"isUnlock\":false,\"energy\":0,\"point\":0,\"playerIdPointDic\":{\"_keyValues\":[],\"_keys\":[],"
+        "\"_values\":[]},\"claimedRewardIds\":[],\"isUnlockByAds\":false}");
     ladder->Unlock(true);
     ladder->AddPoint(true, 70, true);
     ASSERT_TRUE(ladder->ClaimReward(1));
@@ -424,9 +430,10 @@ TEST_F(PVPManagerTest, TheRecordRoundTripsAndAnEmptyTextIsANewLadder) {
     EXPECT_EQ(ladder->UserTopRankData().rank, 1200 - 70 / 5);
 
     ladder->SetData("");
-    EXPECT_EQ(ladder->GetData(),
-              "{\"isUnlock\":false,\"energy\":0,\"point\":0,\"playerIdPointDic\":{\"_keyValues\":[],\"_keys\":[],"
-              "\"_values\":[]},\"claimedRewardIds\":[],\"isUnlockByAds\":false}");
+    EXPECT_EQ(
+        ladder->GetData(),
+        "{\"isUnlock\":false,\"energy\":0,\"point\":0,\"playerIdPointDic\":{\"_keyValues\":[],\"_keys\":[],"
+        "\"_values\":[]},\"claimedRewardIds\":[],\"isUnlockByAds\":false}");
 }
 
 TEST_F(PVPManagerTest, ATopPlayerAddedAfterSeedingStartsFromItsSeed) {
@@ -445,13 +452,28 @@ TEST_F(PVPManagerTest, BadLadderRowsAreRefusedNamingTheColumn) {
         std::function<void()> load;
         const char* column;
     } cases[] = {
-        {"three top players", [&] { top.LoadFromText(std::string(TOP_HEADER) + "1\tA\t,,K1,, ,,,, ,,,,\t1\n2\tB\t,,K1,, ,,,, ,,,,\t1\n3\tC\t,,K1,, ,,,, ,,,,\t1\n", "t"); }, "id"},
-        {"a repeated top id", [&] { top.LoadFromText(FiveTopPlayers() + "12\tZed\t,,K1,, ,,,, ,,,,\t1\n", "t"); }, "id"},
-        {"an empty army", [&] { top.LoadFromText(FiveTopPlayers() + "16\tZed\t,,,, ,,,, ,,,,\t1\n", "t"); }, "gridStr"},
-        {"a band past the campaign", [&] { bands.LoadFromText(std::string(BAND_HEADER) + "1200\t1100\t3\t999\n", "b"); }, "levelDataTo"},
-        {"a band upside down", [&] { bands.LoadFromText(std::string(BAND_HEADER) + "1100\t1200\t3\t4\n", "b"); }, "rankTo"},
-        {"an unknown reward unit", [&] { rewards.LoadFromText(std::string(REWARD_HEADER) + "1\tUnit\t1\tI\tK99\t0\t10\n", "r"); }, "unitId"},
-        {"an unknown reward map", [&] { rewards.LoadFromText(std::string(REWARD_HEADER) + "1\tMap\t0\tI\t\t77\t10\n", "r"); }, "mapId"},
+        {"three top players",
+         [&] {
+             top.LoadFromText(
+                 std::string(TOP_HEADER) +
+                     "1\tA\t,,K1,, ,,,, ,,,,\t1\n2\tB\t,,K1,, ,,,, ,,,,\t1\n3\tC\t,,K1,, ,,,, ,,,,\t1\n",
+                 "t");
+         },
+         "id"},
+        {"a repeated top id",
+         [&] { top.LoadFromText(FiveTopPlayers() + "12\tZed\t,,K1,, ,,,, ,,,,\t1\n", "t"); }, "id"},
+        {"an empty army", [&] { top.LoadFromText(FiveTopPlayers() + "16\tZed\t,,,, ,,,, ,,,,\t1\n", "t"); },
+         "gridStr"},
+        {"a band past the campaign",
+         [&] { bands.LoadFromText(std::string(BAND_HEADER) + "1200\t1100\t3\t999\n", "b"); }, "levelDataTo"},
+        {"a band upside down",
+         [&] { bands.LoadFromText(std::string(BAND_HEADER) + "1100\t1200\t3\t4\n", "b"); }, "rankTo"},
+        {"an unknown reward unit",
+         [&] { rewards.LoadFromText(std::string(REWARD_HEADER) + "1\tUnit\t1\tI\tK99\t0\t10\n", "r"); },
+         "unitId"},
+        {"an unknown reward map",
+         [&] { rewards.LoadFromText(std::string(REWARD_HEADER) + "1\tMap\t0\tI\t\t77\t10\n", "r"); },
+         "mapId"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
