@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "framework/UI/UIManager.h"
+#include "game/Core/BattleManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/GridData.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/Unit/BaseUnit.h"
+#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Main/MainManager.h"
+#include "game/Main/UserData.h"
+#include "game/Skill/SkillConfigSO.h"
+#include "game/Skill/SkillManager.h"
+#include "tests/e2e/GamePlayer.h"
+
+namespace {
+
+using Quillfen::EGameState;
+
+const std::string MENU = "UIRoot/Menu/GameMenu/buttonGroup";
+const std::string OFFER_BUTTON = "BattleCanvas/skillsOfferButton";
+const std::string OFFER_POPUP = "UIRoot/Popup/SkillsOfferPopup";
+
+std::map<Quillfen::BaseUnit*, int> LivingEnemies() {
+    std::map<Quillfen::BaseUnit*, int> hp;
+    for (const auto& slot : Quillfen::GameManager::I()->enemyGrid->Slots())
+        if (Quillfen::BaseUnit* unit = slot ? slot->Unit() : nullptr; unit && !unit->IsDead()) hp[unit] = unit->Hp.Value();
+    return hp;
+}
+
+// From the fifth level on, a battle offers the skills some seconds in: the bouncing button opens the
+// offer, its ad runs every skill on the enemy army, locked ones included, and the fight goes on.
+TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
+    e2e::DataFolder data;
+    e2e::GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(run.RunUntil([&] {
+        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
+               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
+    }));
+    player.PlayThroughTheTutorial();
+    auto& ui = *Oxbrace::UIManager::I();
+    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 600));
+    player.Frames(120);
+    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) view->CloseSelf(false);
+    ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
+
+    Quillfen::UserData::I()->SetCurLevel(4);
+    for (const auto& row : Quillfen::SkillManager::I()->GetSkillConfigSO()->SkillDatas())
+        EXPECT_FALSE(Quillfen::SkillManager::I()->IsSkillUnlocked(row.id));
+    // Two even sides that take their time.
+    const auto& units = *Quillfen::MainManager::I()->unitConfigSO;
+    auto enemies = Quillfen::GridData::Create(units, "K6,K6,K6,, ,,,, ,,,,");
+    ASSERT_TRUE(enemies);
+    Quillfen::GameManager::I()->enemyGrid->SpawnUnits(*enemies);
+    for (const char* id : {"K6", "K6", "K6"})
+        Quillfen::PlayerController::I()->SpawnPlayerUnit(*units.GetUnitData(id));
+
+    player.Frames(60);
+    // Reaching the level brings up its own popups (achievements); they are put away as well.
+    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) view->CloseSelf(false);
+    ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
+    player.Click(MENU + "/startButton");
+    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(OFFER_BUTTON); }, 8 * 60)) << "no skills offer";
+    ASSERT_EQ(player.State(), EGameState::Battle);
+    player.Click(OFFER_BUTTON);
+    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(OFFER_POPUP + "/card/adsButton"); }, 120));
+    const std::map<Quillfen::BaseUnit*, int> before = LivingEnemies();
+    ASSERT_FALSE(before.empty());
+    player.Click(OFFER_POPUP + "/card/adsButton");
+    ASSERT_TRUE(run.RunUntil([&] { return player.State() == EGameState::Skill; }, 30 * 60)) << "no skills ran";
+    ASSERT_TRUE(run.RunUntil([&] { return player.State() != EGameState::Skill; }, 30 * 60)) << "the skills never ended";
+    // The blast alone reaches every enemy.
+    const int blast = Quillfen::SkillManager::I()->GetSkillConfigSO()->GetSkillData(1)->power;
+    for (const auto& [unit, hp] : before) EXPECT_LE(unit->Hp.Value(), hp - blast);
+    EXPECT_FALSE(ui.IsPopupShown());
+}
+
+}  // namespace
