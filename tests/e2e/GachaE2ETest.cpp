@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/ui/UISystem.h"
+#include "framework/UI/UIManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Unit/UnitData.h"
+#include "game/Main/Define.h"
+#include "game/Main/UserData.h"
+#include "game/UI/Gacha/GachaItemView.h"
+#include "game/UI/Gacha/GachaPopup.h"
+#include "tests/e2e/GamePlayer.h"
+
+namespace {
+
+using UIName = Quillfen::Define::UIName;
+
+const std::string MENU = "UIRoot/Menu/GameMenu/buttonGroup";
+const std::string GACHA = "UIRoot/Popup/GachaPopup";
+const std::string FREE_UNIT = "UIRoot/Popup/FreeUnitPopup";
+
+std::map<std::string, int> UnitsOnBoard() {
+    std::map<std::string, int> count;
+    for (const auto& unit : Quillfen::GameManager::I()->playerGrid->GetAllUnits())
+        if (unit && unit->UnitData()) ++count[unit->UnitData()->id];
+    return count;
+}
+
+// Whether a press on the object's centre reaches it rather than something passing over it.
+bool Reachable(e2e::GameRun& run, const std::string& path) {
+    engine::GameObject* target = run.World().FindByPath(path);
+    auto rect = target ? engine::UISystem::ScreenRectOf(*target) : std::nullopt;
+    if (!rect) return false;
+    for (engine::GameObject* hit = engine::UISystem::Raycast(rect->Center()); hit;) {
+        if (hit == target) return true;
+        engine::Transform* parent = hit->transform().Parent();
+        hit = parent ? &parent->gameObject() : nullptr;
+    }
+    return false;
+}
+
+// From the home menu's Chest button: the claim plays its ad, the light walks and stops, the unit of
+// that cell joins the board and is announced, and both popups close back to a usable home menu.
+TEST(GachaE2E, TheChestButtonGivesTheUnitOfTheCellTheRollStopsOn) {
+    e2e::DataFolder data;
+    e2e::GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(run.RunUntil([&] {
+        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
+               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
+    }));
+    player.PlayThroughTheTutorial();
+    auto& ui = *Oxbrace::UIManager::I();
+    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/gachaButton"); }, 600));
+    // The post-battle chain of the tutorial's wins brings its popups up one after another; they are put
+    // away, as a player would, until none has come for two seconds, and the flying offers have passed.
+    int quiet = 0;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            if (!ui.IsPopupShown()) return ++quiet > 120 && Reachable(run, MENU + "/gachaButton");
+            quiet = 0;
+            for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
+                view->CloseSelf(false);
+            return false;
+        },
+        60 * 40));
+    player.Click(MENU + "/gachaButton");
+    Oxbrace::BaseUIView* shown = nullptr;
+    ASSERT_TRUE(ui.IsSpecificViewShown(UIName::GACHA_POPUP, &shown));
+    auto& popup = dynamic_cast<Quillfen::GachaPopup&>(*shown);
+
+    std::map<std::string, int> board = UnitsOnBoard();
+    player.Click(GACHA + "/card/claimButton");
+    ASSERT_TRUE(run.RunUntil([&] { return popup.IsRolling(); }, 60 * 30))
+        << "the earned ad never started the roll";
+    EXPECT_FALSE(run.IsActive(GACHA + "/card/claimButton"));
+    ASSERT_TRUE(run.RunUntil([&] { return ui.IsSpecificViewShown(UIName::FREE_UNIT_POPUP); }, 60 * 10));
+
+    const Quillfen::UnitData* won = nullptr;
+    for (const auto& cell : popup._gachaItemViews)
+        if (cell->IsHighlighted()) won = cell->unitData;
+    ASSERT_NE(won, nullptr) << "the roll stopped on no cell";
+    ++board[won->id];
+    EXPECT_EQ(UnitsOnBoard(), board) << "the board gained something else than " << won->id;
+    EXPECT_NE(Quillfen::UserData::I()->GetPlayerGridData().ToGridString().find(won->id), std::string::npos)
+        << "the unit was not saved with the board";
+
+    player.Click(FREE_UNIT + "/card/closeButton");
+    ASSERT_TRUE(run.RunUntil([&] { return !ui.IsSpecificViewShown(UIName::FREE_UNIT_POPUP); }, 120));
+    player.Click(GACHA + "/card/closeButton");
+    ASSERT_TRUE(run.RunUntil([&] { return !ui.IsSpecificViewShown(UIName::GACHA_POPUP); }, 120));
+    EXPECT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 120));
+    EXPECT_EQ(UnitsOnBoard(), board);
+}
+
+}  // namespace
