@@ -41,7 +41,9 @@ constexpr Vec2 UNIT_CELL{290, 400};
 constexpr Vec2 SKILL_CELL{900, 430};
 constexpr Vec2 MAP_CELL{440, 440};
 
-void Passive(Graphic& graphic) { graphic.raycastTarget = false; }
+void Passive(Graphic& graphic) {
+    graphic.raycastTarget = false;
+}
 
 Label& Caption(Transform* parent, const std::string& name, const std::string& text, float size, Color color,
                Anchor anchor, Vec2 position, Vec2 box, bool bold = false) {
@@ -54,16 +56,20 @@ Label& Caption(Transform* parent, const std::string& name, const std::string& te
 // --- items
 
 GameObject& BuildUnitItem(Transform* parent) {
-    Image& card = Panel(parent, "myCollectionUnitItemView", Sprite::Rounded(30), ROW, Anchor::Center(), {}, UNIT_CELL);
+    Image& card =
+        Panel(parent, "myCollectionUnitItemView", Sprite::Rounded(30), ROW, Anchor::Center(), {}, UNIT_CELL);
     auto& item = card.gameObject().AddComponent<Quillfen::MyCollectionUnitItemView>();
     Transform* c = &card.transform();
-    item._unitImage = &Panel(c, "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(), {0, 60}, {190, 190});
+    item._unitImage =
+        &Panel(c, "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(), {0, 60}, {190, 190});
     Passive(*item._unitImage);
     item._questionMark =
-        &Caption(c, "questionMark", "?", 130, palette::Text, Anchor::Center(), {0, 60}, {190, 190}, true).gameObject();
+        &Caption(c, "questionMark", "?", 130, palette::Text, Anchor::Center(), {0, 60}, {190, 190}, true)
+             .gameObject();
 
     auto& info = card.gameObject().AddComponent<Quillfen::UnitInfoUI>();
-    info._nameText = &Caption(c, "nameText", "", 40, palette::Accent, Anchor::Top(), {0, -36}, {270, 56}, true);
+    info._nameText =
+        &Caption(c, "nameText", "", 40, palette::Accent, Anchor::Top(), {0, -36}, {270, 56}, true);
     info._atkText = &Caption(c, "attackText", "", 40, palette::Text, Anchor::Bottom(), {0, 100}, {270, 54});
     info._hpText = &Caption(c, "hpText", "", 40, GREEN_TEXT, Anchor::Bottom(), {0, 44}, {270, 54});
     Caption(c, "attackIcon", "ATK", 26, palette::Bad, Anchor::Bottom(), {-110, 100}, {60, 54}, true);
@@ -75,71 +81,82 @@ GameObject& BuildUnitItem(Transform* parent) {
 }
 
 GameObject& BuildSkillItem(Transform* parent) {
-    Image& card = Panel(parent, "myCollectionSkillItemView", Sprite::Rounded(34), ROW, Anchor::Center(), {}, SKILL_CELL);
+    Image& card = Panel(parent, "myCollectionSkillItemView", Sprite::Rounded(34), ROW, Anchor::Center(), {},
+                        SKILL_CELL);
     auto& item = card.gameObject().AddComponent<Quillfen::MyCollectionSkillItemView>();
     Transform* c = &card.transform();
-    Image& frame = Panel(c, "iconFrame", Sprite::Rounded(30), palette::Card, Anchor::Center(), {-300, 40}, {230, 230});
+    Image& frame =
+        Panel(c, "iconFrame", Sprite::Rounded(30), palette::Card, Anchor::Center(), {-300, 40}, {230, 230});
     Passive(frame);
-    Image& icon = Panel(&frame.transform(), "icon", Sprite::Circle(), Color::White(), Anchor::Center(), {}, {170, 170});
+    Image& icon =
+        Panel(&frame.transform(), "icon", Sprite::Circle(), Color::White(), Anchor::Center(), {}, {170, 170});
     Passive(icon);
     item._icons.emplace_back(&icon);
     item._icons.emplace_back(&frame);
-    item._levelText = &Caption(c, "levelText", "", 38, palette::Text, Anchor::Center(), {-300, -130}, {230, 60}, true);
-    item._title = &Caption(c, "title", "", 56, palette::Accent, Anchor::Center(), {130, 160}, {600, 70}, true);
+    item._levelText =
+        &Caption(c, "levelText", "", 38, palette::Text, Anchor::Center(), {-300, -130}, {230, 60}, true);
+    item._title =
+        &Caption(c, "title", "", 56, palette::Accent, Anchor::Center(), {130, 160}, {600, 70}, true);
     item._desText = &Caption(c, "desText", "", 34, palette::Text, Anchor::Center(), {130, 70}, {600, 110});
-    item._powerText = &Caption(c, "powerText", "", 40, palette::Text, Anchor::Center(), {130, -10}, {600, 60});
+    item._powerText =
+        &Caption(c, "powerText", "", 40, palette::Text, Anchor::Center(), {130, -10}, {600, 60});
 
     GameObject& locked = Node(c, "lockedGroup", Anchor::Center(), {130, -120}, {600, 130});
-    Image& lockedPlate = Panel(&locked.transform(), "plate", Sprite::Rounded(30), LOCKED, Anchor::Stretch(), {}, {0, 0});
+    Image& lockedPlate =
+        Panel(&locked.transform(), "plate", Sprite::Rounded(30), LOCKED, Anchor::Stretch(), {}, {0, 0});
     Passive(lockedPlate);
-    item._lockText = &Caption(&locked.transform(), "lockText", "", 44, palette::Text, Anchor::Center(), {}, {560, 110});
+    item._lockText =
+        &Caption(&locked.transform(), "lockText", "", 44, palette::Text, Anchor::Center(), {}, {560, 110});
     item._lockedGroup = &locked;
 
     GameObject& unlock = Node(c, "unlockGroup", Anchor::Center(), {130, -120}, {600, 130});
-    item._unlockButton = &TextButton(&unlock.transform(), "unlockButton", "", palette::Good, Anchor::Center(), {},
-                                     {420, 130});
+    item._unlockButton =
+        &TextButton(&unlock.transform(), "unlockButton", "", palette::Good, Anchor::Center(), {}, {420, 130});
     item._adsCountText = item._unlockButton->transform().Find("label")->gameObject().GetComponent<Label>();
     item._adsCountText->fontSize = 36;
     item._unlockGroup = &unlock;
 
     GameObject& upgrade = Node(c, "upgradeGroup", Anchor::Center(), {130, -120}, {600, 130});
-    item._upgradeButton = &TextButton(&upgrade.transform(), "upgradeButton", "", palette::Accent, Anchor::Center(),
-                                      {}, {420, 130});
-    item._upgradePriceText = item._upgradeButton->transform().Find("label")->gameObject().GetComponent<Label>();
-    item._upgradeAdsButton = &TextButton(&upgrade.transform(), "upgradeAdsButton", "AD UPGRADE", palette::Good,
-                                         Anchor::Center(), {}, {420, 130});
+    item._upgradeButton = &TextButton(&upgrade.transform(), "upgradeButton", "", palette::Accent,
+                                      Anchor::Center(), {}, {420, 130});
+    item._upgradePriceText =
+        item._upgradeButton->transform().Find("label")->gameObject().GetComponent<Label>();
+    item._upgradeAdsButton = &TextButton(&upgrade.transform(), "upgradeAdsButton", "AD UPGRADE",
+                                         palette::Good, Anchor::Center(), {}, {420, 130});
     item._upgradeGroup = &upgrade;
     return card.gameObject();
 }
 
 GameObject& BuildMapItem(Transform* parent) {
-    Image& card = Panel(parent, "myCollectionMapItemView", Sprite::Rounded(34), ROW, Anchor::Center(), {}, MAP_CELL);
+    Image& card =
+        Panel(parent, "myCollectionMapItemView", Sprite::Rounded(34), ROW, Anchor::Center(), {}, MAP_CELL);
     auto& item = card.gameObject().AddComponent<Quillfen::MyCollectionMapItemView>();
     Transform* c = &card.transform();
-    item._image = &Panel(c, "image", Sprite::Rounded(26), Color::White(), Anchor::Center(), {0, 40}, {380, 260});
+    item._image =
+        &Panel(c, "image", Sprite::Rounded(26), Color::White(), Anchor::Center(), {0, 40}, {380, 260});
     Passive(*item._image);
     item._title = &Caption(c, "title", "", 44, palette::Accent, Anchor::Top(), {0, -40}, {420, 60}, true);
 
     GameObject& lock = Node(c, "lockGroup", Anchor::Stretch(), {}, {0, 0});
-    item._blackImage = &Panel(&lock.transform(), "blackImage", Sprite::Rounded(26), Color::Black().WithAlpha(0.8f),
-                              Anchor::Center(), {0, 40}, {380, 260});
+    item._blackImage = &Panel(&lock.transform(), "blackImage", Sprite::Rounded(26),
+                              Color::Black().WithAlpha(0.8f), Anchor::Center(), {0, 40}, {380, 260});
     Passive(*item._blackImage);
-    Image& plate = Panel(&lock.transform(), "bgLockText", Sprite::Rounded(24), LOCKED, Anchor::Bottom(), {0, 70},
-                         {400, 90});
+    Image& plate = Panel(&lock.transform(), "bgLockText", Sprite::Rounded(24), LOCKED, Anchor::Bottom(),
+                         {0, 70}, {400, 90});
     Passive(plate);
     item._bgLockText = &plate.gameObject();
-    item._lockText =
-        &Caption(&lock.transform(), "lockText", "Locked", 38, palette::Text, Anchor::Bottom(), {0, 70}, {390, 80});
+    item._lockText = &Caption(&lock.transform(), "lockText", "Locked", 38, palette::Text, Anchor::Bottom(),
+                              {0, 70}, {390, 80});
     item._lockGroup = &lock;
 
     GameObject& unlocked = Node(c, "unlockGroup", Anchor::Stretch(), {}, {0, 0});
-    item._selectButton = &TextButton(&unlocked.transform(), "selectButton", "SELECT", palette::Good, Anchor::Bottom(),
-                                     {0, 70}, {320, 100});
+    item._selectButton = &TextButton(&unlocked.transform(), "selectButton", "SELECT", palette::Good,
+                                     Anchor::Bottom(), {0, 70}, {320, 100});
     item._unlockGroup = &unlocked;
 
     GameObject& selected = Node(c, "selectedGroup", Anchor::Stretch(), {}, {0, 0});
-    Image& mark = Panel(&selected.transform(), "mark", Sprite::Rounded(24), palette::Accent, Anchor::Bottom(), {0, 70},
-                        {320, 100});
+    Image& mark = Panel(&selected.transform(), "mark", Sprite::Rounded(24), palette::Accent, Anchor::Bottom(),
+                        {0, 70}, {320, 100});
     Passive(mark);
     Caption(&mark.transform(), "label", "SELECTED", 42, palette::Card, Anchor::Center(), {}, {300, 90}, true);
     item._selectedGroup = &selected;
@@ -150,7 +167,8 @@ GameObject& BuildMapItem(Transform* parent) {
 
 void TabBadge(Button& button, Quillfen::ERedDotType type) {
     GameObject& holder = Node(&button.transform(), "redDot", Anchor{{1, 1}, {1, 1}}, {-16, -16}, {44, 44});
-    Image& dot = Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
+    Image& dot =
+        Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
     Passive(dot);
     dot.gameObject().SetActive(false);
     auto& listener = holder.AddComponent<Quillfen::RedDotListener>();
@@ -166,8 +184,8 @@ Quillfen::MyCollectionTabButton& Tab(Transform* card, const std::string& name, c
     Button& button = TextButton(card, name, caption, TAB, Anchor::Top(), {x, -240}, {215, 110});
     if (Transform* label = button.transform().Find("label"))
         if (auto* l = label->gameObject().GetComponent<Label>()) l->fontSize = 40;
-    Image& highlight = Panel(&button.transform(), "active", Sprite::Rounded(20), palette::Accent, Anchor::Bottom(),
-                             {0, 8}, {180, 12});
+    Image& highlight = Panel(&button.transform(), "active", Sprite::Rounded(20), palette::Accent,
+                             Anchor::Bottom(), {0, 8}, {180, 12});
     Passive(highlight);
     auto& tab = button.gameObject().AddComponent<Quillfen::MyCollectionTabButton>();
     tab._button = &button;
@@ -179,8 +197,8 @@ Quillfen::MyCollectionTabButton& Tab(Transform* card, const std::string& name, c
 // A vertical scroll view under the tabs whose content grows downwards from its top.
 template <class TScroll>
 TScroll& Scroll(Transform* card, const std::string& name, ECollectionTabType type, int columns, Vec2 cell) {
-    Image& list = Panel(card, name, Sprite::Plain(), Color::White().WithAlpha(0), Anchor::Stretch(), {0, -150},
-                        {-40, -440});
+    Image& list = Panel(card, name, Sprite::Plain(), Color::White().WithAlpha(0), Anchor::Stretch(),
+                        {0, -150}, {-40, -440});
     list.raycastTarget = true;
     auto& scrollRect = list.gameObject().AddComponent<ScrollRect>();
     scrollRect.horizontal = false;
@@ -198,12 +216,12 @@ TScroll& Scroll(Transform* card, const std::string& name, ECollectionTabType typ
 GameObject& BuildMyCollectionPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::MY_COLLECTION_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::MyCollectionPopup>();
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
-                            {0, 0});
+    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop,
+                            Anchor::Stretch(), {}, {0, 0});
     backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
     CoinBarWidget(&root.transform());
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), {0, -60},
-                        {1020, 1640});
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
+                        {0, -60}, {1020, 1640});
     card.raycastTarget = true;
     Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
     view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
@@ -221,17 +239,22 @@ GameObject& BuildMyCollectionPopup(Transform* parent) {
     view._tabButtons.emplace_back(&skillTab);
     view._tabButtons.emplace_back(&mapTab);
 
-    auto& ranger = Scroll<Quillfen::MyCollectionUnitScroll>(c, "rangerScroll", ECollectionTabType::Ranger, 3, UNIT_CELL);
+    auto& ranger =
+        Scroll<Quillfen::MyCollectionUnitScroll>(c, "rangerScroll", ECollectionTabType::Ranger, 3, UNIT_CELL);
     ranger._unitType = Quillfen::EUnitType::Ranged;
     ranger._myCollectionUnitItemViewPf = Templates::Load(CollectionViews::UNIT_ITEM);
-    auto& melee = Scroll<Quillfen::MyCollectionUnitScroll>(c, "meleeScroll", ECollectionTabType::Melee, 3, UNIT_CELL);
+    auto& melee =
+        Scroll<Quillfen::MyCollectionUnitScroll>(c, "meleeScroll", ECollectionTabType::Melee, 3, UNIT_CELL);
     melee._unitType = Quillfen::EUnitType::Melee;
     melee._myCollectionUnitItemViewPf = Templates::Load(CollectionViews::UNIT_ITEM);
-    auto& skills = Scroll<Quillfen::MyCollectionSkillScroll>(c, "skillScroll", ECollectionTabType::Skill, 1, SKILL_CELL);
+    auto& skills =
+        Scroll<Quillfen::MyCollectionSkillScroll>(c, "skillScroll", ECollectionTabType::Skill, 1, SKILL_CELL);
     skills._myCollectionSkillItemViewPf = Templates::Load(CollectionViews::SKILL_ITEM);
-    auto& maps = Scroll<Quillfen::MyCollectionMapScroll>(c, "mapScroll", ECollectionTabType::Map, 2, MAP_CELL);
+    auto& maps =
+        Scroll<Quillfen::MyCollectionMapScroll>(c, "mapScroll", ECollectionTabType::Map, 2, MAP_CELL);
     maps._myCollectionMapItemViewPf = Templates::Load(CollectionViews::MAP_ITEM);
-    for (Quillfen::MyCollectionScroll* scroll : std::vector<Quillfen::MyCollectionScroll*>{&ranger, &melee, &skills, &maps}) {
+    for (Quillfen::MyCollectionScroll* scroll :
+         std::vector<Quillfen::MyCollectionScroll*>{&ranger, &melee, &skills, &maps}) {
         scroll->gameObject().SetActive(false);  // the opening shows one
         view._scrolls.emplace_back(scroll);
     }

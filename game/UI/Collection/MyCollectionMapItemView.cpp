@@ -40,7 +40,8 @@ void MyCollectionMapItemView::Init(const MapData& mapData) {
             SetShown(_bgLockText.Get(), false);
             break;
         case EUnlockType::CompleteLevel:
-            if (_lockText) _lockText->text = "Completed level " + std::to_string(mapData.completeDisplayLevel);
+            if (_lockText)
+                _lockText->text = "Completed level " + std::to_string(mapData.completeDisplayLevel);
             break;
         case EUnlockType::Default:
             break;  // the template's own words stand
@@ -75,8 +76,12 @@ void MyCollectionMapItemView::StopListening() {
     _listening = false;
 }
 
-void MyCollectionMapItemView::OnDisable() { StopListening(); }
+void MyCollectionMapItemView::OnDisable() {
+    StopListening();
+}
 
-void MyCollectionMapItemView::OnDestroy() { StopListening(); }
+void MyCollectionMapItemView::OnDestroy() {
+    StopListening();
+}
 
 }  // namespace Quillfen

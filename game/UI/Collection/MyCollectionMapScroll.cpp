@@ -14,7 +14,8 @@ void MyCollectionMapScroll::Awake() {
     const MapConfigSO* table = maps ? maps->GetMapConfigSO() : nullptr;
     if (!table) return;
     for (const MapData& row : table->MapDatas()) {
-        engine::GameObject& go = CreateItem(_myCollectionMapItemViewPf, static_cast<int>(_itemViews.size()), "map item");
+        engine::GameObject& go =
+            CreateItem(_myCollectionMapItemViewPf, static_cast<int>(_itemViews.size()), "map item");
         auto* item = go.GetComponent<MyCollectionMapItemView>();
         go.SetName("map" + std::to_string(row.id));  // scripts find a card by its row
         if (!item) continue;

@@ -21,10 +21,15 @@ void MyCollectionScroll::ScrollToTop() {
     if (_scrollRect) _scrollRect->SetNormalizedPosition({1, 1});
 }
 
-engine::GameObject& MyCollectionScroll::CreateItem(const engine::Template* pf, int index, const std::string& what) {
-    if (!pf) throw std::logic_error("MyCollectionScroll \"" + gameObject().Name() + "\": no " + what + " template is set");
+engine::GameObject& MyCollectionScroll::CreateItem(const engine::Template* pf, int index,
+                                                   const std::string& what) {
+    if (!pf)
+        throw std::logic_error("MyCollectionScroll \"" + gameObject().Name() + "\": no " + what +
+                               " template is set");
     engine::RectTransform* content = _scrollRect ? _scrollRect->content.Get() : nullptr;
-    if (!content) throw std::logic_error("MyCollectionScroll \"" + gameObject().Name() + "\": the scroll view has no content");
+    if (!content)
+        throw std::logic_error("MyCollectionScroll \"" + gameObject().Name() +
+                               "\": the scroll view has no content");
     engine::GameObject& item = engine::Templates::Instantiate(*pf, content);
 
     const int columns = std::max(1, _columns);
@@ -33,12 +38,14 @@ engine::GameObject& MyCollectionScroll::CreateItem(const engine::Template* pf, i
         rect->SetAnchors({0.5f, 1}, {0.5f, 1});
         rect->SetPivot({0.5f, 0.5f});
         rect->SetSizeDelta(_cellSize);
-        const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * (_cellSize.x + _spacing);
+        const float x =
+            (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * (_cellSize.x + _spacing);
         const float y = -(_spacing + static_cast<float>(row) * (_cellSize.y + _spacing) + _cellSize.y / 2);
         rect->SetAnchoredPosition({x, y});
     }
     const float height = _spacing + static_cast<float>(row + 1) * (_cellSize.y + _spacing);
-    if (content->Size().y < height) content->SetSizeWithCurrentAnchors(engine::RectTransform::EAxis::Vertical, height);
+    if (content->Size().y < height)
+        content->SetSizeWithCurrentAnchors(engine::RectTransform::EAxis::Vertical, height);
     return item;
 }
 

@@ -41,13 +41,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 // Asks the rewarded-ad gate and runs `reward` once for an earned ad, and only while the item still
 // stands: a gate that answers twice, or after the popup went, pays nothing more.
-void AskForAd(MyCollectionSkillItemView& item, const std::string& placement, std::function<void(int)> reward) {
+void AskForAd(MyCollectionSkillItemView& item, const std::string& placement,
+              std::function<void(int)> reward) {
     const SkillData* row = item.Data();
     if (!row) return;
     const int skillId = row->id;
     auto answered = std::make_shared<bool>(false);
     RewardGate::ShowReward(
-        [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId, answered, reward = std::move(reward)](bool earned) {
+        [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId, answered,
+         reward = std::move(reward)](bool earned) {
             if (*answered) return;
             *answered = true;
             if (!earned || !self) return;
@@ -116,9 +118,11 @@ void MyCollectionSkillItemView::UpdateUI() {
         if (icon) icon->color = icon->color.WithAlpha(alpha);
 
     if (_levelText) _levelText->text = "Level " + std::to_string(row.level);
-    if (_upgradePriceText) _upgradePriceText->text = CoinCalculator::GetNumberText(row.upgradePrice, PRICE_TEXT_FROM);
+    if (_upgradePriceText)
+        _upgradePriceText->text = CoinCalculator::GetNumberText(row.upgradePrice, PRICE_TEXT_FROM);
     if (_adsCountText)
-        _adsCountText->text = std::to_string(row.adsCount) + "/" + std::to_string(row.unlockAdsCount) + "\nUNLOCK";
+        _adsCountText->text =
+            std::to_string(row.adsCount) + "/" + std::to_string(row.unlockAdsCount) + "\nUNLOCK";
     if (_powerText) {
         _powerText->text = row.status == EStatus::Unlocked
                                ? "Power: " + std::to_string(row.power) + " <color=#BBEEA4>(+" +
@@ -129,7 +133,9 @@ void MyCollectionSkillItemView::UpdateUI() {
     UpdateButtons(profile ? profile->Coin() : 0);
 }
 
-void MyCollectionSkillItemView::UserData_OnCoinChanged(int coin) { UpdateButtons(coin); }
+void MyCollectionSkillItemView::UserData_OnCoinChanged(int coin) {
+    UpdateButtons(coin);
+}
 
 void MyCollectionSkillItemView::UpdateButtons(int coin) {
     if (!_skillData) return;
@@ -168,8 +174,12 @@ void MyCollectionSkillItemView::StopListening() {
     _listening = false;
 }
 
-void MyCollectionSkillItemView::OnDisable() { StopListening(); }
+void MyCollectionSkillItemView::OnDisable() {
+    StopListening();
+}
 
-void MyCollectionSkillItemView::OnDestroy() { StopListening(); }
+void MyCollectionSkillItemView::OnDestroy() {
+    StopListening();
+}
 
 }  // namespace Quillfen

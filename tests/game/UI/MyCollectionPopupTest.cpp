@@ -117,7 +117,8 @@ protected:
         Open();
     }
     GameObject& At(const std::string& path) {
-        Transform* found = world->FindByPath(POPUP + path) ? &world->FindByPath(POPUP + path)->transform() : nullptr;
+        Transform* found =
+            world->FindByPath(POPUP + path) ? &world->FindByPath(POPUP + path)->transform() : nullptr;
         EXPECT_NE(found, nullptr) << path;
         return found->gameObject();
     }
@@ -138,7 +139,9 @@ protected:
         throw std::out_of_range("no scroll " + name);
     }
     MyCollectionSkillItemView& SkillCard(int index) {
-        return *Scroll<Quillfen::MyCollectionSkillScroll>("skillScroll").ItemViews().at(static_cast<size_t>(index));
+        return *Scroll<Quillfen::MyCollectionSkillScroll>("skillScroll")
+                    .ItemViews()
+                    .at(static_cast<size_t>(index));
     }
     MyCollectionMapItemView& MapCard(int mapId) {
         for (const auto& item : Scroll<Quillfen::MyCollectionMapScroll>("mapScroll").ItemViews())
@@ -190,10 +193,13 @@ TEST_F(MyCollectionPopupTest, EachTabShowsItsListAndOnlyTheSkillAndMapTabsPutOut
         EXPECT_EQ(popup.CurTab(), tab.type);
         for (const Tab& other : tabs) {
             EXPECT_EQ(IsActive(other.scroll), other.type == tab.type) << other.scroll;
-            EXPECT_EQ(IsActive(std::string(other.button) + "/active"), other.type == tab.type) << other.button;
+            EXPECT_EQ(IsActive(std::string(other.button) + "/active"), other.type == tab.type)
+                << other.button;
         }
-        EXPECT_EQ(RedDotManager::GetRedDotStatus(ERedDotType::Skill), tab.type == ECollectionTabType::Skill ? false : skillBadge);
-        EXPECT_EQ(RedDotManager::GetRedDotStatus(ERedDotType::Map), tab.type == ECollectionTabType::Map ? false : mapBadge);
+        EXPECT_EQ(RedDotManager::GetRedDotStatus(ERedDotType::Skill),
+                  tab.type == ECollectionTabType::Skill ? false : skillBadge);
+        EXPECT_EQ(RedDotManager::GetRedDotStatus(ERedDotType::Map),
+                  tab.type == ECollectionTabType::Map ? false : mapBadge);
     }
     EXPECT_FALSE(IsActive("skillTabButton/redDot/dot"));
     EXPECT_FALSE(IsActive("mapTabButton/redDot/dot"));
@@ -217,7 +223,8 @@ TEST_F(MyCollectionPopupTest, UnitsNeverHadAreSilhouettesWithHiddenStats) {
             const bool had = profile->IsUnitUnlocked(unit.id);
             EXPECT_EQ(item->_unitImage->color, had ? Color::White() : Color::Black());
             EXPECT_EQ(Shown(item->_questionMark), !had);
-            EXPECT_EQ(item->_hpText->text, had ? Quillfen::CoinCalculator::GetNumberText(unit.hp, 10000) : "????");
+            EXPECT_EQ(item->_hpText->text,
+                      had ? Quillfen::CoinCalculator::GetNumberText(unit.hp, 10000) : "????");
             EXPECT_EQ(item->_attackText->text,
                       had ? Quillfen::CoinCalculator::GetNumberText(unit.attack, 10000) : "????");
         }
@@ -225,7 +232,8 @@ TEST_F(MyCollectionPopupTest, UnitsNeverHadAreSilhouettesWithHiddenStats) {
     check("rangerScroll");
     ASSERT_FALSE(profile->IsUnitUnlocked("V3"));
     ASSERT_FALSE(profile->IsUnitUnlocked("K4"));
-    EXPECT_EQ(Scroll<Quillfen::MyCollectionUnitScroll>("rangerScroll").ItemViews().at(2)->_hpText->text, "????");
+    EXPECT_EQ(Scroll<Quillfen::MyCollectionUnitScroll>("rangerScroll").ItemViews().at(2)->_hpText->text,
+              "????");
 
     profile->UnlockNewUnit("V3");
     profile->UnlockNewUnit("K4");
