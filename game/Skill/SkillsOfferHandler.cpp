@@ -1,5 +1,6 @@
 #include "game/Skill/SkillsOfferHandler.h"
 
+#include "engine/core/Debug.h"
 #include "framework/Extensions/DelayExtension.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
@@ -24,10 +25,8 @@ void SkillsOfferHandler::OnDestroy() {
 }
 
 void SkillsOfferHandler::GameState_OnValueChanged(EGameState state) {
-    const GameManager* game = GameManager::I();
-    const UserData* profile = UserData::I();
-    if (game && game->GameMode.Value() == EGameMode::Normal && (!profile || profile->CurLevel() < MIN_LEVEL_INDEX))
-        return;
+    // The end of a battle is always heard, level or not: a fight that began in another mode may end
+    // after the mode went back to Normal, and its pending offer must not show on the home screen.
     if (_isHandling) {
         if (state == EGameState::Home || state == EGameState::Win || state == EGameState::Lose) {
             _isHandling = false;
@@ -36,10 +35,16 @@ void SkillsOfferHandler::GameState_OnValueChanged(EGameState state) {
         }
         return;
     }
-    if (state == EGameState::Skill) {
-        _isHandling = true;
-        DelayShow();
-    }
+    if (state != EGameState::Skill || !IsOfferedInThisFight()) return;
+    _isHandling = true;
+    DelayShow();
+}
+
+bool SkillsOfferHandler::IsOfferedInThisFight() {
+    const GameManager* game = GameManager::I();
+    if (!game || game->GameMode.Value() != EGameMode::Normal) return true;
+    const UserData* profile = UserData::I();
+    return profile && profile->CurLevel() >= MIN_LEVEL_INDEX;
 }
 
 void SkillsOfferHandler::DelayShow() {
@@ -64,6 +69,14 @@ void SkillsOfferHandler::HideButton() {
 }
 
 void SkillsOfferHandler::Use() {
+    // Only inside a running fight: a skill phase begun at Home or on a result would pull the game
+    // back into a battle that is over.
+    const GameManager* game = GameManager::I();
+    const EGameState state = game ? game->GameState.Value() : EGameState::Home;
+    if (!_isHandling || (state != EGameState::Battle && state != EGameState::Skill)) {
+        engine::Debug::Log("SkillsOfferHandler: no battle is running; the skills offer is not used");
+        return;
+    }
     HideButton();
     DelayShow();
     if (BattleManager* battle = BattleManager::I()) battle->UseSkill(true);

@@ -21,7 +21,8 @@ public:
     // --- set in the scene
     engine::Ref<SkillsOfferButton> _skillsOfferButton;
 
-    // The offer was paid for by an ad: hides the button, arms it again and runs every skill.
+    // The offer was paid for by an ad: hides the button, arms it again and runs every skill. Ignored
+    // outside a running fight.
     void Use();
 
     bool IsHandling() const { return _isHandling; }
@@ -33,6 +34,8 @@ protected:
 
 private:
     void GameState_OnValueChanged(EGameState state);
+    // Normal fights offer the skills from MIN_LEVEL_INDEX on; every other mode always does.
+    static bool IsOfferedInThisFight();
     void DelayShow();
     void StopDelayShow();
     void ShowButton();

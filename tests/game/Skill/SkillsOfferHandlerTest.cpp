@@ -117,5 +117,27 @@ TEST_F(SkillsOfferHandlerTest, UsingTheOfferRunsAllFiveSkillsAndTheOfferReturnsL
     EXPECT_TRUE(Shown());
 }
 
+TEST_F(SkillsOfferHandlerTest, AFightThatEndsAfterItsModeChangedBackStillPutsTheOfferAway) {
+    Begin(EGameMode::Boss, 1);
+    game->GameState.SetValue(S::Skill);
+    RealSeconds(1);
+    game->GameMode.SetValue(EGameMode::Normal);  // the level 1 normal game would offer nothing
+    game->GameState.SetValue(S::Home);
+    RealSeconds(5);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(handler->IsHandling());
+}
+
+TEST_F(SkillsOfferHandlerTest, TheOfferIsNotUsedOutsideAFight) {
+    Begin(EGameMode::Normal, 4);
+    for (S state : {S::Home, S::Win, S::Lose}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        game->GameState.SetValue(state);
+        handler->Use();
+        EXPECT_EQ(game->GameState.Value(), state);
+        for (int id = 1; id <= 5; ++id) EXPECT_EQ(Activations(id), 0);
+    }
+}
+
 }  // namespace
 }  // namespace Quillfen
