@@ -1,0 +1,64 @@
+#include "game/UI/PVP/PVPMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Core/BattleManager.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
+#include "game/Main/GameSound.h"
+#include "game/Main/UserData.h"
+
+namespace Quillfen {
+
+namespace {
+
+void PlaySfx(const char* name) {
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(name);
+}
+
+}  // namespace
+
+void PVPMenu::Awake() {
+    Oxbrace::BaseUIView::Awake();
+    if (_surrenderButton) _surrenderButton->onClick.Add([this] { SurrenderButton_OnClick(); });
+}
+
+void PVPMenu::Init(const std::string& enemyName) {
+    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
+    if (_userNameText) _userNameText->text = UserData::I() ? UserData::I()->DisplayName() : std::string{};
+    if (_enemyNameText) _enemyNameText->text = enemyName;
+    StopCoroutine(_countDownHandle);
+    _countDownHandle = StartCoroutine(CRCountDown());
+}
+
+engine::Routine PVPMenu::CRCountDown() {
+    if (_countDownGroup) _countDownGroup->SetActive(true);
+    if (_bar) _bar->SetActive(false);
+    _timer = COUNT_DOWN_TIME;
+    if (_countDownText) _countDownText->text = std::to_string(_timer);
+    while (true) {
+        co_await engine::WaitForSeconds(1);
+        if (_timer - 1 < 0) break;
+        --_timer;
+        if (_timer > 0) {
+            if (_countDownText) _countDownText->text = std::to_string(_timer);
+            if (_timer <= COUNT_DOWN_SOUND_FROM) PlaySfx(Define::SoundName::SFX_COUNTDOWN);
+        } else {
+            if (_countDownText) _countDownText->text = "BATTLE START";
+            PlaySfx(Define::SoundName::SFX_START_BATTLE);
+        }
+    }
+    if (BattleManager* battle = BattleManager::I()) battle->StartBattle();
+    if (_countDownGroup) _countDownGroup->SetActive(false);
+    // The bar reads the battle's armies when it is switched on, so it comes after the start.
+    if (_bar) _bar->SetActive(true);
+}
+
+void PVPMenu::SurrenderButton_OnClick() {
+    GameSound::PlayButtonSFX();
+    if (BattleManager* battle = BattleManager::I()) battle->Surrender();
+}
+
+}  // namespace Quillfen

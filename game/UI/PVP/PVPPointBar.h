@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace Quillfen {
+
+// The shown ladder points, kept current while the bar is on screen; its icon is where point flights land.
+class PVPPointBar : public engine::Component {
+public:
+    engine::Ref<engine::Label> _text;
+    engine::Ref<engine::Image> _icon;
+    int Value = 0;
+
+    // World position of the icon: the target to give a point flight.
+    engine::Vec2 IconPostion() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void PVPManager_OnDisplayPointChanged(int value);
+
+    engine::ListenerKey _displayPointKey;
+    bool _subscribed = false;
+};
+
+}  // namespace Quillfen

@@ -1,0 +1,113 @@
+#include "game/UI/PVP/PVPResultPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIManager.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/Define.h"
+#include "game/PVP/PVPManager.h"
+#include "game/UI/Other/FaderUI.h"
+#include "game/UI/PVP/PVPPointBar.h"
+#include "game/UI/PVP/PVPPointFlyUI.h"
+
+namespace Quillfen {
+
+void PVPResultPopup::OnOpen() {
+    ++_opening;
+    _pointsPaid = false;
+    _returningHome = false;
+    ResultPopup::OnOpen();
+}
+
+void PVPResultPopup::OnClose() {
+    ResultPopup::OnClose();
+    Unlock();
+    ++_opening;
+}
+
+int PVPResultPopup::GetRewardCoin() { return PVPManager::GetRewardPoint(IsWin()); }
+
+void PVPResultPopup::Lock() {
+    if (_holdingLock) return;
+    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) {
+        ui->DisableInteract(this);
+        _holdingLock = true;
+    }
+}
+
+void PVPResultPopup::Unlock() {
+    if (!_holdingLock) return;
+    _holdingLock = false;
+    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this, false);
+}
+
+void PVPResultPopup::CollectReward(int mul) {
+    if (_pointsPaid) return;
+    _pointsPaid = true;
+    for (auto* button : {&_collectButton, &_adsButton})
+        if (*button) (*button)->interactable = false;
+    Lock();
+    const int total = mul * RewardCoin();
+    PVPManager* ladder = PVPManager::I();
+    if (ladder) ladder->AddPoint(IsWin(), total, false);
+
+    engine::Ref<PVPResultPopup> self(this);
+    const int opening = _opening;
+    auto landed = [self, opening] {
+        if (self && self->_opening == opening) self->BackToGameMenu();
+    };
+    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
+    auto* flight = ui && ViewOpener::Exists(Define::UIName::PVP_POINT_FLY_UI)
+                       ? ui->Open<PVPPointFlyUI>(Define::UIName::PVP_POINT_FLY_UI)
+                       : nullptr;
+    if (!flight) {
+        if (ladder) ladder->SyncDisplayPoint();
+        landed();
+        return;
+    }
+    const engine::Vec2 from = _collectCoinIcon ? _collectCoinIcon->Position().XY() : engine::Vec2{};
+    const engine::Vec2 to = _pvpPointBar ? _pvpPointBar->IconPostion() : from;
+    flight->Init(total, from, to, 1, mul == 1 ? PLAIN_POINT_PARTICLES : MULTIPLIED_POINT_PARTICLES, nullptr, landed);
+}
+
+void PVPResultPopup::BackToGameMenu() {
+    if (_returningHome) return;
+    _returningHome = true;
+    Unlock();
+
+    auto reopenLadder = [] { ViewOpener::OpenIfExists(Define::UIName::PVP_RANKING_POPUP); };
+    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
+    FaderUI* fader = ui && ViewOpener::Exists(Define::UIName::FADER_UI) ? ui->Open<FaderUI>(Define::UIName::FADER_UI)
+                                                                         : nullptr;
+    engine::Ref<FaderUI> faderRef(fader);
+    auto closed = [faderRef, reopenLadder] {
+        if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+            sound->PlayMusic(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false, MUSIC_FADE_SECONDS);
+        ViewOpener::CloseIfShown(Define::UIName::PVP_MENU);
+        ViewOpener::OpenIfExists(Define::UIName::GAME_MENU);
+        if (faderRef)
+            faderRef->FadeOut(reopenLadder);
+        else
+            reopenLadder();
+    };
+    engine::Ref<PVPResultPopup> self(this);
+    auto covered = [self, closed] {
+        // The ladder's fights never move the campaign on: home is the current level's army.
+        if (GameManager* game = GameManager::I()) game->SpawnLevel();
+        if (!self || !self->gameObject().ActiveSelf()) {
+            closed();
+            return;
+        }
+        self->_closedCallback = closed;
+        self->CloseSelf(false);
+    };
+    if (fader)
+        fader->FadeIn(covered);
+    else
+        covered();
+}
+
+}  // namespace Quillfen

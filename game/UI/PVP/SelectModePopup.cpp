@@ -1,0 +1,75 @@
+#include "game/UI/PVP/SelectModePopup.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/Core/ViewOpener.h"
+#include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
+#include "game/PVP/PVPManager.h"
+#include "game/UI/Result/RewardGate.h"
+
+namespace Quillfen {
+
+void SelectModePopup::Awake() {
+    BasePopup::Awake();
+    if (_lockText) _lockText->text = "Unlock at level " + std::to_string(UNLOCK_SHOWN_LEVEL);
+    if (_unlockButton) _unlockButton->onClick.Add([this] { UnlockButton_OnClick(); });
+    if (_startButton) _startButton->onClick.Add([this] { StartButton_OnClick(); });
+}
+
+void SelectModePopup::OnDestroy() {
+    Unsubscribe();
+    BasePopup::OnDestroy();
+}
+
+void SelectModePopup::OnOpen() {
+    BasePopup::OnOpen();
+    Unsubscribe();
+    _unlockKey = PVPManager::OnIsUnlockChanged.Add(this, &SelectModePopup::PVPManager_OnIsUnlockChanged);
+    _subscribed = true;
+    const PVPManager* ladder = PVPManager::I();
+    PVPManager_OnIsUnlockChanged(ladder && ladder->IsUnlock());
+}
+
+void SelectModePopup::OnClose() {
+    BasePopup::OnClose();
+    Unsubscribe();
+}
+
+void SelectModePopup::Unsubscribe() {
+    if (!_subscribed) return;
+    PVPManager::OnIsUnlockChanged.Remove(_unlockKey);
+    _subscribed = false;
+}
+
+void SelectModePopup::PVPManager_OnIsUnlockChanged(bool isUnlock) {
+    if (_activeGroup) _activeGroup->SetActive(isUnlock);
+    if (_disableGroup) _disableGroup->SetActive(!isUnlock);
+}
+
+void SelectModePopup::UnlockButton_OnClick() {
+    GameSound::PlayButtonSFX();
+    if (_adPending) return;  // one ad at a time
+    _adPending = true;
+    engine::Ref<SelectModePopup> self(this);
+    RewardGate::ShowReward(
+        [self](bool earned) {
+            if (!self) return;
+            self->_adPending = false;
+            if (earned)
+                if (PVPManager* ladder = PVPManager::I()) ladder->Unlock(true);
+        },
+        Define::AdsPlacement::UNLOCK_PVP_MODE);
+}
+
+void SelectModePopup::StartButton_OnClick() {
+    GameSound::PlayButtonSFX();
+    if (IsClosing()) return;
+    _closedCallback = [] { ViewOpener::OpenIfExists(Define::UIName::PVP_RANKING_POPUP); };
+    CloseSelf(false);
+}
+
+}  // namespace Quillfen
