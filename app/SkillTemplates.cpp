@@ -55,8 +55,8 @@ ShapeRenderer& Shape(GameObject& go, EShape shape, Vec2 size, Color color, int o
     return r;
 }
 
-ParticleBurst& Burst(GameObject& go, int count, float lifetime, float speedMin, float speedMax, float size, Color from,
-                     Color to, int order) {
+ParticleBurst& Burst(GameObject& go, int count, float lifetime, float speedMin, float speedMax, float size,
+                     Color from, Color to, int order) {
     auto& burst = go.AddComponent<ParticleBurst>();
     burst.burstCount = count;
     burst.maxParticles = count * 2;
@@ -95,7 +95,8 @@ SkeletonData::Animation Anim(const char* name, float duration, bool loop,
     return a;
 }
 
-SkeletonAnimation& Figure(GameObject& go, std::shared_ptr<const SkeletonData> data, const char* starting, int order) {
+SkeletonAnimation& Figure(GameObject& go, std::shared_ptr<const SkeletonData> data, const char* starting,
+                          int order) {
     auto& figure = go.AddComponent<SkeletonAnimation>();
     figure.startingAnimation = starting;
     figure.sortingLayerName = EFFECT_LAYER;
@@ -116,7 +117,8 @@ std::shared_ptr<const SkeletonData> FreezeLook() {
         SkeletonData::PartTimeline grow;
         grow.part = 0;
         grow.scaleX = grow.scaleY = {{0, 0.5f}, {0.9f, 7}, {1.6f, 8}};
-        d->animations = {Anim(Quillfen::FreezeSkillLogic::PLAY_ANIM, 1.6f, false, {{"Freeze", 0.9f}}, {grow})};
+        d->animations = {
+            Anim(Quillfen::FreezeSkillLogic::PLAY_ANIM, 1.6f, false, {{"Freeze", 0.9f}}, {grow})};
         return d;
     }();
     return data;
@@ -127,17 +129,19 @@ std::shared_ptr<const SkeletonData> ShooterLook() {
     static const auto data = [] {
         auto d = std::make_shared<SkeletonData>();
         d->source = "skills/shooter";
-        d->parts = {Piece("body", EShape::Rectangle, {0.7f, 0.9f}, Color::FromBytes(90, 120, 70), {0, 0.45f}),
-                    Piece("head", EShape::Circle, {0.5f, 0.5f}, Color::FromBytes(240, 205, 170), {0, 1.15f}),
-                    Piece("launcher", EShape::Rectangle, {0.3f, 0.9f}, Color::FromBytes(70, 70, 80), {0.35f, 1.1f})};
+        d->parts = {
+            Piece("body", EShape::Rectangle, {0.7f, 0.9f}, Color::FromBytes(90, 120, 70), {0, 0.45f}),
+            Piece("head", EShape::Circle, {0.5f, 0.5f}, Color::FromBytes(240, 205, 170), {0, 1.15f}),
+            Piece("launcher", EShape::Rectangle, {0.3f, 0.9f}, Color::FromBytes(70, 70, 80), {0.35f, 1.1f})};
         SkeletonData::PartTimeline recoil;
         recoil.part = 2;
         recoil.y = {{0, 0}, {0.2f, -0.12f}, {0.45f, 0}};
         SkeletonData::PartTimeline bob;
         bob.part = 0;
         bob.y = {{0, 0}, {0.5f, 0.05f}, {1, 0}};
-        d->animations = {Anim(Quillfen::RocketSkillLogic::IDLE_ANIM, 1, true, {}, {bob}),
-                         Anim(Quillfen::RocketSkillLogic::ATTACK_ANIM, 0.45f, true, {{"hit", 0.2f}}, {recoil})};
+        d->animations = {
+            Anim(Quillfen::RocketSkillLogic::IDLE_ANIM, 1, true, {}, {bob}),
+            Anim(Quillfen::RocketSkillLogic::ATTACK_ANIM, 0.45f, true, {{"hit", 0.2f}}, {recoil})};
         return d;
     }();
     return data;
@@ -148,9 +152,10 @@ std::shared_ptr<const SkeletonData> SaucerLook() {
     static const auto data = [] {
         auto d = std::make_shared<SkeletonData>();
         d->source = "skills/saucer";
-        d->parts = {Piece("dome", EShape::Circle, {0.7f, 0.7f}, Color::FromBytes(160, 240, 200, 200), {0, 0.2f}),
-                    Piece("hull", EShape::Rectangle, {1.6f, 0.35f}, Color::FromBytes(170, 175, 190)),
-                    Piece("light", EShape::Circle, {0.2f, 0.2f}, Color::FromBytes(255, 230, 90), {0, -0.2f})};
+        d->parts = {
+            Piece("dome", EShape::Circle, {0.7f, 0.7f}, Color::FromBytes(160, 240, 200, 200), {0, 0.2f}),
+            Piece("hull", EShape::Rectangle, {1.6f, 0.35f}, Color::FromBytes(170, 175, 190)),
+            Piece("light", EShape::Circle, {0.2f, 0.2f}, Color::FromBytes(255, 230, 90), {0, -0.2f})};
         SkeletonData::PartTimeline wobble;
         wobble.part = 1;
         wobble.rotation = {{0, -8}, {0.2f, 8}, {0.4f, 0}};
@@ -186,7 +191,8 @@ GameObject& BuildFlamethrower(Transform* parent) {
         area.SetEnabled(false);  // only the shape of the burn; it takes no part in contacts
         flame._collider = &area;
         Shape(column, EShape::Rectangle, {area.size.x, area.size.y}, Color::FromBytes(255, 120, 40, 110), 0);
-        auto& fire = Burst(column, 40, 0.6f, 1, 3, 0.4f, Color::FromBytes(255, 220, 90), Color::FromBytes(220, 40, 10, 0), 1);
+        auto& fire = Burst(column, 40, 0.6f, 1, 3, 0.4f, Color::FromBytes(255, 220, 90),
+                           Color::FromBytes(220, 40, 10, 0), 1);
         fire.emitRadius = 0.5f;
         fire.gravity = {0, -3};
         logic._flamethrowers.emplace_back(&flame);
@@ -201,7 +207,8 @@ GameObject& BuildFreeze(Transform* parent) {
     vfx.transform().SetPosition({0, ENEMY_MIDDLE_Y, 0});
     logic._vfx = &vfx;
     logic._skeletonAnimation = &Figure(vfx, FreezeLook(), "", 0);
-    auto& snow = Burst(vfx, 50, 1.2f, 0.5f, 2, 0.18f, Color::FromBytes(230, 248, 255), Color::FromBytes(150, 210, 255, 0), 1);
+    auto& snow = Burst(vfx, 50, 1.2f, 0.5f, 2, 0.18f, Color::FromBytes(230, 248, 255),
+                       Color::FromBytes(150, 210, 255, 0), 1);
     snow.emitRadius = 3.5f;
     snow.playOnEnable = false;
     logic._particles.emplace_back(&snow);
@@ -213,7 +220,8 @@ GameObject& BuildRocketProjectile(Transform* parent) {
     GameObject& root = GameObject::Create("RocketProjectile", parent);
     root.AddComponent<Quillfen::RocketSkillProjectile>();
     Shape(root, EShape::Rectangle, {0.16f, 0.5f}, Color::FromBytes(230, 80, 60), 3);
-    auto& trail = Burst(root, 0, 0.3f, 0.2f, 0.6f, 0.14f, Color::FromBytes(255, 200, 120), Color::FromBytes(120, 120, 120, 0), 2);
+    auto& trail = Burst(root, 0, 0.3f, 0.2f, 0.6f, 0.14f, Color::FromBytes(255, 200, 120),
+                        Color::FromBytes(120, 120, 120, 0), 2);
     trail.loop = true;
     trail.emissionRate = 40;
     return root;
@@ -226,7 +234,8 @@ GameObject& BuildRocket(Transform* parent) {
     logic._targetPos = {-3.6f, 0, 0};
     GameObject& character = GameObject::Create("character", &root.transform());
     logic._character = &character;
-    logic._characterSkeletonAnimation = &Figure(character, ShooterLook(), Quillfen::RocketSkillLogic::IDLE_ANIM, 4);
+    logic._characterSkeletonAnimation =
+        &Figure(character, ShooterLook(), Quillfen::RocketSkillLogic::IDLE_ANIM, 4);
     GameObject& shootPos = GameObject::Create("shootPos", &character.transform());
     shootPos.transform().SetLocalPosition({0.35f, 1.6f, 0});
     logic._shootPos = &shootPos.transform();

@@ -4,8 +4,12 @@
 
 namespace Quillfen {
 
-void BaseSkillLogic::Activate(const std::vector<BaseUnit*>&) { _isDone = false; }
+void BaseSkillLogic::Activate(const std::vector<BaseUnit*>&) {
+    _isDone = false;
+}
 
-int BaseSkillLogic::Power() const { return _skillData ? _skillData->power : 0; }
+int BaseSkillLogic::Power() const {
+    return _skillData ? _skillData->power : 0;
+}
 
 }  // namespace Quillfen

@@ -1,8 +1,8 @@
 #include "game/Skill/FreezeSkillLogic.h"
 
+#include "framework/Extensions/ListExtensions.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
-#include "framework/Extensions/ListExtensions.h"
 #include "game/Skill/SkillFx.h"
 
 namespace Quillfen {

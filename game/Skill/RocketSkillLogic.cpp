@@ -42,7 +42,8 @@ engine::Routine RocketSkillLogic::CREnter(std::vector<BaseUnit*> enemyUnits) {
         character->transform().SetPosition(_initPos);
         character->SetActive(true);
         Subscribe();
-        if (_characterSkeletonAnimation) _characterSkeletonAnimation->GetAnimationState().SetAnimation(IDLE_ANIM, true);
+        if (_characterSkeletonAnimation)
+            _characterSkeletonAnimation->GetAnimationState().SetAnimation(IDLE_ANIM, true);
         auto arrived = std::make_shared<bool>(false);
         engine::TransformTweens::DOMove(character->transform(), _targetPos, MOVE_SECONDS)
             .SetLink(*character)
@@ -53,7 +54,8 @@ engine::Routine RocketSkillLogic::CREnter(std::vector<BaseUnit*> enemyUnits) {
     _isEnding = false;
     _curShootCount = 0;
     _crMove = {};
-    if (_characterSkeletonAnimation) _characterSkeletonAnimation->GetAnimationState().SetAnimation(ATTACK_ANIM, true);
+    if (_characterSkeletonAnimation)
+        _characterSkeletonAnimation->GetAnimationState().SetAnimation(ATTACK_ANIM, true);
 }
 
 void RocketSkillLogic::SkeletonAnimation_OnEvent(const std::string& eventName) {
@@ -74,7 +76,8 @@ void RocketSkillLogic::SkeletonAnimation_OnEvent(const std::string& eventName) {
 
 void RocketSkillLogic::Shoot(BaseUnit& target) {
     if (!_attackAudioClip.empty())
-        if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(_attackAudioClip, false, 1, 1);
+        if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+            sound->PlaySFX(_attackAudioClip, false, 1, 1);
     PoolManager* pools = PoolManager::I();
     if (!_projectilePool || !pools) return;
     auto* rocket = dynamic_cast<RocketSkillProjectile*>(pools->GetPool(*_projectilePool).GetPooledObject());
@@ -84,7 +87,8 @@ void RocketSkillLogic::Shoot(BaseUnit& target) {
 }
 
 engine::Routine RocketSkillLogic::CRExit() {
-    if (_characterSkeletonAnimation) _characterSkeletonAnimation->GetAnimationState().SetAnimation(IDLE_ANIM, true);
+    if (_characterSkeletonAnimation)
+        _characterSkeletonAnimation->GetAnimationState().SetAnimation(IDLE_ANIM, true);
     if (engine::GameObject* character = _character.Get()) {
         auto arrived = std::make_shared<bool>(false);
         engine::TransformTweens::DOMove(character->transform(), _initPos, MOVE_SECONDS)

@@ -21,13 +21,15 @@ void RocketSkillProjectile::Init(engine::Vec3 initPos, BaseUnit& target, int pow
     const engine::Vec3 aim = target.GetCenterPos();
     engine::Vec2 direction = (aim - initPos).XY();
     const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
-    direction = length < 0.00001f ? engine::Vec2{0, 0} : engine::Vec2{direction.x / length, direction.y / length};
+    direction =
+        length < 0.00001f ? engine::Vec2{0, 0} : engine::Vec2{direction.x / length, direction.y / length};
     transform().SetRotationZ(Oxbrace::MathUtils::AngleBetween2D(direction, {0, 1}));
     _flying = true;
     _move.Kill();
-    _move = engine::TransformTweens::DOMove(transform(), aim, _duration).SetLink(gameObject()).OnComplete([this] {
-        Arrive();
-    });
+    _move =
+        engine::TransformTweens::DOMove(transform(), aim, _duration).SetLink(gameObject()).OnComplete([this] {
+            Arrive();
+        });
 }
 
 void RocketSkillProjectile::Arrive() {

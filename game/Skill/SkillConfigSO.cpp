@@ -18,7 +18,8 @@ void SkillConfigSO::PrepareRows(std::vector<SkillData>& rows, const Oxbrace::She
     for (size_t i = 0; i < rows.size(); ++i) {
         const SkillData& row = rows[i];
         if (row.displayName.empty()) throw table.ErrorAt(i, "displayName", "the skill has no name");
-        if (row.skillLogicPfPath.empty()) throw table.ErrorAt(i, "skillLogicPfPath", "the skill has no logic template");
+        if (row.skillLogicPfPath.empty())
+            throw table.ErrorAt(i, "skillLogicPfPath", "the skill has no logic template");
         // A negative number would make a skill heal, pay the player for an upgrade or never unlock.
         const struct {
             const char* column;

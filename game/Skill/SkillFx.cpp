@@ -33,6 +33,8 @@ std::vector<engine::Ref<BaseUnit>> SkillFx::Shuffled(const std::vector<BaseUnit*
     return handles;
 }
 
-bool SkillFx::IsAlive(const engine::Ref<BaseUnit>& unit) { return unit && !unit->IsDead(); }
+bool SkillFx::IsAlive(const engine::Ref<BaseUnit>& unit) {
+    return unit && !unit->IsDead();
+}
 
 }  // namespace Quillfen

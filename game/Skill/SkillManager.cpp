@@ -38,7 +38,9 @@ void SkillManager::OnDestroy() {
     Oxbrace::SingletonMono<SkillManager>::OnDestroy();
 }
 
-void SkillManager::UserData_OnCurLevelChanged(int) { CheckSkillsStatus(); }
+void SkillManager::UserData_OnCurLevelChanged(int) {
+    CheckSkillsStatus();
+}
 
 const SkillData& SkillManager::RowOf(int skillId) const {
     const SkillData* row = _skillConfigSO ? _skillConfigSO->GetSkillData(skillId) : nullptr;
@@ -67,7 +69,9 @@ void SkillManager::CheckSkillsStatus() {
     OnCheckedSkillsStatus();
 }
 
-bool SkillManager::IsSkillUnlocked(int id) const { return Contains(_saveData.unlockedSkills, id); }
+bool SkillManager::IsSkillUnlocked(int id) const {
+    return Contains(_saveData.unlockedSkills, id);
+}
 
 int SkillManager::GetSkillLevel(int skillId) const {
     const int* level = _saveData.skillLevelDic.Find(skillId);
@@ -91,8 +95,8 @@ void SkillManager::CreateSkillLogic(const SkillData& skillData) {
     const engine::Template* pf = skillData.skillLogicPf;
     if (!pf) pf = engine::Templates::Load(skillData.skillLogicPfPath);
     if (!pf)
-        throw std::logic_error("SkillManager: skill " + std::to_string(skillData.id) + " has no logic template at \"" +
-                               skillData.skillLogicPfPath + "\"");
+        throw std::logic_error("SkillManager: skill " + std::to_string(skillData.id) +
+                               " has no logic template at \"" + skillData.skillLogicPfPath + "\"");
     BaseSkillLogic* logic = engine::Templates::Instantiate<BaseSkillLogic>(*pf, &transform());
     if (!logic)
         throw std::logic_error("SkillManager: the template \"" + pf->path + "\" carries no skill logic");
@@ -142,7 +146,9 @@ BaseSkillLogic* SkillManager::GetSkillLogic(int skillId) const {
     return found == _skillLogicDic.end() ? nullptr : found->second.Get();
 }
 
-std::string SkillManager::GetData() const { return engine::json::ToJson(_saveData); }
+std::string SkillManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void SkillManager::SetData(const std::string& data) {
     SaveData loaded;

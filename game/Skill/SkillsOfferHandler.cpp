@@ -20,7 +20,8 @@ void SkillsOfferHandler::Start() {
 void SkillsOfferHandler::OnDestroy() {
     Oxbrace::SingletonMono<SkillsOfferHandler>::OnDestroy();
     if (_subscribed && GameManager::IsSingletonAlive())
-        GameManager::I()->GameState.OnValueChanged.Remove(this, &SkillsOfferHandler::GameState_OnValueChanged);
+        GameManager::I()->GameState.OnValueChanged.Remove(this,
+                                                          &SkillsOfferHandler::GameState_OnValueChanged);
     _subscribed = false;
 }
 
@@ -65,7 +66,8 @@ void SkillsOfferHandler::ShowButton() {
 }
 
 void SkillsOfferHandler::HideButton() {
-    if (SkillsOfferButton* button = _skillsOfferButton.Get(); button && button->gameObject().ActiveSelf()) button->Hide();
+    if (SkillsOfferButton* button = _skillsOfferButton.Get(); button && button->gameObject().ActiveSelf())
+        button->Hide();
 }
 
 void SkillsOfferHandler::Use() {

@@ -28,7 +28,8 @@ const std::string OFFER_POPUP = "UIRoot/Popup/SkillsOfferPopup";
 std::map<Quillfen::BaseUnit*, int> LivingEnemies() {
     std::map<Quillfen::BaseUnit*, int> hp;
     for (const auto& slot : Quillfen::GameManager::I()->enemyGrid->Slots())
-        if (Quillfen::BaseUnit* unit = slot ? slot->Unit() : nullptr; unit && !unit->IsDead()) hp[unit] = unit->Hp.Value();
+        if (Quillfen::BaseUnit* unit = slot ? slot->Unit() : nullptr; unit && !unit->IsDead())
+            hp[unit] = unit->Hp.Value();
     return hp;
 }
 
@@ -46,7 +47,8 @@ TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
     auto& ui = *Oxbrace::UIManager::I();
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 600));
     player.Frames(120);
-    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) view->CloseSelf(false);
+    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
+        view->CloseSelf(false);
     ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
 
     Quillfen::UserData::I()->SetCurLevel(4);
@@ -62,7 +64,8 @@ TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
 
     player.Frames(60);
     // Reaching the level brings up its own popups (achievements); they are put away as well.
-    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) view->CloseSelf(false);
+    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
+        view->CloseSelf(false);
     ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
     player.Click(MENU + "/startButton");
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(OFFER_BUTTON); }, 8 * 60)) << "no skills offer";
@@ -72,8 +75,10 @@ TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
     const std::map<Quillfen::BaseUnit*, int> before = LivingEnemies();
     ASSERT_FALSE(before.empty());
     player.Click(OFFER_POPUP + "/card/adsButton");
-    ASSERT_TRUE(run.RunUntil([&] { return player.State() == EGameState::Skill; }, 30 * 60)) << "no skills ran";
-    ASSERT_TRUE(run.RunUntil([&] { return player.State() != EGameState::Skill; }, 30 * 60)) << "the skills never ended";
+    ASSERT_TRUE(run.RunUntil([&] { return player.State() == EGameState::Skill; }, 30 * 60))
+        << "no skills ran";
+    ASSERT_TRUE(run.RunUntil([&] { return player.State() != EGameState::Skill; }, 30 * 60))
+        << "the skills never ended";
     // The blast alone reaches every enemy.
     const int blast = Quillfen::SkillManager::I()->GetSkillConfigSO()->GetSkillData(1)->power;
     for (const auto& [unit, hp] : before) EXPECT_LE(unit->Hp.Value(), hp - blast);

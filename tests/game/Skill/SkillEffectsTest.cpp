@@ -59,7 +59,8 @@ TEST_F(SkillEffectsTest, BigBangHitsEveryLivingEnemyAtOnceAndSparesTheDead) {
     EXPECT_FALSE(skill.IsDone());
     RunSeconds(0.7);
     EXPECT_EQ(Damage(army), (std::vector<int>{0, 0, 0}));
-    engine::GameObject* vfx = skill.transform().Find("vfx") ? &skill.transform().Find("vfx")->gameObject() : nullptr;
+    engine::GameObject* vfx =
+        skill.transform().Find("vfx") ? &skill.transform().Find("vfx")->gameObject() : nullptr;
     ASSERT_NE(vfx, nullptr);
     EXPECT_TRUE(vfx->ActiveSelf());
     RunSeconds(0.1);

@@ -60,8 +60,8 @@ TEST_F(SkillManagerTest, ANewProfileStartsEverySkillAtLevelOneWithItsOwnLogic) {
         EXPECT_EQ(skills->GetSkillLogic(row.id)->GetSkillData(), &row);
         EXPECT_EQ(skills->GetSkillLogic(row.id)->transform().Parent(), &skills->transform());
     }
-    EXPECT_EQ(Statuses(), (std::vector<EStatus>{EStatus::CanUnlock, EStatus::Locked, EStatus::Locked, EStatus::Locked,
-                                                EStatus::Locked}));
+    EXPECT_EQ(Statuses(), (std::vector<EStatus>{EStatus::CanUnlock, EStatus::Locked, EStatus::Locked,
+                                                EStatus::Locked, EStatus::Locked}));
     EXPECT_TRUE(RedDotManager::GetRedDotStatus(ERedDotType::Skill));
     EXPECT_EQ(skills->GetSkillLogics(true).size(), 5u);
     EXPECT_TRUE(skills->GetSkillLogics(false).empty());
@@ -83,10 +83,14 @@ TEST_F(SkillManagerTest, StatusesFollowTheLevelAndTheAdsWatched) {
         {0, {}, {S::CanUnlock, S::Locked, S::Locked, S::Locked, S::Locked}},
         {2, {}, {S::CanUnlock, S::Locked, S::Locked, S::Locked, S::Locked}},  // shown level 3 not done yet
         {3, {}, {S::CanUnlock, S::CanUnlock, S::CanUnlock, S::Locked, S::Locked}},
-        {3, {1, 2}, {S::Unlocked, S::Unlocked, S::CanUnlock, S::Locked, S::Locked}},  // 0 and 1 ads: the first one
-        {3, {3}, {S::Unlocked, S::Unlocked, S::CanUnlock, S::Locked, S::Locked}},     // one of two
-        {3, {3}, {S::Unlocked, S::Unlocked, S::Unlocked, S::Locked, S::Locked}},      // two of two
-        {1, {}, {S::Unlocked, S::Locked, S::Locked, S::Locked, S::Locked}},  // back down: the level decides first
+        {3,
+         {1, 2},
+         {S::Unlocked, S::Unlocked, S::CanUnlock, S::Locked, S::Locked}},  // 0 and 1 ads: the first one
+        {3, {3}, {S::Unlocked, S::Unlocked, S::CanUnlock, S::Locked, S::Locked}},  // one of two
+        {3, {3}, {S::Unlocked, S::Unlocked, S::Unlocked, S::Locked, S::Locked}},   // two of two
+        {1,
+         {},
+         {S::Unlocked, S::Locked, S::Locked, S::Locked, S::Locked}},  // back down: the level decides first
         {8, {}, {S::Unlocked, S::Unlocked, S::Unlocked, S::CanUnlock, S::CanUnlock}},
     };
     for (const Case& c : cases) {
@@ -149,7 +153,8 @@ TEST_F(SkillManagerTest, TheRecordSurvivesASaveAndAnEmptyTextStartsAfresh) {
     skills->UpgradeSkill(2);
     skills->ClearNotifyNewSkillStatus();
     const std::string saved = skills->GetData();
-    EXPECT_NE(saved.find("\"skillLevelDic\":{\"_keyValues\":[2],\"_keys\":[2],\"_values\":[3]}"), std::string::npos)
+    EXPECT_NE(saved.find("\"skillLevelDic\":{\"_keyValues\":[2],\"_keys\":[2],\"_values\":[3]}"),
+              std::string::npos)
         << saved;
 
     skills->SetData("");

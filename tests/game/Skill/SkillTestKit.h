@@ -37,7 +37,8 @@ inline void RegisterFakeSkill() {
 }
 
 inline const char* SkillHeader() {
-    return "id\tdisplayName\tdescription\tinitialPower\tcompleteDisplayLevel\tunlockAdsCount\tlevel2UpgradeCoin\t"
+    return "id\tdisplayName\tdescription\tinitialPower\tcompleteDisplayLevel\tunlockAdsCount\tlevel2UpgradeCo"
+           "in\t"
            "increaseUpgradeCoinPerLevel\tincreasePowerPerLevel\ticonPath\tskillLogicPfPath\n";
 }
 

@@ -29,7 +29,9 @@ protected:
         buttonObject.SetActive(false);
         handler = &game->gameObject().AddComponent<SkillsOfferHandler>();
         handler->_skillsOfferButton = button;
-        battle->skillLogicSource = [this](bool includeLocked) { return skills->GetSkillLogics(includeLocked); };
+        battle->skillLogicSource = [this](bool includeLocked) {
+            return skills->GetSkillLogics(includeLocked);
+        };
     }
     ~SkillsOfferHandlerTest() override {
         world.reset();
@@ -44,7 +46,9 @@ protected:
     }
     void RealSeconds(double seconds) { IdleFrames(static_cast<int>(seconds * 60 + 0.5)); }
     bool Shown() const { return button->IsOn() && button->gameObject().ActiveSelf(); }
-    int Activations(int id) const { return dynamic_cast<skilltest::FakeSkill*>(skills->GetSkillLogic(id))->activations; }
+    int Activations(int id) const {
+        return dynamic_cast<skilltest::FakeSkill*>(skills->GetSkillLogic(id))->activations;
+    }
 
     SkillConfigSO table;
     SkillManager* skills = nullptr;
@@ -52,14 +56,16 @@ protected:
     SkillsOfferHandler* handler = nullptr;
 };
 
-TEST_F(SkillsOfferHandlerTest, TheOfferShowsFiveRealSecondsIntoTheSkillPhaseFromLevelFiveAndInEveryOtherMode) {
+TEST_F(SkillsOfferHandlerTest,
+       TheOfferShowsFiveRealSecondsIntoTheSkillPhaseFromLevelFiveAndInEveryOtherMode) {
     struct Case {
         EGameMode mode;
         int curLevel;
         bool shown;
     };
-    const Case cases[] = {{EGameMode::Normal, 0, false}, {EGameMode::Normal, 3, false}, {EGameMode::Normal, 4, true},
-                          {EGameMode::Normal, 9, true},  {EGameMode::Boss, 0, true},    {EGameMode::PVP, 1, true},
+    const Case cases[] = {{EGameMode::Normal, 0, false}, {EGameMode::Normal, 3, false},
+                          {EGameMode::Normal, 4, true},  {EGameMode::Normal, 9, true},
+                          {EGameMode::Boss, 0, true},    {EGameMode::PVP, 1, true},
                           {EGameMode::Bonus, 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " at " + std::to_string(c.curLevel));
