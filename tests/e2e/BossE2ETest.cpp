@@ -46,12 +46,6 @@ TEST(BossE2E, TheBossButtonLeadsToABossFightAndItsChest) {
     auto& game = *Quillfen::GameManager::I();
     auto& profile = *Quillfen::UserData::I();
     auto& bosses = *Quillfen::BossModeManager::I();
-    // Whatever the end of the tutorial brought up is put away, as a player would.
-    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/bossButton"); }, 600));
-    player.Frames(120);
-    for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
-        view->CloseSelf(false);
-    ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
 
     player.Click(MENU + "/bossButton");
     ASSERT_TRUE(ui.IsSpecificViewShown(UIName::BOSS_MODE_POPUP));

@@ -42,14 +42,6 @@ TEST(CollectionE2E, TheUnitsButtonPicksTheMapTheNextFightIsFoughtOn) {
     }));
     player.PlayThroughTheTutorial();
     auto& ui = *Oxbrace::UIManager::I();
-    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/myCollectionButton"); }, 600));
-    // Whatever the end of the tutorial brings up, one popup after another, is put away, as a player would.
-    for (int round = 0; round < 10; ++round) {
-        if (!run.RunUntil([&] { return ui.IsPopupShown(); }, 180)) break;
-        for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
-            view->CloseSelf(false);
-        ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
-    }
     ASSERT_EQ(MapManager::I()->CurMapId(), MapManager::CHRISTMAS_MAP_ID);
     EXPECT_EQ(Battlefield(run), PictureOf(MapManager::CHRISTMAS_MAP_ID));
 

@@ -30,19 +30,6 @@ std::map<std::string, int> UnitsOnBoard() {
     return count;
 }
 
-// Whether a press on the object's centre reaches it rather than something passing over it.
-bool Reachable(e2e::GameRun& run, const std::string& path) {
-    engine::GameObject* target = run.World().FindByPath(path);
-    auto rect = target ? engine::UISystem::ScreenRectOf(*target) : std::nullopt;
-    if (!rect) return false;
-    for (engine::GameObject* hit = engine::UISystem::Raycast(rect->Center()); hit;) {
-        if (hit == target) return true;
-        engine::Transform* parent = hit->transform().Parent();
-        hit = parent ? &parent->gameObject() : nullptr;
-    }
-    return false;
-}
-
 // From the home menu's Chest button: the claim plays its ad, the light walks and stops, the unit of
 // that cell joins the board and is announced, and both popups close back to a usable home menu.
 TEST(GachaE2E, TheChestButtonGivesTheUnitOfTheCellTheRollStopsOn) {
@@ -55,19 +42,6 @@ TEST(GachaE2E, TheChestButtonGivesTheUnitOfTheCellTheRollStopsOn) {
     }));
     player.PlayThroughTheTutorial();
     auto& ui = *Oxbrace::UIManager::I();
-    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/gachaButton"); }, 600));
-    // The post-battle chain of the tutorial's wins brings its popups up one after another; they are put
-    // away, as a player would, until none has come for two seconds, and the flying offers have passed.
-    int quiet = 0;
-    ASSERT_TRUE(run.RunUntil(
-        [&] {
-            if (!ui.IsPopupShown()) return ++quiet > 120 && Reachable(run, MENU + "/gachaButton");
-            quiet = 0;
-            for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
-                view->CloseSelf(false);
-            return false;
-        },
-        60 * 40));
     player.Click(MENU + "/gachaButton");
     Oxbrace::BaseUIView* shown = nullptr;
     ASSERT_TRUE(ui.IsSpecificViewShown(UIName::GACHA_POPUP, &shown));

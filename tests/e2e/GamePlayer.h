@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
@@ -89,7 +90,8 @@ public:
     }
 
     // A new player's first two levels: the archer buy, the drag to the front, the first fight, the
-    // swordsman buy and the merge (with its new-unit popup), the second fight. Ends on the home menu.
+    // swordsman buy and the merge (with its new-unit popup), the second fight. Ends on the home menu
+    // with the popups of its chain closed.
     void PlayThroughTheTutorial() {
         const std::string menu = "UIRoot/Menu/GameTutorialMenu";
         Click(menu + "/buyRangedButton");
@@ -99,6 +101,28 @@ public:
         DragCell(12, 2);
         Click("UIRoot/Popup/MergeUnitPopup/card/okButton");
         EXPECT_TRUE(Fight(menu + "/startButton")) << "level 2 lost";
+        // The home menu takes over, and reaching the third level brings up its popups.
+        ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/startButton"); }, 600));
+        PutAwayWhatTheChainBrings();
+    }
+
+    // After a won battle the home menu brings up its chain of popups one after another, each once the
+    // one before has closed. The player closes each with its close button (any other popup through
+    // its own close) until nothing has come up for a few seconds.
+    void PutAwayWhatTheChainBrings() {
+        auto& ui = *Oxbrace::UIManager::I();
+        for (int round = 0; round < 12; ++round) {
+            if (!_run.RunUntil([&] { return ui.IsPopupShown(); }, 180)) return;
+            for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) {
+                const std::string close = "UIRoot/Popup/" + view->Identifier + "/card/closeButton";
+                if (_run.IsActive(close))
+                    Click(close);
+                else
+                    view->CloseSelf(false);
+            }
+            ASSERT_TRUE(_run.RunUntil([&] { return !ui.IsPopupShown(); }, 600)) << "a popup would not close";
+        }
+        ADD_FAILURE() << "the popups kept coming";
     }
 
     // Drags the unit of a cell onto a UI target (the sell area) and lets go there.
