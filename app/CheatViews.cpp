@@ -28,17 +28,20 @@ constexpr Color PANEL = Color::FromBytes(30, 30, 30, 200);
 constexpr Color CHEAT = Color::FromBytes(150, 60, 160);
 const Anchor TOP_LEFT{{0, 1}, {0, 1}};
 
-// A column of small buttons at the top-left corner, below the toggle; the toggle stays outside the
-// group so that a hidden body can be shown again.
+// A small toggle in the top-left corner, clear of the menus, and below it a column of buttons that
+// starts hidden, so a development build plays as a release one until the toggle is pressed. The
+// toggle stays outside the group so that a hidden body can be shown again.
 GameObject& BuildCheatUI(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::CHEAT_UI, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::CheatUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
     view._toggleButton =
-        &TextButton(&root.transform(), "toggleButton", "Cheat", CHEAT, TOP_LEFT, {90, -200}, {150, 80});
+        &TextButton(&root.transform(), "toggleButton", "Cheat", CHEAT, TOP_LEFT, {95, -60}, {160, 80});
 
-    GameObject& body = Node(&root.transform(), "cheatGroup", TOP_LEFT, {150, -400}, {280, 300});
+    GameObject& body = Node(&root.transform(), "cheatGroup", TOP_LEFT, {150, -260}, {280, 280});
     view._cheatGroup = &body.AddComponent<CanvasGroup>();
+    view._cheatGroup->alpha = 0;
+    view._cheatGroup->blocksRaycasts = false;
     view._increaseLevelButton = &TextButton(&body.transform(), "increaseLevelButton", "Level +", CHEAT,
                                             Anchor::Top(), {0, -45}, {270, 80});
     view._decreaseLevelButton = &TextButton(&body.transform(), "decreaseLevelButton", "Level -", CHEAT,
@@ -61,8 +64,9 @@ GameObject& CheatViews::BuildDebugConsole() {
     console.AddComponent<CanvasScaler>();
     auto& view = console.AddComponent<DebugConsoleView>();
 
-    Image& popup = Panel(&console.transform(), "popup", Sprite::Rounded(16), PANEL, Anchor::Top(), {0, -560},
-                         {1040, 760});
+    // Low on the screen, so the cheat panel above stays reachable while the console is up.
+    Image& popup = Panel(&console.transform(), "popup", Sprite::Rounded(16), PANEL, Anchor::Bottom(),
+                         {0, 700}, {1040, 760});
     popup.gameObject().SetActive(false);
     view._popup = &popup.gameObject();
     Label& log =

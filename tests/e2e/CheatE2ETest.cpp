@@ -91,6 +91,28 @@ TEST_F(CheatE2E, PanelButtonsAndConsoleCommandsDriveTheGame) {
     ASSERT_TRUE(run.IsActive(PANEL));
     UserData& profile = *UserData::I();
 
+    // The body starts hidden and lets touches through to what is below; the toggle shows it, and hides it
+    // again.
+    engine::GameObject& body = *run.World().FindByPath(std::string(PANEL) + "/cheatGroup");
+    engine::GameObject& levelUp =
+        *run.World().FindByPath(std::string(PANEL) + "/cheatGroup/increaseLevelButton");
+    const engine::Vec2 at = levelUp.GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    auto hitsBody = [&] {
+        for (engine::GameObject* hit = engine::UISystem::Raycast(at); hit;
+             hit = hit->transform().Parent() ? &hit->transform().Parent()->gameObject() : nullptr)
+            if (hit == &body) return true;
+        return false;
+    };
+    EXPECT_EQ(body.GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
+    EXPECT_FALSE(hitsBody());
+    player.Click(std::string(PANEL) + "/toggleButton");
+    EXPECT_EQ(body.GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_TRUE(hitsBody());
+    player.Click(std::string(PANEL) + "/toggleButton");
+    EXPECT_EQ(body.GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
+    EXPECT_FALSE(hitsBody());
+    player.Click(std::string(PANEL) + "/toggleButton");
+
     // Level up and down, the army spawned again each time; the table's ends hold.
     const int start = profile.CurLevel();
     player.Click(std::string(PANEL) + "/cheatGroup/increaseLevelButton");
@@ -115,24 +137,6 @@ TEST_F(CheatE2E, PanelButtonsAndConsoleCommandsDriveTheGame) {
     player.Click(consoleButton);
     EXPECT_FALSE(DebugConsole::PopupEnabled());
     EXPECT_EQ(caption(), "Console: False");
-
-    // Hidden, the body lets touches through to what is below; the toggle shows it again.
-    engine::GameObject& body = *run.World().FindByPath(std::string(PANEL) + "/cheatGroup");
-    engine::GameObject& levelUp =
-        *run.World().FindByPath(std::string(PANEL) + "/cheatGroup/increaseLevelButton");
-    const engine::Vec2 at = levelUp.GetComponent<engine::RectTransform>()->ScreenRect().Center();
-    auto hitsBody = [&] {
-        for (engine::GameObject* hit = engine::UISystem::Raycast(at); hit;
-             hit = hit->transform().Parent() ? &hit->transform().Parent()->gameObject() : nullptr)
-            if (hit == &body) return true;
-        return false;
-    };
-    player.Click(std::string(PANEL) + "/toggleButton");
-    EXPECT_EQ(body.GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
-    EXPECT_FALSE(hitsBody());
-    player.Click(std::string(PANEL) + "/toggleButton");
-    EXPECT_EQ(body.GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-    EXPECT_TRUE(hitsBody());
 
     // The console commands, registered as a development start registers them.
     Quillfen::CheatUI::RegisterConsoleCommands();
