@@ -26,6 +26,17 @@ GameAssets& GameAssets::Load() {
     assets->bonusLevels.SetUnitConfigSO(&assets->units);
     assets->bonusLevels.Load();
     assets->maps.Load();
+    assets->gacha.SetUnitConfigSO(&assets->units);
+    assets->gacha.Load();
+    assets->skills.Load();
+    assets->pvpTopRanks.SetUnitConfigSO(&assets->units);
+    assets->pvpTopRanks.Load();
+    assets->pvpNormalRanks.SetLevelConfigSO(&assets->levels);
+    assets->pvpNormalRanks.Load();
+    assets->pvpPlayerNames.Load();
+    assets->pvpRewards.SetUnitConfigSO(&assets->units);
+    assets->pvpRewards.SetMapConfigSO(&assets->maps);
+    assets->pvpRewards.Load();
     Slot() = std::move(assets);
     return *Slot();
 }

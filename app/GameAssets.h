@@ -6,6 +6,12 @@
 #include "game/Core/LevelConfigSO.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
 #include "game/Map/MapConfigSO.h"
+#include "game/Offer/GachaConfigSO.h"
+#include "game/Skill/SkillConfigSO.h"
+#include "game/PVP/PVPNormalRankConfigSO.h"
+#include "game/PVP/PVPPlayerNameConfigSO.h"
+#include "game/PVP/PVPRewardConfigSO.h"
+#include "game/PVP/PVPTopRankConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 
 namespace app {
@@ -19,6 +25,12 @@ struct GameAssets {
     Quillfen::BossModeConfigSO bosses;
     Quillfen::BonusLevelConfigSO bonusLevels;
     Quillfen::MapConfigSO maps;
+    Quillfen::GachaConfigSO gacha;
+    Quillfen::SkillConfigSO skills;
+    Quillfen::PVPTopRankConfigSO pvpTopRanks;
+    Quillfen::PVPNormalRankConfigSO pvpNormalRanks;
+    Quillfen::PVPPlayerNameConfigSO pvpPlayerNames;
+    Quillfen::PVPRewardConfigSO pvpRewards;
 
     // Throws the table's error (file, row, column, fault) when a table does not load.
     static GameAssets& Load();

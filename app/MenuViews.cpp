@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/OfferViews.h"
 #include "app/SharedWidgets.h"
 #include "app/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -175,6 +176,8 @@ GameObject& BuildGameMenu(Transform* parent) {
     menu._unitOfferButton = &SideButton(g, "unitOfferButton", "Units+", RIGHT, -40);
     RedDotBadge(*menu._achievementButton, {Quillfen::ERedDotType::Achievement});
     RedDotBadge(*menu._dailyGiftButton, {Quillfen::ERedDotType::DailyGift});
+    RedDotBadge(*menu._myCollectionButton, {Quillfen::ERedDotType::Skill, Quillfen::ERedDotType::Map});
+    OfferViews::AddFlyOfferButtons(g);
     menu._buttonGroup = &group;
     return root;
 }

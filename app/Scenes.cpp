@@ -4,11 +4,14 @@
 #include <string>
 
 #include "app/BonusCoinVfx.h"
+#include "app/CheatViews.h"
 #include "app/GameAssets.h"
 #include "app/GameBoard.h"
 #include "app/GameFlowScene.h"
 #include "app/GameLayers.h"
 #include "app/GameMapScene.h"
+#include "app/SkillTemplates.h"
+#include "app/OfferViews.h"
 #include "app/UiKit.h"
 #include "app/UnitTemplates.h"
 #include "app/UnitWidgets.h"
@@ -31,6 +34,8 @@
 #include "game/Achievement/AchievementManager.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
+#include "game/PVP/PVPManager.h"
+#include "game/UI/PVP/PVPMatchPopup.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/TutorialManager.h"
@@ -44,8 +49,15 @@
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapManager.h"
+#include "game/Offer/FlyOffersManager.h"
+#include "game/Offer/UnitBubbleOfferManager.h"
+#include "game/Shop/ShopManager.h"
+#include "game/Skill/SkillManager.h"
+#include "game/Skill/SkillsOfferHandler.h"
+#include "game/UI/Offer/SkillsOfferPopup.h"
 #include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Other/SplashUI.h"
+#include "game/UI/Result/MergeUnitPopup.h"
 #include "game/UI/Result/ResultPopup.h"
 #include "services/ads/AdsManagerMax.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -105,6 +117,21 @@ void BuildMain(Scene&) {
     managers.AddComponent<Quillfen::DailyGiftManager>()._config = &assets.dailyGifts;
     managers.AddComponent<Quillfen::AchievementManager>()._achievementConfigSO = &assets.achievements;
     managers.AddComponent<Quillfen::MapManager>()._mapConfigSO = &assets.maps;
+    managers.AddComponent<Quillfen::ShopManager>();
+    auto& ladder = managers.AddComponent<Quillfen::PVPManager>();
+    ladder._pvpTopRankConfigSO = &assets.pvpTopRanks;
+    ladder._pvpNormalRankConfigSO = &assets.pvpNormalRanks;
+    ladder._pvpPlayerNameConfigSO = &assets.pvpPlayerNames;
+    ladder._pvpRewardConfigSO = &assets.pvpRewards;
+    Quillfen::PVPManager::hooks.initMatchPopup = &Quillfen::PVPMatchPopup::InitFromLadder;
+    managers.AddComponent<Quillfen::SkillManager>()._skillConfigSO = &assets.skills;
+    Quillfen::SkillsOfferPopup::useOffer = [] {
+        if (Quillfen::SkillsOfferHandler* offer = Quillfen::SkillsOfferHandler::I()) offer->Use();
+    };
+    Quillfen::GameMenu::sources.ladderUnlockedByAds = [] {
+        const auto* pvp = Quillfen::PVPManager::I();
+        return pvp && pvp->IsUnlockByAds();
+    };
     Quillfen::GameMenu::sources.dailyGiftShowIcon = [] {
         return Quillfen::DailyGiftManager::IsSingletonAlive() && Quillfen::DailyGiftManager::I()->IsShowIcon();
     };
@@ -115,6 +142,7 @@ void BuildMain(Scene&) {
         const auto* bosses = Quillfen::BossModeManager::I();
         return bosses && bosses->IsPopupOpened();
     };
+    Quillfen::FlyOffersManager::I()->Reset();  // offers live in memory only: a start has none
     Quillfen::GameMenu::sources.showBonusLevel = [] {
         const auto* bonus = Quillfen::BonusLevelManager::I();
         return bonus && bonus->IsShowBonusLevel();
@@ -136,6 +164,7 @@ void BuildMain(Scene&) {
     main.enemyUnitLM = GameLayers::Mask(GameLayers::ENEMY_UNIT);
     main.playerProjectileLM = GameLayers::Mask(GameLayers::PLAYER_SHOT);
     main.enemyProjectileLM = GameLayers::Mask(GameLayers::ENEMY_SHOT);
+    main._ingameDebugConsole = &CheatViews::BuildDebugConsole();
 }
 
 void BuildGame(Scene&) {
@@ -149,6 +178,12 @@ void BuildGame(Scene&) {
     game.playerGrid = boards.playerGrid;
     game.enemyGrid = boards.enemyGrid;
     GameFlowScene::Build(game.gameObject(), cameraObject);
+    SkillTemplates::AddToGameScene(game.gameObject());
+    GameObject::Create("UnitBubbleOfferManager").AddComponent<Quillfen::UnitBubbleOfferManager>()._bubbleButton =
+        Templates::Load(OfferViews::BUBBLE_OFFER_BUTTON);
+    Quillfen::MergeUnitPopup::offerAfterMerge = [](const Quillfen::UnitData& mergedRow) {
+        if (auto* offers = Quillfen::UnitBubbleOfferManager::I()) offers->ShowOffer(mergedRow);
+    };
 }
 
 }  // namespace
@@ -160,6 +195,7 @@ const char* RegisterScenes(World& world) {
     GameLayers::Define();
     RegisterViews();
     UnitTemplates::Register();
+    SkillTemplates::Register();
     BonusCoinVfx::Register();
     world.RegisterScene(Define::SceneName::SPLASH, BuildSplash);
     world.RegisterScene(Define::SceneName::MAIN, BuildMain);

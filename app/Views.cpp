@@ -1,7 +1,15 @@
 #include "app/Views.h"
 
+#include "app/BossViews.h"
+#include "app/CheatViews.h"
+#include "app/CollectionViews.h"
+#include "app/GachaViews.h"
 #include "app/MenuViews.h"
+#include "app/OfferViews.h"
+#include "app/ProgressViews.h"
+#include "app/PVPViews.h"
 #include "app/ResultViews.h"
+#include "app/SettingsViews.h"
 #include "app/UiKit.h"
 #include "app/UnitWidgets.h"
 #include "engine/core/Templates.h"
@@ -163,6 +171,14 @@ void RegisterViews() {
     UnitWidgets::Register();
     RegisterResultViews();
     RegisterMenuViews();
+    OfferViews::Register();
+    RegisterBossViews();
+    RegisterSettingsViews();
+    CollectionViews::Register();
+    RegisterGachaViews();
+    ProgressViews::Register();
+    PVPViews::Register();
+    CheatViews::Register();
 }
 
 }  // namespace app

@@ -23,6 +23,9 @@
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapManager.h"
+#include "game/PVP/PVPManager.h"
+#include "game/Shop/ShopManager.h"
+#include "game/Skill/SkillManager.h"
 #include "game/UI/Other/LoadingUI.h"
 #include "game/UI/Other/MessagePopup.h"
 #include "services/ads/AdsManagerMax.h"
@@ -55,6 +58,9 @@ Oxbrace::ISaveable& RecordFor(const std::string& key) {
         Dastrel::Libs::OsNotification::InternalOsNotification::IsSingletonAlive())
         return *Dastrel::Libs::OsNotification::InternalOsNotification::I();
     if (key == MapManager::SAVE_KEY && MapManager::IsSingletonAlive()) return *MapManager::I();
+    if (key == ShopManager::SAVE_KEY && ShopManager::IsSingletonAlive()) return *ShopManager::I();
+    if (key == SkillManager::SAVE_KEY && SkillManager::IsSingletonAlive()) return *SkillManager::I();
+    if (key == PVPManager::SAVE_KEY && PVPManager::IsSingletonAlive()) return *PVPManager::I();
     return KeptRecord::For(key);
 }
 

@@ -13,6 +13,9 @@
 #include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
+#include "game/Offer/FlyOffersManager.h"
+#include "game/UI/Offer/ExtraCashPopup.h"
+#include "game/UI/Offer/ExtraUnitPopup.h"
 #include "game/UI/Other/MessagePopup.h"
 
 namespace Quillfen {
@@ -46,14 +49,14 @@ void GameMenu::Awake() {
                               {_gachaButton.Get(), UIName::GACHA_POPUP},
                               {_dailyGiftButton.Get(), UIName::DAILY_GIFT_POPUP},
                               {_bossButton.Get(), UIName::BOSS_MODE_POPUP},
-                              {_pvpButton.Get(), UIName::SELECT_MODE_POPUP},
-                              {_coinOfferButton.Get(), UIName::EXTRA_CASH_POPUP},
-                              {_unitOfferButton.Get(), UIName::EXTRA_UNIT_POPUP}};
+                              {_pvpButton.Get(), UIName::SELECT_MODE_POPUP}};
     for (const Opener& o : openers) {
         if (!o.button) continue;
         std::string popup = o.popup;
         o.button->onClick.Add([this, popup] { OnOpenPopupButtonClicked(popup); });
     }
+    if (_coinOfferButton) _coinOfferButton->onClick.Add(this, &GameMenu::CoinOfferButton_OnClick);
+    if (_unitOfferButton) _unitOfferButton->onClick.Add(this, &GameMenu::UnitOfferButton_OnClick);
 }
 
 void GameMenu::OnOpen() {
@@ -68,6 +71,8 @@ void GameMenu::OnOpen() {
         _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add([self = engine::Ref<GameMenu>(this)] {
             if (self) SetActive(self->_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
         });
+        _coinFlightKey = FlyOffersManager::OnCoinOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
+        _unitFlightKey = FlyOffersManager::OnUnitOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
         _subscribed = true;
     }
     GameState_OnChanged(game ? game->GameState.Value() : EGameState::Home);
@@ -87,6 +92,8 @@ void GameMenu::OnClose() {
     }
     Oxbrace::UIManager::OnClosedView.Remove(_closedKey);
     DailyGiftManager::OnLastClaimDayChanged.Remove(_lastClaimDayKey);
+    FlyOffersManager::OnCoinOfferAnimationCompleted.Remove(_coinFlightKey);
+    FlyOffersManager::OnUnitOfferAnimationCompleted.Remove(_unitFlightKey);
 }
 
 void GameMenu::GameState_OnChanged(EGameState state) { SetActive(_buttonGroup.Get(), state == EGameState::Home); }
@@ -99,8 +106,51 @@ void GameMenu::GameMode_OnChanged(EGameMode mode) {
 
 void GameMenu::RefreshFeatureButtons() {
     SetActive(_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
-    SetActive(_coinOfferButton.Get(), Ask(sources.coinOfferReady));
-    SetActive(_unitOfferButton.Get(), Ask(sources.unitOfferReady));
+    RefreshOfferButtons();
+}
+
+// The resting offer buttons show while their offer is ready; a flight that ends with the offer still
+// ready leaves it here.
+void GameMenu::RefreshOfferButtons() {
+    const FlyOffersManager* offers = FlyOffersManager::I();
+    SetActive(_coinOfferButton.Get(), offers->IsCoinOfferReady.Value());
+    SetActive(_unitOfferButton.Get(), offers->IsUnitOfferReady.Value());
+}
+
+void GameMenu::CoinOfferButton_OnClick() {
+    GameSound::PlayButtonSFX();
+    engine::Ref<GameMenu> self(this);
+    ViewOpener::OpenIfExists(UIName::EXTRA_CASH_POPUP, [self](Oxbrace::BaseUIView* view) {
+        auto* popup = dynamic_cast<ExtraCashPopup*>(view);
+        if (!popup) return;
+        popup->Init(
+            FlyOffersManager::I()->CurrentCoinOffer(),
+            [self] {
+                FlyOffersManager::I()->ClaimCoinOffer();
+                if (self) self->RefreshOfferButtons();
+            },
+            nullptr);
+    });
+}
+
+void GameMenu::UnitOfferButton_OnClick() {
+    GameSound::PlayButtonSFX();
+    engine::Ref<GameMenu> self(this);
+    ViewOpener::OpenIfExists(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
+        auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
+        if (!popup) return;
+        const FlyUnitOfferReward& reward = FlyOffersManager::I()->GetFlyUnitOfferReward();
+        ExtraUnitPopup::ExtraUnitPopupData data;
+        data.meleeUnitData = reward.meleeUnit;
+        data.rangedUnitData = reward.rangedUnit;
+        data.meleeUnitQuantity = reward.meleeUnitQuantity;
+        data.rangedUnitQuantity = reward.rangedUnitQuantity;
+        data.onClaimClick = [self] {
+            FlyOffersManager::I()->ClaimUnitOffer();
+            if (self) self->RefreshOfferButtons();
+        };
+        popup->Init(std::move(data));
+    });
 }
 
 void GameMenu::UIManager_OnClosedView(Oxbrace::BaseUIView* view) {
@@ -163,8 +213,13 @@ engine::Routine GameMenu::CRPostBattleChain() {
     if (!profile || !battle || !battle->IsPlayerWin) co_return;
     int level = profile->CurLevel();
 
-    if (sources.clearFlyOffers) sources.clearFlyOffers();
-    RefreshFeatureButtons();
+    if (sources.clearFlyOffers) {
+        sources.clearFlyOffers();
+    } else {
+        FlyOffersManager::I()->IsCoinOfferReady.SetValue(false);
+        FlyOffersManager::I()->IsUnitOfferReady.SetValue(false);
+    }
+    RefreshOfferButtons();
 
     if (level == 6) {
         if (!Ask(sources.bossPopupOpened)) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
@@ -178,7 +233,10 @@ engine::Routine GameMenu::CRPostBattleChain() {
     if (game && game->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
         co_await engine::WaitWhile(OpenPopup(UIName::RATE_US_POPUP));
     if (Ask(sources.showBonusLevel)) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
-    if (sources.startFlyOffer) sources.startFlyOffer();
+    if (sources.startFlyOffer)
+        sources.startFlyOffer();
+    else
+        FlyOffersManager::I()->StartFlyOffer();
 }
 
 }  // namespace Quillfen

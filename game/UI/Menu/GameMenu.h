@@ -30,8 +30,7 @@ public:
         std::function<bool()> dailyGiftShowIcon;
         std::function<bool()> dailyGiftShowPopup;
         std::function<bool()> showBonusLevel;
-        std::function<bool()> coinOfferReady;
-        std::function<bool()> unitOfferReady;
+        // Overrides of the fly offer manager's own steps, for tests; unset, the manager acts.
         std::function<void()> clearFlyOffers;  // both offers not ready
         std::function<void()> startFlyOffer;
     };
@@ -67,6 +66,9 @@ protected:
 
 private:
     void StartButton_OnClick();
+    void CoinOfferButton_OnClick();
+    void UnitOfferButton_OnClick();
+    void RefreshOfferButtons();
     void GameState_OnChanged(EGameState state);
     void GameMode_OnChanged(EGameMode mode);
     void UIManager_OnClosedView(Oxbrace::BaseUIView* view);
@@ -77,6 +79,8 @@ private:
     engine::ListenerKey _stateKey;
     engine::ListenerKey _modeKey;
     engine::ListenerKey _closedKey;
+    engine::ListenerKey _coinFlightKey;
+    engine::ListenerKey _unitFlightKey;
     engine::ListenerKey _lastClaimDayKey;
     bool _subscribed = false;
     bool _buttonsBound = false;
