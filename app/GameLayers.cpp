@@ -9,11 +9,13 @@ void GameLayers::Define() {
     PhysicsLayers::Define(PLAYER_SHOT, PLAYER_SHOT_NAME);
     PhysicsLayers::Define(ENEMY_SHOT, ENEMY_SHOT_NAME);
     PhysicsLayers::Define(SLOT, SLOT_NAME);
+    PhysicsLayers::Define(UI_FRAME, UI_FRAME_NAME);
 
     for (int layer = 0; layer < PhysicsLayers::LAYER_COUNT; ++layer) {
         PhysicsLayers::IgnoreLayerCollision(PLAYER_SHOT, layer, layer != ENEMY_UNIT);
         PhysicsLayers::IgnoreLayerCollision(ENEMY_SHOT, layer, layer != PLAYER_UNIT);
         PhysicsLayers::IgnoreLayerCollision(SLOT, layer, true);
+        PhysicsLayers::IgnoreLayerCollision(UI_FRAME, layer, true);
     }
     for (int a : {PLAYER_UNIT, ENEMY_UNIT})
         for (int b : {PLAYER_UNIT, ENEMY_UNIT}) PhysicsLayers::IgnoreLayerCollision(a, b, true);

@@ -44,6 +44,11 @@ constexpr const char* ICE_BREAK = "Effects/IceBreak";
 // The middle of the enemy board and the half-width of the field the shooter and saucer cross.
 const float ENEMY_MIDDLE_Y = GameBoard::CellY(false, 1);
 constexpr float FIELD_HALF_WIDTH = 6.5f;
+// The skills offer button's frame keeps clear of the banner ad under the field and the level strip
+// over it; its speed is in screen pixels a second.
+constexpr float SKILLS_OFFER_BOTTOM_MARGIN = 140;
+constexpr float SKILLS_OFFER_TOP_MARGIN = 420;
+constexpr float SKILLS_OFFER_SPEED = 220;
 
 ShapeRenderer& Shape(GameObject& go, EShape shape, Vec2 size, Color color, int order) {
     auto& r = go.AddComponent<ShapeRenderer>();
@@ -294,7 +299,27 @@ void SkillTemplates::AddToGameScene(GameObject& owner) {
     auto& offer = button.gameObject().AddComponent<Quillfen::SkillsOfferButton>();
     offer._button = &button;
     offer._canvasGroup = &group;
-    offer._moveSpeed = 0;  // no frame to bounce in yet: it waits where it shows
+    // It bounces inside a frame of four walls set in by half its size, so it always stays whole on
+    // screen; the walls are big enough for any screen shape and touch nothing but its ray.
+    const Vec2 half{150, 80};
+    struct Wall {
+        const char* name;
+        ui::Anchor anchor;
+        Vec2 position, size;
+    };
+    const Wall walls[] = {
+        {"wallLeft", {{0, 0.5f}, {0, 0.5f}}, {half.x - 100, 0}, {200, 20000}},
+        {"wallRight", {{1, 0.5f}, {1, 0.5f}}, {-half.x + 100, 0}, {200, 20000}},
+        {"wallBottom", {{0.5f, 0}, {0.5f, 0}}, {0, half.y + SKILLS_OFFER_BOTTOM_MARGIN - 100}, {20000, 200}},
+        {"wallTop", {{0.5f, 1}, {0.5f, 1}}, {0, -half.y - SKILLS_OFFER_TOP_MARGIN + 100}, {20000, 200}},
+    };
+    for (const Wall& w : walls) {
+        GameObject& wall = ui::Node(&canvas.transform(), w.name, w.anchor, w.position, w.size);
+        wall.SetLayer(GameLayers::UI_FRAME);
+        wall.AddComponent<engine::BoxCollider2D>().size = w.size;
+    }
+    offer._uiLM = engine::PhysicsLayers::MaskOf(GameLayers::UI_FRAME);
+    offer._moveSpeed = SKILLS_OFFER_SPEED;
     button.gameObject().SetActive(false);
     owner.AddComponent<Quillfen::SkillsOfferHandler>()._skillsOfferButton = &offer;
 }

@@ -24,7 +24,8 @@ public:
 
     void Frames(int count) { _run.RunUntil([] { return false; }, count); }
 
-    void Click(const std::string& path) {
+    // `moving`: the target never stands still (the skills offer button); it is pressed where it is.
+    void Click(const std::string& path, bool moving = false) {
         // A person waits for the fade between screens to clear, for a popping-in button to stand
         // still and for whatever covers it to go before pressing: a press that ends off the button
         // is no click.
@@ -39,7 +40,7 @@ public:
                     return false;
                 }
                 engine::Rect now = rect->ScreenRect();
-                still = now == last && OnTop(*go, now.Center()) ? still + 1 : 0;
+                still = (moving || now == last) && OnTop(*go, now.Center()) ? still + 1 : 0;
                 last = now;
                 return still >= 2;
             },

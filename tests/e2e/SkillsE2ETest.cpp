@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <string>
 
@@ -15,6 +17,8 @@
 #include "game/Main/UserData.h"
 #include "game/Skill/SkillConfigSO.h"
 #include "game/Skill/SkillManager.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/e2e/GamePlayer.h"
 
 namespace {
@@ -70,7 +74,20 @@ TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
     player.Click(MENU + "/startButton");
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(OFFER_BUTTON); }, 8 * 60)) << "no skills offer";
     ASSERT_EQ(player.State(), EGameState::Battle);
-    player.Click(OFFER_BUTTON);
+    // It bounces about the screen, whole and in view.
+    auto* offer = run.World().FindByPath(OFFER_BUTTON)->GetComponent<engine::RectTransform>();
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const engine::Vec2 start = offer->ScreenRect().Center();
+    float moved = 0;
+    for (int i = 0; i < 90 && player.State() == EGameState::Battle; ++i) {
+        player.Frames(1);
+        const engine::Rect at = offer->ScreenRect();
+        EXPECT_TRUE(screen.Contains(at.Min()) && screen.Contains(at.Max())) << "off screen at frame " << i;
+        moved = std::max(moved, (at.Center() - start).Length());
+    }
+    EXPECT_GT(moved, 50) << "the skills offer button stood still";
+    ASSERT_EQ(player.State(), EGameState::Battle) << "the fight ended before the offer was taken";
+    player.Click(OFFER_BUTTON, true);
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(OFFER_POPUP + "/card/adsButton"); }, 120));
     const std::map<Quillfen::BaseUnit*, int> before = LivingEnemies();
     ASSERT_FALSE(before.empty());

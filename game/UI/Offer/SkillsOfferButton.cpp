@@ -1,5 +1,7 @@
 #include "game/UI/Offer/SkillsOfferButton.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -25,9 +27,13 @@ void SkillsOfferButton::OnEnable() {
 
 void SkillsOfferButton::Update() {
     if (!_isOn) return;
-    engine::Vec3 at = transform().Position() + _dir * (_moveSpeed * engine::Time::DeltaTime());
+    const float step = _moveSpeed * engine::Time::DeltaTime();
+    engine::Vec3 at = transform().Position() + _dir * step;
     transform().SetPosition(at);
-    int count = engine::Physics2D::RaycastNonAlloc(at.XY(), _dir.XY(), _hits, RAY_LENGTH, _uiLM);
+    // The ray reaches at least one frame's step ahead: a ray that starts inside a wall only turns the
+    // button back the way it came, so the button must never enter one. On a screen canvas a unit is a
+    // pixel, and a frame's step is several.
+    int count = engine::Physics2D::RaycastNonAlloc(at.XY(), _dir.XY(), _hits, std::max(RAY_LENGTH, step), _uiLM);
     if (count == 0) return;
     engine::Vec2 n = _hits[0].normal;
     float dot = _dir.x * n.x + _dir.y * n.y;
