@@ -50,10 +50,6 @@ constexpr Color RED_SIDE = Color::FromBytes(226, 70, 64);
 constexpr Color LOCK_GREY = Color::FromBytes(110, 110, 120);
 constexpr Color ENERGY = Color::FromBytes(120, 220, 255);
 
-// Six equal segments; from z = 0 upwards they read x3 x4 x2 x5 x3 x2, as on the campaign's wheel.
-const std::vector<Quillfen::BonusSpin::ItemData> WHEEL_SEGMENTS = {
-    {2, -60}, {3, -120}, {5, -180}, {2, -240}, {4, -300}, {3, -360},
-};
 
 void RegisterView(const char* identifier, GameObject& (*build)(Transform*)) {
     Templates::Register(std::string("UI/") + identifier, build);
@@ -279,27 +275,7 @@ GameObject& BuildResultPopup(Transform* parent) {
     view._loseGroup = &lose;
     view._unitSkeletonGraphic = &UnitPictureWidget(c, Anchor::Center(), {0, 260}, 300);
 
-    GameObject& wheel = Node(c, "bonusSpin", Anchor::Center(), {0, -120}, {520, 520});
-    auto& spin = wheel.AddComponent<Quillfen::BonusSpin>();
-    spin._itemDatas = WHEEL_SEGMENTS;
-    Panel(&wheel.transform(), "disc", Sprite::Circle(), palette::CardEdge, Anchor::Center(), {}, {520, 520});
-    for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
-        float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
-        float middle = (360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2;
-        float radians = middle * 3.14159265f / 180.0f;
-        Vec2 at{-std::sin(radians) * 170, std::cos(radians) * 170};
-        Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(), palette::Accent,
-                                 Anchor::Center(), at, {150, 150});
-        highlight.gameObject().SetActive(false);
-        spin._highlights.emplace_back(&highlight.gameObject());
-        Text(&wheel.transform(), "segment" + std::to_string(i), "x" + std::to_string(WHEEL_SEGMENTS[i].multiplier), 64,
-             palette::Text, Anchor::Center(), at, {150, 100});
-    }
-    GameObject& arrow = Node(&wheel.transform(), "arrow", Anchor::Center(), {}, {40, 360});
-    Panel(&arrow.transform(), "needle", Sprite::Rounded(10), palette::Bad, Anchor::Center(), {0, 90}, {30, 200});
-    Panel(&wheel.transform(), "hub", Sprite::Circle(), palette::Text, Anchor::Center(), {}, {80, 80});
-    spin._arrow = &RectOf(arrow);
-    view._bonusSpin = &spin;
+    view._bonusSpin = &BonusWheelWidget(c, {0, -120});
 
     Button& ads = TextButton(c, "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 330}, {560, 150});
     view._adsButton = &ads;

@@ -1,11 +1,19 @@
 #include "app/SharedWidgets.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "framework/UI/BaseUIView.h"
 #include "game/UI/Other/CloseButton.h"
+#include "game/UI/Result/BonusSpin.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
@@ -42,7 +50,39 @@ Image& Coin(Transform* parent, const std::string& name, Anchor anchor, Vec2 posi
     return rim;
 }
 
+// Six equal segments; from z = 0 upwards they read x3 x4 x2 x5 x3 x2. The lookup takes the first
+// segment whose maxAngle the angle clears, so [300, 360) is listed first and [0, 60) last.
+const std::vector<Quillfen::BonusSpin::ItemData> WHEEL_SEGMENTS = {
+    {2, -60}, {3, -120}, {5, -180}, {2, -240}, {4, -300}, {3, -360},
+};
+
 }  // namespace
+
+Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position) {
+    GameObject& wheel = Node(parent, "bonusSpin", Anchor::Center(), position, {520, 520});
+    auto& spin = wheel.AddComponent<Quillfen::BonusSpin>();
+    spin._itemDatas = WHEEL_SEGMENTS;
+    Panel(&wheel.transform(), "disc", Sprite::Circle(), palette::CardEdge, Anchor::Center(), {}, {520, 520});
+    for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
+        // Segment i covers z in [360 + maxAngle, 360 + previous maxAngle); its middle, as a direction
+        // the arrow points in (z turns counter-clockwise from up).
+        float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
+        float middle = (360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2;
+        float radians = middle * 3.14159265f / 180.0f;
+        Vec2 at{-std::sin(radians) * 170, std::cos(radians) * 170};
+        Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(),
+                                 palette::Accent, Anchor::Center(), at, {150, 150});
+        highlight.gameObject().SetActive(false);
+        spin._highlights.emplace_back(&highlight.gameObject());
+        Text(&wheel.transform(), "segment" + std::to_string(i), "x" + std::to_string(WHEEL_SEGMENTS[i].multiplier), 64,
+             palette::Text, Anchor::Center(), at, {150, 100});
+    }
+    GameObject& arrow = Node(&wheel.transform(), "arrow", Anchor::Center(), {}, {40, 360});
+    Panel(&arrow.transform(), "needle", Sprite::Rounded(10), palette::Bad, Anchor::Center(), {0, 90}, {30, 200});
+    Panel(&wheel.transform(), "hub", Sprite::Circle(), palette::Text, Anchor::Center(), {}, {80, 80});
+    spin._arrow = &RectOf(arrow);
+    return spin;
+}
 
 Quillfen::CoinBar& CoinBarWidget(Transform* parent, Anchor anchor, Vec2 position) {
     Image& pill = Panel(parent, "coinBar", Sprite::Rounded(55), PILL, anchor, position, {420, 110});

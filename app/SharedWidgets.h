@@ -7,6 +7,7 @@ class BaseUIView;
 }
 
 namespace Quillfen {
+class BonusSpin;
 class CloseButton;
 class CoinBar;
 class UnitInfoUI;
@@ -29,6 +30,9 @@ Quillfen::CloseButton& CloseButtonWidget(engine::Transform* parent, Oxbrace::Bas
 Quillfen::UnitInfoUI& UnitInfoWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position, bool withIcon,
                                      bool withName);
 // The animated figure of a unit standing on `position` (its feet), `height` canvas units tall.
+// The bonus wheel of the result screens: six coloured segments, a highlight over each, the
+// multipliers, and the arrow on top, centred at `position` in the parent.
+Quillfen::BonusSpin& BonusWheelWidget(engine::Transform* parent, engine::Vec2 position);
 Quillfen::UnitSkeletonGraphic& UnitPictureWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position,
                                                  float height = 300);
 
