@@ -37,10 +37,7 @@ TEST(BossE2E, TheBossButtonLeadsToABossFightAndItsChest) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-    }));
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
     player.PlayThroughTheTutorial();
     auto& ui = *Oxbrace::UIManager::I();
     auto& game = *Quillfen::GameManager::I();

@@ -81,10 +81,7 @@ TEST_F(CheatE2E, PanelButtonsAndConsoleCommandsDriveTheGame) {
     DataFolder data;
     GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-    }));
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
     player.PlayThroughTheTutorial();
     ASSERT_TRUE(run.RunUntil([&] { return HomeReady(run); }, 240));
     if (!run.IsActive(PANEL)) Oxbrace::UIManager::I()->Open(Quillfen::Define::UIName::CHEAT_UI);

@@ -17,10 +17,7 @@ TEST(FlyOfferE2E, TheCoinOfferAfterAWinRestsOnTheMenuAndPaysOnceForAnAd) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-    }));
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
     player.PlayThroughTheTutorial();
     auto& offers = *Quillfen::FlyOffersManager::I();
     ASSERT_TRUE(offers.IsCoinOfferReady.Value()) << "the chain of the last tutorial win starts a coin offer";

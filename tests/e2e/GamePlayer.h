@@ -24,6 +24,14 @@ public:
 
     void Frames(int count) { _run.RunUntil([] { return false; }, count); }
 
+    // A fresh profile's start: through the loading screen to the tutorial menu of the first level.
+    bool ReachTheTutorialMenu() {
+        return _run.RunUntil([&] {
+            return _run.World().GetScene("Game") && !_run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
+                   _run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
+        });
+    }
+
     // `moving`: the target never stands still (the skills offer button); it is pressed where it is.
     void Click(const std::string& path, bool moving = false) {
         // A person waits for the fade between screens to clear, for a popping-in button to stand

@@ -35,10 +35,7 @@ TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     DataFolder data;
     GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-    }));
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
     auto& profile = *Quillfen::UserData::I();
     EXPECT_FALSE(run.IsActive(MENU));  // the tutorial comes first
 

@@ -35,10 +35,7 @@ TEST(PVPE2E, TheLadderOpensAtLevelSixFightsAndIsKeptOverARestart) {
     {
         e2e::GameRun run(data);
         e2e::GamePlayer player(run);
-        ASSERT_TRUE(run.RunUntil([&] {
-            return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-                   run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-        }));
+        ASSERT_TRUE(player.ReachTheTutorialMenu());
         player.PlayThroughTheTutorial();
         ASSERT_TRUE(run.RunUntil([&] { return HomeReady(run); }, 600));
         auto& ladder = *Quillfen::PVPManager::I();

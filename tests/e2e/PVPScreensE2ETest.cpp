@@ -24,10 +24,7 @@ TEST(PVPScreensE2E, TheArenaButtonLeadsToAFightAndBackHome) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-    }));
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
     player.PlayThroughTheTutorial();
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(std::string(MENU) + "/buttonGroup/pvpButton"); }, 600));
 

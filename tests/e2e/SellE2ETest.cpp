@@ -23,10 +23,7 @@ TEST(SellE2E, AUnitDroppedOnTheSellAreaIsSoldForItsRefundOrTwiceAfterAnAd) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-    }));
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
     player.PlayThroughTheTutorial();
     ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), Quillfen::ETutorialStep::Completed);
     auto& profile = *Quillfen::UserData::I();

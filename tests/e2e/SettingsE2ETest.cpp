@@ -36,10 +36,7 @@ TEST(SettingsE2E, MusicTurnedOffFromTheHomeMenuIsStillOffAfterARestart) {
     {
         GameRun run(data);
         e2e::GamePlayer player(run);
-        ASSERT_TRUE(run.RunUntil([&] {
-            return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-                   run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-        }));
+        ASSERT_TRUE(player.ReachTheTutorialMenu());
         player.PlayThroughTheTutorial();
         ASSERT_TRUE(run.RunUntil([&] { return HomeReady(run); }, 240));
         auto& sound = *Oxbrace::SoundManager::I();

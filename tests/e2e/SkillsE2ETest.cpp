@@ -43,10 +43,7 @@ TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-    }));
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
     player.PlayThroughTheTutorial();
     auto& ui = *Oxbrace::UIManager::I();
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 600));
