@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/Core/BattleManager.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
@@ -24,6 +25,7 @@ void SkillsOfferPopup::OnOpen() {
 
 void SkillsOfferPopup::AdsButton_OnClick() {
     if (_adPending) return;
+    GameSound::PlayButtonSFX();
     _adPending = true;
     engine::Ref<SkillsOfferPopup> self(this);
     const int opening = _opening;
