@@ -106,10 +106,10 @@ void MapManager::ClaimMap(int mapId) {
 void MapManager::ClearNotifyNewMapStatus() {
     RedDotManager::SetRedDotStatus(ERedDotType::Map, false);
     if (!_mapConfigSO) return;
-    // The selected map counts as seen too: otherwise a map given by the one-time choice and claimed
-    // later would raise the badge the moment the player picks another one.
+    // Only maps the player can pick count as told about: the map given by the one-time choice is not
+    // the player's yet, and claiming it later is news.
     for (const MapData& row : _mapConfigSO->MapDatas()) {
-        if (row.status != EStatus::Locked && !IsNotified(row.id)) {
+        if (row.status == EStatus::Unlocked && !IsNotified(row.id)) {
             _saveData.notifiedMaps.push_back(row.id);
             _dataChanged = true;
         }

@@ -57,7 +57,7 @@ public:
     void CheckMapsStatus();
     // Records a reward map as the player's; listed again when claimed again.
     void ClaimMap(int mapId);
-    // Lowers the Map badge and counts every map the player has (unlocked or selected) as told about.
+    // Lowers the Map badge and counts every unlocked map as told about.
     void ClearNotifyNewMapStatus();
 
     const SaveData& GetSaveData() const { return _saveData; }

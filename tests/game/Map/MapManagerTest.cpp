@@ -145,17 +145,19 @@ TEST_F(MapManagerTest, ClaimedRewardMapsOpenAndTheBadgeStaysDownOnceSeen) {
 
     manager->ClearNotifyNewMapStatus();
     EXPECT_FALSE(Badge());
-    EXPECT_EQ(manager->GetSaveData().notifiedMaps, (std::vector<int>{1, 5, 6}));
+    EXPECT_EQ(manager->GetSaveData().notifiedMaps, (std::vector<int>{1, 5})) << "the selected map is not yet the player's";
     // A second claim is listed again and changes nothing else; a map already seen raises no badge.
     manager->ClaimMap(5);
     EXPECT_EQ(manager->GetSaveData().claimedMapIds, (std::vector<int>{5, 5}));
     EXPECT_EQ(table.GetMapData(5)->status, EStatus::Unlocked);
     EXPECT_FALSE(Badge());
-    // The seasonal map was seen while selected: claimed and left, it is no news.
+    // The seasonal map was only lent by the one-time choice: once claimed and left, it is news.
     manager->ClaimMap(6);
+    EXPECT_FALSE(Badge()) << "still selected";
     ASSERT_TRUE(manager->SetCurMapId(1));
     EXPECT_EQ(table.GetMapData(6)->status, EStatus::Unlocked);
-    EXPECT_FALSE(Badge());
+    EXPECT_TRUE(Badge());
+    manager->ClearNotifyNewMapStatus();
     // The check only ever raises the badge: a newly opened map does, and it stays up until seen.
     profile->SetCurLevel(5);
     EXPECT_TRUE(Badge());
