@@ -68,7 +68,12 @@ engine::Routine GameAnalytics::Init() {
     client->Init();
     const double giveUpAt = engine::Time::UnscaledSeconds() + CLIENT_START_WAIT_SECONDS;
     while (client && !client->IsInitialized()) {
-        if (client->IsStartFinished()) co_return;  // the client has said why
+        // The check may answer between the two reads: only a finished check that did not start the
+        // client means there is nothing to wait for.
+        if (client->IsStartFinished()) {
+            if (client->IsInitialized()) break;
+            co_return;  // the client has said why
+        }
         if (engine::Time::UnscaledSeconds() >= giveUpAt) {
             engine::Debug::LogError("GameAnalytics: the analytics client did not start within " +
                                     DefaultText(CLIENT_START_WAIT_SECONDS) +
