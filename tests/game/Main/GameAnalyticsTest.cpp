@@ -166,6 +166,27 @@ TEST_F(GameAnalyticsTest, TheProfileReportsLevelsAndCoinTotalsAsUserProperties) 
     EXPECT_EQ(facade->GetSaveData().levelReach, "4");
 }
 
+TEST_F(GameAnalyticsTest, EveryChangeOfASavedTotalMarksTheRecordForTheNextSave) {
+    // The save service writes only records marked changed: an unmarked count is lost at the next run.
+    facade->SetData("");
+    EXPECT_TRUE(facade->DataChanged());  // a fresh record is written once
+    const std::pair<const char*, std::function<void(GameAnalytics&)>> changes[] = {
+        {"rewarded ad", [](GameAnalytics& a) { a.UpdateUserRewardVideoViews(); }},
+        {"interstitial", [](GameAnalytics& a) { a.UpdateUserInterstitialAdViews(); }},
+        {"level", [](GameAnalytics& a) { a.SetLevelReachUserProperties(2); }},
+        {"spent", [](GameAnalytics& a) { a.SetTotalSpendUserProperties(10); }},
+        {"earned", [](GameAnalytics& a) { a.SetTotalEarnUserProperties(10); }},
+        {"days playing", [](GameAnalytics& a) { a.SetDaysPlayingUserProperties("1.5"); }},
+        {"first login", [](GameAnalytics& a) { a.AnalyticUserLoginTime(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        facade->SetDataChanged(false);
+        change(*facade);
+        EXPECT_TRUE(facade->DataChanged());
+    }
+}
+
 TEST_F(GameAnalyticsTest, StartUpGoesOnWhetherTheClientStartsFailsOrIsMissing) {
     struct Case {
         const char* name;
