@@ -110,15 +110,16 @@ GameObject& BuildBossModePopup(Transform* parent) {
         .raycastTarget = false;
     view._chestOpen = &open;
 
+    // Each icon hangs under the reward it stands for, so an opened chest hides both together.
     GameObject& rewards = Node(c, "rewards", Anchor::Center(), {190, -300}, {360, 220});
-    Panel(&rewards.transform(), "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(), {-120, 50},
-          {70, 70});
     view._coinRewardText = &Text(&rewards.transform(), "coinRewardText", "", 60, palette::Accent,
                                  Anchor::Center(), {50, 50}, {260, 90});
+    Panel(&view._coinRewardText->transform(), "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(),
+          {-170, 0}, {70, 70});
     view._unitRewardImage = &Panel(&rewards.transform(), "unitRewardImage", Sprite::Circle(), Color::White(),
                                    Anchor::Center(), {-120, -60}, {100, 100});
-    Text(&rewards.transform(), "unitRewardCount", "x1", 52, palette::Text, Anchor::Center(), {50, -60},
-         {260, 90});
+    Text(&view._unitRewardImage->transform(), "unitRewardCount", "x1", 52, palette::Text, Anchor::Center(),
+         {170, 0}, {260, 90});
 
     Image& detail = Panel(c, "rewardDetail", Sprite::Rounded(24), palette::Backdrop, Anchor::Center(),
                           {0, -480}, {760, 110});

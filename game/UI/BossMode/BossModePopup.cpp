@@ -128,9 +128,11 @@ void BossModePopup::RefreshRewards() {
         // An opened chest holds nothing more to show.
         SetShown(_rewardDetail.Get(), false);
         if (_coinRewardText) _coinRewardText->text = "";
+        SetShown(_coinRewardText.Get(), false);
         SetShown(_unitRewardImage.Get(), false);
         return;
     }
+    SetShown(_coinRewardText.Get(), true);
     if (_coinRewardText)
         _coinRewardText->text = CoinCalculator::GetNumberText(_bossModeData->coinReward, 10000);
     const UnitData* reward = UnitOf(_bossModeData->unitIdReward);

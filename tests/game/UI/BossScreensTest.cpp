@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,12 @@ protected:
         return part && part->gameObject().ActiveInHierarchy();
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
+    // The pictures and captions of the chest's contents that are on screen.
+    static int ShownRewardParts(BossModePopup& popup) {
+        std::vector<engine::Graphic*> parts;
+        popup.transform().Find("card/rewards")->gameObject().GetComponentsInChildren<engine::Graphic>(parts, false);
+        return static_cast<int>(parts.size());
+    }
     bool ViewShown(const char* id, Oxbrace::BaseUIView** view = nullptr) const {
         return ui->IsSpecificViewShown(id, view);
     }
@@ -138,6 +145,7 @@ TEST_F(BossScreensTest, TheListOpensOnTheBossThatMattersAndShowsItsState) {
         EXPECT_EQ(Shown(popup._chestOpen), c.chestOpen);
         EXPECT_EQ(Shown(popup._chestClose), !c.chestOpen);
         EXPECT_EQ(popup._coinRewardText->text, c.coinText);
+        EXPECT_EQ(ShownRewardParts(popup), c.chestOpen ? 0 : 4) << "coin icon and amount, unit and its count";
         EXPECT_EQ(popup._leftButton->interactable, c.leftUsable);
         EXPECT_EQ(popup._rightButton->interactable, c.rightUsable);
         EXPECT_EQ(popup._leftButtonImage->sprite.color,
