@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Time.h"
+#include "sdk/review/ReviewCard.h"
 
 namespace sdk {
 
@@ -16,6 +17,7 @@ struct ServiceState {
     uint64_t nextToken = 1;
     int requests = 0;
     int launches = 0;
+    bool testMode = false;
 };
 
 ServiceState& State() {
@@ -35,7 +37,7 @@ EReviewErrorCode Next(std::deque<EReviewErrorCode>& script, EReviewErrorCode fal
 std::shared_ptr<ReviewOperation> ReviewClient::RequestReviewFlow() {
     ServiceState& state = State();
     ++state.requests;
-    const EReviewErrorCode error = Next(state.requestScript, EReviewErrorCode::StoreNotFound);
+    const EReviewErrorCode error = Next(state.requestScript, EReviewErrorCode::NoError);
     std::optional<ReviewInfo> info;
     if (error == EReviewErrorCode::NoError) {
         info = ReviewInfo{state.nextToken++};
@@ -53,11 +55,15 @@ std::shared_ptr<ReviewOperation> ReviewClient::LaunchReviewFlow(const ReviewInfo
         state.openTokens.erase(open);
         error = Next(state.launchScript, EReviewErrorCode::NoError);
     }
-    return std::make_shared<ReviewOperation>(engine::Time::FrameCount(), error, std::nullopt);
+    auto operation = std::make_shared<ReviewOperation>(engine::Time::FrameCount(), error, std::nullopt);
+    // Outside the test mode the launch shows the desktop's own card and ends when it closes.
+    if (error == EReviewErrorCode::NoError && !state.testMode) ReviewCard::Show(operation);
+    return operation;
 }
 
 void ReviewClient::BeginTestMode() {
     State() = ServiceState{};
+    State().testMode = true;
 }
 void ReviewClient::EndTestMode() {
     State() = ServiceState{};

@@ -12,9 +12,9 @@ namespace sdk {
 // The store's in-app review service. A request asks whether a review card may be shown and gives the
 // token to launch it with; the launch shows the card (or not: the store decides, and says nothing).
 //
-// The desktop has no store: every request ends with StoreNotFound, so callers take their fallback.
-// In test mode the outcomes of requests and launches are scripted, in order; a script that has run
-// out behaves as the desktop does (a launch with a good token ends without error).
+// The desktop has no store: a request gives a token, and a launch shows the desktop's own small review
+// card (ReviewCard), ending when the card closes. In test mode the outcomes of requests and launches
+// are scripted, in order, and no card is shown; a script that has run out ends without error.
 class ReviewClient {
 public:
     std::shared_ptr<ReviewOperation> RequestReviewFlow();

@@ -5,7 +5,7 @@
 namespace sdk {
 
 bool ReviewOperation::IsDone() const {
-    return engine::Time::FrameCount() > _startFrame;
+    return !_held && engine::Time::FrameCount() > _startFrame;
 }
 
 }  // namespace sdk

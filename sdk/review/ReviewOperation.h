@@ -16,6 +16,9 @@ public:
         : _startFrame(startFrame), _error(error), _result(result) {}
 
     bool IsDone() const;
+    // An operation that ends only when something else says so (the desktop's review card closing).
+    void HoldOpen() { _held = true; }
+    void Finish() { _held = false; }
     // Both only once done.
     EReviewErrorCode Error() const { return _error; }
     // The review-flow token of a request that ended without error.
@@ -23,6 +26,7 @@ public:
 
 private:
     int64_t _startFrame = 0;
+    bool _held = false;
     EReviewErrorCode _error = EReviewErrorCode::NoError;
     std::optional<ReviewInfo> _result;
 };

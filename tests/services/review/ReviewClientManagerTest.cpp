@@ -60,7 +60,7 @@ TEST_F(ReviewClientManagerTest, AnErrorAtTheRequestOrTheLaunchOpensTheStorePageI
         {"the card is shown", {EReviewErrorCode::NoError}, {EReviewErrorCode::NoError}, 1, false},
         {"the request fails", {EReviewErrorCode::Internal}, {}, 0, true},
         {"the launch fails", {EReviewErrorCode::NoError}, {EReviewErrorCode::Internal}, 1, true},
-        {"the desktop has no store", {}, {}, 0, true},
+        {"nothing scripted: the card is shown", {}, {}, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +86,7 @@ TEST_F(ReviewClientManagerTest, AnErrorAtTheRequestOrTheLaunchOpensTheStorePageI
 }
 
 TEST_F(ReviewClientManagerTest, ASecondRequestWhileOneIsUnderWayIsIgnored) {
+    ReviewClient::ScriptRequests({EReviewErrorCode::StoreNotFound});
     review->ShowNativeRatingPopup();
     review->StartRequestReview();
     Frames(3);
