@@ -482,20 +482,24 @@ TEST_F(PVPScreensTest, TheBattleBarShowsEachSidesShareOfTheLiving) {
 TEST_F(PVPScreensTest, TheResultPopupPaysPointsOnceAndReturnsToTheLadder) {
     struct Case {
         const char* name;
+        bool isWin;
         bool viaWheel;
         int particles;
     };
-    const Case cases[] = {{"collect", false, 3}, {"wheel", true, 6}};
+    const Case cases[] = {{"collect", true, false, 3}, {"wheel", true, true, 6}, {"lost, collect", false, false, 3}};
     ladder->Unlock(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int level = profile->CurLevel();
         const int before = ladder->Point();
         StartFightAtTheBattleView();
-        battle->IsPlayerWin = true;
+        battle->IsPlayerWin = c.isWin;
         auto& popup = Open<PVPResultPopup>(UIName::PVP_RESULT_POPUP);
         const int reward = popup.RewardCoin();
-        EXPECT_TRUE(reward >= 50 && reward <= 80 && reward % 10 == 0) << reward;
+        if (c.isWin)
+            EXPECT_TRUE(reward >= 50 && reward <= 80 && reward % 10 == 0) << reward;
+        else
+            EXPECT_TRUE(reward >= 15 && reward <= 25 && reward % 5 == 0) << reward;
         EXPECT_EQ(popup._collectButtonText->text, "COLLECT +" + std::to_string(reward));
         int mul = 1;
         if (c.viaWheel) {
