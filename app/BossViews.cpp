@@ -28,8 +28,6 @@ using Quillfen::Define;
 
 constexpr Color CHEST_WOOD = Color::FromBytes(150, 96, 48);
 constexpr Color CHEST_LID = Color::FromBytes(112, 70, 34);
-constexpr Color CHEST_GOLD = Color::FromBytes(255, 214, 90);
-constexpr Color ARROW_SHUT = Color::FromBytes(110, 110, 120);
 constexpr Color WARNING_RED = Color::FromBytes(200, 36, 36);
 
 void Register(const char* identifier, GameObject& (*build)(Transform*)) {
@@ -83,10 +81,10 @@ GameObject& BuildBossModePopup(Transform* parent) {
     view._leftButtonImage = left.gameObject().GetComponent<Image>();
     view._rightButtonImage = right.gameObject().GetComponent<Image>();
     view._activeSprite = Sprite::Rounded(28);
-    view._deactiveSprite = Sprite::Rounded(28, ARROW_SHUT);
+    view._deactiveSprite = Sprite::Rounded(28, palette::Locked);
 
     // The chest: a glow when it waits to be opened, shut or open, and the rewards beside it.
-    Image& glow = Panel(c, "chestHighlightVFX", Sprite::Circle(), CHEST_GOLD.WithAlpha(0.45f),
+    Image& glow = Panel(c, "chestHighlightVFX", Sprite::Circle(), palette::Gold.WithAlpha(0.45f),
                         Anchor::Center(), {-150, -300}, {340, 340});
     view._chestHighlightVFX = &glow.gameObject();
     Button& chest = TextButton(c, "chestButton", "", Color::White().WithAlpha(0), Anchor::Center(),
@@ -97,7 +95,7 @@ GameObject& BuildBossModePopup(Transform* parent) {
         .raycastTarget = false;
     Panel(&shut.transform(), "lid", Sprite::Rounded(30), CHEST_LID, Anchor::Center(), {0, 55}, {250, 80})
         .raycastTarget = false;
-    Panel(&shut.transform(), "lock", Sprite::Rounded(8), CHEST_GOLD, Anchor::Center(), {0, 10}, {50, 60})
+    Panel(&shut.transform(), "lock", Sprite::Rounded(8), palette::Gold, Anchor::Center(), {0, 10}, {50, 60})
         .raycastTarget = false;
     view._chestClose = &shut;
     GameObject& open = Node(&chest.transform(), "chestOpen", Anchor::Stretch(), {}, {0, 0});
@@ -114,7 +112,7 @@ GameObject& BuildBossModePopup(Transform* parent) {
     GameObject& rewards = Node(c, "rewards", Anchor::Center(), {190, -300}, {360, 220});
     view._coinRewardText = &Text(&rewards.transform(), "coinRewardText", "", 60, palette::Accent,
                                  Anchor::Center(), {50, 50}, {260, 90});
-    Panel(&view._coinRewardText->transform(), "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(),
+    Panel(&view._coinRewardText->transform(), "coinIcon", Sprite::Circle(), palette::Gold, Anchor::Center(),
           {-170, 0}, {70, 70});
     view._unitRewardImage = &Panel(&rewards.transform(), "unitRewardImage", Sprite::Circle(), Color::White(),
                                    Anchor::Center(), {-120, -60}, {100, 100});
@@ -179,7 +177,7 @@ GameObject& BuildBossModeRewardPopup(Transform* parent) {
     view._unitRewardImage = &Panel(c, "unitRewardImage", Sprite::Circle(), Color::White(), Anchor::Center(),
                                    {0, 100}, {260, 260});
     Image& coin =
-        Panel(c, "coinIcon", Sprite::Circle(), CHEST_GOLD, Anchor::Center(), {-150, -160}, {110, 110});
+        Panel(c, "coinIcon", Sprite::Circle(), palette::Gold, Anchor::Center(), {-150, -160}, {110, 110});
     view._coinIconTf = &RectOf(coin.gameObject());
     view._coinRewardText =
         &Text(c, "coinRewardText", "0", 80, palette::Accent, Anchor::Center(), {60, -160}, {400, 120});

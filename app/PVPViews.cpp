@@ -41,13 +41,10 @@ using namespace engine;
 using namespace app::ui;
 using Quillfen::Define;
 
-constexpr Color ROW = Color::FromBytes(62, 72, 110);
-constexpr Color GOLD = Color::FromBytes(255, 214, 90);
 constexpr Color SILVER = Color::FromBytes(200, 206, 220);
 constexpr Color BRONZE = Color::FromBytes(205, 127, 50);
 constexpr Color BLUE_SIDE = Color::FromBytes(64, 140, 240);
 constexpr Color RED_SIDE = Color::FromBytes(226, 70, 64);
-constexpr Color LOCK_GREY = Color::FromBytes(110, 110, 120);
 constexpr Color ENERGY = Color::FromBytes(120, 220, 255);
 
 
@@ -100,7 +97,7 @@ Quillfen::PVPPointBar& PointBarWidget(Transform* parent, Anchor anchor, Vec2 pos
     Image& pill = Panel(parent, "pvpPointBar", Sprite::Rounded(50), Color::FromBytes(16, 18, 30, 220), anchor,
                         position, {420, 110});
     auto& bar = pill.gameObject().AddComponent<Quillfen::PVPPointBar>();
-    bar._icon = &Panel(&pill.transform(), "icon", Sprite::Circle(), GOLD, Anchor::Center(), {-150, 0}, {84, 84});
+    bar._icon = &Panel(&pill.transform(), "icon", Sprite::Circle(), palette::Gold, Anchor::Center(), {-150, 0}, {84, 84});
     bar._text = &Text(&pill.transform(), "text", "0", 56, palette::Text, Anchor::Center(), {40, 0}, {300, 90});
     return bar;
 }
@@ -138,13 +135,13 @@ GameObject& BuildRankingItemView(Transform* parent) {
                         {-24, -12});
     back.raycastTarget = true;  // a drag on a row scrolls the list
     item._bgImage = &back;
-    item._top1BgSprite = Sprite::Rounded(24, GOLD.WithAlpha(0.85f));
+    item._top1BgSprite = Sprite::Rounded(24, palette::Gold.WithAlpha(0.85f));
     item._top2BgSprite = Sprite::Rounded(24, SILVER.WithAlpha(0.85f));
     item._top3BgSprite = Sprite::Rounded(24, BRONZE.WithAlpha(0.85f));
-    item._normalBgSprite = Sprite::Rounded(24, ROW);
+    item._normalBgSprite = Sprite::Rounded(24, palette::Row);
     Transform* r = &back.transform();
 
-    const Color medals[] = {GOLD, SILVER, BRONZE};
+    const Color medals[] = {palette::Gold, SILVER, BRONZE};
     Ref<GameObject>* icons[] = {&item._top1Icon, &item._top2Icon, &item._top3Icon};
     for (int i = 0; i < 3; ++i) {
         Image& medal = Panel(r, "top" + std::to_string(i + 1) + "Icon", Sprite::Circle(), medals[i], Anchor::Center(),
@@ -163,7 +160,7 @@ GameObject& BuildRankingItemView(Transform* parent) {
     Label& name = Text(r, "normalNameText", "", 50, palette::Text, Anchor::Center(), {-60, 0}, {480, 90});
     name.hAlign = EHAlign::Left;
     item._normalNameText = &name;
-    Panel(r, "pointIcon", Sprite::Circle(), GOLD, Anchor::Center(), {250, 0}, {56, 56});
+    Panel(r, "pointIcon", Sprite::Circle(), palette::Gold, Anchor::Center(), {250, 0}, {56, 56});
     Label& points = Text(r, "pointText", "", 50, palette::Text, Anchor::Center(), {370, 0}, {180, 90});
     points.hAlign = EHAlign::Left;
     item._pointText = &points;
@@ -204,14 +201,14 @@ GameObject& BuildRewardItemView(Transform* parent) {
     GameObject& root = Node(parent, "PVPRewardItemView", Anchor{{0, 1}, {1, 1}}, {}, {0, PVPViews::REWARD_ROW_HEIGHT});
     auto& item = root.AddComponent<Quillfen::PVPRewardItemView>();
     item._rectTransform = &RectOf(root);
-    Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), ROW, Anchor::Stretch(), {}, {-24, -12});
+    Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), palette::Row, Anchor::Stretch(), {}, {-24, -12});
     back.raycastTarget = true;
     Transform* r = &back.transform();
 
     GameObject& reward = Node(r, "reward", Anchor::Stretch(), {}, {0, 0});
     item._rewardCanvasGroup = &reward.AddComponent<CanvasGroup>();
     Transform* w = &reward.transform();
-    Panel(w, "pointIcon", Sprite::Circle(), GOLD, Anchor::Center(), {-410, 0}, {60, 60});
+    Panel(w, "pointIcon", Sprite::Circle(), palette::Gold, Anchor::Center(), {-410, 0}, {60, 60});
     Label& points = Text(w, "pointText", "", 50, palette::Text, Anchor::Center(), {-280, 0}, {200, 90});
     points.hAlign = EHAlign::Left;
     item._pointText = &points;
@@ -226,7 +223,7 @@ GameObject& BuildRewardItemView(Transform* parent) {
     Text(&claimed.transform(), "label", "CLAIMED", 44, palette::Text, Anchor::Stretch());
     item._claimedGroup = &claimed;
     GameObject& locked = Node(r, "lockGroup", Anchor::Center(), {300, 0}, {240, 110});
-    Panel(&locked.transform(), "back", Sprite::Rounded(30), LOCK_GREY, Anchor::Stretch(), {}, {0, 0});
+    Panel(&locked.transform(), "back", Sprite::Rounded(30), palette::Locked, Anchor::Stretch(), {}, {0, 0});
     Text(&locked.transform(), "label", "LOCKED", 44, palette::Text, Anchor::Stretch());
     item._lockGroup = &locked;
     return root;
@@ -297,7 +294,7 @@ GameObject& BuildPointFlyUI(Transform* parent) {
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;  // the points fly over the popup that paid them
     GameObject& emitterObject = Node(&root.transform(), "particle", Anchor::Center(), {}, {10, 10});
     auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();
-    emitter.particleSprite = Sprite::Circle(GOLD);
+    emitter.particleSprite = Sprite::Circle(palette::Gold);
     emitter.particleSize = {70, 70};
     emitter.startColor = Color::White();
     emitter.endColor = Color::FromBytes(255, 236, 160);

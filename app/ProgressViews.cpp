@@ -27,9 +27,6 @@ using namespace engine;
 using namespace app::ui;
 using Quillfen::Define;
 
-constexpr Color ROW = Color::FromBytes(62, 72, 110);
-constexpr Color COIN_GOLD = Color::FromBytes(255, 214, 90);
-constexpr Color BADGE_GREY = Color::FromBytes(110, 110, 120);
 constexpr Color DAY_DARK = Color::FromBytes(34, 38, 56);
 constexpr Color DAY_DARK_TEXT = Color::FromBytes(150, 150, 160);
 constexpr Color TROPHY = Color::FromBytes(255, 170, 40);
@@ -64,7 +61,7 @@ GameObject& BuildAchievementItemView(Transform* parent) {
     GameObject& root = Node(parent, "AchievementItemView", Anchor{{0, 1}, {1, 1}}, {}, {0, ProgressViews::ACHIEVEMENT_ROW_HEIGHT});
     auto& item = root.AddComponent<Quillfen::AchievementItemView>();
     item._rectTf = &RectOf(root);
-    Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), ROW, Anchor::Stretch(), {}, {-24, -16});
+    Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), palette::Row, Anchor::Stretch(), {}, {-24, -16});
     back.raycastTarget = true;  // a drag on a row scrolls the list
     Transform* r = &back.transform();
 
@@ -83,13 +80,13 @@ GameObject& BuildAchievementItemView(Transform* parent) {
     condition.hAlign = EHAlign::Left;
     item._conditionText = &condition;
 
-    item._coinIcon = &Panel(r, "coinIcon", Sprite::Circle(), COIN_GOLD, Anchor::Center(), {215, 45}, {56, 56});
+    item._coinIcon = &Panel(r, "coinIcon", Sprite::Circle(), palette::Gold, Anchor::Center(), {215, 45}, {56, 56});
     Label& coins = Text(r, "coinText", "", 44, palette::Accent, Anchor::Center(), {330, 45}, {170, 60});
     coins.hAlign = EHAlign::Left;
     item._coinText = &coins;
 
     item._claimButton = &TextButton(r, "claimButton", "CLAIM", palette::Good, Anchor::Center(), {300, -40}, {220, 100});
-    item._lockedButton = &Badge(r, "lockedButton", "LOCKED", BADGE_GREY, {300, -40});
+    item._lockedButton = &Badge(r, "lockedButton", "LOCKED", palette::Locked, {300, -40});
     item._claimedButton = &Badge(r, "claimedButton", "CLAIMED", palette::CardEdge, {300, -40});
     return root;
 }
@@ -127,7 +124,7 @@ Quillfen::DailyGiftItemView& GiftDay(Transform* parent, int dayIndex, Vec2 at) {
     GameObject& day = Node(parent, "day" + std::to_string(dayIndex + 1), Anchor::Center(), at, {280, 340});
     auto& item = day.AddComponent<Quillfen::DailyGiftItemView>();
 
-    Image& normal = Panel(&day.transform(), "normalGroup", Sprite::Rounded(26), ROW, Anchor::Stretch(), {}, {0, 0});
+    Image& normal = Panel(&day.transform(), "normalGroup", Sprite::Rounded(26), palette::Row, Anchor::Stretch(), {}, {0, 0});
     item._normalGroup = &normal.gameObject();
     item._dayText = &Text(&normal.transform(), "dayText", "", 44, palette::Accent, Anchor::Top(), {0, -45}, {260, 60});
     item._image = &Panel(&normal.transform(), "image", Sprite::Circle(), Color::White(), Anchor::Center(), {0, 0},
@@ -183,7 +180,7 @@ GameObject& BuildBonusLevelPopup(Transform* parent) {
     for (int i = 0; i < 5; ++i) {
         const float x = static_cast<float>(i - 2) * 90;
         const float y = 90 - static_cast<float>((i - 2) * (i - 2)) * 20;
-        Panel(c, "coin" + std::to_string(i + 1), Sprite::Circle(), COIN_GOLD, Anchor::Center(), {x, y}, {120, 120});
+        Panel(c, "coin" + std::to_string(i + 1), Sprite::Circle(), palette::Gold, Anchor::Center(), {x, y}, {120, 120});
     }
     Text(c, "description", "Beat the bonus army: every enemy you destroy drops coins!", 48, palette::Text,
          Anchor::Center(), {0, -110}, {800, 160});

@@ -48,6 +48,9 @@ constexpr engine::Color Accent = engine::Color::FromBytes(255, 196, 60);
 constexpr engine::Color Good = engine::Color::FromBytes(88, 190, 96);
 constexpr engine::Color Bad = engine::Color::FromBytes(214, 80, 70);
 constexpr engine::Color Text = engine::Color::FromBytes(244, 240, 228);
+constexpr engine::Color Row = engine::Color::FromBytes(62, 72, 110);      // a row of a list on a card
+constexpr engine::Color Gold = engine::Color::FromBytes(255, 214, 90);    // coins, chests, first places
+constexpr engine::Color Locked = engine::Color::FromBytes(110, 110, 120);  // what cannot be pressed yet
 }  // namespace palette
 
 }  // namespace app::ui
