@@ -48,10 +48,6 @@ constexpr Color RED_SIDE = Color::FromBytes(226, 70, 64);
 constexpr Color ENERGY = Color::FromBytes(120, 220, 255);
 
 
-void RegisterView(const char* identifier, GameObject& (*build)(Transform*)) {
-    Templates::Register(std::string("UI/") + identifier, build);
-}
-
 Label& CaptionOf(Button& button) { return *button.transform().Find("label")->gameObject().GetComponent<Label>(); }
 
 // The root with its backdrop and a card that pops in through the popup's animator.
@@ -292,17 +288,7 @@ GameObject& BuildPointFlyUI(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_POINT_FLY_UI, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPPointFlyUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;  // the points fly over the popup that paid them
-    GameObject& emitterObject = Node(&root.transform(), "particle", Anchor::Center(), {}, {10, 10});
-    auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();
-    emitter.particleSprite = Sprite::Circle(palette::Gold);
-    emitter.particleSize = {70, 70};
-    emitter.startColor = Color::White();
-    emitter.endColor = Color::FromBytes(255, 236, 160);
-    emitter.startLifetime = 1.0f;
-    emitter.startSpeed = 700;
-    view._particle = &emitter;
-    view._attractor = &RectOf(Node(&root.transform(), "attractor", Anchor::Center(), {}, {10, 10}));
-    emitter.attractor = view._attractor;
+    FlightParts(view, Sprite::Circle(palette::Gold), {70, 70});
     return root;
 }
 

@@ -31,10 +31,6 @@ constexpr Color DAY_DARK = Color::FromBytes(34, 38, 56);
 constexpr Color DAY_DARK_TEXT = Color::FromBytes(150, 150, 160);
 constexpr Color TROPHY = Color::FromBytes(255, 170, 40);
 
-void RegisterView(const char* identifier, GameObject& (*build)(Transform*)) {
-    Templates::Register(std::string("UI/") + identifier, build);
-}
-
 Image& Backdrop(GameObject& root) {
     Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
                             {0, 0});

@@ -12,7 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "framework/UI/BaseUIView.h"
+#include "engine/ui/UIParticleEmitter.h"
 #include "game/UI/Other/CloseButton.h"
+#include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Result/BonusSpin.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitInfoUI.h"
@@ -57,6 +59,21 @@ const std::vector<Quillfen::BonusSpin::ItemData> WHEEL_SEGMENTS = {
 };
 
 }  // namespace
+
+void FlightParts(Quillfen::CoinFlyUI& view, Sprite particle, Vec2 particleSize) {
+    Transform* root = &view.transform();
+    GameObject& emitterObject = Node(root, "particle", Anchor::Center(), {}, {10, 10});
+    auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();
+    emitter.particleSprite = particle;
+    emitter.particleSize = particleSize;
+    emitter.startColor = Color::White();
+    emitter.endColor = Color::FromBytes(255, 236, 160);
+    emitter.startLifetime = 1.0f;
+    emitter.startSpeed = 700;
+    view._particle = &emitter;
+    view._attractor = &RectOf(Node(root, "attractor", Anchor::Center(), {}, {10, 10}));
+    emitter.attractor = view._attractor;
+}
 
 Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position) {
     GameObject& wheel = Node(parent, "bonusSpin", Anchor::Center(), position, {520, 520});

@@ -10,6 +10,7 @@ namespace Quillfen {
 class BonusSpin;
 class CloseButton;
 class CoinBar;
+class CoinFlyUI;
 class UnitInfoUI;
 class UnitSkeletonGraphic;
 }  // namespace Quillfen
@@ -30,6 +31,9 @@ Quillfen::CloseButton& CloseButtonWidget(engine::Transform* parent, Oxbrace::Bas
 Quillfen::UnitInfoUI& UnitInfoWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position, bool withIcon,
                                      bool withName);
 // The animated figure of a unit standing on `position` (its feet), `height` canvas units tall.
+// The particle emitter and its attractor of a flight view (coins, ladder points), whose particles
+// of `particleSize` fly from the emitter to the attractor.
+void FlightParts(Quillfen::CoinFlyUI& view, engine::Sprite particle, engine::Vec2 particleSize);
 // The bonus wheel of the result screens: six coloured segments, a highlight over each, the
 // multipliers, and the arrow on top, centred at `position` in the parent.
 Quillfen::BonusSpin& BonusWheelWidget(engine::Transform* parent, engine::Vec2 position);

@@ -1,5 +1,7 @@
 #include "app/UiKit.h"
 
+#include "engine/core/Templates.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -7,6 +9,10 @@
 namespace app::ui {
 
 using namespace engine;
+
+void RegisterView(const char* identifier, GameObject& (*build)(Transform*)) {
+    Templates::Register(std::string("UI/") + identifier, build);
+}
 
 RectTransform& RectOf(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
 

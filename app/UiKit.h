@@ -27,6 +27,8 @@ struct Anchor {
 };
 
 engine::RectTransform& RectOf(engine::GameObject& go);
+// Registers the template of the view with this identifier, where the view manager looks for it.
+void RegisterView(const char* identifier, engine::GameObject& (*build)(engine::Transform*));
 // An empty rectangle; with Stretch anchors the size is the inset (negative) from the parent.
 engine::GameObject& Node(engine::Transform* parent, const std::string& name, Anchor anchor = Anchor::Center(),
                          engine::Vec2 position = {}, engine::Vec2 size = {100, 100});

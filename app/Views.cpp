@@ -10,6 +10,7 @@
 #include "app/PVPViews.h"
 #include "app/ResultViews.h"
 #include "app/SettingsViews.h"
+#include "app/SharedWidgets.h"
 #include "app/UiKit.h"
 #include "app/UnitWidgets.h"
 #include "engine/core/Templates.h"
@@ -120,17 +121,7 @@ GameObject& BuildCoinFlyUI(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::COIN_FLY_UI, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::CoinFlyUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;  // coins fly over the popup that paid them
-    GameObject& emitterObject = Node(&root.transform(), "particle", Anchor::Center(), {}, {10, 10});
-    auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();
-    emitter.particleSprite = Sprite::Circle(Color::FromBytes(255, 200, 48));
-    emitter.particleSize = {64, 64};
-    emitter.startColor = Color::White();
-    emitter.endColor = Color::FromBytes(255, 236, 160);
-    emitter.startLifetime = 1.0f;
-    emitter.startSpeed = 700;
-    view._particle = &emitter;
-    view._attractor = &RectOf(Node(&root.transform(), "attractor", Anchor::Center(), {}, {10, 10}));
-    emitter.attractor = view._attractor;
+    FlightParts(view, Sprite::Circle(Color::FromBytes(255, 200, 48)), {64, 64});
     return root;
 }
 

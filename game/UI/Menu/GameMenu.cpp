@@ -139,12 +139,7 @@ void GameMenu::UnitOfferButton_OnClick() {
     ViewOpener::OpenIfExists(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
         if (!popup) return;
-        const FlyUnitOfferReward& reward = FlyOffersManager::I()->GetFlyUnitOfferReward();
-        ExtraUnitPopup::ExtraUnitPopupData data;
-        data.meleeUnitData = reward.meleeUnit;
-        data.rangedUnitData = reward.rangedUnit;
-        data.meleeUnitQuantity = reward.meleeUnitQuantity;
-        data.rangedUnitQuantity = reward.rangedUnitQuantity;
+        auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
         data.onClaimClick = [self] {
             FlyOffersManager::I()->ClaimUnitOffer();
             if (self) self->RefreshOfferButtons();

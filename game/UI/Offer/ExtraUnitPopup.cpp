@@ -10,23 +10,29 @@
 #include "game/Core/Unit/UnitData.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
+#include "game/Offer/FlyUnitOfferReward.h"
 #include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
 namespace Quillfen {
 
-namespace {
+ExtraUnitPopup::ExtraUnitPopupData ExtraUnitPopup::DataFor(const FlyUnitOfferReward& reward) {
+    ExtraUnitPopupData data;
+    data.meleeUnitData = reward.meleeUnit;
+    data.rangedUnitData = reward.rangedUnit;
+    data.meleeUnitQuantity = reward.meleeUnitQuantity;
+    data.rangedUnitQuantity = reward.rangedUnitQuantity;
+    return data;
+}
 
-void ShowUnit(UnitSkeletonGraphic* graphic, const UnitData* row) {
+void ExtraUnitPopup::ShowUnit(UnitSkeletonGraphic* graphic, const UnitData* row) {
     if (!graphic || !row) return;
     try {
         graphic->UpdateUI(*row, "Idle", true);
     } catch (const std::exception& e) {
-        engine::Debug::LogError("ExtraUnitPopup: cannot show unit '" + row->id + "': " + e.what());
+        engine::Debug::LogError("cannot show the offer's unit '" + row->id + "': " + e.what());
     }
 }
-
-}  // namespace
 
 void ExtraUnitPopup::Awake() {
     BasePopup::Awake();

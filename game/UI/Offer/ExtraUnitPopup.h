@@ -13,6 +13,7 @@ class Label;
 namespace Quillfen {
 
 class UnitSkeletonGraphic;
+struct FlyUnitOfferReward;
 struct UnitData;
 
 // Offers a melee and a ranged unit for a rewarded ad. One opening pays at most once.
@@ -34,6 +35,11 @@ public:
     engine::Ref<engine::Button> _claimButton;
 
     void Init(ExtraUnitPopupData data);
+
+    // The popup's data for the current flying unit offer, with no claim or close action yet.
+    static ExtraUnitPopupData DataFor(const FlyUnitOfferReward& reward);
+    // Shows a unit of an offer in its idle loop; a figure that cannot be shown is logged, not thrown.
+    static void ShowUnit(UnitSkeletonGraphic* graphic, const UnitData* row);
 
     bool IsAdPending() const { return _adPending; }
 

@@ -18,19 +18,6 @@
 
 namespace Quillfen {
 
-namespace {
-
-void ShowUnit(UnitSkeletonGraphic* graphic, const UnitData* row) {
-    if (!graphic || !row) return;
-    try {
-        graphic->UpdateUI(*row, "Idle", true);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError("FlyUnitOfferButton: cannot show unit '" + row->id + "': " + e.what());
-    }
-}
-
-}  // namespace
-
 void FlyUnitOfferButton::Awake() {
     if (_button) _button->onClick.Add([this] { Button_OnClick(); });
     _readyKey = FlyOffersManager::I()->IsUnitOfferReady.OnValueChanged.Add(
@@ -47,8 +34,8 @@ void FlyUnitOfferButton::IsUnitOfferReady_OnChanged(bool ready) {
         return;
     }
     const FlyUnitOfferReward& reward = FlyOffersManager::I()->GetFlyUnitOfferReward();
-    ShowUnit(_rangedUnitSkeletonGraphic.Get(), reward.rangedUnit);
-    ShowUnit(_meleeUnitSkeletonGraphic.Get(), reward.meleeUnit);
+    ExtraUnitPopup::ShowUnit(_rangedUnitSkeletonGraphic.Get(), reward.rangedUnit);
+    ExtraUnitPopup::ShowUnit(_meleeUnitSkeletonGraphic.Get(), reward.meleeUnit);
     if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
         _animation.Play(*rect, _flyFrom, _flyTo, [self = engine::Ref<FlyUnitOfferButton>(this)] {
             if (self) self->OnAnimationEnd();
@@ -63,12 +50,7 @@ void FlyUnitOfferButton::Button_OnClick() {
     ViewOpener::OpenIfExists(Define::UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
         if (!popup) return;
-        const FlyUnitOfferReward& reward = FlyOffersManager::I()->GetFlyUnitOfferReward();
-        ExtraUnitPopup::ExtraUnitPopupData data;
-        data.meleeUnitData = reward.meleeUnit;
-        data.rangedUnitData = reward.rangedUnit;
-        data.meleeUnitQuantity = reward.meleeUnitQuantity;
-        data.rangedUnitQuantity = reward.rangedUnitQuantity;
+        auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
         data.onClaimClick = [] { FlyOffersManager::I()->ClaimUnitOffer(); };
         data.onClosePopup = [self] {
             if (self) self->_animation.SetSpeed(1);
