@@ -68,6 +68,7 @@ void BuyUnitButton::UpdateButton(EState state) {
         _buttonText->text = CoinCalculator::GetNumberText(CoinCalculator::GetUnitPrice(_unitType), PRICE_TEXT_FROM);
     }
     if (_unitIcon && _unitData) _unitIcon->sprite = _unitData->buyIcon();
+    if (_unitNameText) _unitNameText->text = _unitData ? _unitData->displayName : "";
 }
 
 const UnitData* BuyUnitButton::GetUnitData() const {

@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Label> _buttonText;
     EUnitType _unitType = EUnitType::Melee;
     engine::Ref<engine::Image> _unitIcon;
+    engine::Ref<engine::Label> _unitNameText;  // the name of the unit the button gives now
     engine::Ref<engine::Label> _adsText;
     engine::Ref<engine::Label> _offerText;
     engine::Ref<engine::GameObject> _normalGroup;
