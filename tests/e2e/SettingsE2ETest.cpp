@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Label.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
@@ -43,8 +44,18 @@ TEST(SettingsE2E, MusicTurnedOffFromTheHomeMenuIsStillOffAfterARestart) {
         auto& sound = *Oxbrace::SoundManager::I();
         ASSERT_TRUE(sound.MusicStatus());
 
-        // Switched off and closed: nothing kept.
+        // Escape is no back key: the popup stays until one of its buttons closes it.
         player.Click(std::string(GROUP) + "/settingButton");
+        for (auto kind : {engine::PlatformEvent::Kind::KeyDown, engine::PlatformEvent::Kind::KeyUp}) {
+            engine::PlatformEvent key;
+            key.kind = kind;
+            key.key = engine::KeyCode::Escape;
+            run.Platform().Push(key);
+            player.Frames(30);
+        }
+        EXPECT_TRUE(run.IsActive(SETTINGS));
+
+        // Switched off and closed: nothing kept.
         player.Click(std::string(SETTINGS) + "/musicButton");
         EXPECT_FALSE(sound.MusicStatus());
         EXPECT_FLOAT_EQ(MusicDecibels(), -80.0f) << "the music goes quiet at once";
