@@ -1,9 +1,12 @@
 #include "app/MenuViews.h"
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/GameAssets.h"
 #include "app/OfferViews.h"
 #include "app/SharedWidgets.h"
 #include "app/UiKit.h"
@@ -61,7 +64,6 @@ Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen
     buy._freeGroup = &Face(t, "freeGroup", palette::Good);
     buy._adsGroup = &Face(t, "adsGroup", Color::FromBytes(70, 110, 190));
     buy._offerGroup = &Face(t, "offerGroup", palette::Accent);
-    const char* family = type == Quillfen::EUnitType::Melee ? "Swordsman" : "Archer";
     auto caption = [&](GameObject& face, const std::string& text, const char* labelName) -> Label& {
         Label& l = Text(&face.transform(), labelName, text, 44, palette::Text, Anchor::Bottom(), {40, 40}, {240, 70});
         l.raycastTarget = false;
@@ -72,8 +74,9 @@ Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen
     caption(*buy._freeGroup, "FREE", "freeText");
     buy._adsText = &caption(*buy._adsGroup, "", "adsText");
     buy._offerText = &caption(*buy._offerGroup, "", "offerText");
-    Label& name_ = Text(t, "familyText", family, 34, palette::Text, Anchor::Top(), {0, -30}, {320, 50});
-    name_.raycastTarget = false;
+    // Filled with the name of the unit the button gives, which the free face may change.
+    buy._unitNameText = &Text(t, "unitNameText", "", 34, palette::Text, Anchor::Top(), {0, -30}, {320, 50});
+    buy._unitNameText->raycastTarget = false;
     Image& icon = Panel(t, "unitIcon", Sprite::Plain(), Color::White(), Anchor::Center(), {-100, -20}, {100, 100});
     icon.raycastTarget = false;
     buy._unitIcon = &icon;
@@ -182,7 +185,21 @@ GameObject& BuildGameMenu(Transform* parent) {
     return root;
 }
 
-GameObject& Hint(Transform* parent, const char* name, const char* text, Vec2 position) {
+std::string FirstUnitName(Quillfen::EUnitType type) {
+    const Quillfen::UnitData* row = GameAssets::Get().units.GetUnitData(type, 1);
+    if (!row)
+        throw std::runtime_error(std::string(Quillfen::UnitConfigSO::TSV_PATH) + ": no default level-1 " +
+                                 (type == Quillfen::EUnitType::Melee ? "Melee" : "Ranged") +
+                                 " unit, which the tutorial buys");
+    return row->displayName;
+}
+
+std::string WithArticle(const std::string& name) {
+    bool vowel = !name.empty() && std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
+}
+
+GameObject& Hint(Transform* parent, const char* name, const std::string& text, Vec2 position) {
     Label& label = Text(parent, name, text, 48, palette::Accent, Anchor::Bottom(), position, {900, 90});
     label.bold = true;
     label.raycastTarget = false;  // a hint never takes the press meant for what it points at
@@ -202,12 +219,16 @@ GameObject& BuildGameTutorialMenu(Transform* parent) {
     menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
     menu._buyRangedButton = &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
     menu._settingButton = &SideButton(t, "settingButton", "Settings", LEFT, 520);
-    menu._buyRangedTutorial = &Hint(t, "buyRangedTutorial", "Buy an archer", {0, HINT_Y});
+    // The buttons buy the level-1 units and the board starts with one of each; the hints call them by
+    // the names the rest of the game uses.
+    const std::string ranged = FirstUnitName(Quillfen::EUnitType::Ranged);
+    const std::string melee = FirstUnitName(Quillfen::EUnitType::Melee);
+    menu._buyRangedTutorial = &Hint(t, "buyRangedTutorial", "Buy " + WithArticle(ranged), {0, HINT_Y});
     GameObject& move = Node(t, "moveUnitTutorial", Anchor::Stretch(), {}, {0, 0});
-    Hint(&move.transform(), "hintText", "Drag the swordsman to the front middle cell", {0, HINT_Y});
+    Hint(&move.transform(), "hintText", "Drag the " + melee + " to the front middle cell", {0, HINT_Y});
     menu._moveUnitTutorial = &move;
     menu._startTutorial = &Hint(t, "startTutorial", "Press Battle!", {0, HINT_Y});
-    menu._buyMeleeTutorial = &Hint(t, "buyMeleeTutorial", "Buy a swordsman", {0, HINT_Y});
+    menu._buyMeleeTutorial = &Hint(t, "buyMeleeTutorial", "Buy " + WithArticle(melee), {0, HINT_Y});
     Image& finger = Panel(&move.transform(), "moveUnitTutorialFinger", Sprite::Circle(),
                           Color::FromBytes(255, 255, 255, 200), Anchor{{0, 0}, {0, 0}}, {}, {80, 80});
     finger.raycastTarget = false;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "app/GameLayers.h"
 #include "app/SharedWidgets.h"
 #include "app/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
@@ -100,6 +102,11 @@ GameObject& BuildBubbleOfferButton(Transform* parent) {
     back.offset = {0, 0.6f};
     back.color = Color::FromBytes(170, 220, 255, 110);
     back.sortingLayerName = "Effect";
+    // The bubble floats above its cell: it takes presses where it is drawn, like the cells do.
+    root.SetLayer(GameLayers::SLOT);
+    auto& pressArea = root.AddComponent<CircleCollider2D>();
+    pressArea.offset = back.offset;
+    pressArea.radius = back.size.x / 2;
     GameObject& container = GameObject::Create("unitContainer", &root.transform());
     bubble._unitContainer = &container.transform();
     GameObject& time = GameObject::Create("timeText", &root.transform());

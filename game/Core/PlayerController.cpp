@@ -110,15 +110,32 @@ void PlayerController::TryPick() {
     engine::Camera* camera = _camera.Get() ? _camera.Get() : engine::Camera::Main();
     if (!camera) return;
     engine::Vec2 point = camera->ScreenToWorldPoint(engine::Input::PointerPosition());
-    // A ray without a direction finds the cell that contains the point.
-    int count = engine::Physics2D::RaycastNonAlloc(point, {0, 0}, _hits, PICK_RAY_LENGTH, _slotLM);
-    if (count == 0 || !_hits[0].collider) return;
-    Slot* slot = _hits[0].collider->gameObject().GetComponentInParent<Slot>();
+    Slot* slot = PressedSlot(point);
     if (!slot) return;
     if (slot->HasUnit())
         StartDrag(*slot);
     else if (slot->HasBubbleOffer)
         OnBubbleOfferPressed.Invoke(*slot);
+}
+
+// A ray without a direction finds what contains the point: the cells, and the bubble offers that float
+// over them. A bubble is drawn over the cells, so it takes the press for its own cell (the one it was
+// put on, which stays the nearest while it bobs) before any cell under the point does.
+Slot* PlayerController::PressedSlot(engine::Vec2 point) {
+    int count = engine::Physics2D::RaycastNonAlloc(point, {0, 0}, _hits, PICK_RAY_LENGTH, _slotLM);
+    Slot* cell = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (!_hits[i].collider) continue;
+        engine::GameObject& hit = _hits[i].collider->gameObject();
+        if (Slot* slot = hit.GetComponentInParent<Slot>()) {
+            if (!cell) cell = slot;
+            continue;
+        }
+        Grid* grid = PlayerGrid();
+        Slot* under = grid ? grid->GetNearestSlot(hit.transform().Position()) : nullptr;
+        if (under && under->HasBubbleOffer) return under;
+    }
+    return cell;
 }
 
 void PlayerController::Drag() {

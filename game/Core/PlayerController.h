@@ -79,6 +79,7 @@ protected:
 
 private:
     void TryPick();
+    Slot* PressedSlot(engine::Vec2 point);
     void Drag();
     void StartDrag(Slot& slot);
     void StopDrag();
@@ -98,7 +99,8 @@ private:
     engine::Ref<BaseUnit> _pickedUnit;
     engine::Ref<Slot> _pickedSlot;
     engine::Ref<Slot> _highlightedSlot;
-    std::array<engine::RaycastHit2D, 1> _hits{};
+    // Room for a cell and the bubbles of the cells around it that overlap it.
+    std::array<engine::RaycastHit2D, 4> _hits{};
     bool _isDragging = false;
     engine::Ref<engine::Camera> _camera;
     engine::ListenerKey _gameStateKey;

@@ -79,7 +79,20 @@ public:
         Quillfen::BaseUnit* unit = Cell(index).Unit();
         return unit && unit->UnitData() ? unit->UnitData()->id : "";
     }
+    int Count(const std::string& id) const {
+        int n = 0;
+        for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i) n += IdAt(i) == id ? 1 : 0;
+        return n;
+    }
     Quillfen::EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
+    // A pointer event at a screen point, for what has no name to click (a spot on a world object, a
+    // press held across frames).
+    void Push(engine::PlatformEvent::Kind kind, engine::Vec2 at) {
+        engine::PlatformEvent e;
+        e.kind = kind;
+        e.position = at;
+        _run.Platform().Push(e);
+    }
 
     // Presses `start`, plays the fight out and collects the result once the home screen is back;
     // true for a win.
@@ -165,12 +178,6 @@ private:
     }
     engine::Vec2 CellOnScreen(int index) const {
         return engine::Camera::Main()->WorldToScreenPoint(Cell(index).transform().Position());
-    }
-    void Push(engine::PlatformEvent::Kind kind, engine::Vec2 at) {
-        engine::PlatformEvent e;
-        e.kind = kind;
-        e.position = at;
-        _run.Platform().Push(e);
     }
 
     GameRun& _run;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Label.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/UserData.h"
@@ -30,7 +32,7 @@ float MusicDecibels() {
 
 // Music switched off from the home menu's Settings button stays off after a restart; switched and then
 // left by the close button, it is as it was. The coin bar's plus opens the shop, whose bundle pays
-// after the (self-playing, headless) ad.
+// after the (self-playing, headless) ad and counts down the bundles left today.
 TEST(SettingsE2E, MusicTurnedOffFromTheHomeMenuIsStillOffAfterARestart) {
     DataFolder data;
     {
@@ -42,8 +44,18 @@ TEST(SettingsE2E, MusicTurnedOffFromTheHomeMenuIsStillOffAfterARestart) {
         auto& sound = *Oxbrace::SoundManager::I();
         ASSERT_TRUE(sound.MusicStatus());
 
-        // Switched off and closed: nothing kept.
+        // Escape is no back key: the popup stays until one of its buttons closes it.
         player.Click(std::string(GROUP) + "/settingButton");
+        for (auto kind : {engine::PlatformEvent::Kind::KeyDown, engine::PlatformEvent::Kind::KeyUp}) {
+            engine::PlatformEvent key;
+            key.kind = kind;
+            key.key = engine::KeyCode::Escape;
+            run.Platform().Push(key);
+            player.Frames(30);
+        }
+        EXPECT_TRUE(run.IsActive(SETTINGS));
+
+        // Switched off and closed: nothing kept.
         player.Click(std::string(SETTINGS) + "/musicButton");
         EXPECT_FALSE(sound.MusicStatus());
         EXPECT_FLOAT_EQ(MusicDecibels(), -80.0f) << "the music goes quiet at once";
@@ -63,11 +75,17 @@ TEST(SettingsE2E, MusicTurnedOffFromTheHomeMenuIsStillOffAfterARestart) {
         auto& profile = *Quillfen::UserData::I();
         const int coin = profile.Coin();
         const int reward = Quillfen::ShopManager::AdsBundleReward();
+        const std::string row = std::string(SHOP) + "/card/shopAdsBundleItemView";
+        auto remaining = [&] {
+            return run.World().FindByPath(row + "/remainingText")->GetComponent<engine::Label>()->text;
+        };
         player.Click(std::string(GROUP) + "/coinBar/plusButton");
-        player.Click(std::string(SHOP) + "/card/shopAdsBundleItemView/button");
+        EXPECT_EQ(remaining(), "Remaining\n Today\n (<#BBEEA4>5/5</color>)");
+        player.Click(row + "/button");
         ASSERT_TRUE(
             run.RunUntil([&] { return Quillfen::ShopManager::I()->AdsBundleWatched() == 1; }, 20 * 60));
         EXPECT_EQ(profile.Coin(), coin + reward);
+        EXPECT_EQ(remaining(), "Remaining\n Today\n (<#BBEEA4>4/5</color>)") << "the row counts what is left";
         ASSERT_TRUE(run.RunUntil([&] { return profile.DisplayCoin() == profile.Coin(); }, 5 * 60))
             << "the coins never reached the bar";
         player.Click(std::string(SHOP) + "/card/closeButton");

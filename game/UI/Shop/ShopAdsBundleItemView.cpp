@@ -1,5 +1,6 @@
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -35,8 +36,9 @@ void ShopAdsBundleItemView::OnDestroy() {
 }
 
 std::string ShopAdsBundleItemView::RemainingText(int watched, int limit) {
-    const char* color = watched < limit ? GREEN_COLOR_CODE : RED_COLOR_CODE;
-    return "Remaining\n Today\n (<" + std::string(color) + ">" + std::to_string(watched) + "/" +
+    const int remaining = std::max(limit - watched, 0);
+    const char* color = remaining > 0 ? GREEN_COLOR_CODE : RED_COLOR_CODE;
+    return "Remaining\n Today\n (<" + std::string(color) + ">" + std::to_string(remaining) + "/" +
            std::to_string(limit) + "</color>)";
 }
 

@@ -33,7 +33,8 @@ public:
     // Fills the row from the shop: the next bundle's coins and today's count against the limit.
     void Init();
 
-    // The remaining line for `watched` of `limit` bundles, its count in green while some are left.
+    // The remaining line once `watched` of today's `limit` bundles were claimed: how many are left of the
+    // limit, in green while some are left.
     static std::string RemainingText(int watched, int limit);
 
     int RewardQuantity() const { return _rewardQuantity; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/EEase.h"
 #include "engine/tween/ELoopType.h"
@@ -42,11 +43,30 @@ void BuyUnitButton::Init(std::function<void(EUnitType, EState)> onClickAction) {
     if (_offerText) _offerText->text = FreeCaption(OFFER_CAPTION_COUNT);
 }
 
+void BuyUnitButton::OnPointerDown(engine::PointerEventData&) {
+    _pressing = true;
+    _pressFaceChanges = _faceChanges;
+    _pressOnSettledFace = engine::Time::UnscaledSeconds() - _faceChangedAt >= FACE_SETTLE_SECONDS;
+}
+
 void BuyUnitButton::Button_OnClick() {
+    // A click raised by code rather than by a press has no press to check.
+    bool fromPress = _pressing;
+    _pressing = false;
+    if (fromPress && (!_pressOnSettledFace || _pressFaceChanges != _faceChanges)) return;
     if (_onClickAction) _onClickAction(_unitType, _state);
 }
 
+void BuyUnitButton::NoteFaceChange() {
+    ++_faceChanges;
+    // A face that changes while the button is hidden, or as it comes into view, was never under a
+    // pointer aimed at the face before.
+    bool inView = gameObject().ActiveInHierarchy() && engine::Time::FrameCount() > _shownFromFrame;
+    _faceChangedAt = inView ? engine::Time::UnscaledSeconds() : NEVER;
+}
+
 void BuyUnitButton::UpdateButton(EState state) {
+    if (state != _state) NoteFaceChange();
     _state = state;
     _unitData = GetUnitData();
     struct Face {
@@ -68,6 +88,7 @@ void BuyUnitButton::UpdateButton(EState state) {
         _buttonText->text = CoinCalculator::GetNumberText(CoinCalculator::GetUnitPrice(_unitType), PRICE_TEXT_FROM);
     }
     if (_unitIcon && _unitData) _unitIcon->sprite = _unitData->buyIcon();
+    if (_unitNameText) _unitNameText->text = _unitData ? _unitData->displayName : "";
 }
 
 const UnitData* BuyUnitButton::GetUnitData() const {
@@ -84,6 +105,11 @@ const UnitData* BuyUnitButton::GetUnitData() const {
 void BuyUnitButton::StopPulse() {
     _scaleTween.Kill();
     transform().SetLocalScale({1, 1, 1});
+}
+
+void BuyUnitButton::OnEnable() {
+    _shownFromFrame = engine::Time::FrameCount();
+    _pressing = false;
 }
 
 void BuyUnitButton::OnDisable() { StopPulse(); }

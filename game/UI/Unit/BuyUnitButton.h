@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/IPointerDownHandler.h"
 #include "game/Core/Unit/EUnitType.h"
 #include "game/Core/Unit/UnitData.h"
 
@@ -20,17 +23,22 @@ namespace Quillfen {
 
 // One buy button of the home screen, for one family. It shows one face at a time and reports clicks
 // with the family and the face that was showing; what a click does is up to whoever called Init.
-class BuyUnitButton : public engine::Component {
+// A click belongs to the face the player pressed: a press that began on another face, or so soon after
+// the face changed that the player was still aiming at the one before (fast repeated buys), does nothing.
+class BuyUnitButton : public engine::Component, public engine::IPointerDownHandler {
 public:
     enum class EState { Normal = 0, Ads = 1, Free = 2, Offer = 3 };
 
     static constexpr int ADS_CAPTION_COUNT = 2;
     static constexpr int OFFER_CAPTION_COUNT = 4;
+    // About the time a person needs to see that the face changed before pressing it on purpose.
+    static constexpr double FACE_SETTLE_SECONDS = 0.3;
 
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Label> _buttonText;
     EUnitType _unitType = EUnitType::Melee;
     engine::Ref<engine::Image> _unitIcon;
+    engine::Ref<engine::Label> _unitNameText;  // the name of the unit the button gives now
     engine::Ref<engine::Label> _adsText;
     engine::Ref<engine::Label> _offerText;
     engine::Ref<engine::GameObject> _normalGroup;
@@ -47,13 +55,19 @@ public:
     EState State() const { return _state; }
     EUnitType UnitType() const { return _unitType; }
 
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    static constexpr double NEVER = -std::numeric_limits<double>::infinity();
+
     void Button_OnClick();
     void StopPulse();
+    void NoteFaceChange();
 
     std::function<void(EUnitType, EState)> _onClickAction;
     engine::TweenHandle _scaleTween;
@@ -61,6 +75,15 @@ private:
     const UnitData* _unitData = nullptr;  // a row of the unit table, which outlives the button
     engine::ListenerKey _clickKey;
     bool _clickBound = false;
+
+    // Face changes, counted, and when the last one happened in front of the player (unscaled seconds).
+    int _faceChanges = 0;
+    double _faceChangedAt = NEVER;
+    int64_t _shownFromFrame = 0;
+    // The press under way: the face count when it began and whether that face had settled by then.
+    bool _pressing = false;
+    int _pressFaceChanges = 0;
+    bool _pressOnSettledFace = false;
 };
 
 }  // namespace Quillfen

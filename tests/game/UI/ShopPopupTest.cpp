@@ -76,15 +76,17 @@ protected:
     std::vector<std::string> placements;
 };
 
-TEST_F(ShopPopupTest, TheRowShowsTodaysCountInGreenUntilTheLimitThenInOrange) {
+// "Remaining" counts down: the bundles left of today's five, in green while any are left.
+TEST_F(ShopPopupTest, TheRowShowsTheBundlesLeftTodayInGreenUntilNoneAreLeftThenInOrange) {
     struct Case {
         int watched;
         std::string count;
     } cases[] = {
-        {0, "<#BBEEA4>0/5</color>"},
-        {2, "<#BBEEA4>2/5</color>"},
-        {4, "<#BBEEA4>4/5</color>"},
-        {5, "<#FF8000>5/5</color>"},
+        {0, "<#BBEEA4>5/5</color>"},
+        {2, "<#BBEEA4>3/5</color>"},
+        {4, "<#BBEEA4>1/5</color>"},
+        {5, "<#FF8000>0/5</color>"},
+        {7, "<#FF8000>0/5</color>"},  // a count saved under a higher limit than today's
     };
     for (const Case& c : cases) {
         shop->SetAdsBundleWatched(c.watched);
@@ -127,7 +129,7 @@ TEST_F(ShopPopupTest, ABundleIsPaidForAnEarnedAdOnly) {
         ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view);
         auto* flight = dynamic_cast<Quillfen::CoinFlyUI*>(view);
         EXPECT_EQ(flight && flight->IsFlying(), c.paid);
-        EXPECT_NE(row._remainingText->text.find(std::to_string(shop->AdsBundleWatched()) + "/5"),
+        EXPECT_NE(row._remainingText->text.find(std::to_string(5 - shop->AdsBundleWatched()) + "/5"),
                   std::string::npos);
         Seconds(3);  // the flight lands
         EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
