@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/SkillTemplates.h"
+
 namespace app {
 
 namespace {
@@ -28,6 +30,8 @@ GameAssets& GameAssets::Load() {
     assets->maps.Load();
     assets->gacha.SetUnitConfigSO(&assets->units);
     assets->gacha.Load();
+    // The skill table names its logic templates and refuses a row whose template is not there.
+    SkillTemplates::Register();
     assets->skills.Load();
     assets->pvpTopRanks.SetUnitConfigSO(&assets->units);
     assets->pvpTopRanks.Load();

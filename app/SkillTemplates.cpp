@@ -44,6 +44,11 @@ constexpr const char* ICE_BREAK = "Effects/IceBreak";
 // The middle of the enemy board and the half-width of the field the shooter and saucer cross.
 const float ENEMY_MIDDLE_Y = GameBoard::CellY(false, 1);
 constexpr float FIELD_HALF_WIDTH = 6.5f;
+// The saucer stands at the chosen unit's feet and flies at the height of a unit's middle, its box
+// shorter than the gap between rows: it crosses every unit of its own row at every level, and none of
+// the row in front, whose tallest units reach 1.44 above their feet, one row step (1.3) lower.
+constexpr float SAUCER_FLIGHT_HEIGHT = 0.55f;
+constexpr Vec2 SAUCER_BOX{1.2f, 0.5f};
 // The skills offer button's frame keeps clear of the banner ad under the field and the level strip
 // over it; its speed is in screen pixels a second.
 constexpr float SKILLS_OFFER_BOTTOM_MARGIN = 140;
@@ -158,9 +163,11 @@ std::shared_ptr<const SkeletonData> SaucerLook() {
         auto d = std::make_shared<SkeletonData>();
         d->source = "skills/saucer";
         d->parts = {
-            Piece("dome", EShape::Circle, {0.7f, 0.7f}, Color::FromBytes(160, 240, 200, 200), {0, 0.2f}),
-            Piece("hull", EShape::Rectangle, {1.6f, 0.35f}, Color::FromBytes(170, 175, 190)),
-            Piece("light", EShape::Circle, {0.2f, 0.2f}, Color::FromBytes(255, 230, 90), {0, -0.2f})};
+            Piece("dome", EShape::Circle, {0.7f, 0.7f}, Color::FromBytes(160, 240, 200, 200),
+                  {0, SAUCER_FLIGHT_HEIGHT + 0.2f}),
+            Piece("hull", EShape::Rectangle, {1.6f, 0.35f}, Color::FromBytes(170, 175, 190), {0, SAUCER_FLIGHT_HEIGHT}),
+            Piece("light", EShape::Circle, {0.2f, 0.2f}, Color::FromBytes(255, 230, 90),
+                  {0, SAUCER_FLIGHT_HEIGHT - 0.2f})};
         SkeletonData::PartTimeline wobble;
         wobble.part = 1;
         wobble.rotation = {{0, -8}, {0.2f, 8}, {0.4f, 0}};
@@ -262,7 +269,8 @@ GameObject& BuildUFO(Transform* parent) {
     ufo._skeletonAnimation = &Figure(saucer, SaucerLook(), "", 5);
     ufo._explosionPool = Templates::Load(EXPLOSION);
     auto& body = saucer.AddComponent<BoxCollider2D>();
-    body.size = {1.2f, 0.5f};
+    body.size = SAUCER_BOX;
+    body.offset = {0, SAUCER_FLIGHT_HEIGHT};
     body.isTrigger = true;
     logic._ufo = &ufo;
     return root;

@@ -84,9 +84,11 @@ public:
     }
     // Removes the first equal item. The item is reported whether or not it was there.
     void Remmove(const T& item) {
-        auto it = std::find(_list.begin(), _list.end(), item);
+        // Copied first: `item` may be an element of this list, which the erase moves or destroys.
+        T removed = item;
+        auto it = std::find(_list.begin(), _list.end(), removed);
         if (it != _list.end()) _list.erase(it);
-        Notify([&] { return std::vector<T>{item}; });
+        Notify([&] { return std::vector<T>{std::move(removed)}; });
     }
     void RemoveAt(int index) {
         const std::size_t at = CheckedIndex(index, "remove");

@@ -213,7 +213,10 @@ void PlayerController::HandleAction() {
     }
     BaseUnit& standing = *target.Unit();
     if (picked.CanMerge(standing)) {
-        if (Merge(standing, picked)) target.PlayMergeVFX();
+        if (Merge(standing, picked))
+            target.PlayMergeVFX();
+        else
+            ResetPickedUnitPos();  // both units stay, the dragged one on its own cell
         return;
     }
     Swap(standing);

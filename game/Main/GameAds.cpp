@@ -115,6 +115,12 @@ void GameAds::ShowReward(std::function<void(bool)> callback, std::string placeme
         OnRewardResult(false, false, callback, placement);
         return;
     }
+    // The wrapper refuses a request while another rewarded ad is up or on its way. That is no missing
+    // ad: the message would open over the ad that is playing.
+    if (_adsManagerMax->IsRewardedShowOpen()) {
+        if (callback) callback(false);
+        return;
+    }
     // Set when the player closes the ad, which the wrapper reports before it settles the request.
     auto closedByPlayer = std::make_shared<bool>(false);
     engine::Ref<GameAds> self(this);

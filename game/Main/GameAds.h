@@ -30,7 +30,8 @@ public:
 
     engine::Routine Init();
     // The callback gets true when the reward was earned; false when no ad was ready, it failed to
-    // display, or the player closed it first. It runs before anything else the gate does.
+    // display, the player closed it first, or another rewarded ad was still running. It runs before
+    // anything else the gate does.
     void ShowReward(std::function<void(bool)> callback, std::string placement);
     // Returns at once; the callback gets whether an interstitial was displayed (it runs while the ad
     // is still on screen).

@@ -82,12 +82,17 @@ void FlyOffersManager::ClaimUnitOffer() {
     // Cleared first: a listener that hides the offer must not find it still claimable mid-placement.
     IsUnitOfferReady.SetValue(false);
     PlayerController* player = PlayerController::I();
-    if (!player) {
-        engine::Debug::LogError("FlyOffersManager: the unit offer was earned without a board to place it on");
-        return;
+    UserData* profile = UserData::I();
+    for (const UnitData* row : {_flyUnitOfferReward.meleeUnit, _flyUnitOfferReward.rangedUnit}) {
+        if (!row) continue;
+        if (player)
+            player->SpawnPlayerUnit(*row);
+        else if (profile)
+            profile->CacheFreeUnit(*row);  // without a board the pair waits in the free queues
+        else
+            engine::Debug::LogError("FlyOffersManager: the unit offer was earned with no board and no profile; \"" +
+                                    row->id + "\" is lost");
     }
-    for (const UnitData* row : {_flyUnitOfferReward.meleeUnit, _flyUnitOfferReward.rangedUnit})
-        if (row) player->SpawnPlayerUnit(*row);
 }
 
 void FlyOffersManager::Reset() {

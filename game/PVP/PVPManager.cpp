@@ -209,8 +209,9 @@ std::pair<GridData, std::string> PVPManager::GetRandomEnemyData() const {
 }
 
 void PVPManager::FindEnemy() {
-    SetEnergy(Energy() - 1);
+    // Chosen before the energy is spent: a pick that fails must not cost a fight.
     auto [army, name] = GetRandomEnemyData();
+    SetEnergy(Energy() - 1);
     _enemyGridData = std::move(army);
     _enemyName = std::move(name);
     ViewOpener::CloseIfShown(Define::UIName::GAME_MENU);

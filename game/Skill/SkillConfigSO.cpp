@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Templates.h"
+
 namespace Quillfen {
 
 const SkillData* SkillConfigSO::GetSkillData(int id) const {
@@ -38,6 +40,13 @@ void SkillConfigSO::PrepareRows(std::vector<SkillData>& rows, const Oxbrace::She
                 throw table.ErrorAt(i, number.column,
                                     "must be at least " + std::to_string(number.minimum) + ", not " +
                                         std::to_string(number.value));
+        // Found when the table loads, so a misnamed template stops the game with the cell to fix
+        // rather than failing later, when the skill manager makes the logics from a player's save.
+        if (!engine::Templates::Load(row.skillLogicPfPath))
+            throw table.ErrorAt(i, "skillLogicPfPath",
+                                "no skill logic template is registered at \"" + row.skillLogicPfPath + "\"");
+        // Looked up again by path when the logic is made: a pointer into the registry could outlive
+        // the template's registration.
         rows[i].skillLogicPf = nullptr;
     }
 }

@@ -29,7 +29,8 @@ struct SkillData {
     std::string iconPath;
     std::string skillLogicPfPath;
 
-    // The template of the skill's logic, looked up by skillLogicPfPath when it is first needed.
+    // The template of the skill's logic; unset, it is looked up by skillLogicPfPath, which the table
+    // checks when it loads.
     const engine::Template* skillLogicPf = nullptr;
 
     EStatus status = EStatus::Locked;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
@@ -91,17 +92,25 @@ int SkillManager::CalculateSkillUpgradePrice(const SkillData& skillData) const {
     return skillData.level2UpgradeCoin + (skillData.level - 1) * skillData.increaseUpgradeCoinPerLevel;
 }
 
-void SkillManager::CreateSkillLogic(const SkillData& skillData) {
+bool SkillManager::CreateSkillLogic(const SkillData& skillData) {
     const engine::Template* pf = skillData.skillLogicPf;
     if (!pf) pf = engine::Templates::Load(skillData.skillLogicPfPath);
-    if (!pf)
-        throw std::logic_error("SkillManager: skill " + std::to_string(skillData.id) +
-                               " has no logic template at \"" + skillData.skillLogicPfPath + "\"");
-    BaseSkillLogic* logic = engine::Templates::Instantiate<BaseSkillLogic>(*pf, &transform());
-    if (!logic)
-        throw std::logic_error("SkillManager: the template \"" + pf->path + "\" carries no skill logic");
+    if (!pf) {
+        engine::Debug::LogError("SkillManager: skill " + std::to_string(skillData.id) + " has no logic template at \"" +
+                                skillData.skillLogicPfPath + "\"; it sits out every battle");
+        return false;
+    }
+    engine::GameObject& made = engine::Templates::Instantiate(*pf, &transform());
+    BaseSkillLogic* logic = made.GetComponent<BaseSkillLogic>();
+    if (!logic) {
+        engine::GameObject::Destroy(made);
+        engine::Debug::LogError("SkillManager: the template \"" + pf->path + "\" of skill " +
+                                std::to_string(skillData.id) + " carries no skill logic; it sits out every battle");
+        return false;
+    }
     logic->Init(skillData);
     _skillLogicDic[skillData.id] = engine::Ref<BaseSkillLogic>(logic);
+    return true;
 }
 
 void SkillManager::WatchAds(int skillId) {
@@ -152,8 +161,10 @@ std::string SkillManager::GetData() const {
 
 void SkillManager::SetData(const std::string& data) {
     SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);  // only a text that does not parse throws
     _saveData = std::move(loaded);
+    // A fault of the content is logged there, never thrown: the save service would start the record
+    // afresh and the player's progress would go with it.
     CheckSkillsStatus();
 }
 

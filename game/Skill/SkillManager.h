@@ -56,8 +56,9 @@ public:
     int GetAdsCount(int skillId) const;
     int CalculateSkillPower(const SkillData& skillData) const;
     int CalculateSkillUpgradePrice(const SkillData& skillData) const;
-    // Throws std::logic_error when the row's logic template is not registered.
-    void CreateSkillLogic(const SkillData& skillData);
+    // False, with an error logged, when the row's logic template is missing or carries no skill logic;
+    // that skill then has no logic and sits out the battles.
+    bool CreateSkillLogic(const SkillData& skillData);
 
     // One earned rewarded ad towards unlocking. Throws std::out_of_range for an id no row has.
     void WatchAds(int skillId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "sdk/ads/EAdFormat.h"
@@ -13,6 +14,9 @@ struct AdInfo {
     std::string networkName = "LocalAdNetwork";
     std::string placement;
     double revenue = 0;  // in dollars, for revenue-paid events
+    // One number per showing of an ad, so that its events tell it apart from an earlier showing's late
+    // ones; 0 in events that belong to no showing (loads, banners, a show refused before it began).
+    uint64_t impressionId = 0;
 };
 
 }  // namespace sdk

@@ -199,7 +199,8 @@ void AdNetworkDriver::Show(const std::string& adUnitId, EAdFormat format) {
         return FailDisplay(adUnitId, format, ErrorInfo::NOT_READY, "No ad is ready to show");
     if (_overlay) return FailDisplay(adUnitId, format, ErrorInfo::DISPLAY_FAILED, "Another ad is on screen");
     _units[adUnitId].ready = false;
-    const AdInfo info = InfoFor(adUnitId, format);
+    AdInfo info = InfoFor(adUnitId, format);
+    info.impressionId = ++_impressions;
     auto& script = _showScripts[Index(format)];
     if (!script.empty()) {
         ScriptedShow show = script.front();
@@ -238,6 +239,7 @@ void AdNetworkDriver::PlayScripted(const AdInfo& info, const ScriptedShow& show)
         case EShowOutcome::DisplayFailed:
             FailDisplay(info.adUnitIdentifier, info.format, ErrorInfo::DISPLAY_FAILED, "The ad could not be displayed");
             break;
+        case EShowOutcome::NeverHidden: Enqueue(displayed); break;
         case EShowOutcome::NoAnswer: break;
     }
 }

@@ -120,6 +120,7 @@ private:
     std::array<int, AD_FORMAT_COUNT> _showRequests{};
     std::vector<Queued> _queue;
     engine::Ref<AdOverlay> _overlay;
+    uint64_t _impressions = 0;  // the last showing's impression id
     // Its own generator: the network's draws never disturb the game's random sequence.
     std::mt19937 _random{std::random_device{}()};
 };

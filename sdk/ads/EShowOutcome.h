@@ -9,6 +9,7 @@ enum class EShowOutcome {
     RewardAfterClose,  // displayed, hidden, and the reward only after the closing
     DisplayFailed,
     NoAnswer,  // neither displayed nor failed, ever
+    NeverHidden,  // displayed, then nothing: neither a reward nor the closing ever comes
 };
 
 }  // namespace sdk

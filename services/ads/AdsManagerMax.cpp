@@ -192,6 +192,21 @@ void AdsManagerMax::AnswerIfSilent(Slot slot, const char* what) {
     });
 }
 
+// A displayed ad whose closing never comes is settled as closed after a while: one lost event must
+// not keep its format shut for the run.
+void AdsManagerMax::CloseIfNeverHidden(Slot slot, const char* what) {
+    std::weak_ptr<PendingShow> watched = this->*slot;
+    Oxbrace::DelayExtension::InvokeDelayRealtime(*this, CLOSE_ANSWER_TIMEOUT_SECONDS, [this, slot, watched, what] {
+        std::shared_ptr<PendingShow> show = watched.lock();
+        if (!show || show != this->*slot || show->Closed()) return;
+        Debug::Log(std::string("AdsManager: the ") + what + " never reported its closing; settled as closed");
+        (this->*slot).reset();
+        if (slot != &AdsManagerMax::_appOpenShow) _isAdShowing = false;
+        show->Close();
+        show->Answer(false);  // nothing when it was answered already
+    });
+}
+
 // ---------------------------------------------------------------- interstitial
 
 bool AdsManagerMax::IsInterstitialReady() const {
@@ -234,7 +249,7 @@ void AdsManagerMax::OnInterstitialLoadFailedEvent(const sdk::ErrorInfo& errorInf
 void AdsManagerMax::OnInterstitialDisplayedEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != IntersitialAdUnit()) return;
     if (std::shared_ptr<PendingShow> show = _interstitialShow) {
-        show->MarkDisplayed();
+        if (show->MarkDisplayed(adInfo.impressionId)) CloseIfNeverHidden(&AdsManagerMax::_interstitialShow, "interstitial");
         show->Answer(true);
     }
     ForEach(_loggersIntersitial, [&](ILoggerIntersitialMax& l) { l.LogEventIntersDisplayed(adInfo); });
@@ -253,6 +268,11 @@ void AdsManagerMax::OnInterstitialAdFailedToDisplayEvent(const sdk::ErrorInfo& e
 
 void AdsManagerMax::OnInterstitialHiddenEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != IntersitialAdUnit()) return;
+    // The late closing of an ad whose request was settled without it.
+    if (_interstitialShow && !_interstitialShow->IsAbout(adInfo.impressionId)) {
+        LoadInterstitial();
+        return;
+    }
     std::shared_ptr<PendingShow> show = std::move(_interstitialShow);
     _interstitialShow.reset();
     if (show) {
@@ -287,7 +307,10 @@ void AdsManagerMax::ShowRewardedAds(std::function<void(bool)> action, std::funct
         _rewardedShow.reset();
         waiting->Answer(false);
     }
-    if (Busy(_rewardedShow, action, "rewarded")) return;
+    if (IsRewardedShowOpen()) {
+        Busy(_rewardedShow, action, "rewarded");
+        return;
+    }
     if (!isInitialize || !IsRewardAdsAvailible()) {
         if (action) action(false);
         return;
@@ -314,7 +337,8 @@ void AdsManagerMax::OnRewardedAdLoadFailedEvent(const sdk::ErrorInfo& errorInfo)
 
 void AdsManagerMax::OnRewardedAdDisplayedEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != RewardedAdUnit()) return;
-    if (_rewardedShow) _rewardedShow->MarkDisplayed();
+    if (_rewardedShow && _rewardedShow->MarkDisplayed(adInfo.impressionId))
+        CloseIfNeverHidden(&AdsManagerMax::_rewardedShow, "rewarded ad");
     ForEach(_loggersRewardeds, [&](ILoggerRewardedMax& l) { l.LogEventRewardedDisplayed(adInfo); });
     _isAdShowing = true;
 }
@@ -322,7 +346,9 @@ void AdsManagerMax::OnRewardedAdDisplayedEvent(const sdk::AdInfo& adInfo) {
 void AdsManagerMax::OnRewardedAdReceivedRewardEvent(const sdk::Reward&, const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != RewardedAdUnit()) return;
     std::shared_ptr<PendingShow> show = _rewardedShow;
-    if (!show || !show->Displayed() || show->Answered()) {
+    // A reward belongs to the request whose ad earned it: one that comes after its own request was
+    // settled must not pay the next.
+    if (!show || !show->Displayed() || show->Answered() || show->Impression() != adInfo.impressionId) {
         Debug::Log("AdsManager: a reward came with no rewarded request waiting for it; it is not paid");
         return;
     }
@@ -341,6 +367,11 @@ void AdsManagerMax::OnRewardedAdFailedToDisplayEvent(const sdk::ErrorInfo&, cons
 
 void AdsManagerMax::OnRewardedAdHiddenEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != RewardedAdUnit()) return;
+    // The late closing of an ad whose request was settled without it.
+    if (_rewardedShow && !_rewardedShow->IsAbout(adInfo.impressionId)) {
+        LoadRewardedAd();
+        return;
+    }
     std::shared_ptr<PendingShow> show = _rewardedShow;
     if (show) show->Close();
     LoadRewardedAd();
@@ -405,9 +436,9 @@ void AdsManagerMax::OnAppOpenLoadFailedEvent(const sdk::ErrorInfo& errorInfo) {
 
 void AdsManagerMax::OnAppOpenDisplayedEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != AppOpenAdUnit()) return;
-    if (_appOpenShow) {
-        _appOpenShow->MarkDisplayed();
-        _appOpenShow->Answer(true);
+    if (std::shared_ptr<PendingShow> show = _appOpenShow) {
+        if (show->MarkDisplayed(adInfo.impressionId)) CloseIfNeverHidden(&AdsManagerMax::_appOpenShow, "app-open ad");
+        show->Answer(true);
     }
 }
 

@@ -27,9 +27,10 @@ namespace Dastrel::Libs {
 // loads with an exponential back-off on scaled game time, and answers every show request exactly once:
 // - an interstitial or app-open request: true once the ad is displayed, false when none is ready,
 //   the SDK has not started, the display fails, or the ad neither displays nor fails in time;
-// - a rewarded request: true once the reward is granted, false when none is ready, the display
-//   fails, or the ad closes without its reward (a reward arriving shortly after the closing still
-//   counts; see REWARD_GRACE_SECONDS). Its hidden callback runs when the ad closes.
+// - a rewarded request: true once the reward of its own ad is granted, false when none is ready, the
+//   display fails, or the ad closes without its reward (a reward arriving shortly after the closing
+//   still counts; see REWARD_GRACE_SECONDS). Its hidden callback runs when the ad closes.
+// A displayed ad whose closing never comes is settled as closed after CLOSE_ANSWER_TIMEOUT_SECONDS.
 // A request made while another of its format is still open is answered false at once and leaves the
 // open one alone.
 class AdsManagerMax : public Oxbrace::SingletonMono<AdsManagerMax>, public Oxbrace::ISaveable {
@@ -45,6 +46,10 @@ public:
     // Real time after a rewarded ad closes during which its reward may still arrive: the SDK sends the
     // reward and the closing as two events, in either order.
     static constexpr float REWARD_GRACE_SECONDS = 1;
+    // Real time a displayed full-screen ad has to close before its request is settled as closed: far
+    // longer than any ad runs, so that only a lost closing event reaches it, and the format is not
+    // blocked for the rest of the run.
+    static constexpr float CLOSE_ANSWER_TIMEOUT_SECONDS = 60;
 
     struct SaveData {
         template <class V>
@@ -81,6 +86,8 @@ public:
     std::string AppOpenAdUnit() const;
 
     bool IsAdShowing() const { return _isAdShowing; }
+    // A rewarded ad is up or on its way; a rewarded request made now is refused at once.
+    bool IsRewardedShowOpen() const { return _rewardedShow && !_rewardedShow->Closed(); }
     // In screen pixels, origin at the top-left.
     engine::Rect BannerAdRect() const;
 
@@ -107,6 +114,7 @@ private:
     AdUnits Units() const;
     bool Busy(const std::shared_ptr<PendingShow>& show, std::function<void(bool)>& action, const char* what);
     void AnswerIfSilent(Slot slot, const char* what);
+    void CloseIfNeverHidden(Slot slot, const char* what);
     void RewardGraceOver(std::weak_ptr<PendingShow> show);
     void CreateBannerView();
 

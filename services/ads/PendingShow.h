@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -15,6 +16,10 @@ public:
     bool Answered() const { return _answered; }
     bool Displayed() const { return _displayed; }
     bool Closed() const { return _closed; }
+    // The showing this request's ad became; set by its first display.
+    uint64_t Impression() const { return _impression; }
+    // An event about another showing (an earlier ad's late reward or closing) is not this request's.
+    bool IsAbout(uint64_t impression) const { return !_displayed || impression == _impression; }
 
     // The first answer wins; later ones are dropped.
     void Answer(bool result) {
@@ -24,7 +29,13 @@ public:
         _action = nullptr;
         if (action) action(result);
     }
-    void MarkDisplayed() { _displayed = true; }
+    // True on the first display only.
+    bool MarkDisplayed(uint64_t impression) {
+        if (_displayed) return false;
+        _displayed = true;
+        _impression = impression;
+        return true;
+    }
     void Close() {
         if (_closed) return;
         _closed = true;
@@ -36,6 +47,7 @@ public:
 private:
     std::function<void(bool)> _action;
     std::function<void()> _hidden;
+    uint64_t _impression = 0;
     bool _answered = false;
     bool _displayed = false;
     bool _closed = false;

@@ -1,6 +1,7 @@
 #include "game/UI/BonusLevel/BonusLevelPopup.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -26,35 +27,42 @@ void BonusLevelPopup::OnOpen() {
 
 void BonusLevelPopup::NoThanksButton_OnClick() { CloseSelf(false); }
 
-// One ad per press, one fight per opening: a second press while the ad runs, a second answer, or an
-// answer that comes after the popup has gone starts nothing.
+// One ad per press, one fight per earned ad: a second press while the ad runs asks for no second ad,
+// a second answer starts nothing, and an earned ad pays even when its answer comes after the popup has
+// gone, as every other reward bought with an ad does.
 void BonusLevelPopup::PlayButton_OnClick() {
     if (_waitingForAd || IsClosing()) return;
     _waitingForAd = true;
     engine::Ref<BonusLevelPopup> self(this);
     const int opening = _opening;
+    auto answered = std::make_shared<bool>(false);
     RewardGate::ShowReward(
-        [self, opening](bool earned) {
+        [self, opening, answered](bool earned) {
+            if (*answered) return;
+            *answered = true;
+            if (earned) PlayBonusLevel();
             if (self) self->OnRewardResult(earned, opening);
         },
         ADS_PLACEMENT);
 }
 
-void BonusLevelPopup::OnRewardResult(bool earned, int opening) {
-    if (opening != _opening || !_waitingForAd) return;
-    _waitingForAd = false;
-    if (!earned || IsClosing() || !gameObject().ActiveSelf()) return;
+void BonusLevelPopup::PlayBonusLevel() {
     BonusLevelManager* bonus = BonusLevelManager::I();
     if (!bonus) {
         engine::Debug::LogError("BonusLevelPopup: there is no bonus level manager; no bonus fight is set up");
-    } else {
-        try {
-            bonus->Play();
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("BonusLevelPopup: the bonus fight could not be set up: ") + e.what());
-        }
+        return;
     }
-    CloseSelf(false);
+    try {
+        bonus->Play();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("BonusLevelPopup: the bonus fight could not be set up: ") + e.what());
+    }
+}
+
+void BonusLevelPopup::OnRewardResult(bool earned, int opening) {
+    if (opening == _opening) _waitingForAd = false;
+    // The fight is set up, so the offer is over, in this opening or a later one.
+    if (earned && !IsClosing() && gameObject().ActiveSelf()) CloseSelf(false);
 }
 
 }  // namespace Quillfen

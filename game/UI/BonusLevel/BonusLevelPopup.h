@@ -29,6 +29,7 @@ private:
     void PlayButton_OnClick();
     void NoThanksButton_OnClick();
     void OnRewardResult(bool earned, int opening);
+    static void PlayBonusLevel();
 
     int _opening = 0;
     bool _waitingForAd = false;

@@ -73,6 +73,23 @@ TEST(ObservableList, EachMutationReportsTheListAfterItAndTheItemsThatMoved) {
     }
 }
 
+// The item to remove may be the list's own element; the erase must not change what it names. Long texts
+// live on the heap, so a read of an erased one is caught.
+TEST(ObservableList, RemovingAnItemOfTheListItselfReportsThatItem) {
+    const std::string first(40, 'a'), second(40, 'b'), last(40, 'c');
+    for (int index : {0, 2}) {
+        SCOPED_TRACE(index);
+        ObservableList<std::string> list(Strings{first, second, last});
+        Recorder recorder(list);
+        const std::string removed = list[index];
+        list.Remmove(list[index]);
+        ASSERT_EQ(recorder.changes.size(), 1u);
+        EXPECT_EQ(recorder.changes[0].changed, Strings{removed});
+        EXPECT_FALSE(list.Contains(removed));
+        EXPECT_EQ(list.Count(), 2);
+    }
+}
+
 TEST(ObservableList, QuietOperationsRaiseNothing) {
     ObservableList<std::string> list(Strings{"a", "b"});
     Recorder recorder(list);

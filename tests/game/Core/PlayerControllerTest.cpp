@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,33 @@ TEST_F(PlayerControllerTest, DropOutcomes) {
             PlayerSlot(c.to).HasBubbleOffer = false;
         }
     }
+}
+
+// A unit table with no default unit of the next level: the merge cannot happen, and both units stay
+// where they were, the dragged one back on its own cell rather than where it was let go.
+TEST_F(PlayerControllerTest, AMergeWithNoNextLevelPutsTheDraggedUnitBack) {
+    std::ifstream in(std::string(QUILLFEN_SOURCE_DIR) + "/assets/config/units.tsv");
+    std::string line, withoutK4;
+    while (std::getline(in, line))
+        if (line.rfind("K4\t", 0) != 0) withoutK4 += line + "\n";
+    UnitConfigSO partial;
+    partial.LoadFromText(withoutK4, "units.tsv without K4");
+    partial.Init();
+    SetPlayerBoard(",,,, ,,,, ,,K3,,K3");
+    BaseUnit* dragged = PlayerUnitAt(12);
+    BaseUnit* standing = PlayerUnitAt(14);
+    coretest::CoreFixture::ErrorCatcher caught;
+    main->unitConfigSO = &partial;
+    DragCell(PlayerSlot(12), PlayerSlot(14));
+    main->unitConfigSO = &units;
+
+    EXPECT_EQ(SavedBoard(), ",,,, ,,,, ,,K3,,K3");
+    EXPECT_EQ(PlayerUnitAt(12), dragged);
+    EXPECT_EQ(PlayerUnitAt(14), standing);
+    EXPECT_EQ(dragged->transform().LocalPosition(), engine::Vec3{});
+    EXPECT_FALSE(controller->IsDragging());
+    ASSERT_EQ(caught.errors.size(), 1u);
+    EXPECT_NE(caught.errors[0].find("no default unit of level 4"), std::string::npos) << caught.errors[0];
 }
 
 TEST_F(PlayerControllerTest, ThePickedUnitFollowsThePointerAndLightsTheCellUnderIt) {

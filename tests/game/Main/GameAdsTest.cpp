@@ -165,6 +165,23 @@ TEST_F(GameAdsTest, TheRewardGateAnswersOnceAndExplainsAMissingAd) {
     }
 }
 
+// A second request while an ad is on screen is refused, which is no missing ad: the player is not told
+// "Video Ads not available" over the ad that is playing.
+TEST_F(GameAdsTest, ARequestRefusedWhileAnAdRunsSaysNothingAboutAMissingAd) {
+    std::vector<bool> first, second;
+    ads->ShowReward([&](bool result) { first.push_back(result); }, Define::AdsPlacement::GACHA);
+    Frame();
+    ASSERT_TRUE(AdNetwork::IsOverlayShowing());
+    ads->ShowReward([&](bool result) { second.push_back(result); }, Define::AdsPlacement::BUY_ADS_UNIT);
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXPECT_FALSE(Shown(Define::UIName::MESSAGE_POPUP));
+    RunFor(1);
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXPECT_FALSE(Shown(Define::UIName::MESSAGE_POPUP));
+    EXPECT_EQ(analytics->GetSaveData().rewardVideoViews, 1);
+}
+
 // ---------------------------------------------------------------- the interstitial
 
 enum class EBefore { Nothing, Reward, Interstitial };

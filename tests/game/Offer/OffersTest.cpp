@@ -136,6 +136,23 @@ TEST_F(OffersTest, TheUnitOfferIsOneLevelBelowTheBestOfEachFamilyAndPlacesItsPai
     EXPECT_FALSE(fly.IsUnitOfferReady.Value());
 }
 
+// Earned while there is no board to stand on (the game scene is away): the pair waits in the free
+// queues, as a full board's units do.
+TEST_F(OffersTest, AUnitOfferClaimedWithoutABoardQueuesItsPair) {
+    FlyOffersManager& fly = *FlyOffersManager::I();
+    fly.StartUnitOffer();
+    ASSERT_TRUE(fly.IsUnitOfferReady.Value());
+    const FlyUnitOfferReward offer = fly.GetFlyUnitOfferReward();
+    engine::GameObject::Destroy(*controller);
+    Frame();
+    ASSERT_EQ(PlayerController::I(), nullptr);
+    fly.ClaimUnitOffer();
+    fly.ClaimUnitOffer();
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{offer.meleeUnit->id});
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Ranged), std::vector<std::string>{offer.rangedUnit->id});
+    EXPECT_FALSE(fly.IsUnitOfferReady.Value());
+}
+
 TEST_F(OffersTest, ABubbleStandsFiveSecondsOnAnEmptyCellCountingDown) {
     profile->SetCurLevel(2);
     offers->ShowOffer(*units.GetUnitData("K2"));

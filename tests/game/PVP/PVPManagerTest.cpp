@@ -229,6 +229,14 @@ TEST_F(PVPManagerTest, EnergyIsFiveEachDaySpentPerFightAndNeverAboveFive) {
     EXPECT_EQ(changes, (std::vector<int>{5, 4, 3, 2, 1, 0, 3, 2, 5, 0}));
 }
 
+TEST_F(PVPManagerTest, AFightWhoseOpponentCannotBeChosenCostsNoEnergy) {
+    ladder->Unlock(false);
+    ladder->_pvpNormalRankConfigSO = nullptr;  // the player is below the top: the bands choose
+    EXPECT_THROW(ladder->FindEnemy(), std::logic_error);
+    EXPECT_EQ(ladder->Energy(), 5);
+    EXPECT_EQ(game->GameMode.Value(), EGameMode::Normal);
+}
+
 TEST_F(PVPManagerTest, ResultPointsAndTheTopPlayersGrowth) {
     ladder->Unlock(false);
     std::set<int> winValues, lossValues;

@@ -197,6 +197,27 @@ TEST_F(SkillEffectsTest, TheSaucerCrossesALivingEnemysRowHittingEveryoneOnIt) {
     EXPECT_FALSE(skill.transform().Find("ufo")->gameObject().ActiveSelf());
 }
 
+// Bigger units stand taller, but the saucer's row is still only its own: the rows in front and behind
+// are left alone at every level.
+TEST_F(SkillEffectsTest, TheSaucerNeverTouchesTheRowsInFrontOrBehind) {
+    for (const char* id : {"K1", "K3", "K6", "K10", "V10"}) {
+        SCOPED_TRACE(id);
+        for (const engine::Ref<Slot>& slot : enemyGrid->Slots())
+            if (BaseUnit* unit = slot->Unit()) unit->Destroy();
+        SetState(EGameState::Home);
+        BaseSkillLogic& skill = Make(app::SkillTemplates::UFO);
+        // The saucer flies at the middle row's unit; the same unit stands in front of it and behind it.
+        BaseUnit& front = Spawn(id, false, 2);
+        BaseUnit& target = Spawn(id, false, 7);
+        BaseUnit& behind = Spawn(id, false, 12);
+        SetState(EGameState::Skill);
+        skill.Activate({&target});
+        ASSERT_TRUE(RunUntilDone(skill));
+        EXPECT_EQ(Damage({&front, &target, &behind}), (std::vector<int>{0, POWER, 0}));
+        engine::GameObject::Destroy(skill.gameObject());
+    }
+}
+
 TEST_F(SkillEffectsTest, TheSaucerWithNobodyToFlyAtIsDoneAtOnce) {
     BaseSkillLogic& skill = Make(app::SkillTemplates::UFO);
     skill.Activate({});

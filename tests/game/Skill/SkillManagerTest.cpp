@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SkillTemplates.h"
+#include "engine/json/Json.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "game/RedDot/RedDotManager.h"
 #include "game/Skill/SkillConfigSO.h"
@@ -194,6 +196,30 @@ TEST_F(SkillManagerTest, TheSkillPhaseRunsOnlyTheUnlockedSkillsAndTheOfferRunsAl
     }
 }
 
+// A content fault found after the table was accepted (here its logic template has gone) costs that
+// skill its logic, never the player's saved progress: the record keeps what it loaded.
+TEST_F(SkillManagerTest, ASkillWithoutItsLogicTemplateKeepsTheLoadedProgress) {
+    SkillManager::SaveData progress;
+    progress.unlockedSkills = {2};
+    progress.skillAdsCountDic.Set(2, 1);
+    progress.skillLevelDic.Set(3, 2);
+    const std::string saved = engine::json::ToJson(progress);
+    profile->SetCurLevel(3);
+    table.GetSkillData(3)->skillLogicPfPath = "Test/NoSuchSkill";
+
+    coretest::CoreFixture::ErrorCatcher caught;
+    EXPECT_NO_THROW(skills->SetData(saved));
+    EXPECT_EQ(skills->GetData(), saved);
+    EXPECT_EQ(Row(3).level, 2);
+    EXPECT_EQ(Row(2).status, EStatus::Unlocked);
+    EXPECT_EQ(skills->GetSkillLogic(3), nullptr);
+    for (int id : {1, 2, 4, 5}) EXPECT_NE(skills->GetSkillLogic(id), nullptr) << id;
+    EXPECT_EQ(skills->GetSkillLogics(true).size(), 4u);
+    ASSERT_EQ(caught.errors.size(), 1u);
+    EXPECT_NE(caught.errors[0].find("skill 3"), std::string::npos) << caught.errors[0];
+    EXPECT_NE(caught.errors[0].find("Test/NoSuchSkill"), std::string::npos) << caught.errors[0];
+}
+
 TEST(SkillConfigSOTest, BadRowsAreRefusedNamingTheColumn) {
     struct Case {
         const char* row;
@@ -206,6 +232,7 @@ TEST(SkillConfigSOTest, BadRowsAreRefusedNamingTheColumn) {
         {"1\tBlast\tb\t40\t0\t0\t300\t250\t-5\ti\tSkills/BigBang\n", "increasePowerPerLevel"},
         {"1\tBlast\tb\t40\t0\t0\t300\t250\t25\ti\t\n", "skillLogicPfPath"},
         {"1\t\tb\t40\t0\t0\t300\t250\t25\ti\tSkills/BigBang\n", "displayName"},
+        {"1\tBlast\tb\t40\t0\t0\t300\t250\t25\ti\tSkills/NoSuchSkill\n", "skillLogicPfPath"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
@@ -215,18 +242,20 @@ TEST(SkillConfigSOTest, BadRowsAreRefusedNamingTheColumn) {
             ADD_FAILURE() << "loaded";
         } catch (const Oxbrace::ConfigTableError& e) {
             EXPECT_NE(std::string(e.what()).find(c.column), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("skills.tsv"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("skills.tsv, row 2"), std::string::npos) << e.what();
         }
     }
 }
 
 TEST(SkillConfigSOTest, TheShippedTableHasFiveSkillsWithFreezeAsTwo) {
+    const std::vector<std::string> templates = app::SkillTemplates::Register();
     SkillConfigSO table;
-    table.Load();
+    table.Load();  // every row's logic template is the game's
     ASSERT_EQ(table.SkillDatas().size(), 5u);
     ASSERT_NE(table.GetSkillData(2), nullptr);
     EXPECT_EQ(table.GetSkillData(2)->skillLogicPfPath, "Skills/Freeze");
     EXPECT_EQ(table.GetSkillData(99), nullptr);
+    for (const std::string& path : templates) engine::Templates::Unregister(path);
 }
 
 }  // namespace

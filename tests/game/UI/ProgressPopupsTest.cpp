@@ -284,8 +284,8 @@ TEST_F(ProgressPopupsTest, ClaimingTodaysGiftDarkensItsDayUntilTheNextDay) {
     gift->_config = &gifts;
 }
 
-// The bonus fight is set up only for an earned ad, once per opening; an ad not earned leaves the
-// offer standing, and declining it records nothing.
+// The bonus fight is set up only for an earned ad, once per ad, even when the answer comes after the
+// popup has gone; an ad not earned leaves the offer standing, and declining it records nothing.
 TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     profile->SetCurLevel(3);
     ASSERT_TRUE(bonus->IsShowBonusLevel());
@@ -320,14 +320,19 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     EXPECT_FALSE(bonus->IsShowBonusLevel());
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
 
-    // An answer that arrives after the offer has gone starts nothing.
+    // An earned ad whose answer comes after the popup has gone still sets the fight up, once.
+    profile->SetCurLevel(7);
+    ASSERT_TRUE(bonus->IsShowBonusLevel());
     Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
     Press(*popup._playButton);
-    Press(*popup._noThanksButton);
+    popup.CloseSelf(false);  // as a change of screen takes it away
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
     held.back()(true);
-    EXPECT_EQ(spawns, 1);
-    EXPECT_EQ(bonus->BonusLevelIndex(), 1);
+    held.back()(true);
+    EXPECT_EQ(spawns, 2);
+    EXPECT_EQ(bonus->BonusLevelIndex(), 2);
+    EXPECT_FALSE(bonus->IsShowBonusLevel());
+    EXPECT_FALSE(ViewShown(UIName::BONUS_LEVEL_POPUP));
 }
 
 }  // namespace

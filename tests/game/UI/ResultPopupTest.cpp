@@ -89,6 +89,16 @@ protected:
         }
         return false;
     }
+    // The real wrapper in the ad network's test mode: every ad fills and is watched unless scripted.
+    void UseRealAds() {
+        sdk::AdNetwork::BeginTestMode(adtest::TestSettings());
+        auto& wrapper = ads->gameObject().AddComponent<Dastrel::Libs::AdsManagerMax>();
+        ads->gameObject().AddComponent<Quillfen::GameAnalytics>();
+        ads->SetAdsManager(&wrapper);
+        ads->UseSettings(adtest::TestSettings());
+        ads->StartCoroutine(ads->Init());
+        Seconds(1);
+    }
     // Rewarded answers held back by the scripted gate, to be given whenever the test says.
     std::vector<RewardGate::Callback>& HoldAdAnswers() {
         RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
@@ -230,7 +240,7 @@ TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
         {"late and earned", {true}, true},
         {"twice", {true, true}, true},
         {"earned, then not", {true, false}, true},
-        {"never", {}, false},
+        {"not until the popup has gone", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,15 +303,30 @@ TEST_F(ResultPopupTest, AnAdNotEarnedLeavesBothButtonsAndThePlainCollect) {
     ASSERT_TRUE(RunUntilBack(popup));
 }
 
+// A wheel ad that displays and then never answers, neither its reward nor its closing: once the
+// wrapper gives up on it the buttons come back, and the plain collect pays once.
+TEST_F(ResultPopupTest, AWheelAdThatNeverAnswersGivesTheButtonsBackAfterTheWrappersTimeOut) {
+    UseRealAds();
+    sdk::AdNetwork::ScriptShows(sdk::EAdFormat::Rewarded, {sdk::EShowOutcome::NeverHidden});
+    const int coin = profile->Coin();
+    ResultPopup& popup = Finish(EGameMode::Normal, true);
+    Seconds(2.1);
+    Press(Ads(popup));
+    Seconds(Dastrel::Libs::AdsManagerMax::CLOSE_ANSWER_TIMEOUT_SECONDS - 2);
+    EXPECT_FALSE(Collect(popup).interactable);
+    EXPECT_FALSE(Ads(popup).interactable);
+    Seconds(3);
+    EXPECT_TRUE(Collect(popup).interactable);
+    EXPECT_TRUE(Ads(popup).interactable);
+    EXPECT_FALSE(ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP));  // the player saw the ad
+    EXPECT_EQ(profile->Coin(), coin);
+    Press(Collect(popup));
+    ASSERT_TRUE(RunUntilBack(popup));
+    EXPECT_EQ(profile->Coin(), coin + popup.RewardCoin());
+}
+
 TEST_F(ResultPopupTest, AnEarnedWheelAdPaysTheMultipliedRewardInTenCoinsAndSkipsTheInterstitial) {
-    // The real wrapper in the ad network's test mode: every ad fills and is watched.
-    sdk::AdNetwork::BeginTestMode(adtest::TestSettings());
-    auto& wrapper = ads->gameObject().AddComponent<Dastrel::Libs::AdsManagerMax>();
-    ads->gameObject().AddComponent<Quillfen::GameAnalytics>();
-    ads->SetAdsManager(&wrapper);
-    ads->UseSettings(adtest::TestSettings());
-    ads->StartCoroutine(ads->Init());
-    Seconds(1);
+    UseRealAds();
 
     // A plain collect: the first interstitial of the run is let through.
     ResultPopup& first = Finish(EGameMode::Normal, true);

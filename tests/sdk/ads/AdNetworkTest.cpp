@@ -117,6 +117,7 @@ TEST_F(AdNetworkTest, ScriptedShowsSendTheirEventsOneFrameApart) {
         {EAdFormat::Rewarded, EShowOutcome::RewardAfterClose, {"displayed", "hidden", "reward"}},
         {EAdFormat::AppOpen, EShowOutcome::DisplayFailed, {"display failed: The ad could not be displayed"}},
         {EAdFormat::Interstitial, EShowOutcome::NoAnswer, {}},
+        {EAdFormat::Rewarded, EShowOutcome::NeverHidden, {"displayed"}},
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(std::string(AdFormatName(c.format)) + " outcome " + std::to_string(static_cast<int>(c.show.outcome)));
@@ -143,6 +144,28 @@ TEST_F(AdNetworkTest, ScriptedShowsSendTheirEventsOneFrameApart) {
         for (size_t i = 1; i < trace.frames.size(); ++i) EXPECT_GT(trace.frames[i], trace.frames[i - 1]);
         EXPECT_FALSE(AdNetwork::IsOverlayShowing());  // scripted shows play without one
     }
+}
+
+// A late event of an earlier showing must be told apart from the current one's.
+TEST_F(AdNetworkTest, EveryEventOfAShowingCarriesThatShowingsImpression) {
+    Started();
+    std::vector<uint64_t> ids;
+    auto record = [&ids](const AdInfo& info) { ids.push_back(info.impressionId); };
+    AdCallbacks::rewarded.onAdDisplayed.Add(record);
+    AdCallbacks::rewarded.onAdReceivedReward.Add([&record](const Reward&, const AdInfo& info) { record(info); });
+    AdCallbacks::rewarded.onAdHidden.Add(record);
+    AdNetwork::ScriptShows(EAdFormat::Rewarded, {EShowOutcome::Completed, EShowOutcome::Completed});
+    for (int show = 0; show < 2; ++show) {
+        AdNetwork::LoadRewardedAd(adtest::REWARDED_UNIT);
+        Frame();
+        AdNetwork::ShowRewardedAd(adtest::REWARDED_UNIT);
+        RunFor(0.2);
+    }
+    ASSERT_EQ(ids.size(), 6u);
+    EXPECT_NE(ids[0], 0u);
+    EXPECT_EQ(std::vector<uint64_t>(ids.begin(), ids.begin() + 3), std::vector<uint64_t>(3, ids[0]));
+    EXPECT_EQ(std::vector<uint64_t>(ids.begin() + 3, ids.end()), std::vector<uint64_t>(3, ids[3]));
+    EXPECT_NE(ids[3], ids[0]);
 }
 
 TEST_F(AdNetworkTest, ShowingWithNothingReadyFailsToDisplayInsteadOfStayingSilent) {

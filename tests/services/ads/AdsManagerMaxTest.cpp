@@ -230,6 +230,60 @@ TEST_F(AdsManagerMaxTest, ASecondRequestNeverTakesTheFirstOnesResult) {
     EXPECT_EQ(second, std::vector<std::string>{"action(false)"});
 }
 
+// The first ad's reward comes 3 s after its closing, too late for it, and lands while the second ad,
+// closed early, is still in its own grace window: it is not the second's reward.
+TEST_F(AdsManagerMaxTest, ALateRewardPaysNoOtherRequestThanTheOneWhoseAdEarnedIt) {
+    AdNetwork::ScriptShows(EAdFormat::Rewarded, {ScriptedShow(EShowOutcome::RewardAfterClose, 3), EShowOutcome::ClosedEarly});
+    Start();
+    std::vector<std::string> first, second;
+    Show(EAdFormat::Rewarded, first);
+    RunFor(2.3);
+    EXPECT_EQ(first, (std::vector<std::string>{"hidden", "action(false)"}));
+    ASSERT_TRUE(ads->IsRewardAdsAvailible());
+    Show(EAdFormat::Rewarded, second);
+    RunFor(0.8);  // the first ad's reward comes in this stretch
+    RunFor(AdsManagerMax::REWARD_GRACE_SECONDS);
+    EXPECT_EQ(second, (std::vector<std::string>{"hidden", "action(false)"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"hidden", "action(false)"}));
+}
+
+// One lost event must not block a format for the run: a displayed ad whose closing never comes is
+// settled as closed once it has been up longer than any ad runs.
+TEST_F(AdsManagerMaxTest, ADisplayedAdWhoseClosingIsLostIsSettledAfterItsTimeOut) {
+    const double TIMEOUT = AdsManagerMax::CLOSE_ANSWER_TIMEOUT_SECONDS;
+    struct Case {
+        EAdFormat format;
+        std::vector<std::string> before;  // up to just before the time-out
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {EAdFormat::Interstitial, {"action(true)"}, {"action(true)", "hidden"}},
+        {EAdFormat::Rewarded, {}, {"hidden", "action(false)"}},
+        {EAdFormat::AppOpen, {"action(true)"}, {"action(true)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(sdk::AdFormatName(c.format));
+        AdNetwork::BeginTestMode(adtest::TestSettings());
+        Rebuild();
+        AdNetwork::ScriptShows(c.format, {EShowOutcome::NeverHidden, EShowOutcome::Completed});
+        Start();
+        std::vector<std::string> lost, refused, next;
+        Show(c.format, lost);
+        RunFor(TIMEOUT - 1, 0.1);
+        EXPECT_EQ(lost, c.before);
+        Show(c.format, refused);
+        EXPECT_EQ(refused, std::vector<std::string>{"action(false)"});  // still open
+        RunFor(2, 0.1);
+        EXPECT_EQ(lost, c.after);
+        EXPECT_FALSE(ads->IsAdShowing());
+        ASSERT_TRUE(Ready(c.format));
+        Show(c.format, next);
+        RunFor(0.5);
+        EXPECT_FALSE(next.empty());
+        if (!next.empty()) EXPECT_EQ(next.front(), "action(true)");
+    }
+}
+
 TEST_F(AdsManagerMaxTest, AShowBeforeTheSdkHasStartedIsAnsweredFalse) {
     ads->Init(nullptr, sdk::EBannerPosition::BottomCenter);
     for (EAdFormat format : {EAdFormat::Interstitial, EAdFormat::Rewarded, EAdFormat::AppOpen}) {
