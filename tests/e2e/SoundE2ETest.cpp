@@ -54,6 +54,7 @@ struct Sound {
     EChannel channel = EChannel::Effect;
     float gain = 1;  // at the speakers once any fade-in is done: volume x mixer group
     int times = 1;   // at least
+    const char* orKey = nullptr;  // the game picks one of two at random
 };
 
 // One thing the player does (or, for an offer, the game does) and what they hear because of it.
@@ -110,10 +111,13 @@ public:
 private:
     const engine::HeadlessAudioBackend& Audio() const { return _run.Audio(); }
 
-    std::vector<engine::VoiceId> Since(const std::string& key, int64_t frame) const {
+    static bool Is(const Voice& v, const Sound& sound) {
+        return v.clipName == sound.key || (sound.orKey && v.clipName == sound.orKey);
+    }
+    std::vector<engine::VoiceId> Since(const Sound& sound, int64_t frame) const {
         std::vector<engine::VoiceId> ids;
         for (const Voice& v : Audio().Voices())
-            if (v.clipName == key && v.startFrame >= frame) ids.push_back(v.id);
+            if (Is(v, sound) && v.startFrame >= frame) ids.push_back(v.id);
         return ids;
     }
 
@@ -121,7 +125,7 @@ private:
         std::vector<engine::VoiceId> ids;
         const bool heard = _run.RunUntil(
             [&] {
-                ids = Since(sound.key, from);
+                ids = Since(sound, from);
                 return static_cast<int>(ids.size()) >= sound.times;
             },
             20 * 60);
@@ -312,6 +316,7 @@ TEST(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
              ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(RESULT_COLLECT); }, 10 * 60));
          },
          {{Key::SFX_BUTTON, EChannel::Effect, 0},
+          {Key::SFX_HIT_MELEE_1, EChannel::Effect, 0, 1, Key::SFX_HIT_MELEE_2},
           {Key::SFX_LOSE, EChannel::Effect, 0},
           {WHEEL, EChannel::Wheel, 0}}},
         {"a fight's skills offer is taken with the sound back on",
@@ -343,10 +348,6 @@ TEST(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
              ASSERT_TRUE(run.RunUntil([&] { return state() != EGameState::Skill; }, 30 * 60));
          },
          {{Key::SFX_BIGBANG}, {Key::SFX_FREEZE}, {ROCKET_SHOT}, {Key::SFX_HIT_RANGE}}},
-        {"the fight plays out",
-         nullptr,
-         [&] { ASSERT_TRUE(run.RunUntil(ended, 120 * 60)); },
-         {{Key::SFX_HIT_MELEE_1}, {Key::SFX_HIT_MELEE_2}}},
     };
     PlayAll(speakers, steps);
     if (HasFatalFailure()) return;
