@@ -177,12 +177,23 @@ void WaitClosed(e2e::GameRun& run, const std::string& path) {
     ASSERT_TRUE(run.RunUntil([&] { return !run.IsActive(path); }, 600)) << path << " stayed";
 }
 
-// A new player's first two levels and the home menu's buttons.
-TEST(SoundE2E, TheTutorialAndTheHomeMenuSoundEachActionAsItHappens) {
+// A fresh profile's game, headless, with what it plays recorded.
+class SoundE2E : public ::testing::Test {
+protected:
+    // Through the loading screen and the two tutorial levels to the home menu.
+    void PlayThroughTheTutorial() {
+        ASSERT_TRUE(player.ReachTheTutorialMenu());
+        player.PlayThroughTheTutorial();
+    }
+
     e2e::DataFolder data;
-    e2e::GameRun run(data);
-    e2e::GamePlayer player(run);
-    Speakers speakers(run);
+    e2e::GameRun run{data};
+    e2e::GamePlayer player{run};
+    Speakers speakers{run};
+};
+
+// A new player's first two levels and the home menu's buttons.
+TEST_F(SoundE2E, TheTutorialAndTheHomeMenuSoundEachActionAsItHappens) {
     auto state = [&] { return player.State(); };
 
     const std::vector<Step> steps = {
@@ -270,14 +281,8 @@ TEST(SoundE2E, TheTutorialAndTheHomeMenuSoundEachActionAsItHappens) {
 
 // Offers and fights away from the campaign: the flying unit offer, a boss fight lost with the sound
 // switched off (every effect still plays, silently), and a fight whose skills offer runs every skill.
-TEST(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
-    e2e::DataFolder data;
-    e2e::GameRun run(data);
-    e2e::GamePlayer player(run);
-    Speakers speakers(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
-    ASSERT_FALSE(HasFatalFailure());
+TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
+    ASSERT_NO_FATAL_FAILURE(PlayThroughTheTutorial());
     auto& ui = *Oxbrace::UIManager::I();
     auto state = [&] { return player.State(); };
     auto ended = [&] { return state() == EGameState::Win || state() == EGameState::Lose; };
@@ -355,14 +360,8 @@ TEST(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
 }
 
 // The ladder: the search, the count to the fight, and the result's way home with the battle music.
-TEST(SoundE2E, TheLadderSoundsItsSearchItsCountAndTheWayHome) {
-    e2e::DataFolder data;
-    e2e::GameRun run(data);
-    e2e::GamePlayer player(run);
-    Speakers speakers(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
-    ASSERT_FALSE(HasFatalFailure());
+TEST_F(SoundE2E, TheLadderSoundsItsSearchItsCountAndTheWayHome) {
+    ASSERT_NO_FATAL_FAILURE(PlayThroughTheTutorial());
     auto& game = *Quillfen::GameManager::I();
     const std::string pvpCollect = "UIRoot/Popup/PVPResultPopup/card/collectButton";
 
