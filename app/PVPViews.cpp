@@ -279,8 +279,7 @@ GameObject& BuildResultPopup(Transform* parent) {
     view._collectButtonText = &CaptionOf(collect);
     view._collectCoinIcon = &RectOf(collect.gameObject());
 
-    view._spinningWheelSFX = &root.AddComponent<AudioSource>();
-    view._spinningWheelSFX->SetLoop(true);
+    view._spinningWheelSFX = &BonusWheelSound(root);
     return root;
 }
 

@@ -72,8 +72,7 @@ GameObject& BuildResultPopup(Transform* parent) {
     view._collectButtonText = collect.transform().Find("label")->gameObject().GetComponent<Label>();
     view._collectCoinIcon = &RectOf(collect.gameObject());
 
-    view._spinningWheelSFX = &root.AddComponent<AudioSource>();
-    view._spinningWheelSFX->SetLoop(true);
+    view._spinningWheelSFX = &BonusWheelSound(root);
     return root;
 }
 

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "framework/Sound/SoundManager.h"
 #include "framework/UI/BaseUIView.h"
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/UI/Other/CloseButton.h"
@@ -29,6 +32,7 @@ namespace {
 constexpr Color COIN_GOLD = Color::FromBytes(255, 200, 48);
 constexpr Color COIN_RIM = Color::FromBytes(196, 132, 24);
 constexpr Color PILL = Color::FromBytes(14, 16, 28, 210);
+constexpr const char* WHEEL_SOUND = "sfx_Wheel_Spin";
 
 // A diagonal cross in the unit square: a plus turned by 45 degrees, shrunk to stay inside.
 const char* CrossShape() {
@@ -99,6 +103,16 @@ Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position) {
     Panel(&wheel.transform(), "hub", Sprite::Circle(), palette::Text, Anchor::Center(), {}, {80, 80});
     spin._arrow = &RectOf(arrow);
     return spin;
+}
+
+AudioSource& BonusWheelSound(GameObject& popup) {
+    auto& sound = popup.AddComponent<AudioSource>();
+    sound.SetPlayOnAwake(false);
+    sound.SetLoop(true);
+    sound.SetClip(AudioClips::Load(WHEEL_SOUND));
+    if (const Oxbrace::SoundManager* manager = Oxbrace::SoundManager::I())
+        sound.SetOutputAudioMixerGroup(manager->SfxMixerGroup());
+    return sound;
 }
 
 Quillfen::CoinBar& CoinBarWidget(Transform* parent, Anchor anchor, Vec2 position) {

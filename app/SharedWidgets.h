@@ -2,6 +2,10 @@
 
 #include "app/UiKit.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace Oxbrace {
 class BaseUIView;
 }
@@ -37,6 +41,9 @@ void FlightParts(Quillfen::CoinFlyUI& view, engine::Sprite particle, engine::Vec
 // The bonus wheel of the result screens: six coloured segments, a highlight over each, the
 // multipliers, and the arrow on top, centred at `position` in the parent.
 Quillfen::BonusSpin& BonusWheelWidget(engine::Transform* parent, engine::Vec2 position);
+// The looping sound of that wheel, on `popup`: started by the popup when it opens, and sent through the
+// sound service's effects group so that the sound switch silences it with the other effects.
+engine::AudioSource& BonusWheelSound(engine::GameObject& popup);
 Quillfen::UnitSkeletonGraphic& UnitPictureWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position,
                                                  float height = 300);
 

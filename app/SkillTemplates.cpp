@@ -7,6 +7,7 @@
 #include "app/UiKit.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -41,6 +42,7 @@ using Part = SkeletonData::Part;
 constexpr const char* EFFECT_LAYER = "Effect";
 constexpr const char* EXPLOSION = "Effects/ImpactBullet";
 constexpr const char* ICE_BREAK = "Effects/IceBreak";
+constexpr const char* ROCKET_SHOT_SOUND = "sfx_Rocket_Shot";
 // The middle of the enemy board and the half-width of the field the shooter and saucer cross.
 const float ENEMY_MIDDLE_Y = GameBoard::CellY(false, 1);
 constexpr float FIELD_HALF_WIDTH = 6.5f;
@@ -253,7 +255,7 @@ GameObject& BuildRocket(Transform* parent) {
     logic._shootPos = &shootPos.transform();
     logic._projectilePool = Templates::Load(SkillTemplates::ROCKET_PROJECTILE);
     logic._explosionPool = Templates::Load(EXPLOSION);
-    logic._attackAudioClip = "sfx_Rocket_Shot";
+    logic._attackAudioClip = AudioClips::Load(ROCKET_SHOT_SOUND);
     return root;
 }
 

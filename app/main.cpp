@@ -5,19 +5,14 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/GameAssets.h"
-#include "app/Scenes.h"
+#include "app/GameBoot.h"
 #include "engine/app/Application.h"
-#include "engine/audio/AudioClips.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/NativeDialog.h"
+#include "engine/render/HeadlessPlatform.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlMessageBox.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/render/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
 
 int main(int argc, char** argv) {
@@ -37,33 +32,26 @@ int main(int argc, char** argv) {
         if (o.seed) engine::Random::InitState(*o.seed);
         if (!o.dataDir.empty()) engine::Device::SetPersistentDataPath(o.dataDir);
         if (o.offline) engine::Device::ForceNetwork(false);
-        app::GameAssets::Load();
-
         engine::Application::Options run;
         run.maxFrames = o.frames;
         run.screenshotPath = o.screenshotPath;
         if (!o.scriptPath.empty()) run.script = engine::PlayScript::Load(o.scriptPath);
-
-        // A headless run that must write pixels draws offscreen through SDL's software renderer.
-        std::unique_ptr<engine::IPlatform> platform;
-        bool needsPixels = !o.screenshotPath.empty() || !o.scriptPath.empty();
-        if (o.headless && !needsPixels)
-            platform = std::make_unique<engine::HeadlessPlatform>(
-                engine::Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
-        else
-            platform = std::make_unique<engine::SdlPlatform>(
-                engine::SdlPlatform::Options{o.windowWidth, o.windowHeight, o.headless});
-
         if (!o.headless) engine::NativeDialog::SetHandler(engine::ShowSdlMessageBox);
-        // The audio device closes before the platform shuts SDL down.
-        engine::AudioSystem::BackendScope audio(o.headless ? nullptr : std::make_unique<engine::SdlAudioBackend>());
-        engine::AudioClips::LoadAssetSounds();
 
-        engine::World world;
-        const char* first = app::RegisterScenes(world);
-        engine::Application application(*platform, world, std::move(run));
-        world.LoadScene(first);
-        return application.Run();
+        app::GameBoot::Choices choices;
+        choices.platform = [&o]() -> std::unique_ptr<engine::IPlatform> {
+            // A headless run that must write pixels draws offscreen through SDL's software renderer.
+            bool needsPixels = !o.screenshotPath.empty() || !o.scriptPath.empty();
+            if (o.headless && !needsPixels)
+                return std::make_unique<engine::HeadlessPlatform>(
+                    engine::Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
+            return std::make_unique<engine::SdlPlatform>(
+                engine::SdlPlatform::Options{o.windowWidth, o.windowHeight, o.headless});
+        };
+        if (!o.headless) choices.audio = [] { return std::make_unique<engine::SdlAudioBackend>(); };
+        choices.run = std::move(run);
+        app::GameBoot game(std::move(choices));
+        return game.App().Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillfen: %s\n", e.what());
         return 1;

@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Scenes.h"
+#include "app/GameBoot.h"
 #include "engine/app/Application.h"
-#include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -33,9 +32,7 @@ using Quillfen::EGameState;
 // The game started once, headless, on a fresh profile in a temporary folder.
 struct HeadlessGame {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillfen_whole_battle_bench";
-    engine::HeadlessPlatform platform;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<app::GameBoot> boot;
 
     HeadlessGame() {
         std::filesystem::remove_all(folder);
@@ -45,23 +42,21 @@ struct HeadlessGame {
         engine::Input::Reset();
         engine::Device::SetPersistentDataPath(folder.string());
         engine::Device::ForceNetwork(true);
-        engine::AudioClips::LoadAssetSounds();
-        world = std::make_unique<engine::World>();
-        const char* first = app::RegisterScenes(*world);
-        app = std::make_unique<engine::Application>(platform, *world, engine::Application::Options{});
-        world->LoadScene(first);
-        for (int i = 0; i < 60 * 60 && !Ready(); ++i) app->RunFrame();
+        app::GameBoot::Choices choices;
+        choices.platform = [] { return std::make_unique<engine::HeadlessPlatform>(); };
+        boot = std::make_unique<app::GameBoot>(std::move(choices));
+        for (int i = 0; i < 60 * 60 && !Ready(); ++i) RunFrame();
     }
     ~HeadlessGame() {
-        app.reset();
-        world.reset();
+        boot.reset();
         engine::Device::ForceNetwork(std::nullopt);
         std::filesystem::remove_all(folder);
     }
     bool Ready() const {
-        return Quillfen::GameManager::I() && Quillfen::BattleManager::I() && Quillfen::PlayerController::I() &&
-               !world->FindByPath("UIRoot/AlwaysOnTop/LoadingUI");
+        return Quillfen::GameManager::I() && Quillfen::BattleManager::I() &&
+               Quillfen::PlayerController::I() && !boot->World().FindByPath("UIRoot/AlwaysOnTop/LoadingUI");
     }
+    void RunFrame() { boot->App().RunFrame(); }
     EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
 };
 
@@ -91,14 +86,14 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
         battle.StartBattle();
         long battleFrames = 0;
         while (game.State() != EGameState::Win && game.State() != EGameState::Lose && battleFrames < 600 * 60) {
-            game.app->RunFrame();
+            game.RunFrame();
             ++battleFrames;
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         frames += battleFrames;
         wins += battle.IsPlayerWin ? 1 : 0;
         state.PauseTiming();
-        for (int i = 0; i < 3 * 60 && game.State() != EGameState::Home; ++i) game.app->RunFrame();  // the result
+        for (int i = 0; i < 3 * 60 && game.State() != EGameState::Home; ++i) game.RunFrame();  // the result
         state.ResumeTiming();
     }
     double simulated = static_cast<double>(frames) / 60.0;

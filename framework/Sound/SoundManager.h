@@ -133,6 +133,8 @@ public:
     // In creation order.
     const std::vector<Channel>& SfxAudioSources() const { return _sfxAudioSources; }
     const std::shared_ptr<engine::AudioMixer>& Mixer() const { return _audioMixer; }
+    // Where the effect channels play; other effect sources of the game join it to follow the settings.
+    const std::shared_ptr<engine::AudioMixerGroup>& SfxMixerGroup() const { return _sfxMixerGroup; }
 
 protected:
     void Awake() override;

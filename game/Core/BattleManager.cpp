@@ -48,7 +48,7 @@ void ZoomOut(float duration) {
 }
 
 void PlaySound(const char* key) {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(key);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(key);
 }
 
 }  // namespace

@@ -300,7 +300,8 @@ bool PlayerController::Merge(BaseUnit& baseUnit, BaseUnit& foodUnit) {
     SavePlayerGrid();
     CheckIsFullSlot();
     TryHighlightMergeableUnits();
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_MERGE);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+        sound->PlaySFXAddressable(Define::SoundName::SFX_MERGE);
     if (UserData* profile = Profile(); profile && !profile->IsUnitUnlocked(newRow->id)) {
         Unlock(*newRow);
         Oxbrace::BaseUIView* popup = ViewOpener::OpenIfExists(Define::UIName::MERGE_UNIT_POPUP);

@@ -75,7 +75,7 @@ void RocketSkillLogic::SkeletonAnimation_OnEvent(const std::string& eventName) {
 }
 
 void RocketSkillLogic::Shoot(BaseUnit& target) {
-    if (!_attackAudioClip.empty())
+    if (_attackAudioClip)
         if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
             sound->PlaySFX(_attackAudioClip, false, 1, 1);
     PoolManager* pools = PoolManager::I();

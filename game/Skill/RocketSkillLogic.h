@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -32,7 +33,7 @@ public:
     engine::Ref<engine::Transform> _shootPos;
     const engine::Template* _projectilePool = nullptr;  // RocketSkillProjectile
     const engine::Template* _explosionPool = nullptr;
-    std::string _attackAudioClip;
+    engine::AudioClipPtr _attackAudioClip;  // the shot; none: the rockets fly silently
 
     void Activate(const std::vector<BaseUnit*>& enemyUnits) override;
 

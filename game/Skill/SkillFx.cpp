@@ -9,7 +9,7 @@
 namespace Quillfen {
 
 void SkillFx::PlaySound(const char* key) {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(key);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(key);
 }
 
 void SkillFx::SpawnEffect(const engine::Template* effect, engine::Vec3 position) {

@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "app/Scenes.h"
+#include "app/GameBoot.h"
 #include "engine/app/Application.h"
-#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -46,17 +47,22 @@ public:
         engine::Device::SetPersistentDataPath(data.path.string());
         engine::Device::SetUniqueIdentifier("e2e-device-0001");
         engine::Device::ForceNetwork(network);
-        engine::AudioClips::LoadAssetSounds();
-        _world = std::make_unique<engine::World>();
-        const char* first = app::RegisterScenes(*_world);
-        engine::Application::Options options;
-        if (!script.empty()) options.script = engine::PlayScript::Parse(script);
-        _app = std::make_unique<engine::Application>(_platform, *_world, std::move(options));
-        _world->LoadScene(first);
+        app::GameBoot::Choices choices;
+        choices.platform = [this] {
+            auto platform = std::make_unique<engine::HeadlessPlatform>();
+            _platform = platform.get();
+            return platform;
+        };
+        choices.audio = [this] {
+            auto audio = std::make_unique<engine::HeadlessAudioBackend>();
+            _audio = audio.get();
+            return audio;
+        };
+        if (!script.empty()) choices.run.script = engine::PlayScript::Parse(script);
+        _boot = std::make_unique<app::GameBoot>(std::move(choices));
     }
     ~GameRun() {
-        _app.reset();
-        _world.reset();
+        _boot.reset();
         engine::Device::ForceNetwork(std::nullopt);
         engine::Device::SetUniqueIdentifier("");
     }
@@ -65,29 +71,31 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            if (!_app->RunFrame()) return done();
+            if (!App().RunFrame()) return done();
         }
         return done();
     }
     // Runs to the end of the script (or the budget); returns the exit status, -1 if still running.
     int RunScript(int maxFrames = 6000) {
         for (int i = 0; i < maxFrames; ++i)
-            if (!_app->RunFrame()) return _app->Run();
+            if (!App().RunFrame()) return App().Run();
         return -1;
     }
     void Quit() {
-        _app->Quit();
-        _app->RunFrame();
+        App().Quit();
+        App().RunFrame();
     }
-    bool IsActive(const std::string& path) const { return _world->FindByPath(path) != nullptr; }
-    engine::World& World() { return *_world; }
-    engine::Application& App() { return *_app; }
-    engine::HeadlessPlatform& Platform() { return _platform; }
+    bool IsActive(const std::string& path) const { return _boot->World().FindByPath(path) != nullptr; }
+    engine::World& World() { return _boot->World(); }
+    engine::Application& App() { return _boot->App(); }
+    engine::HeadlessPlatform& Platform() { return *_platform; }
+    // What this run's sources have played, as the speakers would have had it.
+    const engine::HeadlessAudioBackend& Audio() const { return *_audio; }
 
 private:
-    engine::HeadlessPlatform _platform;
-    std::unique_ptr<engine::World> _world;
-    std::unique_ptr<engine::Application> _app;
+    engine::HeadlessPlatform* _platform = nullptr;   // owned by the boot
+    engine::HeadlessAudioBackend* _audio = nullptr;  // owned by the audio system while the boot runs
+    std::unique_ptr<app::GameBoot> _boot;
 };
 
 }  // namespace e2e

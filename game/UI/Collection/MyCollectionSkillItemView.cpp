@@ -32,7 +32,8 @@ void SetShown(engine::Component* part, bool shown) {
 }
 
 void PlayBuySound() {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_BUY);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {

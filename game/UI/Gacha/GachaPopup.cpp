@@ -159,7 +159,7 @@ void GachaPopup::StartRoll() {
     Lock();
     SetClaimButtonShown(false);
     if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFX(Define::SoundName::SFX_GACHA);
+        sound->PlaySFXAddressable(Define::SoundName::SFX_GACHA);
 
     if (!gameObject().ActiveInHierarchy()) {  // the ad ended after the popup had gone: no show, just the unit
         FinishRoll(false);

@@ -124,7 +124,8 @@ void GameTutorialMenu::OnBuyButtonClicked(EUnitType unitType, BuyUnitButton::ESt
     const UnitData* unitData = main->unitConfigSO->GetUnitData(unitType, 1);
     if (!unitData) return;
     if (!profile->SpendCoin(CoinCalculator::GetUnitPrice(unitType), true)) return;
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_BUY);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
     if (melee) {
         tutorial->SetTutorialStep(ETutorialStep::MergeUnit);
         // A taken cell sends the unit on to the next free one; nothing standing there is replaced.

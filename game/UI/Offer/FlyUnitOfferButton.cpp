@@ -40,7 +40,8 @@ void FlyUnitOfferButton::IsUnitOfferReady_OnChanged(bool ready) {
         _animation.Play(*rect, _flyFrom, _flyTo, [self = engine::Ref<FlyUnitOfferButton>(this)] {
             if (self) self->OnAnimationEnd();
         });
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_UFO);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+        sound->PlaySFXAddressable(Define::SoundName::SFX_UFO);
 }
 
 void FlyUnitOfferButton::Button_OnClick() {

@@ -85,7 +85,8 @@ void PVPResultPopup::BackToGameMenu() {
     engine::Ref<FaderUI> faderRef(fader);
     auto closed = [faderRef, reopenLadder] {
         if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-            sound->PlayMusic(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false, MUSIC_FADE_SECONDS);
+            sound->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false,
+                                        MUSIC_FADE_SECONDS);
         ViewOpener::CloseIfShown(Define::UIName::PVP_MENU);
         ViewOpener::OpenIfExists(Define::UIName::GAME_MENU);
         if (faderRef)

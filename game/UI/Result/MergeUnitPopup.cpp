@@ -68,7 +68,8 @@ void MergeUnitPopup::Init(const UnitData& unitData, std::function<void()> closed
             engine::Debug::LogError("MergeUnitPopup: cannot show unit '" + unitData.id + "': " + e.what());
         }
     }
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_MERGE_NEW_UNIT);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+        sound->PlaySFXAddressable(Define::SoundName::SFX_MERGE_NEW_UNIT);
     RefreshButtons();
 }
 

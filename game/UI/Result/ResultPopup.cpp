@@ -208,7 +208,8 @@ void ResultPopup::BackToGameMenu() {
     _returning = true;
     ReleaseLock();
     if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlayMusic(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false, MUSIC_FADE_SECONDS);
+        sound->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false,
+                                    MUSIC_FADE_SECONDS);
     GameManager* game = GameManager::I();
     if (_isWin && game && game->GameMode.Value() == EGameMode::Normal)
         if (UserData* profile = UserData::I()) profile->SetCurLevel(profile->CurLevel() + 1);

@@ -97,7 +97,8 @@ void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
     const UnitData* unitData = main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(type, 1) : nullptr;
     PlayerController* controller = PlayerController::I();
     if (!unitData || !controller) return;
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFX(Define::SoundName::SFX_BUY);
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
+        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
     switch (state) {
         case EState::Normal: {
             // The face may be older than the balance (a coin change raised while the button was hidden):
