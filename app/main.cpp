@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
         engine::Application application(*platform, world, std::move(run));
         world.LoadScene(first);
         return application.Run();
+    } catch (const engine::PlayScript::LoadError& e) {
+        std::fprintf(stderr, "quillfen: %s\n", e.what());
+        return engine::PlayScript::FAILED_EXIT_STATUS;  // a script that cannot run fails as a failing command does
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillfen: %s\n", e.what());
         return 1;
