@@ -53,4 +53,32 @@ TEST(TutorialE2E, TheFingerSlidesFromTheSwordsmansCellToTheFrontMiddleCell) {
                                               << ", slot 2 is at " << to->Center().x << "," << to->Center().y;
 }
 
+// The first merge's new-unit popup: once it has popped in, one press on its OK closes it.
+TEST(TutorialE2E, TheNewUnitPopupsOkAnswersOnePressOnceThePopupStands) {
+    DataFolder data;
+    GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
+    const std::string menu = "UIRoot/Menu/GameTutorialMenu";
+    player.Click(menu + "/buyRangedButton");
+    player.DragCell(12, 2);
+    ASSERT_TRUE(player.Fight(menu + "/startButton"));
+    player.Click(menu + "/buyMeleeButton");
+    player.DragCell(12, 2);
+    const std::string popup = "UIRoot/Popup/MergeUnitPopup";
+    ASSERT_TRUE(run.IsActive(popup)) << "the merge made no new-unit popup";
+    player.Frames(60);  // its pop-in takes 0.75 s
+
+    auto ok = OnScreen(run, popup + "/card/okButton");
+    ASSERT_TRUE(ok);
+    for (auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
+        engine::PlatformEvent e;
+        e.kind = kind;
+        e.position = ok->Center();
+        run.Platform().Push(e);
+        player.Frames(1);
+    }
+    EXPECT_TRUE(run.RunUntil([&] { return !run.IsActive(popup); }, 30)) << "the press on OK did nothing";
+}
+
 }  // namespace
