@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         return application.Run();
     } catch (const engine::PlayScript::LoadError& e) {
         std::fprintf(stderr, "quillfen: %s\n", e.what());
-        return engine::PlayScript::FAILED_EXIT_STATUS;  // a script that cannot run fails as a failing command does
+        // A script that cannot run fails as a failing command does.
+        return engine::PlayScript::FAILED_EXIT_STATUS;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillfen: %s\n", e.what());
         return 1;

@@ -134,7 +134,8 @@ std::string WhyNotReached(const GameObject& target, Vec2 at) {
         return "'" + world->Path() + "' lies over it there and would take the press";
     }
     // A UI object that no raycast finds: the UI is locked, or the object takes no presses.
-    return "it takes no press there (the UI takes no input, or it is not a press target); the press would reach " +
+    return "it takes no press there (the UI takes no input, or it is not a press target); "
+           "the press would reach " +
            (world ? "'" + world->Path() + "'" : std::string("nothing"));
 }
 

@@ -47,8 +47,8 @@ TEST(TutorialE2E, TheFingerSlidesFromTheSwordsmansCellToTheFrontMiddleCell) {
     size_t furthest = 0;
     for (size_t i = 0; i < path.size(); ++i)
         if ((path[i] - path[0]).SqrLength() > (path[furthest] - path[0]).SqrLength()) furthest = i;
-    EXPECT_TRUE(from->Contains(path[0])) << "starts at " << path[0].x << "," << path[0].y << ", slot 12 is at "
-                                         << from->Center().x << "," << from->Center().y;
+    EXPECT_TRUE(from->Contains(path[0])) << "starts at " << path[0].x << "," << path[0].y
+                                         << ", slot 12 is at " << from->Center().x << "," << from->Center().y;
     EXPECT_TRUE(to->Contains(path[furthest])) << "ends at " << path[furthest].x << "," << path[furthest].y
                                               << ", slot 2 is at " << to->Center().x << "," << to->Center().y;
 }

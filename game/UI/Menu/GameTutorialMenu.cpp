@@ -104,7 +104,8 @@ void GameTutorialMenu::HandleMoveUnitTutorial(ETutorialStep step) {
     // Screen points count y down from the top; the finger is anchored at the canvas's lower left, so
     // its position counts y up, in canvas units.
     auto onCanvas = [&](const Slot& slot) {
-        return engine::UISystem::ScreenToWorldPoint(camera->WorldToScreenPoint(slot.transform().Position())) / scale;
+        engine::Vec2 screen = camera->WorldToScreenPoint(slot.transform().Position());
+        return engine::UISystem::ScreenToWorldPoint(screen) / scale;
     };
     engine::Vec2 a = onCanvas(*from);
     engine::Vec2 b = onCanvas(*to);

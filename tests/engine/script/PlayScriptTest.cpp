@@ -212,7 +212,8 @@ TEST(PlayScript, APressThatAnotherObjectWouldTakeStopsTheRunNamingIt) {
         scene.canvas = &GameObject::Create<RectTransform>("Canvas");
         scene.canvas->AddComponent<Canvas>();
         Transform* root = &scene.canvas->transform();
-        panel("okButton", root, {270, 985}, {200, 100}).AddComponent<Button>().onClick.Add([&scene] { ++scene.clicks; });
+        auto& ok = panel("okButton", root, {270, 985}, {200, 100}).AddComponent<Button>();
+        ok.onClick.Add([&scene] { ++scene.clicks; });
         scene.cover = &panel("cover", root, {270, 985}, {300, 300});
         scene.shade = &panel("shade", root, {36, 585}, {50, 50});
         scene.lid = &GameObject::Create("Lid");
@@ -257,7 +258,8 @@ TEST(PlayScript, APressThatAnotherObjectWouldTakeStopsTheRunNamingIt) {
         Debug::SetEcho(true);
         Debug::onLog.Remove(key);
         EXPECT_NE(logged.find(c.message), std::string::npos) << logged;
-        EXPECT_EQ(scene.clicks, c.rc == 0 && std::string(c.script).find("okButton") != std::string::npos ? 1 : 0);
+        const bool clicksOk = c.rc == 0 && std::string(c.script).find("okButton") != std::string::npos;
+        EXPECT_EQ(scene.clicks, clicksOk ? 1 : 0);
         if (c.rc != 0) EXPECT_EQ(f.a->downs + f.b->downs, 0) << "pressed anyway";
     }
     EventSystem::Reset();
