@@ -65,6 +65,7 @@ const std::vector<Quillfen::BonusSpin::ItemData> WHEEL_SEGMENTS = {
 }  // namespace
 
 void FlightParts(Quillfen::CoinFlyUI& view, Sprite particle, Vec2 particleSize) {
+    view._isUnique = false;  // several payouts can be in the air at once (goals claimed one after another)
     Transform* root = &view.transform();
     GameObject& emitterObject = Node(root, "particle", Anchor::Center(), {}, {10, 10});
     auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();

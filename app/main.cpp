@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
         choices.run = std::move(run);
         app::GameBoot game(std::move(choices));
         return game.App().Run();
+    } catch (const engine::PlayScript::LoadError& e) {
+        std::fprintf(stderr, "quillfen: %s\n", e.what());
+        // A script that cannot run fails as a failing command does.
+        return engine::PlayScript::FAILED_EXIT_STATUS;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillfen: %s\n", e.what());
         return 1;

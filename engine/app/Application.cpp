@@ -42,7 +42,7 @@ void Application::HandleEvents() {
         _options.script->Step(_world, _events);
         if (_options.script->Status() == PlayScript::EStatus::Failed) {
             Debug::LogError(_options.script->Error());
-            _exitCode = 3;
+            _exitCode = PlayScript::FAILED_EXIT_STATUS;
             _quitRequested = true;
         } else if (_options.script->QuitRequested()) {
             _quitRequested = true;
@@ -84,7 +84,7 @@ bool Application::RunFrame() {
         _options.script->AfterRender(_platform.Backend());
         if (_options.script->Status() == PlayScript::EStatus::Failed && _exitCode == 0) {
             Debug::LogError(_options.script->Error());
-            _exitCode = 3;
+            _exitCode = PlayScript::FAILED_EXIT_STATUS;
             _quitRequested = true;
         }
     }

@@ -9,8 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenRects.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -41,7 +45,7 @@ std::vector<std::string> Tokenize(const std::string& line, int lineNo) {
         if (line[i] == '"') {
             size_t close = line.find('"', i + 1);
             if (close == std::string::npos)
-                throw std::invalid_argument("script line " + std::to_string(lineNo) + ": unclosed quote");
+                throw PlayScript::LoadError("script line " + std::to_string(lineNo) + ": unclosed quote");
             token = line.substr(i + 1, close - i - 1);
             i = close + 1;
         } else {
@@ -64,7 +68,7 @@ size_t TargetArity(const std::vector<std::string>& args, size_t i) {
 
 void Validate(const PlayScript::Command& c) {
     auto bad = [&](const std::string& why) {
-        throw std::invalid_argument("script line " + std::to_string(c.line) + ": " + c.name + ": " + why);
+        throw PlayScript::LoadError("script line " + std::to_string(c.line) + ": " + c.name + ": " + why);
     };
     const auto& a = c.args;
     int n;
@@ -96,8 +100,43 @@ void Validate(const PlayScript::Command& c) {
     } else if (c.name == "quit") {
         if (!a.empty()) bad("takes no arguments");
     } else {
-        throw std::invalid_argument("script line " + std::to_string(c.line) + ": unknown command '" + c.name + "'");
+        throw PlayScript::LoadError("script line " + std::to_string(c.line) + ": unknown command '" + c.name + "'");
     }
+}
+
+bool IsWithin(const GameObject* hit, const GameObject& target) {
+    for (const GameObject* g = hit; g; g = g->ParentObject())
+        if (g == &target) return true;
+    return false;
+}
+
+// The world object a press at a screen point lands on, found as the game's pointer picking finds it:
+// a ray without a direction at the point, keeping the first hit.
+GameObject* WorldUnder(Vec2 at) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    auto hit = Physics2D::Raycast(camera->ScreenToWorldPoint(at), {0, 0});
+    return hit && hit->collider ? &hit->collider->gameObject() : nullptr;
+}
+
+// Why a press at `at` would not reach `target` (or a part of it), naming what would take it instead;
+// empty when it would. The UI takes a press first (its topmost raycast target); the world gets only
+// what the UI leaves.
+std::string WhyNotReached(const GameObject& target, Vec2 at) {
+    if (GameObject* hit = UISystem::Raycast(at)) {
+        if (IsWithin(hit, target)) return {};
+        return "'" + hit->Path() + "' covers it there and would take the press";
+    }
+    GameObject* world = WorldUnder(at);
+    if (!UISystem::ScreenRectOf(target)) {
+        // A part of the target, or the object the target is a part of (a unit on its cell), takes it.
+        if (!world || IsWithin(world, target) || IsWithin(&target, *world)) return {};
+        return "'" + world->Path() + "' lies over it there and would take the press";
+    }
+    // A UI object that no raycast finds: the UI is locked, or the object takes no presses.
+    return "it takes no press there (the UI takes no input, or it is not a press target); "
+           "the press would reach " +
+           (world ? "'" + world->Path() + "'" : std::string("nothing"));
 }
 
 PlatformEvent PointerEvent(PlatformEvent::Kind kind, Vec2 at) {
@@ -127,10 +166,14 @@ PlayScript PlayScript::Parse(const std::string& text) {
 
 PlayScript PlayScript::Load(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw std::invalid_argument("cannot read script file '" + path + "'");
+    if (!in) throw PlayScript::LoadError("cannot read script file '" + path + "'");
     std::stringstream ss;
     ss << in.rdbuf();
-    return Parse(ss.str());
+    try {
+        return Parse(ss.str());
+    } catch (const LoadError& e) {
+        throw LoadError(path + ": " + e.what());
+    }
 }
 
 bool PlayScript::Fail(const Command& c, const std::string& message) {
@@ -139,7 +182,7 @@ bool PlayScript::Fail(const Command& c, const std::string& message) {
     return false;
 }
 
-std::optional<Vec2> PlayScript::ResolveTarget(World& world, const Command& c, size_t& arg) {
+std::optional<Vec2> PlayScript::ResolveTarget(World& world, const Command& c, size_t& arg, bool pressed) {
     size_t k = TargetArity(c.args, arg);
     if (k == 2) {
         float x = 0, y = 0;
@@ -157,6 +200,11 @@ std::optional<Vec2> PlayScript::ResolveTarget(World& world, const Command& c, si
     auto rect = ScreenRects::Of(*go);
     if (!rect) {
         Fail(c, "object '" + path + "' has no place on screen");
+        return std::nullopt;
+    }
+    // A script must never press what covers its target while believing it pressed the target.
+    if (std::string why = pressed ? WhyNotReached(*go, rect->Center()) : ""; !why.empty()) {
+        Fail(c, "'" + path + "' cannot be pressed at its centre: " + why);
         return std::nullopt;
     }
     return rect->Center();
@@ -211,7 +259,7 @@ bool PlayScript::StartCommand(World& world, const Command& c, std::vector<Platfo
         return true;
     }
     if (c.name == "press" || c.name == "release" || c.name == "click") {
-        auto at = ResolveTarget(world, c, arg);
+        auto at = ResolveTarget(world, c, arg, c.name != "release");
         if (!at) return true;
         events.push_back(PointerEvent(PlatformEvent::Kind::PointerMove, *at));
         events.push_back(PointerEvent(c.name == "release" ? PlatformEvent::Kind::PointerUp : PlatformEvent::Kind::PointerDown, *at));
@@ -220,9 +268,9 @@ bool PlayScript::StartCommand(World& world, const Command& c, std::vector<Platfo
         return true;
     }
     if (c.name == "drag") {
-        auto from = ResolveTarget(world, c, arg);
+        auto from = ResolveTarget(world, c, arg, true);
         if (!from) return true;
-        auto to = ResolveTarget(world, c, arg);
+        auto to = ResolveTarget(world, c, arg, false);  // a drop presses nothing
         if (!to) return true;
         int frames = 10;
         if (arg < a.size()) ParseInt(a[arg], frames);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,21 @@ class IRenderBackend;
 //   drag TARGET TARGET [FRAMES]             (default 10 frames of movement)
 //   key NAME                                (down this frame, up the next)
 //   screenshot FILE | tree FILE | quit
-// A TARGET is a hierarchy path ("GameMenu/startButton") or two numbers "X Y" in screen pixels.
+// A TARGET is a hierarchy path ("GameMenu/startButton") or two numbers "X Y" in screen pixels. A path
+// is pressed at the centre of its object on screen; press, click and drag fail there, naming what
+// would take the press, when something else covers that point (the topmost UI raycast target, or
+// for a world object a collider of another object) or when the object takes no press there.
 // Tokens with spaces go in double quotes; '#' starts a comment.
 class PlayScript {
 public:
+    // The process exit status of a run whose script failed, or could not be read or parsed.
+    static constexpr int FAILED_EXIT_STATUS = 3;
+
+    // A script that cannot be read or parsed; the message names the file or the line.
+    struct LoadError : std::invalid_argument {
+        using std::invalid_argument::invalid_argument;
+    };
+
     struct Command {
         int line = 0;
         std::string name;
@@ -30,7 +42,7 @@ public:
     };
     enum class EStatus { Running, Finished, Failed };
 
-    // Throws std::invalid_argument with "script line N: ..." for unknown commands or bad arguments.
+    // Throws LoadError with "script line N: ..." for unknown commands or bad arguments.
     static PlayScript Parse(const std::string& text);
     static PlayScript Load(const std::string& path);
 
@@ -48,7 +60,8 @@ private:
     bool Fail(const Command& c, const std::string& message);
     bool StartCommand(World& world, const Command& c, std::vector<PlatformEvent>& events);
     bool ContinueCommand(World& world, const Command& c, std::vector<PlatformEvent>& events);
-    std::optional<Vec2> ResolveTarget(World& world, const Command& c, size_t& arg);
+    // `pressed`: the pointer goes down there, so the point must reach the object.
+    std::optional<Vec2> ResolveTarget(World& world, const Command& c, size_t& arg, bool pressed);
     bool WriteTree(World& world, const std::string& path);
 
     std::vector<Command> _commands;

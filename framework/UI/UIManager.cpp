@@ -113,19 +113,46 @@ BaseUIView* UIManager::OpenStep(BaseUIView* view, const ViewCallback& onOpened) 
     return view;
 }
 
+// Two open copies of one screen would both take input and draw over each other, and closing one would
+// leave the other behind; only views made to be shown several times at once (IsUnique false) get more.
+BaseUIView* UIManager::OpenedUnique(const std::string& identifier) const {
+    for (BaseUIView* view : GetOpenedViewsWithIdentifier(identifier))
+        if (view->IsUnique()) return view;
+    return nullptr;
+}
+
+BaseUIView* UIManager::BringToFront(BaseUIView& view, const ViewCallback& onOpened) {
+    // A menu asked for is shown uncovered, as a menu that opens is.
+    if (view.UILayer() == EUILayer::Menu && IsPopupShown()) CloseAllInLayer(EUILayer::Popup, false);
+    auto& list = _openedView[Index(view.UILayer())];
+    std::erase(list, &view);
+    list.push_back(&view);
+    view.transform().SetAsLastSibling();
+    if (onOpened) onOpened(&view);
+    return &view;
+}
+
 BaseUIView* UIManager::Open(const std::string& identifier, ViewCallback onOpened) {
+    if (BaseUIView* open = OpenedUnique(identifier)) return BringToFront(*open, onOpened);
     TryCacheView(identifier, false);
     return OpenStep(PopCached(identifier), onOpened);
 }
 
 engine::Routine UIManager::CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract,
                                        bool byAddress, engine::Task<BaseUIView*> result) {
-    if (controlInteract) DisableInteract(this);
-    if (byAddress)
-        co_await TryCacheViewAddressable(identifier, false);
-    else
-        co_await TryCacheViewAsync(identifier, false);
-    if (controlInteract) EnableInteract(this, false);
+    if (!OpenedUnique(identifier)) {
+        if (controlInteract) DisableInteract(this);
+        if (byAddress)
+            co_await TryCacheViewAddressable(identifier, false);
+        else
+            co_await TryCacheViewAsync(identifier, false);
+        if (controlInteract) EnableInteract(this, false);
+    }
+    // Checked again: another open may have shown the view while its template loaded.
+    if (BaseUIView* open = OpenedUnique(identifier)) {
+        result.SetResult(BringToFront(*open, onOpened));
+        co_return;
+    }
     result.SetResult(OpenStep(PopCached(identifier), onOpened));
 }
 

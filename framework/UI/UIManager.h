@@ -35,7 +35,9 @@ public:
     std::string _uiRootPath = "UI";
     engine::Canvas* RootCanvas = nullptr;
 
-    // --- opening; a missing template throws std::runtime_error naming the identifier
+    // --- opening; a missing template throws std::runtime_error naming the identifier. A view that is
+    // already open and unique (BaseUIView::IsUnique) is not opened a second time: it comes to the front
+    // of its layer (a menu closes the popups, as on opening), onOpened gets it and it is returned.
     BaseUIView* Open(const std::string& identifier, ViewCallback onOpened = nullptr);
     template <class T>
     T* Open(const std::string& identifier, std::function<void(T*)> onOpened = nullptr);
@@ -93,6 +95,8 @@ private:
     BaseUIView* PopCached(const std::string& identifier);
     void PushCached(BaseUIView& view);
     BaseUIView* OpenStep(BaseUIView* view, const ViewCallback& onOpened);
+    BaseUIView* OpenedUnique(const std::string& identifier) const;
+    BaseUIView* BringToFront(BaseUIView& view, const ViewCallback& onOpened);
     bool CacheFrom(const std::string& identifier, const engine::Template* t);
     engine::Routine CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract, bool byAddress,
                                 engine::Task<BaseUIView*> result);
@@ -108,6 +112,13 @@ private:
 
 template <class T>
 T* UIManager::Open(const std::string& identifier, std::function<void(T*)> onOpened) {
+    ViewCallback untyped = onOpened ? ViewCallback([onOpened](BaseUIView* v) { onOpened(static_cast<T*>(v)); }) : nullptr;
+    if (BaseUIView* open = OpenedUnique(identifier)) {
+        T* typed = dynamic_cast<T*>(open);
+        if (!typed) throw std::logic_error("UIManager: view '" + identifier + "' is not a " + typeid(T).name());
+        BringToFront(*open, untyped);
+        return typed;
+    }
     TryCacheView(identifier, false);
     BaseUIView* view = PopCached(identifier);
     if (!view) return nullptr;
@@ -116,7 +127,7 @@ T* UIManager::Open(const std::string& identifier, std::function<void(T*)> onOpen
         PushCached(*view);  // keep the instance for a correct open later
         throw std::logic_error("UIManager: view '" + identifier + "' is not a " + typeid(T).name());
     }
-    OpenStep(view, onOpened ? ViewCallback([onOpened](BaseUIView* v) { onOpened(static_cast<T*>(v)); }) : nullptr);
+    OpenStep(view, untyped);
     return typed;
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
@@ -108,6 +110,7 @@ public:
         EXPECT_TRUE(_run.RunUntil([&] { return _run.IsActive(collect); }, 10 * 60)) << "no result popup";
         Click(collect);
         EXPECT_TRUE(_run.RunUntil([&] { return State() == EGameState::Home; }, 10 * 60));
+        EXPECT_EQ(ViewsShownTwice(), "");
         return won;
     }
 
@@ -125,7 +128,27 @@ public:
         EXPECT_TRUE(Fight(menu + "/startButton")) << "level 2 lost";
         // The home menu takes over, and reaching the third level brings up its popups.
         ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/startButton"); }, 600));
+        EXPECT_EQ(ViewsShownTwice(), "");
         PutAwayWhatTheChainBrings();
+    }
+
+    // The screens shown more than once at the same time, as the object tree holds them ("GameMenu x2"),
+    // leaving out those made to show several times at once (coin flights).
+    std::string ViewsShownTwice() const {
+        std::string twice;
+        for (const char* layer : {"Background", "Menu", "Popup", "AlwaysOnTop"}) {
+            engine::GameObject* container = _run.World().FindByPath(std::string("UIRoot/") + layer);
+            if (!container) continue;
+            std::map<std::string, int> shown;
+            for (const engine::Transform* child : container->transform().Children()) {
+                const engine::GameObject& view = child->gameObject();
+                const auto* base = view.GetComponent<Oxbrace::BaseUIView>();
+                if (view.ActiveInHierarchy() && !(base && !base->IsUnique())) ++shown[view.Name()];
+            }
+            for (const auto& [name, count] : shown)
+                if (count > 1) twice += (twice.empty() ? "" : ", ") + name + " x" + std::to_string(count);
+        }
+        return twice;
     }
 
     // After a won battle the home menu brings up its chain of popups one after another, each once the

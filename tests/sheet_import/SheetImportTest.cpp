@@ -144,5 +144,16 @@ TEST_F(SheetImport, UsageErrorsSayWhatIsMissing) {
     EXPECT_NE(_output.find("unknown table \"bosses\""), std::string::npos) << _output;
 }
 
+TEST_F(SheetImport, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* help : {"--help", "-h"}) {
+        fs::path out = _root / "help.txt";
+        const std::string command = "'" + TOOL.string() + "' " + help + " > '" + out.string() + "' 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << help;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << help;
+        EXPECT_EQ(Read(out).rfind("usage: sheet-import units|levels", 0), 0u) << help << ": " << Read(out);
+    }
+}
+
 }  // namespace
 }  // namespace sheetimporttest

@@ -2,6 +2,7 @@
 // as the table's tab-separated file under assets/config (and the JSON cache when asked).
 //
 //   sheet-import units|levels --sheet-id ID --grid-id ID [--base-url URL] [--assets DIR] [--json-cache FILE]
+//   sheet-import --help
 //
 // Nothing is written unless the download answered 200 and every row of the text passed the same
 // checks the game runs at start-up; the levels are checked against the unit table already in DIR.
@@ -99,6 +100,12 @@ void Import(Table& table, Options& options, const SheetImport::CurlTextFetcher& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::cout << USAGE;
+            return EXIT_SUCCESS;
+        }
+    }
     Options options;
     std::string problem;
     if (!Parse(argc, argv, options, problem)) {

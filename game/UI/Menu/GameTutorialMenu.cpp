@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "framework/Network/InternetChecker.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
@@ -100,8 +101,14 @@ void GameTutorialMenu::HandleMoveUnitTutorial(ETutorialStep step) {
     const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
     float scale = ui && ui->RootCanvas ? ui->RootCanvas->ScaleFactor() : 1;
     if (scale <= 0) scale = 1;
-    engine::Vec2 a = camera->WorldToScreenPoint(from->transform().Position()) / scale;
-    engine::Vec2 b = camera->WorldToScreenPoint(to->transform().Position()) / scale;
+    // Screen points count y down from the top; the finger is anchored at the canvas's lower left, so
+    // its position counts y up, in canvas units.
+    auto onCanvas = [&](const Slot& slot) {
+        engine::Vec2 screen = camera->WorldToScreenPoint(slot.transform().Position());
+        return engine::UISystem::ScreenToWorldPoint(screen) / scale;
+    };
+    engine::Vec2 a = onCanvas(*from);
+    engine::Vec2 b = onCanvas(*to);
     _moveUnitTutorialFinger->SetAnchoredPosition(a);
     _seq.Kill();
     _seq = engine::Tweens::CreateSequence();

@@ -49,6 +49,7 @@ void MergeUnitPopup::OnClose() {
     BasePopup::OnClose();
     ++_initCount;
     _adPending = false;
+    ReleaseLock();  // closed by the view manager while the coins fly: the landing no longer releases it
 }
 
 void MergeUnitPopup::Init(const UnitData& unitData, std::function<void()> closedCallback) {

@@ -41,6 +41,10 @@ void RefundPopup::OnClose() {
     BasePopup::OnClose();
     ++_initCount;
     _adPending = false;
+    // Closed by the view manager while the coins fly: the landing will not sell any more, so the sale
+    // the coins paid for is made here, and input is given back.
+    CompleteSale();
+    ReleaseLock();
 }
 
 void RefundPopup::Init(BaseUnit& refundUnit, std::function<void(BaseUnit&)> refundCallback) {
@@ -112,14 +116,20 @@ void RefundPopup::Pay(int multiplier) {
     auto landed = [self, sale] {
         if (!self || self->_initCount != sale) return;
         self->CloseSelf(false);
-        engine::Ref<BaseUnit> unit = self->_refundUnit;
-        self->_refundUnit = nullptr;
-        if (unit && self->_refundCallback) self->_refundCallback(*unit);
+        self->CompleteSale();
         self->ReleaseLock();
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
     CoinFlyUI::FlyOrLand(total, from, to, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, landed);
+}
+
+// Sells the unit whose coins were paid, once.
+void RefundPopup::CompleteSale() {
+    if (!_paid) return;
+    engine::Ref<BaseUnit> unit = _refundUnit;
+    _refundUnit = nullptr;
+    if (unit && _refundCallback) _refundCallback(*unit);
 }
 
 void RefundPopup::ReleaseLock() {

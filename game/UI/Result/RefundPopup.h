@@ -39,7 +39,7 @@ public:
     int RefundCoin() const { return _refundCoin; }
     bool IsAdPending() const { return _adPending; }
 
-    // An ad that answers after the popup has gone pays nothing.
+    // An ad that answers after the popup has gone pays nothing; a sale already paid is completed.
     void OnClose() override;
 
 protected:
@@ -51,6 +51,7 @@ private:
     void AdsButton_OnClick();
     void OnAdResult(bool earned);
     void Pay(int multiplier);
+    void CompleteSale();
     void RefreshButtons();
     void ReleaseLock();
 

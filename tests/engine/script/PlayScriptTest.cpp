@@ -10,10 +10,17 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessPlatform.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/ScreenRects.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -178,6 +185,84 @@ TEST(PlayScript, FailuresStopTheRunWithStatus3) {
         Debug::onLog.Remove(key);
         EXPECT_NE(logged.find(c.message), std::string::npos) << c.script << " logged: " << logged;
     }
+}
+
+// A press on a path goes down at the centre of the object; when something else would take it there,
+// the script stops rather than press that instead.
+TEST(PlayScript, APressThatAnotherObjectWouldTakeStopsTheRunNamingIt) {
+    struct Scene {
+        GameObject* canvas;
+        GameObject* cover;  // a panel over the button
+        GameObject* shade;  // a panel over world box A
+        GameObject* lid;    // another object's collider over box A, which has none
+        int clicks = 0;
+    };
+    auto panel = [](const char* name, Transform* parent, Vec2 at, Vec2 size) -> GameObject& {
+        GameObject& go = GameObject::Create<RectTransform>(name, parent);
+        auto& rect = dynamic_cast<RectTransform&>(go.transform());
+        rect.SetAnchors({0, 0}, {0, 0});  // at screen pixels from the lower left
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        go.AddComponent<Image>();
+        return go;
+    };
+    auto build = [&](Fixture& f, Scene& scene) {
+        GameObject& part = GameObject::Create("part", &f.world.FindByPath("B")->transform());
+        part.AddComponent<BoxCollider2D>();  // B's own part takes B's presses
+        scene.canvas = &GameObject::Create<RectTransform>("Canvas");
+        scene.canvas->AddComponent<Canvas>();
+        Transform* root = &scene.canvas->transform();
+        auto& ok = panel("okButton", root, {270, 985}, {200, 100}).AddComponent<Button>();
+        ok.onClick.Add([&scene] { ++scene.clicks; });
+        scene.cover = &panel("cover", root, {270, 985}, {300, 300});
+        scene.shade = &panel("shade", root, {36, 585}, {50, 50});
+        scene.lid = &GameObject::Create("Lid");
+        scene.lid->transform().SetPosition({-2, 0, 0});
+        scene.lid->AddComponent<BoxCollider2D>().size = {0.5f, 0.5f};
+        for (GameObject* go : {scene.cover, scene.shade, scene.lid}) go->SetActive(false);
+    };
+    struct Case {
+        const char* name;
+        const char* script;
+        void (*arrange)(Scene&);
+        int rc;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an uncovered button", "click Canvas/okButton", [](Scene&) {}, 0, ""},
+        {"a panel over the button", "click Canvas/okButton", [](Scene& s) { s.cover->SetActive(true); }, 3,
+         "script line 1: click: 'Canvas/okButton' cannot be pressed at its centre: 'Canvas/cover' covers it"},
+        {"the UI takes no input", "press Canvas/okButton",
+         [](Scene& s) { s.canvas->AddComponent<CanvasGroup>().blocksRaycasts = false; }, 3,
+         "'Canvas/okButton' cannot be pressed at its centre: it takes no press there"},
+        {"a panel over a world object", "drag A B", [](Scene& s) { s.shade->SetActive(true); }, 3,
+         "script line 1: drag: 'A' cannot be pressed at its centre: 'Canvas/shade' covers it"},
+        {"another object over a world object", "press A", [](Scene& s) { s.lid->SetActive(true); }, 3,
+         "'A' cannot be pressed at its centre: 'Lid' lies over it"},
+        {"a world object's own part", "press B\nrelease B", [](Scene&) {}, 0, ""},
+        {"a drop onto a covered object", "drag B A", [](Scene& s) { s.shade->SetActive(true); }, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventSystem::Reset();
+        Fixture f;
+        Scene scene;
+        build(f, scene);
+        c.arrange(scene);
+        std::string logged;
+        auto key = Debug::onLog.Add([&](const std::string& m, bool isError) {
+            if (isError) logged += m;
+        });
+        Debug::SetEcho(false);
+        EXPECT_EQ(f.Run(std::string(c.script) + "\nwait-frames 2\nquit"), c.rc);
+        Debug::SetEcho(true);
+        Debug::onLog.Remove(key);
+        EXPECT_NE(logged.find(c.message), std::string::npos) << logged;
+        const bool clicksOk = c.rc == 0 && std::string(c.script).find("okButton") != std::string::npos;
+        EXPECT_EQ(scene.clicks, clicksOk ? 1 : 0);
+        if (c.rc != 0) EXPECT_EQ(f.a->downs + f.b->downs, 0) << "pressed anyway";
+    }
+    EventSystem::Reset();
 }
 
 TEST(PlayScript, WaitActiveResumesWhenTheObjectAppears) {

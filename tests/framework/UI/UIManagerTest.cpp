@@ -46,11 +46,13 @@ private:
 
 int g_loads = 0;
 
-void RegisterView(const std::string& id, EUILayer layer) {
-    Templates::Register("UI/" + id, [layer](Transform* parent) -> GameObject& {
+void RegisterView(const std::string& id, EUILayer layer, bool unique = true) {
+    Templates::Register("UI/" + id, [layer, unique](Transform* parent) -> GameObject& {
         ++g_loads;
         GameObject& go = GameObject::Create<RectTransform>("view", parent);
-        go.AddComponent<TestView>()._uiLayer = layer;
+        auto& view = go.AddComponent<TestView>();
+        view._uiLayer = layer;
+        view._isUnique = unique;
         return go;
     });
 }
@@ -72,6 +74,7 @@ struct UIManagerTest : ::testing::Test {
         RegisterView("PopupA", EUILayer::Popup);
         RegisterView("PopupB", EUILayer::Popup);
         RegisterView("Top", EUILayer::AlwaysOnTop);
+        RegisterView("Multi", EUILayer::Popup, false);  // shown several times at once, as coin flights are
         Templates::Register("UI/Other", [](Transform* parent) -> GameObject& {
             GameObject& go = GameObject::Create<RectTransform>("other", parent);
             go.AddComponent<OtherView>();
@@ -84,7 +87,7 @@ struct UIManagerTest : ::testing::Test {
         });
     }
     void TearDown() override {
-        for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Other", "Reclosing"})
+        for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Multi", "Other", "Reclosing"})
             Templates::Unregister(std::string("UI/") + id);
         Time::SetClock(nullptr);
         Input::Reset();
@@ -105,8 +108,8 @@ TEST_F(UIManagerTest, BuildsTheFourLayersInOrder) {
 }
 
 TEST_F(UIManagerTest, CacheReuseOrder) {
-    BaseUIView* a = ui->Open("PopupA");
-    BaseUIView* b = ui->Open("PopupA");
+    BaseUIView* a = ui->Open("Multi");
+    BaseUIView* b = ui->Open("Multi");
     ASSERT_NE(a, b);  // nothing cached: a second instance
     EXPECT_EQ(g_loads, 2);
     EXPECT_EQ(b->transform().GetSiblingIndex(), a->transform().GetSiblingIndex() + 1);
@@ -114,14 +117,47 @@ TEST_F(UIManagerTest, CacheReuseOrder) {
     ui->Close(*a);
     ui->Close(*b);  // closed last, reused first
     EXPECT_FALSE(a->gameObject().ActiveSelf());
-    EXPECT_EQ(ui->Open("PopupA"), b);
-    EXPECT_EQ(ui->Open("PopupA"), a);
+    EXPECT_EQ(ui->Open("Multi"), b);
+    EXPECT_EQ(ui->Open("Multi"), a);
     EXPECT_EQ(g_loads, 2);
     ui->Close(*a, true);
     Frame();
-    BaseUIView* c = ui->Open("PopupA");
+    BaseUIView* c = ui->Open("Multi");
     EXPECT_EQ(g_loads, 3);  // a destroyed view is replaced by a fresh load
     EXPECT_NE(c, nullptr);
+}
+
+// A unique view asked for while it is open is the same view, brought to the front of its layer and
+// handed to the caller again; it is not opened a second time (no second copy, no second OnOpen).
+TEST_F(UIManagerTest, OpeningAnOpenUniqueViewGivesTheOpenOne) {
+    BaseUIView* menu = ui->Open("Menu");
+    BaseUIView* a = ui->Open("PopupA");
+    BaseUIView* b = ui->Open("PopupB");
+    g_trace.clear();
+    int opened = 0;
+    auto key = UIManager::OnOpenedView.Add([&](BaseUIView*) { ++opened; });
+    std::vector<BaseUIView*> handed;
+    EXPECT_EQ(ui->Open("PopupA", [&](BaseUIView* v) { handed.push_back(v); }), a);
+    EXPECT_EQ(ui->Open<TestView>("PopupA", [&](TestView* v) { handed.push_back(v); }), a);
+    auto async = ui->OpenAsync("PopupA", [&](BaseUIView* v) { handed.push_back(v); });
+    ASSERT_TRUE(async.IsDone());
+    EXPECT_EQ(async.Result(), a);
+    EXPECT_EQ(handed, (std::vector<BaseUIView*>{a, a, a}));
+    EXPECT_EQ(g_trace, std::vector<std::string>{});  // no second OnOpen
+    EXPECT_EQ(g_loads, 3);
+    EXPECT_EQ(ui->GetOpenedViewsWithIdentifier("PopupA").size(), 1u);
+    EXPECT_EQ(ui->GetOpenedViewsInLayer(EUILayer::Popup), (std::vector<BaseUIView*>{b, a}));
+    EXPECT_GT(a->transform().GetSiblingIndex(), b->transform().GetSiblingIndex());
+    EXPECT_EQ(ui->GetCurrentView(), a);
+    EXPECT_THROW(ui->Open<OtherView>("PopupA"), std::logic_error);
+    EXPECT_EQ(ui->GetOpenedViewsWithIdentifier("PopupA").size(), 1u);  // still open, once
+
+    // The open menu asked for again is uncovered, as on its first opening.
+    EXPECT_EQ(ui->Open("Menu"), menu);
+    UIManager::OnOpenedView.Remove(key);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"close PopupB", "close PopupA"}));
+    EXPECT_EQ(ui->GetOpenedViewsWithIdentifier("Menu").size(), 1u);
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(UIManagerTest, MenuOpenClosesPopupsBeforeItsOwnOpen) {
@@ -143,15 +179,15 @@ TEST_F(UIManagerTest, MenuOpenClosesPopupsBeforeItsOwnOpen) {
 }
 
 TEST_F(UIManagerTest, CloseByIdentifierTakesTheOldestOnTheLowestLayer) {
-    BaseUIView* first = ui->Open("PopupA");
-    BaseUIView* second = ui->Open("PopupA");
-    EXPECT_TRUE(ui->Close("PopupA"));
+    BaseUIView* first = ui->Open("Multi");
+    BaseUIView* second = ui->Open("Multi");
+    EXPECT_TRUE(ui->Close("Multi"));
     EXPECT_FALSE(first->gameObject().ActiveSelf());
     EXPECT_TRUE(second->gameObject().ActiveSelf());
     EXPECT_FALSE(ui->Close(*first));  // not open any more
     EXPECT_FALSE(ui->Close("Menu"));
     EXPECT_EQ(ui->GetCurrentView(), second);
-    ui->CloseAll("PopupA", false, {});
+    ui->CloseAll("Multi", false, {});
     EXPECT_EQ(ui->GetCurrentView(), nullptr);
 }
 

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ScreenRects.h"
+#include "game/Core/TutorialManager.h"
+#include "tests/e2e/GamePlayer.h"
+
+namespace {
+
+using e2e::DataFolder;
+using e2e::GameRun;
+
+constexpr const char* FINGER = "UIRoot/Menu/GameTutorialMenu/moveUnitTutorial/moveUnitTutorialFinger";
+
+std::optional<engine::Rect> OnScreen(GameRun& run, const std::string& path) {
+    engine::GameObject* go = run.World().FindByPath(path);
+    return go ? engine::ScreenRects::Of(*go) : std::nullopt;
+}
+
+// The drag hint's finger slides over the player's own board, from the swordsman's cell at the back
+// (slot 12) to the front middle cell (slot 2), where the player is asked to drop it.
+TEST(TutorialE2E, TheFingerSlidesFromTheSwordsmansCellToTheFrontMiddleCell) {
+    DataFolder data;
+    GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
+    player.Click("UIRoot/Menu/GameTutorialMenu/buyRangedButton");
+    ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), Quillfen::ETutorialStep::MoveUnit);
+
+    // One loop of the motion (1.5 s of sliding, 0.5 s of rest) as the player sees it.
+    std::vector<engine::Vec2> path;
+    run.RunUntil(
+        [&] {
+            if (auto r = OnScreen(run, FINGER)) path.push_back(r->Center());
+            return false;
+        },
+        110);
+    ASSERT_GT(path.size(), 100u) << "the finger is not shown";
+    auto from = OnScreen(run, "PlayerGrid/Slot12");
+    auto to = OnScreen(run, "PlayerGrid/Slot2");
+    ASSERT_TRUE(from && to);
+
+    size_t furthest = 0;
+    for (size_t i = 0; i < path.size(); ++i)
+        if ((path[i] - path[0]).SqrLength() > (path[furthest] - path[0]).SqrLength()) furthest = i;
+    EXPECT_TRUE(from->Contains(path[0])) << "starts at " << path[0].x << "," << path[0].y
+                                         << ", slot 12 is at " << from->Center().x << "," << from->Center().y;
+    EXPECT_TRUE(to->Contains(path[furthest])) << "ends at " << path[furthest].x << "," << path[furthest].y
+                                              << ", slot 2 is at " << to->Center().x << "," << to->Center().y;
+}
+
+// The first merge's new-unit popup: once it has popped in, one press on its OK closes it.
+TEST(TutorialE2E, TheNewUnitPopupsOkAnswersOnePressOnceThePopupStands) {
+    DataFolder data;
+    GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
+    const std::string menu = "UIRoot/Menu/GameTutorialMenu";
+    player.Click(menu + "/buyRangedButton");
+    player.DragCell(12, 2);
+    ASSERT_TRUE(player.Fight(menu + "/startButton"));
+    player.Click(menu + "/buyMeleeButton");
+    player.DragCell(12, 2);
+    const std::string popup = "UIRoot/Popup/MergeUnitPopup";
+    ASSERT_TRUE(run.IsActive(popup)) << "the merge made no new-unit popup";
+    player.Frames(60);  // its pop-in takes 0.75 s
+
+    auto ok = OnScreen(run, popup + "/card/okButton");
+    ASSERT_TRUE(ok);
+    for (auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
+        engine::PlatformEvent e;
+        e.kind = kind;
+        e.position = ok->Center();
+        run.Platform().Push(e);
+        player.Frames(1);
+    }
+    EXPECT_TRUE(run.RunUntil([&] { return !run.IsActive(popup); }, 30)) << "the press on OK did nothing";
+}
+
+}  // namespace
