@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/SkillTemplates.h"
-#include "game/Core/Unit/StateMachine/FreezeState.h"
 #include "game/Skill/BaseSkillLogic.h"
 #include "game/Skill/FlamethrowerSkillLogic.h"
+#include "game/Skill/FreezeSkillLogic.h"
 #include "game/Skill/RocketSkillLogic.h"
 #include "game/Skill/SkillData.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
@@ -131,7 +131,7 @@ TEST_F(SkillEffectsTest, FreezeHitsAndFreezesTheLivingButNotTheUnitItKills) {
     RunSeconds(2);
     EXPECT_TRUE(army[1]->IsFreezing());
     SetState(EGameState::Battle);
-    RunSeconds(FreezeState::FREEZE_DURATION - 0.2);
+    RunSeconds(FreezeSkillLogic::FREEZE_DURATION - 0.2);
     EXPECT_TRUE(army[1]->IsFreezing());
     RunSeconds(0.4);
     EXPECT_FALSE(army[1]->IsFreezing());

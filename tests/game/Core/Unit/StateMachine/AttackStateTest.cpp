@@ -3,8 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "game/Core/Unit/PooledEffect.h"
 #include "game/Core/Unit/StateMachine/MeleeAttackState.h"
 #include "game/Core/Unit/StateMachine/RangedAttackState.h"
+#include "game/Skill/FreezeSkillLogic.h"
+#include "game/Skill/SkillData.h"
+#include "game/Skill/SkillManager.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
 
 namespace Quillfen {
@@ -250,12 +254,43 @@ TEST_F(AttackStateTest, AnAttackStateWithoutALivingTargetWaits) {
     EXPECT_TRUE(engine::NearlyEqual(attacker.transform().Position(), at));
 }
 
+// The freeze skill as the skill manager holds it, with an ice-break effect of the test's own that stays
+// where it was put, so every break can be counted afterwards.
 class FreezeTest : public AttackStateTest {
 protected:
+    static constexpr const char* ICE = "Test/Ice";
+    static constexpr const char* FREEZE = "Test/FreezeSkill";
+
     FreezeTest() {
-        BaseUnit::hooks.breakIce = [this](BaseUnit& unit) { broken.push_back(&unit); };
+        engine::Templates::Register(ICE, [](engine::Transform* parent) -> engine::GameObject& {
+            auto& ice = engine::GameObject::Create("Ice", parent);
+            ice.AddComponent<PooledEffect>()._duration = 1000;
+            return ice;
+        });
+        engine::Templates::Register(FREEZE, [](engine::Transform* parent) -> engine::GameObject& {
+            auto& skill = engine::GameObject::Create("FreezeSkill", parent);
+            skill.AddComponent<FreezeSkillLogic>()._explostionPool = engine::Templates::Load(ICE);
+            return skill;
+        });
+        registered.insert(registered.end(), {ICE, FREEZE});
+        freezeRow.id = FreezeSkillLogic::ID;
+        freezeRow.skillLogicPf = engine::Templates::Load(FREEZE);
+        {
+            engine::World::BuildScope build(*world);
+            skills = &engine::GameObject::Create("SkillManager").AddComponent<SkillManager>();
+        }
+        skills->CreateSkillLogic(freezeRow);
     }
-    std::vector<BaseUnit*> broken;
+    // Where the ice broke, one entry per break.
+    std::vector<engine::Vec3> Broken() const {
+        std::vector<engine::Vec3> at;
+        for (Oxbrace::PooledObject* ice : pools->GetPool(*engine::Templates::Load(ICE)).ActiveObjects())
+            at.push_back(ice->transform().Position());
+        return at;
+    }
+
+    SkillData freezeRow;
+    SkillManager* skills = nullptr;
 };
 
 TEST_F(FreezeTest, AFrozenUnitWaitsOutTheSkillPhaseAndThawsThreeSecondsIntoTheFight) {
@@ -274,7 +309,7 @@ TEST_F(FreezeTest, AFrozenUnitWaitsOutTheSkillPhaseAndThawsThreeSecondsIntoTheFi
     EXPECT_STREQ(StateName(unit), "Attack");
     EXPECT_FALSE(unit.IsFreezing());
     EXPECT_FALSE(unit.Visual()->FreezeVFX()->ActiveSelf());
-    EXPECT_EQ(broken, (std::vector<BaseUnit*>{&unit}));
+    EXPECT_EQ(Broken(), std::vector<engine::Vec3>{unit.GetCenterPos()});
 }
 
 TEST_F(FreezeTest, AWinOrADeathEndsTheFreezeAndBreaksTheIce) {
@@ -291,7 +326,12 @@ TEST_F(FreezeTest, AWinOrADeathEndsTheFreezeAndBreaksTheIce) {
     RunSeconds(1);
     SetState(EGameState::Win);
     EXPECT_STREQ(StateName(winner), "Win");
-    EXPECT_EQ(broken, (std::vector<BaseUnit*>{&victim, &winner}));
+    const std::vector<engine::Vec3> broken = Broken();
+    ASSERT_EQ(broken.size(), 2u);
+    for (const BaseUnit* unit : {&victim, &winner})
+        EXPECT_TRUE(engine::NearlyEqual(broken[0], unit->GetCenterPos()) ||
+                    engine::NearlyEqual(broken[1], unit->GetCenterPos()))
+            << unit->UnitData()->id;
 }
 
 // A freeze that lands in the middle of a fight has no Battle change coming to start its thaw.
