@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "game/BonusLevel/BonusLevelManager.h"
+#include "game/Main/Define.h"
 #include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
@@ -37,7 +38,7 @@ void BonusLevelPopup::PlayButton_OnClick() {
         [self, opening](bool earned) {
             if (self) self->OnRewardResult(earned, opening);
         },
-        ADS_PLACEMENT);
+        Define::AdsPlacement::BONUS_LEVEL);
 }
 
 void BonusLevelPopup::OnRewardResult(bool earned, int opening) {
