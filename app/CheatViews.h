@@ -9,11 +9,12 @@ namespace app {
 // The development builds' cheat panel template and the debug console's pop-up.
 struct CheatViews {
     static constexpr const char* CONSOLE = "IngameDebugConsole";
-    // Lines the console's pop-up offers as buttons: the desktop build has no text entry.
+    // Lines the console's pop-up offers as buttons: the desktop build has no text entry. A command that
+    // shows nothing (cheat.checkDisplayCoin) gets no button.
     static constexpr const char* PRESET_LINES[] = {
         "help",          "cheat.coin 1000", "cheat.spawn Melee 1", "cheat.spawn Ranged 1",
         "cheat.speed 1", "cheat.speed 3",   "cheat.refillEnergy",  "cheat.daily",
-        "cheat.clear",   "iron.show",       "iron.hide",           "cheat.checkDisplayCoin",
+        "cheat.clear",   "iron.show",       "iron.hide",
     };
 
     static void Register();

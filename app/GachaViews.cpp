@@ -1,7 +1,6 @@
 #include "app/GachaViews.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "app/GameAssets.h"
@@ -33,16 +32,7 @@ constexpr float ROWS_BOTTOM = -520;  // the lowest a cell's centre may sit
 constexpr float MAX_ROW_HEIGHT = 150;
 constexpr float ROW_GAP = 14;
 
-// The odds as a player reads them: whole percents, one decimal below 10 %.
-std::string ChanceText(float ratio, float total) {
-    const float percent = total > 0 ? ratio * 100 / total : 0;
-    if (percent >= 10) return std::to_string(static_cast<int>(std::lround(percent))) + "%";
-    const int tenths = static_cast<int>(std::lround(percent * 10));
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
-}
-
-Quillfen::GachaItemView& Cell(Transform* parent, int index, float y, float height,
-                              const std::string& chance) {
+Quillfen::GachaItemView& Cell(Transform* parent, int index, float y, float height) {
     GameObject& node =
         Node(parent, "gachaItemView" + std::to_string(index), Anchor::Center(), {0, y}, {ROW_WIDTH, height});
     auto& cell = node.AddComponent<Quillfen::GachaItemView>();
@@ -54,10 +44,6 @@ Quillfen::GachaItemView& Cell(Transform* parent, int index, float y, float heigh
     Panel(&node.transform(), "face", Sprite::Rounded(24), palette::Card, Anchor::Stretch(), {}, {-16, -16})
         .raycastTarget = false;
     cell._unitInfoUI = &UnitInfoWidget(&node.transform(), Anchor::Center(), {-20, 0}, true, false);
-    Label& odds = Text(&node.transform(), "chanceText", chance, 44, palette::Accent, Anchor::Center(),
-                       {340, 0}, {160, 80});
-    odds.bold = true;
-    odds.raycastTarget = false;
     return cell;
 }
 
@@ -80,8 +66,6 @@ GameObject& BuildGachaPopup(Transform* parent) {
     CloseButtonWidget(c, view, Anchor::Center(), {420, 750});
 
     const auto& rows = table.GachaDatas();
-    float total = 0;
-    for (const auto& row : rows) total += row.ratio;
     // Cells keep their height while they fit and share the room evenly beyond that.
     const int count = static_cast<int>(rows.size());
     const float pitch = count > 1 ? std::min(MAX_ROW_HEIGHT + ROW_GAP,
@@ -89,8 +73,7 @@ GameObject& BuildGachaPopup(Transform* parent) {
                                   : MAX_ROW_HEIGHT + ROW_GAP;
     for (int i = 0; i < count; ++i) {
         const float y = ROWS_TOP - pitch * static_cast<float>(i);
-        view._gachaItemViews.emplace_back(
-            &Cell(c, i, y, pitch - ROW_GAP, ChanceText(rows[static_cast<size_t>(i)].ratio, total)));
+        view._gachaItemViews.emplace_back(&Cell(c, i, y, pitch - ROW_GAP));
     }
 
     Button& claim =

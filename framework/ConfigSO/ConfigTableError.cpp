@@ -4,8 +4,7 @@
 
 namespace Oxbrace {
 
-namespace {
-std::string Describe(const std::string& file, int row, int columnNumber, const std::string& column,
+std::string ConfigTableError::Describe(const std::string& file, int row, int columnNumber, const std::string& column,
                      const std::string& fault) {
     std::string text = file;
     if (row > 0) text += ", row " + std::to_string(row);
@@ -16,7 +15,6 @@ std::string Describe(const std::string& file, int row, int columnNumber, const s
     }
     return text + ": " + fault;
 }
-}  // namespace
 
 ConfigTableError::ConfigTableError(std::string file, int row, int columnNumber, std::string column,
                                    std::string fault)

@@ -12,6 +12,11 @@ public:
     // `row` 0 means the whole file; an empty `column` means the whole row.
     ConfigTableError(std::string file, int row, int columnNumber, std::string column, std::string fault);
 
+    // "file, row 3, column 2 \"hp\": fault", the form of every message about a table's cell, also of the
+    // warnings that do not stop a load.
+    static std::string Describe(const std::string& file, int row, int columnNumber, const std::string& column,
+                                const std::string& fault);
+
     const std::string& File() const { return _file; }
     int Row() const { return _row; }
     int ColumnNumber() const { return _columnNumber; }

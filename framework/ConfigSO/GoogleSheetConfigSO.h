@@ -17,9 +17,10 @@ namespace Oxbrace {
 // sheet import. The game loads the rows at start-up from the table's tab-separated file under assets/
 // (its TSV cache path), through the same conversion the import uses.
 //
-// A table is validated as a whole before it replaces the rows it had: the header must name every field
-// and no others, there must be at least one row, every cell must fit its field, ids must be unique, and
-// then the table's own checks (PrepareRows) run. The first fault throws ConfigTableError naming the
+// A table is validated as a whole before it replaces the rows it had: the header must name at least one
+// field (a missing column keeps its field's default and an unknown one is ignored, each with a warning),
+// there must be at least one row, every cell must fit its field, ids must be unique, and then the
+// table's own checks (PrepareRows) run. The first fault throws ConfigTableError naming the
 // file, row, column and fault, and the table keeps its previous rows.
 template <class T>
 class GoogleSheetConfigSO {
@@ -53,8 +54,7 @@ public:
 
     void LoadFromText(std::string_view tsvText, const std::string& source) {
         SheetTable table = GoogleSheetHelper::ParseTSV(tsvText, source);
-        GoogleSheetHelper::CheckHeaderNamesFields<T>(table);
-        GoogleSheetHelper::CheckHeaderHasNoUnknownColumns<T>(table);
+        GoogleSheetHelper::CheckColumns<T>(table);
         if (table.rows.empty()) throw ConfigTableError(source, 2, 0, "", "the table has no rows");
         std::vector<T> rows = GoogleSheetHelper::BindRows<T>(table, GoogleSheetHelper::ToJsonRows(table));
         CheckUniqueIds(rows, table);

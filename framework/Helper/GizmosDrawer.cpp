@@ -141,6 +141,8 @@ void GizmosDrawer::DrawGizmoCube(const engine::Transform& transform, Vec3 offset
         DebugLineOverlay::AddFilledPolygon({corners.begin(), corners.end()}, color);
 }
 
+void GizmosDrawer::DrawHandlesBounds(const engine::Rect& /*bounds*/, Color /*color*/) {}
+
 void GizmosDrawer::DrawSolidRectangle(Vec3 /*position*/, Vec3 /*size*/, Color /*borderColor*/,
                                       Color /*solidColor*/) {}
 

@@ -40,6 +40,9 @@ struct GizmosDrawer {
     // A box of cubeSize centred at offset in the transform's space: its outline, or filled.
     static void DrawGizmoCube(const engine::Transform& transform, engine::Vec3 offset, engine::Vec3 cubeSize,
                               bool wireOnly = true, engine::Color color = engine::Color::White());
+    // Editor handles only: nothing to draw in the running game. Bounds are world rectangles, as a
+    // collider's or renderer's.
+    static void DrawHandlesBounds(const engine::Rect& bounds, engine::Color color);
     // Editor handles only: nothing to draw in the running game.
     static void DrawSolidRectangle(engine::Vec3 position, engine::Vec3 size, engine::Color borderColor,
                                    engine::Color solidColor);

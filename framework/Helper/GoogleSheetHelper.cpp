@@ -6,6 +6,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/core/Debug.h"
+
 namespace Oxbrace {
 
 namespace fs = std::filesystem;
@@ -99,6 +101,35 @@ SheetTable GoogleSheetHelper::ParseTSV(std::string_view tsvText, std::string sou
         table.rows.push_back({static_cast<int>(i) + 1, std::move(cells)});
     }
     return table;
+}
+
+void GoogleSheetHelper::CheckColumns(const SheetTable& table, const std::vector<std::string>& fields) {
+    auto isField = [&](const std::string& name) {
+        for (const std::string& field : fields)
+            if (field == name) return true;
+        return false;
+    };
+    bool namesAField = false;
+    for (const std::string& name : table.header) namesAField = namesAField || (!name.empty() && isField(name));
+    if (!namesAField) {
+        std::string expected;
+        for (const std::string& field : fields) expected += (expected.empty() ? "" : ", ") + field;
+        throw ConfigTableError(table.source, 1, 0, "",
+                               "the header names none of the table's columns (" + expected + ")");
+    }
+    for (const std::string& field : fields) {
+        if (table.ColumnNumber(field) != 0) continue;
+        engine::Debug::Log("warning: " + ConfigTableError::Describe(table.source, 1, 0, field,
+                                                                    "the header has no column of this name; "
+                                                                    "every row keeps the field's default"));
+    }
+    for (size_t i = 0; i < table.header.size(); ++i) {
+        const std::string& name = table.header[i];
+        if (name.empty() || isField(name)) continue;
+        engine::Debug::Log("warning: " + ConfigTableError::Describe(table.source, 1, static_cast<int>(i) + 1, name,
+                                                                    "no field of the table has this name; "
+                                                                    "the column is ignored"));
+    }
 }
 
 engine::json::Json GoogleSheetHelper::ToJsonRows(const SheetTable& table) {

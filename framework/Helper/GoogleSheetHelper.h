@@ -43,31 +43,14 @@ public:
     // the old one); an empty path writes nothing. Throws std::runtime_error naming the file.
     static void TryWriteTextToFile(const std::string& path, std::string_view text);
 
-    // Every field of the row type must have its column, else the text is some other table (or not a
-    // table at all, such as a sign-in page).
+    // The header read against the row type's fields: a field without a column keeps its default in every
+    // row, and a column that names no field is ignored; each is said in one warning line naming the file
+    // and the column. A header that names none of the fields is some other text (another sheet, a sign-in
+    // page) and throws ConfigTableError.
+    static void CheckColumns(const SheetTable& table, const std::vector<std::string>& fields);
     template <class T>
-    static void CheckHeaderNamesFields(const SheetTable& table) {
-        for (const std::string& field : SheetRowBinder::FieldNames<T>()) {
-            if (table.ColumnNumber(field) == 0) {
-                throw ConfigTableError(table.source, 1, 0, field, "the header has no column of this name");
-            }
-        }
-    }
-
-    // A header cell that names no field is most likely a misspelt one whose values would be dropped.
-    template <class T>
-    static void CheckHeaderHasNoUnknownColumns(const SheetTable& table) {
-        const std::vector<std::string> fields = SheetRowBinder::FieldNames<T>();
-        for (size_t i = 0; i < table.header.size(); ++i) {
-            const std::string& name = table.header[i];
-            if (name.empty()) continue;
-            bool known = false;
-            for (const std::string& field : fields) known = known || field == name;
-            if (!known) {
-                throw ConfigTableError(table.source, 1, static_cast<int>(i) + 1, name,
-                                       "no field of the table has this name");
-            }
-        }
+    static void CheckColumns(const SheetTable& table) {
+        CheckColumns(table, SheetRowBinder::FieldNames<T>());
     }
 
     // The typed rows of `rows` (ToJsonRows of `table`); the first cell that does not fit stops it.
@@ -93,7 +76,7 @@ public:
         std::string url = BuildExportUrl(baseUrl, sheetId, gridId);
         std::string tsv = LoadTextFromWeb(fetch, url);
         SheetTable table = ParseTSV(tsv, url);
-        CheckHeaderNamesFields<T>(table);
+        CheckColumns<T>(table);
         engine::json::Json rows = ToJsonRows(table);
         std::vector<T> typed = BindRows<T>(table, rows);
         TryWriteTextToFile(tsvCachePath, tsv);

@@ -63,18 +63,12 @@ engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Ve
 }
 
 engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Vec3 eulerAngles) {
-    engine::Vec3 v = point - pivot;
-    auto turn = [](float& a, float& b, float degrees) {  // a toward b by degrees
-        const float r = degrees * MathUtils::DEG_TO_RAD;
-        const float c = std::cos(r), s = std::sin(r);
-        const float na = c * a - s * b, nb = s * a + c * b;
-        a = na;
-        b = nb;
-    };
-    turn(v.x, v.y, eulerAngles.z);
-    turn(v.y, v.z, eulerAngles.x);
-    turn(v.z, v.x, eulerAngles.y);
-    return pivot + v;
+    return RotatePointAroundPivot(point, pivot, engine::Quaternion::Euler(eulerAngles));
+}
+
+engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot,
+                                                  const engine::Quaternion& rotation) {
+    return pivot + rotation * (point - pivot);
 }
 
 engine::Vec2 VectorHelper::RotateVector2(engine::Vec2 vector, float angle) {

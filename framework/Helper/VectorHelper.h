@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vec.h"
 
 namespace Oxbrace {
@@ -31,6 +32,8 @@ struct VectorHelper {
     static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, float angle);
     // Turned about pivot by Euler angles in degrees, applied about z, then x, then y; z is kept.
     static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Vec3 eulerAngles);
+    static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot,
+                                               const engine::Quaternion& rotation);
     static engine::Vec2 RotateVector2(engine::Vec2 vector, float angle);
 
     static bool Approximately(float a, float b, float tolerance);

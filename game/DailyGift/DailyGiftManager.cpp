@@ -65,7 +65,7 @@ bool DailyGiftManager::ClaimToday() {
     bool shown = false;
     ViewOpener::OpenIfExists(Define::UIName::REWARD_POPUP, [&](Oxbrace::BaseUIView* view) {
         if (auto* popup = dynamic_cast<RewardPopup*>(view)) {
-            popup->Init(reward, false, ADS_PLACEMENT);
+            popup->Init(reward, false, Define::AdsPlacement::DAILY_GIFT);
             shown = true;
         }
     });

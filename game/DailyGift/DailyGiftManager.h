@@ -18,7 +18,6 @@ class DailyGiftManager : public Oxbrace::SingletonMono<DailyGiftManager>, public
 public:
     static constexpr int UNLOCK_LEVEL = 0;
     static constexpr const char* SAVE_KEY = "DailyBonusManager";
-    static constexpr const char* ADS_PLACEMENT = "DailyGift";
 
     struct SaveData {
         int claimCount = 0;     // gifts claimed so far: the index of the next row

@@ -22,11 +22,13 @@ std::string Trim(const std::string& s) {
 
 void GachaConfigSO::PrepareRows(std::vector<GachaData>& rows, const Oxbrace::SheetTable& table) {
     if (!_unitConfigSO) throw std::logic_error("gacha table: the unit table must be set before the gacha rows load");
+    bool anyCanWin = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         GachaData& row = rows[i];
-        // A zero weight would never be drawn and a negative one would skew every other row's odds.
-        if (!std::isfinite(row.ratio) || row.ratio <= 0)
-            throw table.ErrorAt(i, "ratio", "the weight must be a positive number");
+        // A negative weight would take odds away from the rows before it.
+        if (!std::isfinite(row.ratio) || row.ratio < 0)
+            throw table.ErrorAt(i, "ratio", "the weight must be 0 or more");
+        anyCanWin = anyCanWin || row.ratio > 0;
         row.unitIdList.clear();
         std::stringstream ids(row.unitIds);
         std::string id;
@@ -39,18 +41,31 @@ void GachaConfigSO::PrepareRows(std::vector<GachaData>& rows, const Oxbrace::She
         }
         if (row.unitIdList.empty()) throw table.ErrorAt(i, "unitIds", "the row names no unit");
     }
+    if (!anyCanWin)
+        throw table.ErrorAt(rows.size() - 1, "ratio", "every weight is 0, so no row could ever win");
+}
+
+float GachaConfigSO::TotalWeight() const {
+    float total = 0;
+    for (const GachaData& row : _datas) total += row.ratio;
+    return total;
 }
 
 const GachaData& GachaConfigSO::DrawRow() const {
     if (_datas.empty()) throw std::logic_error("gacha table: no rows are loaded to draw from");
-    double total = 0;
-    for (const GachaData& row : _datas) total += row.ratio;
-    double pick = static_cast<double>(engine::Random::Range(0.0f, 1.0f)) * total;
+    return RowAt(engine::Random::Range(0.0f, TotalWeight()));
+}
+
+const GachaData& GachaConfigSO::RowAt(float draw) const {
+    if (_datas.empty()) throw std::logic_error("gacha table: no rows are loaded to draw from");
+    float runningSum = 0;
+    const GachaData* lastThatCanWin = &_datas.back();
     for (const GachaData& row : _datas) {
-        if (pick < row.ratio) return row;
-        pick -= row.ratio;
+        runningSum += row.ratio;
+        if (draw < runningSum) return row;
+        if (row.ratio > 0) lastThatCanWin = &row;
     }
-    return _datas.back();  // a draw of exactly 1 lands past the last edge
+    return *lastThatCanWin;
 }
 
 const std::string& GachaConfigSO::DrawUnitId() const {

@@ -14,8 +14,8 @@
 namespace Quillfen {
 
 // Hits and freezes up to TARGET_COUNT random living enemies when its animation reaches "Freeze". The
-// frozen units stand in ice until FREEZE_DURATION seconds into the fight (the freeze state's own
-// clock); the ice-break effect they show on thawing comes from ExplosionPool.
+// frozen units stand in ice until FREEZE_DURATION seconds into the fight; the freeze state finds this
+// skill under ID and takes the ice-break effect they show on thawing from ExplosionPool.
 class FreezeSkillLogic : public BaseSkillLogic {
 public:
     static constexpr int TARGET_COUNT = 3;

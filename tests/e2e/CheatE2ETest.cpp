@@ -167,6 +167,19 @@ TEST_F(CheatE2E, PanelButtonsAndConsoleCommandsDriveTheGame) {
     Quillfen::PVPManager::OnEnergyChanged.Remove(energyKey);
     EXPECT_EQ(energyEvents, 0);
 
+    // The coin check reads the balance and does nothing with it: no line, no change.
+    {
+        std::vector<std::string> said;
+        engine::ListenerKey key = engine::Debug::onLog.Add([&](const std::string& m, bool) { said.push_back(m); });
+        const int coin = profile.Coin();
+        const int shown = profile.DisplayCoin();
+        EXPECT_TRUE(DebugConsole::Run("cheat.checkDisplayCoin"));
+        engine::Debug::onLog.Remove(key);
+        EXPECT_EQ(said, std::vector<std::string>{});
+        EXPECT_EQ(profile.Coin(), coin);
+        EXPECT_EQ(profile.DisplayCoin(), shown);
+    }
+
     EXPECT_TRUE(DebugConsole::Run("cheat.speed 2.5"));
     EXPECT_EQ(engine::Time::TimeScale(), 2.5f);
 

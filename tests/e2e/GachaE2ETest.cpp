@@ -3,7 +3,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
@@ -43,6 +45,11 @@ TEST(GachaE2E, TheChestButtonGivesTheUnitOfTheCellTheRollStopsOn) {
     Oxbrace::BaseUIView* shown = nullptr;
     ASSERT_TRUE(ui.IsSpecificViewShown(UIName::GACHA_POPUP, &shown));
     auto& popup = dynamic_cast<Quillfen::GachaPopup&>(*shown);
+    // The cells show their units and nothing of the odds.
+    std::vector<engine::Label*> texts;
+    popup.gameObject().GetComponentsInChildren(texts);
+    for (const engine::Label* text : texts)
+        EXPECT_EQ(text->text.find('%'), std::string::npos) << text->gameObject().Name() << ": " << text->text;
 
     std::map<std::string, int> board = UnitsOnBoard();
     player.Click(GACHA + "/card/claimButton");

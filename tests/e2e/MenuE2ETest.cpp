@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Label.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +74,37 @@ TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     player.Frames(120);
     EXPECT_EQ(menu->ChainRuns(), chains + 1);
     EXPECT_FALSE(Oxbrace::UIManager::I()->IsSpecificViewShown("FaderUI"));
+}
+
+// Start pressed in either menu while the network is down says so and starts nothing; once the network
+// is back, the same press starts the fight.
+TEST(MenuE2E, StartWithoutANetworkSaysSoInBothMenus) {
+    DataFolder data;
+    GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
+    const std::string message = "UIRoot/AlwaysOnTop/MessagePopup/card";
+    auto startOffline = [&](const std::string& startButton) {
+        SCOPED_TRACE(startButton);
+        engine::Device::ForceNetwork(false);
+        player.Frames(90);  // the connection is looked at once a second
+        player.Click(startButton);
+        ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(message + "/okButton"); }, 120)) << "no message";
+        EXPECT_EQ(run.World().FindByPath(message + "/messageText")->GetComponent<engine::Label>()->text,
+                  "Internet not available");
+        player.Frames(60);
+        EXPECT_EQ(player.State(), EGameState::Home);
+        player.Click(message + "/okButton");
+        ASSERT_TRUE(run.RunUntil([&] { return !run.IsActive(message); }, 120));
+        engine::Device::ForceNetwork(true);
+        player.Frames(90);
+    };
+
+    startOffline("UIRoot/Menu/GameTutorialMenu/startButton");
+    player.PlayThroughTheTutorial();
+    startOffline(GROUP + "/startButton");
+    player.Click(GROUP + "/startButton");
+    EXPECT_TRUE(run.RunUntil([&] { return player.State() != EGameState::Home; }, 120)) << "no fight online";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
@@ -29,6 +30,20 @@ const std::string MENU = "UIRoot/Menu/GameMenu/buttonGroup";
 const std::string OFFER_BUTTON = "BattleCanvas/skillsOfferButton";
 const std::string OFFER_POPUP = "UIRoot/Popup/SkillsOfferPopup";
 
+// Every unit of both sides where it stands and with the hit points it has.
+struct Field {
+    std::map<Quillfen::BaseUnit*, std::pair<engine::Vec3, int>> units;
+    bool operator==(const Field&) const = default;
+};
+Field FieldNow() {
+    Field field;
+    for (const Quillfen::Grid* grid :
+         {Quillfen::GameManager::I()->playerGrid.Get(), Quillfen::GameManager::I()->enemyGrid.Get()})
+        for (const engine::Ref<Quillfen::BaseUnit>& unit : grid->GetAllUnits())
+            if (unit) field.units[unit.Get()] = {unit->transform().Position(), unit->Hp.Value()};
+    return field;
+}
+
 std::map<Quillfen::BaseUnit*, int> LivingEnemies() {
     std::map<Quillfen::BaseUnit*, int> hp;
     for (const auto& slot : Quillfen::GameManager::I()->enemyGrid->Slots())
@@ -38,7 +53,8 @@ std::map<Quillfen::BaseUnit*, int> LivingEnemies() {
 }
 
 // From the fifth level on, a battle offers the skills some seconds in: the bouncing button opens the
-// offer, its ad runs every skill on the enemy army, locked ones included, and the fight goes on.
+// offer, which holds the fight still while it is open and lets it go on when closed; its ad runs every
+// skill on the enemy army, locked ones included, and the fight goes on.
 TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
@@ -84,6 +100,19 @@ TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
     }
     EXPECT_GT(moved, 50) << "the skills offer button stood still";
     ASSERT_EQ(player.State(), EGameState::Battle) << "the fight ended before the offer was taken";
+
+    // The offer holds the fight still while it is open, and closing it lets the fight go on.
+    player.Click(OFFER_BUTTON, true);
+    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(OFFER_POPUP + "/card/closeButton"); }, 120));
+    const Field paused = FieldNow();
+    player.Frames(2 * 60);
+    EXPECT_TRUE(FieldNow() == paused) << "the fight went on behind the open offer";
+    player.Click(OFFER_POPUP + "/card/closeButton");
+    ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 120));
+    EXPECT_TRUE(run.RunUntil([&] { return !(FieldNow() == paused); }, 2 * 60)) << "the fight stayed still";
+    ASSERT_EQ(player.State(), EGameState::Battle);
+
+    // Taken again, the offer's ad runs the skills.
     player.Click(OFFER_BUTTON, true);
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(OFFER_POPUP + "/card/adsButton"); }, 120));
     const std::map<Quillfen::BaseUnit*, int> before = LivingEnemies();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Image.h"
+#include "framework/Save/SaveFileStore.h"
 #include "framework/Save/SaveManager.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/LoadingUI.h"
@@ -52,6 +55,60 @@ TEST(StartupE2E, StartsThroughTheLoadingScreenAndKeepsProgressAcrossRuns) {
         ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
         EXPECT_EQ(Quillfen::UserData::I()->Coin(), 1534);
     }
+}
+
+// Every record is registered, and so stored, in the game's fixed order, each written by its own owner
+// (a record the build lacked would be kept as the empty text it came with).
+TEST(StartupE2E, TheSaveHoldsEveryRecordInTheFixedOrder) {
+    DataFolder data;
+    {
+        GameRun run(data);
+        ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+        run.Quit();
+    }
+    const auto stored = Oxbrace::SaveFileStore(data.path, "e2e-device-0001").Load();
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : stored) {
+        keys.push_back(key);
+        EXPECT_FALSE(text.empty()) << key;
+    }
+    const std::vector<std::string> order = {
+        "AdsManagerMax",   "UserData",      "SoundManager",        "DailyBonusManager", "AchievementManager",
+        "MapManager",      "SkillManager",  "ShopManager",         "BossModeManager",   "GameAnalytics",
+        "NotificationManager", "PVPManager", "BonusLevelManager", "TutorialManager"};
+    EXPECT_EQ(keys, order);
+}
+
+// A first start begins a new day once; another start on the same calendar day begins none, and a start
+// on the next day one again.
+TEST(StartupE2E, ANewDayComesOnceOnTheFirstStartAndNotAgainThatDay) {
+    engine::ManualWallClock clock{engine::DateTime{2024, 5, 1, 9, 0, 0}};
+    int newDays = 0;
+    struct Listening {
+        explicit Listening(engine::ManualWallClock& clock, int& count)
+            : key(Quillfen::UserData::OnNewDay.Add([&count] { ++count; })) {
+            engine::Time::SetWallClock(&clock);
+        }
+        ~Listening() {
+            Quillfen::UserData::OnNewDay.Remove(key);
+            engine::Time::SetWallClock(nullptr);
+        }
+        engine::ListenerKey key;
+    } listening(clock, newDays);
+    DataFolder data;
+    auto start = [&] {
+        GameRun run(data);
+        ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+        run.Quit();
+    };
+    start();
+    EXPECT_EQ(newDays, 1) << "first start";
+    clock.AdvanceSeconds(10 * 3600);  // 19:00, the same day
+    start();
+    EXPECT_EQ(newDays, 1) << "same day";
+    clock.AdvanceSeconds(6 * 3600);  // 01:00 the next day
+    start();
+    EXPECT_EQ(newDays, 2) << "next day";
 }
 
 TEST(StartupE2E, WithoutANetworkItSaysSoAndQuitsWhenTheMessageCloses) {

@@ -35,8 +35,7 @@ std::string ExportTarget(const std::string& sheetId, const std::string& gridId) 
     return "/spreadsheets/d/" + sheetId + "/export?gid=" + gridId + "&format=tsv";
 }
 
-// The tool run against a server of our own, importing into a scratch assets folder that starts with the
-// shipped unit table and a placeholder level table.
+// The tool run against a server of our own, importing into a scratch copy of the shipped assets folder.
 class SheetImport : public testing::Test {
 protected:
     void SetUp() override {
@@ -47,8 +46,7 @@ protected:
         buffer.push_back('\0');
         ASSERT_NE(mkdtemp(buffer.data()), nullptr);
         _root = buffer.data();
-        Write(_root / "assets" / "config" / "units.tsv", Read(SHIPPED / "units.tsv"));
-        Write(_root / "assets" / "config" / "levels.tsv", "placeholder");
+        fs::copy(SHIPPED.parent_path(), _root / "assets", fs::copy_options::recursive);
     }
     void TearDown() override {
         std::error_code ec;
@@ -66,7 +64,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path Table(const char* name) const { return _root / "assets" / "config" / name; }
+    fs::path Table(const std::string& name) const { return _root / "assets" / "config" / name; }
 
     LocalHttpServer _server;
     fs::path _root;
@@ -92,6 +90,45 @@ TEST_F(SheetImport, WritesTheTableAndItsJsonCache) {
     EXPECT_EQ(Read(Table("levels.tsv")), levels);
 }
 
+// Every table the game reads from assets/config is imported by its file's name, checked against the other
+// tables already there.
+TEST_F(SheetImport, EveryTableOfTheGameImportsByItsName) {
+    const char* const names[] = {"units",         "levels",         "achievements",     "daily_gifts",
+                                 "bosses",        "bonus_levels",   "maps",             "gacha",
+                                 "skills",        "pvp_top_ranks",  "pvp_normal_ranks", "pvp_player_names",
+                                 "pvp_rewards"};
+    int grid = 100;
+    for (const std::string name : names) {
+        const std::string gridId = std::to_string(++grid);
+        const std::string sheet = Read(SHIPPED / (name + ".tsv"));
+        ASSERT_FALSE(sheet.empty()) << name;
+        _server.SetAnswer(ExportTarget("SHEET", gridId), {200, "text/tab-separated-values", sheet});
+        Write(Table(name + ".tsv"), "to be replaced");
+
+        EXPECT_EQ(Run(name, gridId), 0) << name << ": " << _output;
+        EXPECT_NE(_output.find("wrote "), std::string::npos) << name << ": " << _output;
+        EXPECT_EQ(Read(Table(name + ".tsv")), sheet) << name;
+    }
+}
+
+// A sheet that lacks a column or has one too many is imported with a warning for each; its rows keep
+// the missing field's default.
+TEST_F(SheetImport, AMissingOrUnknownColumnIsAWarningNotAFailure) {
+    const std::string levels =
+        "id\tenemyGridStr\tstatScale\tnotes\n1\t,,K1,, ,,,, ,,V1,,\t1\teasy\n2\t,,K2,, ,,,, ,,V1,,\t1.2\t\n";
+    _server.SetAnswer(ExportTarget("SHEET", "9"), {200, "text/tab-separated-values", levels});
+
+    ASSERT_EQ(Run("levels", "9"), 0) << _output;
+    EXPECT_EQ(Read(Table("levels.tsv")), levels);
+    EXPECT_NE(_output.find("warning: " + _server.BaseUrl() + ExportTarget("SHEET", "9") +
+                           ", row 1, column \"isBoss\": the header has no column of this name"),
+              std::string::npos)
+        << _output;
+    EXPECT_NE(_output.find("column 4 \"notes\": no field of the table has this name; the column is ignored"),
+              std::string::npos)
+        << _output;
+}
+
 TEST_F(SheetImport, FailedImportLeavesTheTableUntouched) {
     struct Case {
         const char* name;
@@ -106,7 +143,7 @@ TEST_F(SheetImport, FailedImportLeavesTheTableUntouched) {
          "units",
          "1",
          {200, "text/html", "<!DOCTYPE html>\n<html>Sign in</html>\n"},
-         "the header has no column of this name"},
+         "the header names none of the table's columns"},
         {"server error",
          "levels",
          "2",
@@ -129,10 +166,10 @@ TEST_F(SheetImport, FailedImportLeavesTheTableUntouched) {
     for (const auto& c : cases) {
         _server.SetAnswer(ExportTarget("SHEET", c.gridId), c.answer);
         std::string file = std::string(c.table) + ".tsv";
-        std::string before = Read(Table(file.c_str()));
+        std::string before = Read(Table(file));
         EXPECT_EQ(Run(c.table, c.gridId), 1) << c.name << ": " << _output;
         EXPECT_NE(_output.find(c.message), std::string::npos) << c.name << ": " << _output;
-        EXPECT_EQ(Read(Table(file.c_str())), before) << c.name;
+        EXPECT_EQ(Read(Table(file)), before) << c.name;
     }
     EXPECT_FALSE(fs::exists(Table("units.tsv.tmp")));
 }
@@ -140,8 +177,9 @@ TEST_F(SheetImport, FailedImportLeavesTheTableUntouched) {
 TEST_F(SheetImport, UsageErrorsSayWhatIsMissing) {
     EXPECT_EQ(Run("units", "''"), 2);
     EXPECT_NE(_output.find("--grid-id is required"), std::string::npos) << _output;
-    EXPECT_EQ(Run("bosses", "1"), 2);
-    EXPECT_NE(_output.find("unknown table \"bosses\""), std::string::npos) << _output;
+    EXPECT_EQ(Run("heroes", "1"), 2);
+    EXPECT_NE(_output.find("unknown table \"heroes\""), std::string::npos) << _output;
+    EXPECT_NE(_output.find("one of units, levels,"), std::string::npos) << _output;
 }
 
 TEST_F(SheetImport, HelpPrintsTheUsageAndSucceeds) {

@@ -1,11 +1,13 @@
 // sheet-import: downloads one sheet of the game's spreadsheet and, when it is a valid table, writes it
 // as the table's tab-separated file under assets/config (and the JSON cache when asked).
 //
-//   sheet-import units|levels --sheet-id ID --grid-id ID [--base-url URL] [--assets DIR] [--json-cache FILE]
+//   sheet-import TABLE --sheet-id ID --grid-id ID [--base-url URL] [--assets DIR] [--json-cache FILE]
 //   sheet-import --help
 //
+// TABLE is the name of the table's file under assets/config without ".tsv" (units, levels, skills, ...).
 // Nothing is written unless the download answered 200 and every row of the text passed the same
-// checks the game runs at start-up; the levels are checked against the unit table already in DIR.
+// checks the game runs at start-up; a table that names units, maps or levels is checked against those
+// tables as they already are in DIR.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,11 +15,23 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Assets.h"
 #include "framework/Helper/GoogleSheetHelper.h"
+#include "game/Achievement/AchievementConfigSO.h"
+#include "game/BonusLevel/BonusLevelConfigSO.h"
+#include "game/BossMode/BossModeConfigSO.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
+#include "game/DailyGift/DailyGiftConfigSO.h"
+#include "game/Map/MapConfigSO.h"
+#include "game/Offer/GachaConfigSO.h"
+#include "game/PVP/PVPNormalRankConfigSO.h"
+#include "game/PVP/PVPPlayerNameConfigSO.h"
+#include "game/PVP/PVPRewardConfigSO.h"
+#include "game/PVP/PVPTopRankConfigSO.h"
+#include "game/Skill/SkillConfigSO.h"
 #include "tools/sheet-import/CurlTextFetcher.h"
 
 namespace {
@@ -26,7 +40,7 @@ constexpr int EXIT_IMPORT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE =
-    "usage: sheet-import units|levels --sheet-id ID --grid-id ID [--base-url URL] [--assets DIR] "
+    "usage: sheet-import TABLE --sheet-id ID --grid-id ID [--base-url URL] [--assets DIR] "
     "[--json-cache FILE]\n"
     "  --base-url    the spreadsheet service (default $QUILLFEN_SHEET_BASE_URL, else "
     "https://docs.google.com)\n"
@@ -62,8 +76,8 @@ bool Parse(int argc, char** argv, Options& options, std::string& problem) {
         }
         options.values[std::string(arg)] = argv[++i];
     }
-    if (options.table != "units" && options.table != "levels") {
-        problem = options.table.empty() ? "no table given" : "unknown table \"" + options.table + "\"";
+    if (options.table.empty()) {
+        problem = "no table given";
         return false;
     }
     for (const char* required : {"--sheet-id", "--grid-id"}) {
@@ -80,21 +94,113 @@ std::string Value(Options& options, const std::string& name, const std::string& 
     return found == options.values.end() || found->second.empty() ? fallback : found->second;
 }
 
-template <class Table>
-void Import(Table& table, Options& options, const SheetImport::CurlTextFetcher& fetcher) {
-    table.SetSheetId(options.values["--sheet-id"]);
-    table.SetGridId(options.values["--grid-id"]);
-    std::string jsonCache = Value(options, "--json-cache", "");
-    if (!jsonCache.empty()) table.SetJsonCachePath(std::filesystem::absolute(jsonCache).string());
+// One import run: the switches, the download, and the tables the imported one is checked against, each
+// read from the assets folder the first time a table needs it.
+class Importer {
+public:
+    Importer(Options& options, const SheetImport::CurlTextFetcher& fetcher) : _options(options), _fetcher(fetcher) {}
 
-    const char* envBase = std::getenv("QUILLFEN_SHEET_BASE_URL");
-    std::string base = Value(options, "--base-url",
-                             envBase && *envBase ? envBase : Oxbrace::GoogleSheetHelper::DEFAULT_BASE_URL);
-    table.Import([&](const std::string& url) { return fetcher.Fetch(url); }, base);
-    std::cout << "sheet-import: wrote " << engine::Assets::PathOf(table.TsvCachePath()) << " ("
-              << table.Datas().size() << " rows)";
-    if (!jsonCache.empty()) std::cout << " and " << table.JsonCachePath();
-    std::cout << "\n";
+    template <class Table>
+    void Import(Table& table) {
+        table.SetSheetId(_options.values["--sheet-id"]);
+        table.SetGridId(_options.values["--grid-id"]);
+        std::string jsonCache = Value(_options, "--json-cache", "");
+        if (!jsonCache.empty()) table.SetJsonCachePath(std::filesystem::absolute(jsonCache).string());
+
+        const char* envBase = std::getenv("QUILLFEN_SHEET_BASE_URL");
+        std::string base = Value(_options, "--base-url",
+                                 envBase && *envBase ? envBase : Oxbrace::GoogleSheetHelper::DEFAULT_BASE_URL);
+        table.Import([&](const std::string& url) { return _fetcher.Fetch(url); }, base);
+        std::cout << "sheet-import: wrote " << engine::Assets::PathOf(table.TsvCachePath()) << " ("
+                  << table.Datas().size() << " rows)";
+        if (!jsonCache.empty()) std::cout << " and " << table.JsonCachePath();
+        std::cout << "\n";
+    }
+
+    const Quillfen::UnitConfigSO& Units() {
+        if (!_units.IsInit()) {
+            _units.Load();
+            _units.Init();
+        }
+        return _units;
+    }
+    const Quillfen::MapConfigSO& Maps() {
+        if (_maps.Datas().empty()) _maps.Load();
+        return _maps;
+    }
+    const Quillfen::LevelConfigSO& Levels() {
+        if (_levels.Datas().empty()) {
+            _levels.SetUnitConfigSO(&Units());
+            _levels.Load();
+        }
+        return _levels;
+    }
+
+private:
+    Options& _options;
+    const SheetImport::CurlTextFetcher& _fetcher;
+    Quillfen::UnitConfigSO _units;
+    Quillfen::MapConfigSO _maps;
+    Quillfen::LevelConfigSO _levels;
+};
+
+// The name of a table is its file's name under assets/config without ".tsv".
+std::string NameOf(std::string_view tsvPath) {
+    std::string_view name = tsvPath.substr(tsvPath.rfind('/') + 1);
+    return std::string(name.substr(0, name.rfind(".tsv")));
+}
+
+struct TableImport {
+    std::string name;
+    void (*run)(Importer& importer);
+};
+
+template <class Table, class Prepare>
+TableImport Entry(Prepare) {
+    return {NameOf(Table::TSV_PATH), [](Importer& importer) {
+                Table table;
+                Prepare{}(table, importer);
+                importer.Import(table);
+            }};
+}
+
+// Every table the game loads from assets/config, with what its rows are checked against.
+const std::vector<TableImport>& Tables() {
+    using namespace Quillfen;
+    auto alone = [](auto&, Importer&) {};
+    auto withUnits = [](auto& table, Importer& importer) { table.SetUnitConfigSO(&importer.Units()); };
+    static const std::vector<TableImport> tables = {
+        Entry<UnitConfigSO>(alone),
+        Entry<LevelConfigSO>(withUnits),
+        Entry<AchievementConfigSO>(withUnits),
+        Entry<DailyGiftConfigSO>(withUnits),
+        Entry<BossModeConfigSO>(withUnits),
+        Entry<BonusLevelConfigSO>(withUnits),
+        Entry<MapConfigSO>(alone),
+        Entry<GachaConfigSO>(withUnits),
+        Entry<SkillConfigSO>(alone),
+        Entry<PVPTopRankConfigSO>(withUnits),
+        Entry<PVPNormalRankConfigSO>(
+            [](PVPNormalRankConfigSO& table, Importer& importer) { table.SetLevelConfigSO(&importer.Levels()); }),
+        Entry<PVPPlayerNameConfigSO>(alone),
+        Entry<PVPRewardConfigSO>([](PVPRewardConfigSO& table, Importer& importer) {
+            table.SetUnitConfigSO(&importer.Units());
+            table.SetMapConfigSO(&importer.Maps());
+        }),
+    };
+    return tables;
+}
+
+const TableImport* FindTable(const std::string& name) {
+    for (const TableImport& table : Tables())
+        if (table.name == name) return &table;
+    return nullptr;
+}
+
+std::string TableNames() {
+    std::string names;
+    for (const TableImport& table : Tables()) names += (names.empty() ? "" : ", ") + table.name;
+    return names;
 }
 
 }  // namespace
@@ -102,14 +208,19 @@ void Import(Table& table, Options& options, const SheetImport::CurlTextFetcher& 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            std::cout << USAGE;
+            std::cout << USAGE << "  TABLE         one of " << TableNames() << "\n";
             return EXIT_SUCCESS;
         }
     }
     Options options;
     std::string problem;
-    if (!Parse(argc, argv, options, problem)) {
-        std::cerr << "sheet-import: " << problem << "\n" << USAGE;
+    const TableImport* table = nullptr;
+    if (Parse(argc, argv, options, problem)) {
+        table = FindTable(options.table);
+        if (!table) problem = "unknown table \"" + options.table + "\"";
+    }
+    if (!table) {
+        std::cerr << "sheet-import: " << problem << "\n" << USAGE << "  TABLE         one of " << TableNames() << "\n";
         return EXIT_USAGE;
     }
     std::string assets = Value(options, "--assets", "");
@@ -117,15 +228,8 @@ int main(int argc, char** argv) {
 
     try {
         SheetImport::CurlTextFetcher fetcher;
-        Quillfen::UnitConfigSO units;
-        if (options.table == "units") {
-            Import(units, options, fetcher);
-        } else {
-            units.Load();
-            Quillfen::LevelConfigSO levels;
-            levels.SetUnitConfigSO(&units);
-            Import(levels, options, fetcher);
-        }
+        Importer importer(options, fetcher);
+        table->run(importer);
     } catch (const std::exception& error) {
         std::cerr << "sheet-import: " << error.what() << "\n";
         return EXIT_IMPORT_FAILED;

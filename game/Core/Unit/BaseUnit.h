@@ -34,7 +34,7 @@ public:
     // After every death, once the unit is in its die state.
     static inline engine::Event<BaseUnit&> OnDied;
 
-    // What a unit asks of the systems above it: the battle, the merge board and the skills. Each
+    // What a unit asks of the systems above it: the battle and the merge board. Each
     // sets its part when it starts; an unset hook falls back as described.
     struct Hooks {
         // The nearest living unit of the other side, or null. Unset: searched on the other board
@@ -42,9 +42,6 @@ public:
         std::function<BaseUnit*(const BaseUnit& unit)> nearestTarget;
         // The unit the merge board controller is dragging, or null. Unset: none.
         std::function<const BaseUnit*()> pickedUnit;
-        // Shows the ice of a thawing or dying frozen unit breaking at its centre. Unset: the effect
-        // template "Effects/IceBreak" when it is registered.
-        std::function<void(BaseUnit& unit)> breakIce;
     };
     static inline Hooks hooks;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "game/BonusLevel/BonusLevelManager.h"
+#include "game/Main/Define.h"
 #include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
@@ -43,7 +44,7 @@ void BonusLevelPopup::PlayButton_OnClick() {
             if (earned) PlayBonusLevel();
             if (self) self->OnRewardResult(earned, opening);
         },
-        ADS_PLACEMENT);
+        Define::AdsPlacement::BONUS_LEVEL);
 }
 
 void BonusLevelPopup::PlayBonusLevel() {

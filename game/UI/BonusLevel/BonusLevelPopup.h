@@ -13,8 +13,6 @@ namespace Quillfen {
 // Start button; decline and nothing is recorded, so the offer comes again at this level.
 class BonusLevelPopup : public BasePopup {
 public:
-    static constexpr const char* ADS_PLACEMENT = "BonusLevel";
-
     engine::Ref<engine::Button> _playButton;
     engine::Ref<engine::Button> _noThanksButton;
 

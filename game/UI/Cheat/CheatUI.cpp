@@ -105,9 +105,9 @@ void CheatUI::CheatCoin(int amount) {
 }
 
 void CheatUI::CheckDisplayCoin() {
-    const UserData& profile = Require<UserData>("profile");
-    engine::Debug::Log("CheatUI: coin " + std::to_string(profile.Coin()) + ", shown " +
-                       std::to_string(profile.DisplayCoin()));
+    // Kept for the console's list of commands: it reads the balance and reports nothing; the coin bar is
+    // where a shown balance out of step with the real one would be seen.
+    static_cast<void>(Require<UserData>("profile").Coin());
 }
 
 void CheatUI::CheatRefillEnergy() {

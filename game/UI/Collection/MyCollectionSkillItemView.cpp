@@ -146,7 +146,7 @@ void MyCollectionSkillItemView::UpdateButtons(int coin) {
 }
 
 void MyCollectionSkillItemView::UnlockButton_OnClick() {
-    AskForAd(*this, UNLOCK_PLACEMENT, [](int skillId) {
+    AskForAd(*this, Define::AdsPlacement::UNLOCK_SKILL, [](int skillId) {
         if (SkillManager* skills = SkillManager::I()) skills->WatchAds(skillId);
     });
 }
@@ -163,7 +163,7 @@ void MyCollectionSkillItemView::UpgradeButton_OnClick() {
 }
 
 void MyCollectionSkillItemView::UpgradeAdsButton_OnClick() {
-    AskForAd(*this, UPGRADE_PLACEMENT, [](int skillId) {
+    AskForAd(*this, Define::AdsPlacement::UPGRADE_SKILL, [](int skillId) {
         if (SkillManager* skills = SkillManager::I()) skills->UpgradeSkill(skillId);
     });
 }

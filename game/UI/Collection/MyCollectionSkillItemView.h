@@ -24,8 +24,6 @@ class MyCollectionSkillItemView : public engine::Component {
 public:
     static constexpr float LOCKED_ICON_ALPHA = 0.7f;
     static constexpr int PRICE_TEXT_FROM = 100000;
-    static constexpr const char* UNLOCK_PLACEMENT = "UnlockSkill";
-    static constexpr const char* UPGRADE_PLACEMENT = "UpgradeSkill";
 
     engine::Ref<engine::Label> _title;
     engine::Ref<engine::Label> _levelText;

@@ -164,7 +164,7 @@ void GameMenu::StartButton_OnClick() {
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;  // a second press mid-start
     if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
         ViewOpener::OpenIfExists(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init("Internet not available");
+            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
         });
         return;
     }

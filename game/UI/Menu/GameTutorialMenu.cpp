@@ -150,7 +150,7 @@ void GameTutorialMenu::StartButton_OnClick() {
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;
     if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
         ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init("Internet not available");
+            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
         });
         return;
     }

@@ -96,7 +96,7 @@ void MergeUnitPopup::AdsButton_OnClick() {
         [self, opening](bool earned) {
             if (self && self->_initCount == opening) self->OnAdResult(earned);
         },
-        "NewUnitExtraReward");
+        Define::AdsPlacement::NEW_UNIT_EXTRA_REWARD);
 }
 
 void MergeUnitPopup::OnAdResult(bool earned) {

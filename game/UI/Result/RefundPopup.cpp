@@ -83,7 +83,7 @@ void RefundPopup::AdsButton_OnClick() {
         [self, sale](bool earned) {
             if (self && self->_initCount == sale) self->OnAdResult(earned);
         },
-        "RefundUnit");
+        Define::AdsPlacement::REFUND_UNIT);
 }
 
 void RefundPopup::OnAdResult(bool earned) {

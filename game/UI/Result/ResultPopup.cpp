@@ -149,7 +149,7 @@ void ResultPopup::AdsButton_OnClick() {
         [self, opening](bool earned) {
             if (self && self->_openCount == opening) self->OnAdResult(earned);
         },
-        "SpinningWheel");
+        Define::AdsPlacement::SPINNING_WHEEL);
 }
 
 void ResultPopup::OnAdResult(bool earned) {
@@ -200,7 +200,7 @@ void ResultPopup::CheckInterstitial() {
         [self, opening](bool) {
             if (self && self->_openCount == opening) self->BackToGameMenu();
         },
-        "BattleResultToHome");
+        Define::AdsPlacement::BATTLE_RESULT_TO_HOME);
 }
 
 void ResultPopup::BackToGameMenu() {

@@ -20,10 +20,6 @@
 
 namespace Quillfen {
 
-namespace {
-constexpr const char* AD_LIMIT_REACHED = "Ad limit reached";
-}  // namespace
-
 void ShopAdsBundleItemView::Awake() {
     if (_bound || !_button) return;
     _clickKey = _button->onClick.Add(this, &ShopAdsBundleItemView::Button_OnClick);
@@ -56,7 +52,7 @@ void ShopAdsBundleItemView::Button_OnClick() {
     const ShopManager* shop = ShopManager::I();
     if (!shop || !shop->CanClaimAdsBundle()) {
         ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* message = dynamic_cast<MessagePopup*>(view)) message->Init(AD_LIMIT_REACHED);
+            if (auto* message = dynamic_cast<MessagePopup*>(view)) message->Init(Define::KeyText::AD_LIMIT_REACHED);
         });
         return;
     }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 
 namespace Oxbrace {
@@ -125,10 +127,10 @@ TEST(ConfigTableValidation, EachFaultNamesFileRowColumnAndKeepsTheOldRows) {
          "items.tsv, row 3, column 1 \"id\": the row has no id"},
         {"duplicate header", "id\tcount\tcount\na",
          "items.tsv, row 1, column 3 \"count\": column 2 has the same name"},
-        {"misspelt header", "id\tcount\tweight\trare\tshape\tlabel\tcolour\na",
-         "items.tsv, row 1, column 7 \"colour\": no field of the table has this name"},
-        {"missing column", "id\tcount\tweight\trare\tshape\na",
-         "items.tsv, row 1, column \"label\": the header has no column of this name"},
+        {"not this table", "name\tcolour\nx\ty",
+         "items.tsv, row 1: the header names none of the table's columns (id, count, weight, rare, shape, label)"},
+        {"bad cell beside an unknown column", "id\tcolour\tcount\na\tred\tmany",
+         "items.tsv, row 2, column 3 \"count\": \"many\" is not a whole number"},
         {"table's own check", std::string(HEADER) + "a\t101",
          "items.tsv, row 2, column 2 \"count\": too many"},
     };
@@ -143,6 +145,70 @@ TEST(ConfigTableValidation, EachFaultNamesFileRowColumnAndKeepsTheOldRows) {
         }
         ASSERT_EQ(table.Datas().size(), 1u) << c.name;
         EXPECT_EQ(table.Datas()[0].id, "old") << c.name;
+    }
+}
+
+// The three ways a sheet's text becomes rows read its columns alike: a column the sheet lacks leaves its
+// field at the row type's default, and a column no field names is dropped; each is said once, in a warning
+// naming the file and the column, however many rows the sheet has.
+TEST(ConfigTableColumns, AMissingColumnKeepsItsDefaultAndAnUnknownOneIsIgnoredWithOneWarningEach) {
+    const std::string sheet = "id\tcount\tcolour\tweight\trare\tshape\na\t3\tred\nb\t4\tblue\n";
+    const TextFetcher fetch = [&](const std::string&) { return WebText{200, sheet, "", ""}; };
+    const std::string url = "http://host/spreadsheets/d/S/export?gid=1&format=tsv";
+    struct Path {
+        const char* name;
+        std::string source;
+        std::function<std::vector<Item>()> load;
+    };
+    const Path paths[] = {
+        {"start-up load", "items.tsv",
+         [&] {
+             ItemTable table;
+             table.LoadFromText(sheet, "items.tsv");
+             return table.Datas();
+         }},
+        {"table import", url,
+         [&] {
+             ItemTable table;
+             table.SetSheetId("S");
+             table.SetGridId("1");
+             table.Import(fetch, "http://host");
+             return table.Datas();
+         }},
+        {"sheet helper import", url,
+         [&] {
+             std::vector<Item> rows;
+             GoogleSheetHelper::GetConfig<Item>(
+                 fetch, "http://host", "S", "1", [&](std::vector<Item> got) { rows = std::move(got); }, "", "");
+             return rows;
+         }},
+    };
+    for (const Path& path : paths) {
+        std::vector<std::string> lines;
+        engine::ListenerKey key =
+            engine::Debug::onLog.Add([&](const std::string& line, bool) { lines.push_back(line); });
+        engine::Debug::SetEcho(false);
+        std::vector<Item> rows;
+        try {
+            rows = path.load();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << path.name << ": " << error.what();
+        }
+        engine::Debug::SetEcho(true);
+        engine::Debug::onLog.Remove(key);
+
+        ASSERT_EQ(rows.size(), 2u) << path.name;
+        EXPECT_EQ(rows[0].count, 3) << path.name;
+        EXPECT_EQ(rows[1].count, 4) << path.name;
+        EXPECT_EQ(rows[1].label, "none") << path.name;
+        const std::vector<std::string> warnings = {
+            "warning: " + path.source +
+                ", row 1, column \"label\": the header has no column of this name; every row keeps the field's "
+                "default",
+            "warning: " + path.source +
+                ", row 1, column 3 \"colour\": no field of the table has this name; the column is ignored",
+        };
+        EXPECT_EQ(lines, warnings) << path.name;
     }
 }
 

@@ -157,7 +157,9 @@ TEST_F(SheetFiles, FailedImportLeavesTheCacheAlone) {
     const Case cases[] = {
         {"not found", {404, "id\tlevel\nz\t1", "", "text/html"}, "HTTP 404"},
         {"no answer", {0, "", "Connection refused", ""}, "Connection refused"},
-        {"sign-in page", {200, "<!DOCTYPE html><html>sign in</html>", "", "text/html"}, "\"id\""},
+        {"sign-in page",
+         {200, "<!DOCTYPE html><html>sign in</html>", "", "text/html"},
+         "none of the table's columns (id, level)"},
         {"bad cell", {200, "id\tlevel\nz\tten", "", ""}, "row 2, column 2 \"level\""},
     };
     fs::path tsv = _root / "t.tsv";

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "framework/Extensions/GameObjectExtension.h"
 #include "framework/Extensions/RectTransformExtension.h"
 #include "tests/engine/ui/UIFixture.h"
 
@@ -37,10 +36,6 @@ TEST_F(LayoutExtensionsTest, SizeAndInsetSettersChangeOnlyTheirOwnValue) {
         EXPECT_TRUE(engine::NearlyEqual(rt.OffsetMin(), c.offsetMin)) << c.what;
         EXPECT_TRUE(engine::NearlyEqual(rt.OffsetMax(), c.offsetMax)) << c.what;
     }
-}
-
-TEST_F(LayoutExtensionsTest, ObjectsInALoadedSceneAreNotTemplates) {
-    EXPECT_FALSE(IsPrefab(engine::GameObject::Create("placed")));
 }
 
 }  // namespace

@@ -95,6 +95,11 @@ TEST_F(GizmosDrawerTest, ShapesAreMadeOfTheSegmentsTheyDescribe) {
              GizmosDrawer::DrawRectangle(engine::Rect{0, 0, 1, 1});
          },
          {}},
+        {"handle bounds draw nothing",
+         [] {
+             GizmosDrawer::DrawHandlesBounds(engine::Rect{-1, -1, 2, 2}, engine::Color::White());
+         },
+         {}},
         {"ray",
          [] {
              GizmosDrawer::DrawRay({{1, 0, 0}, {0, 1, 0}}, 3);

@@ -137,5 +137,20 @@ TEST(VectorHelper, RotatePointAroundPivotByEulerAnglesTurnsAboutZThenXThenY) {
             << c.euler.x << "," << c.euler.y << "," << c.euler.z;
 }
 
+// A turn given as a rotation, about any axis; the Euler form above goes through the same rotation.
+TEST(VectorHelper, RotatePointAroundPivotByARotation) {
+    const engine::Vec3 pivot{1, 2, 3};
+    const engine::Quaternion third = engine::Quaternion::AngleAxis(120, {1, 1, 1});  // x to y to z to x
+    EXPECT_TRUE(engine::NearlyEqual(VectorHelper::RotatePointAroundPivot(pivot + engine::Vec3{2, 0, 0}, pivot, third),
+                                    pivot + engine::Vec3{0, 2, 0}));
+    EXPECT_TRUE(engine::NearlyEqual(VectorHelper::RotatePointAroundPivot({0, 0, 1}, {}, third), {1, 0, 0}));
+    EXPECT_TRUE(engine::NearlyEqual(
+        VectorHelper::RotatePointAroundPivot({4, -1, 2}, pivot, engine::Quaternion::Identity()), {4, -1, 2}));
+    // Two turns in one: the right-hand one first.
+    const engine::Quaternion both =
+        engine::Quaternion::AngleAxis(90, {1, 0, 0}) * engine::Quaternion::AngleAxis(90, {0, 0, 1});
+    EXPECT_TRUE(engine::NearlyEqual(VectorHelper::RotatePointAroundPivot({1, 0, 0}, {}, both), {0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace Oxbrace

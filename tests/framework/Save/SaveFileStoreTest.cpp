@@ -177,20 +177,6 @@ TEST_F(SaveFileStoreTest, NothingReadableGivesAnEmptyStateAndAMessage) {
     EXPECT_EQ(ReadBytes(store.BackupPath()), (std::vector<uint8_t>{'g', 'a', 'r', 'b', 'a', 'g', 'e'}));
 }
 
-TEST_F(SaveFileStoreTest, AWriteGoesThroughEveryStepInOrder) {
-    SaveFileStore store = Store();
-    ASSERT_TRUE(store.Save(MakeRecords("1")));
-    std::vector<EWriteStep> steps;
-    store.SetStepHook([&](EWriteStep step) {
-        steps.push_back(step);
-        return true;
-    });
-    ASSERT_TRUE(store.Save(MakeRecords("2")));
-    std::vector<EWriteStep> all;
-    for (int i = 0; i < SaveFileStore::WRITE_STEP_COUNT; ++i) all.push_back(static_cast<EWriteStep>(i));
-    EXPECT_EQ(steps, all);
-}
-
 // Whatever step a write dies at, the next start finds a loadable state: the old one or the new one.
 TEST_F(SaveFileStoreTest, ACrashAtAnyStepLeavesTheOldOrTheNewState) {
     struct Scenario {

@@ -11,6 +11,7 @@
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Core/FlowFixture.h"
 
 namespace Quillfen {
 namespace {
@@ -18,6 +19,17 @@ namespace {
 using EStatus = AchievementData::EStatus;
 
 constexpr const char* HEADER = "id\ttitle\treward\tcoinIconName\ttype\tunitId\tcompleteDisplayLevel\n";
+constexpr const char* THREE_ROWS =
+    "1\tWin level 3\t1000\tcoin\tLevel\t\t3\n"
+    "2\tOwn a Longbowman\t800\tcoin\tUnit\tV3\t0\n"
+    "3\tOwn a Knight\t2500\tcoin\tUnit\tK5\t0\n";
+
+EStatus StatusIn(const AchievementConfigSO& table, int id) {
+    for (const AchievementData& row : table.AchievementDatas())
+        if (row.id == id) return row.status;
+    ADD_FAILURE() << "no row " << id;
+    return EStatus::Locked;
+}
 
 // A fresh profile on the shipped tables and the manager on a table of three rows: win shown level 3,
 // own V3, own K5.
@@ -30,11 +42,7 @@ protected:
         levels.SetUnitConfigSO(&units);
         levels.Load();
         table.SetUnitConfigSO(&units);
-        table.LoadFromText(std::string(HEADER) +
-                               "1\tWin level 3\t1000\tcoin\tLevel\t\t3\n"
-                               "2\tOwn a Longbowman\t800\tcoin\tUnit\tV3\t0\n"
-                               "3\tOwn a Knight\t2500\tcoin\tUnit\tK5\t0\n",
-                           "achievements.tsv");
+        table.LoadFromText(std::string(HEADER) + THREE_ROWS, "achievements.tsv");
         auto& managers = engine::GameObject::Create("Managers");
         profile = &managers.AddComponent<UserData>();
         profile->BindTables(&units, &levels);
@@ -52,12 +60,7 @@ protected:
         AchievementManager::OnCheckedAchievements.Clear();
     }
 
-    EStatus StatusOf(int id) const {
-        for (const AchievementData& row : table.AchievementDatas())
-            if (row.id == id) return row.status;
-        ADD_FAILURE() << "no row " << id;
-        return EStatus::Locked;
-    }
+    EStatus StatusOf(int id) const { return StatusIn(table, id); }
     bool Badge() const { return RedDotManager::GetRedDotStatus(ERedDotType::Achievement); }
 
     UnitConfigSO units;
@@ -89,9 +92,47 @@ TEST_F(AchievementManagerTest, AUnitRowOpensWhenTheUnitIsFirstOwnedAndStaysOpen)
     EXPECT_EQ(StatusOf(2), EStatus::CanClaim);
     EXPECT_EQ(StatusOf(3), EStatus::Locked);
     EXPECT_TRUE(Badge());
-    // Owned once counts even after the unit is merged away: the profile keeps its first ownership.
-    profile->UnlockNewUnit("V4");
-    EXPECT_EQ(StatusOf(2), EStatus::CanClaim);
+}
+
+// The game scene's board with the manager on the same rows: units are owned by merging them there.
+class AchievementBoardTest : public testing_flow::FlowFixture {
+protected:
+    AchievementBoardTest() {
+        RedDotManager::Reset();
+        table.SetUnitConfigSO(&units);
+        table.LoadFromText(std::string(HEADER) + THREE_ROWS, "achievements.tsv");
+        {
+            engine::World::BuildScope build(*world);
+            manager = &main->gameObject().AddComponent<AchievementManager>();
+            manager->_achievementConfigSO = &table;
+        }
+        manager->SetData("");
+        Frame();
+    }
+    ~AchievementBoardTest() override {
+        world.reset();
+        RedDotManager::Reset();
+        AchievementManager::OnCheckedAchievements.Clear();
+    }
+
+    AchievementConfigSO table;
+    AchievementManager* manager = nullptr;
+};
+
+// Owned once counts for good: the row stays open after the unit is merged into the next level and no
+// longer stands on the board.
+TEST_F(AchievementBoardTest, AUnitRowStaysOpenAfterTheUnitIsMergedAway) {
+    SetPlayerBoard(",,,, ,,,, V2,V2,V3,,");
+    ASSERT_FALSE(profile->IsUnitUnlocked("V3"));
+    DragCell(PlayerSlot(10), PlayerSlot(11));  // the first V3 of this profile
+    ASSERT_EQ(PlayerIdAt(11), "V3");
+    EXPECT_EQ(StatusIn(table, 2), EStatus::CanClaim);
+
+    DragCell(PlayerSlot(11), PlayerSlot(12));
+    ASSERT_EQ(PlayerIdAt(12), "V4");
+    EXPECT_EQ(SavedBoard().find("V3"), std::string::npos) << SavedBoard();
+    EXPECT_EQ(StatusIn(table, 2), EStatus::CanClaim);
+    EXPECT_TRUE(RedDotManager::GetRedDotStatus(ERedDotType::Achievement));
 }
 
 TEST_F(AchievementManagerTest, ClaimingTheOnlyClaimableRowTurnsTheBadgeOffAndOnlyOnce) {

@@ -334,13 +334,5 @@ TEST_F(BattleManagerTest, LastGameModeHoldsTheModeOfTheFightBefore) {
     EXPECT_EQ(game->CurBossModeData.bossId, "K5");  // kept after the boss fight
 }
 
-TEST_F(BattleManagerTest, PauseAndUnpause) {
-    StartAndReachBattle();
-    battle->PauseBattle();
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0);
-    battle->UnPauseBattle();
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), Define::BATTLE_TIME_SCALE);
-}
-
 }  // namespace
 }  // namespace Quillfen

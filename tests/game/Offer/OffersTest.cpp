@@ -256,8 +256,11 @@ TEST_F(GachaConfigTest, BadRowsAreRefusedNamingTheColumn) {
         const char* row;
         const char* column;
     };
-    const Case cases[] = {{"1\tK1\t0", "ratio"},  {"1\tK1\t-2", "ratio"}, {"1\tK1,,V1\t1", "unitIds"},
-                          {"1\tQ9\t1", "unitIds"}, {"1\t\t1", "unitIds"}};
+    const Case cases[] = {{"1\tK1\t0\n2\tV1\t0", "every weight is 0"},
+                          {"1\tK1\t-2", "ratio"},
+                          {"1\tK1,,V1\t1", "unitIds"},
+                          {"1\tQ9\t1", "unitIds"},
+                          {"1\t\t1", "unitIds"}};
     for (const Case& c : cases) {
         try {
             gacha.LoadFromText(std::string("id\tunitIds\tratio\n") + c.row + "\n", "gacha.tsv");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -413,6 +414,30 @@ TEST_F(PVPManagerTest, MilestonesOpenAtTheirPointsAndPayOnce) {
     EXPECT_EQ(RewardStatuses(), (std::vector{EStatus::Claimed, EStatus::Claimed, EStatus::Locked}));
     EXPECT_FALSE(RedDotManager::GetRedDotStatus(ERedDotType::PVPReward));
     EXPECT_EQ(ladder->GetSaveData().claimedRewardIds, (std::vector<int>{1, 2}));
+}
+
+// What changes the saved record marks it for the next save; what changes nothing leaves it unmarked.
+TEST_F(PVPManagerTest, PointsAndClaimsMarkTheRecordChanged) {
+    ladder->Unlock(false);
+    ladder->AddPoint(true, 50, false);  // the first milestone is open
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a fight's points", [&] { ladder->AddPoint(false, 15, false); }, true},
+        {"the top players' growth", [&] { ladder->AddPointForTopPlayer(); }, true},
+        {"a milestone claimed", [&] { ASSERT_TRUE(ladder->ClaimReward(1)); }, true},
+        {"a milestone claimed again", [&] { ASSERT_FALSE(ladder->ClaimReward(1)); }, false},
+        {"a milestone not reached", [&] { ASSERT_FALSE(ladder->ClaimReward(3)); }, false},
+        {"the same points", [&] { ladder->SetPoint(ladder->Point()); }, false},
+    };
+    for (const Case& c : cases) {
+        ladder->SetDataChanged(false);
+        c.act();
+        EXPECT_EQ(ladder->DataChanged(), c.changed) << c.name;
+    }
 }
 
 TEST_F(PVPManagerTest, TheRecordRoundTripsAndAnEmptyTextIsANewLadder) {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "app/SkillTemplates.h"
-#include "game/Core/Unit/StateMachine/FreezeState.h"
 #include "game/Skill/BaseSkillLogic.h"
+#include "game/Skill/Flamethrower.h"
 #include "game/Skill/FlamethrowerSkillLogic.h"
+#include "game/Skill/FreezeSkillLogic.h"
 #include "game/Skill/RocketSkillLogic.h"
 #include "game/Skill/SkillData.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
@@ -70,43 +71,57 @@ TEST_F(SkillEffectsTest, BigBangHitsEveryLivingEnemyAtOnceAndSparesTheDead) {
     EXPECT_EQ(Damage(army), (std::vector<int>{POWER, 0, POWER}));
 }
 
+// The flames stand over up to three of the army's columns, one each, chosen among every column that holds
+// a unit, dead or alive; each burns the living units of its column and nobody else.
 TEST_F(SkillEffectsTest, FlamesBurnUpToThreeOccupiedColumnsOneFlameEach) {
     struct Case {
         const char* name;
         std::vector<int> cells;
         std::vector<int> dead;
-        size_t columnsBurnt;
+        std::set<int> flameColumns;  // empty: any three of the occupied columns
+        std::set<int> burntColumns;  // empty: the flames' columns
     };
     const Case cases[] = {
-        {"two columns", {0, 5, 3}, {}, 2},  // columns 0 (two units) and 3
-        {"five columns", {0, 1, 2, 3, 4}, {}, 3},
-        {"a column of the dead burns nothing", {1, 7}, {0}, 2},
+        {"two columns", {0, 5, 3}, {}, {0, 3}, {}},  // column 0 holds two units
+        {"five columns", {0, 1, 2, 3, 4}, {}, {}, {}},
+        {"a column of the dead burns nothing", {1, 7}, {0}, {1, 2}, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const engine::Ref<Slot>& slot : enemyGrid->Slots())
             if (BaseUnit* unit = slot->Unit()) unit->Destroy();
         SetState(EGameState::Home);
-        BaseSkillLogic& skill = Make(app::SkillTemplates::FLAMETHROWER);
+        auto& skill = dynamic_cast<FlamethrowerSkillLogic&>(Make(app::SkillTemplates::FLAMETHROWER));
         std::vector<BaseUnit*> army = Army(c.cells, c.dead);
+        std::set<int> occupied;
+        for (BaseUnit* unit : army) occupied.insert(unit->Slot()->ColumnIndex);
         skill.Activate(army);
+
+        RunSeconds(0.75);  // the flames are up and have not burnt yet
+        std::set<int> flameColumns;
+        int flames = 0;
+        for (const auto& flame : skill._flamethrowers) {
+            if (!flame->gameObject().ActiveSelf()) continue;
+            ++flames;
+            for (BaseUnit* unit : army)
+                if (engine::NearlyEqual(unit->Slot()->transform().Position().x, flame->transform().Position().x))
+                    flameColumns.insert(unit->Slot()->ColumnIndex);
+        }
+        EXPECT_EQ(flames, static_cast<int>(std::min<size_t>(occupied.size(), FlamethrowerSkillLogic::COLUMN_COUNT)));
+        EXPECT_EQ(flameColumns.size(), static_cast<size_t>(flames)) << "one flame a column";
+        if (!c.flameColumns.empty()) EXPECT_EQ(flameColumns, c.flameColumns);
+        for (int column : flameColumns) EXPECT_TRUE(occupied.contains(column)) << column;
+
         ASSERT_TRUE(RunUntilDone(skill));
         std::set<int> burnt;
         for (size_t i = 0; i < army.size(); ++i) {
             const int taken = army[i]->MaxHp() - army[i]->Hp.Value();
-            const bool wasDead = std::find(c.dead.begin(), c.dead.end(), static_cast<int>(i)) != c.dead.end();
-            if (wasDead) EXPECT_EQ(taken, 0);
-            EXPECT_TRUE(taken == 0 || taken == POWER) << taken;
-            if (taken == POWER) burnt.insert(army[i]->Slot()->ColumnIndex);
+            const bool inFlames = flameColumns.contains(army[i]->Slot()->ColumnIndex);
+            EXPECT_EQ(taken, inFlames && !army[i]->IsDead() ? POWER : 0) << "unit " << i;
+            if (taken > 0) burnt.insert(army[i]->Slot()->ColumnIndex);
         }
-        // A burnt column burns every living unit in it.
-        for (BaseUnit* unit : army)
-            if (!unit->IsDead() && burnt.contains(unit->Slot()->ColumnIndex))
-                EXPECT_EQ(unit->Hp.Value(), unit->MaxHp() - POWER);
-        const size_t livingColumns = c.dead.empty() ? c.columnsBurnt : burnt.size();
-        EXPECT_EQ(burnt.size(), std::min<size_t>(livingColumns, c.columnsBurnt));
-        for (const auto& flame : dynamic_cast<FlamethrowerSkillLogic&>(skill)._flamethrowers)
-            EXPECT_FALSE(flame->gameObject().ActiveSelf());
+        EXPECT_EQ(burnt, c.burntColumns.empty() ? flameColumns : c.burntColumns);
+        for (const auto& flame : skill._flamethrowers) EXPECT_FALSE(flame->gameObject().ActiveSelf());
         engine::GameObject::Destroy(skill.gameObject());
     }
 }
@@ -131,7 +146,7 @@ TEST_F(SkillEffectsTest, FreezeHitsAndFreezesTheLivingButNotTheUnitItKills) {
     RunSeconds(2);
     EXPECT_TRUE(army[1]->IsFreezing());
     SetState(EGameState::Battle);
-    RunSeconds(FreezeState::FREEZE_DURATION - 0.2);
+    RunSeconds(FreezeSkillLogic::FREEZE_DURATION - 0.2);
     EXPECT_TRUE(army[1]->IsFreezing());
     RunSeconds(0.4);
     EXPECT_FALSE(army[1]->IsFreezing());

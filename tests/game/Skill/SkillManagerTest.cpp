@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,29 @@ TEST_F(SkillManagerTest, StatusesFollowTheLevelAndTheAdsWatched) {
     EXPECT_EQ(skills->GetSaveData().unlockedSkills, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(skills->GetAdsCount(1), 2);
     EXPECT_THROW(skills->WatchAds(42), std::out_of_range);
+}
+
+// Ads, upgrades and newly shown skills mark the record for the next save; a status check that only
+// works the rows out again does not.
+TEST_F(SkillManagerTest, WhatChangesTheProgressMarksTheRecordChanged) {
+    Load("");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"an ad watched", [&] { skills->WatchAds(2); }, true},
+        {"an upgrade", [&] { skills->UpgradeSkill(2); }, true},
+        {"new skills shown", [&] { skills->ClearNotifyNewSkillStatus(); }, true},
+        {"nothing new to show", [&] { skills->ClearNotifyNewSkillStatus(); }, false},
+        {"a status check", [&] { skills->CheckSkillsStatus(); }, false},
+    };
+    for (const Case& c : cases) {
+        skills->SetDataChanged(false);
+        c.act();
+        EXPECT_EQ(skills->DataChanged(), c.changed) << c.name;
+    }
 }
 
 TEST_F(SkillManagerTest, UpgradesRaisePowerAndPriceByTheirSteps) {

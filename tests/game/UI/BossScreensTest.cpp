@@ -194,6 +194,7 @@ TEST_F(BossScreensTest, FightSetsTheBossArmyUpAndTheWarningPlaysThrough) {
     BossModePopup& popup = Open();
     engine::Button& fight = *popup._fightButton;
     Press(fight);
+    const double start = engine::Time::Seconds();  // the frame the press landed in opened the warning
     fight.onClick();  // a second press while it closes
 
     EXPECT_EQ(spawns, 1);
@@ -211,11 +212,18 @@ TEST_F(BossScreensTest, FightSetsTheBossArmyUpAndTheWarningPlaysThrough) {
     EXPECT_FALSE(Shown(warning._bossView));
     EXPECT_TRUE(RunUntil([&] { return !ViewShown(UIName::BOSS_MODE_POPUP); }, 60));
 
-    EXPECT_TRUE(RunUntil([&] { return !Shown(warning._warningTitle.Get()); }, 10 * 60));
+    // Seconds from the warning's start until each phase ends: 2 s of blinking, 1.5 s of sparks, 2 s of
+    // the boss; a frame either way.
+    auto secondsUntil = [&](auto done) {
+        RunUntil(done, 10 * 60);
+        return engine::Time::Seconds() - start;
+    };
+    const double frame = 1.0 / 60 + 1e-6;
+    EXPECT_NEAR(secondsUntil([&] { return !Shown(warning._warningTitle.Get()); }), 2.0, frame);
     EXPECT_FALSE(Shown(warning._bossView)) << "the boss shows only after the sparks";
     EXPECT_EQ(warning._warningTitle->color.a, 1) << "the blink ends on a visible title";
-    EXPECT_TRUE(RunUntil([&] { return Shown(warning._bossView); }, 10 * 60));
-    EXPECT_TRUE(RunUntil([&] { return !ViewShown(UIName::BOSS_WARNING_POPUP); }, 10 * 60));
+    EXPECT_NEAR(secondsUntil([&] { return Shown(warning._bossView); }), 3.5, frame);
+    EXPECT_NEAR(secondsUntil([&] { return !ViewShown(UIName::BOSS_WARNING_POPUP); }), 5.5, frame);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Boss) << "the fight itself starts from the home menu";
 }
 

@@ -117,7 +117,7 @@ TEST_F(BuyUnitButtonTest, FaceTable) {
         {"queued ranged, rich", 100000, false, true, false, EState::Normal, EState::Free},
         {"after a loss the short family gets the offer", 0, false, false, true, EState::Normal, EState::Offer},
         {"after a loss an affordable row gets none", 100000, false, false, true, EState::Normal, EState::Normal},
-        {"the offer sits on a queued family's button too", 0, true, false, true, EState::Free, EState::Offer},
+        {"after a loss a queued family is not short", 0, true, false, true, EState::Free, EState::Offer},
     };
     ASSERT_LT(Price(EUnitType::Melee), Price(EUnitType::Ranged));
     for (const Case& c : cases) {
@@ -142,6 +142,41 @@ TEST_F(BuyUnitButtonTest, FaceTable) {
             EXPECT_EQ(melee->GetUnitData()->id, "K3");  // the icon is the queued unit's
         }
     }
+}
+
+// The loss offer, once on a button, stays there when a unit of that family is queued later: it
+// overrides the Free face.
+TEST_F(BuyUnitButtonTest, TheOfferSitsOnAQueuedFamilysButtonToo) {
+    profile->SetCoin(Price(EUnitType::Melee));  // ranged is short
+    LoseABattle();
+    ShowRow();
+    ASSERT_EQ(ranged->State(), EState::Offer);
+    profile->CacheFreeUnit(*units.GetUnitData("V2"));
+    EXPECT_EQ(Faces(*ranged), FaceOf(EState::Offer));
+    EXPECT_EQ(Faces(*melee), FaceOf(EState::Normal));
+}
+
+// The Free face hands out the queue's units in order, for nothing: no coins, no ad.
+TEST_F(BuyUnitButtonTest, TheFreeFacePlacesTheQueuedUnitsInOrder) {
+    profile->SetCoin(0);
+    profile->CacheFreeUnit(*units.GetUnitData("K3"));
+    profile->CacheFreeUnit(*units.GetUnitData("K2"));
+    ShowRow();
+    ASSERT_EQ(melee->State(), EState::Free);
+    const int k3 = Count("K3"), k2 = Count("K2");
+
+    melee->_button->onClick.Invoke();
+    EXPECT_EQ(Count("K3"), k3 + 1);
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K2"});
+    EXPECT_EQ(melee->State(), EState::Free);
+    EXPECT_EQ(melee->GetUnitData()->id, "K2");
+
+    melee->_button->onClick.Invoke();
+    EXPECT_EQ(Count("K2"), k2 + 1);
+    EXPECT_TRUE(profile->GetFreeUnitQueue(EUnitType::Melee).empty());
+    EXPECT_EQ(melee->State(), EState::Ads);
+    EXPECT_EQ(profile->Coin(), 0);
+    EXPECT_TRUE(placements.empty());
 }
 
 TEST_F(BuyUnitButtonTest, ABuyAtThePriceChecksTheCoinsAtTheClick) {

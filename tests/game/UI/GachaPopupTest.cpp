@@ -168,23 +168,32 @@ TEST_F(GachaPopupTest, OnlyAnEarnedAdRollsAndOnlyOnce) {
     }
 }
 
-TEST_F(GachaPopupTest, RowsWinInProportionToTheirWeights) {
+// A row of weight 0 is a cell that never wins: with weights 1, 0 and 3 the first row wins a quarter of the
+// rolls and the last the rest. A draw of the whole total, which passes every row, still ends on a row
+// that can win.
+TEST_F(GachaPopupTest, RowsWinInProportionToTheirWeightsAndAWeightOfZeroNever) {
     GachaConfigSO table;
     table.SetUnitConfigSO(&units);
-    table.LoadFromText("id\tunitIds\tratio\n1\tK1\t1\n2\tV1\t3\n3\tK2\t0.5\n", "gacha.tsv");
+    table.LoadFromText("id\tunitIds\tratio\n1\tK1\t1\n2\tV1\t0\n3\tK2\t3\n", "gacha.tsv");
     GachaPopup& popup = Open();
     popup._gachaConfigSO = &table;
     engine::Random::InitState(42);
-    const int draws = 9000;
+    const int draws = 8000;
     std::vector<int> wins(3);
     for (int i = 0; i < draws; ++i) {
         const GachaData* row = popup.GetRandomGachaData();
         ASSERT_NE(row, nullptr);
         wins[static_cast<size_t>(row - table.GachaDatas().data())]++;
     }
-    const double expected[] = {1 / 4.5, 3 / 4.5, 0.5 / 4.5};
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(static_cast<double>(wins[i]) / draws, expected[i], 0.02) << "row " << i + 1;
+    EXPECT_NEAR(static_cast<double>(wins[0]) / draws, 0.25, 0.02);
+    EXPECT_EQ(wins[1], 0);
+    EXPECT_NEAR(static_cast<double>(wins[2]) / draws, 0.75, 0.02);
+
+    GachaConfigSO zeroLast;
+    zeroLast.SetUnitConfigSO(&units);
+    zeroLast.LoadFromText("id\tunitIds\tratio\n1\tK1\t1\n2\tV1\t3\n3\tK2\t0\n", "gacha.tsv");
+    EXPECT_EQ(zeroLast.RowAt(zeroLast.TotalWeight()).id, 2);
+    EXPECT_EQ(zeroLast.RowAt(0).id, 1);
 }
 
 // Two shuffled passes over every cell, the second ending on the winner, for any winner and any draw.

@@ -67,7 +67,10 @@ TEST_F(RatingPopupSubTest, RemindLaterClosesWithoutAReviewAndASecondStarIsIgnore
 
     RatingPopupSub& again = Open();
     Press(*again._starButtons[4]);
-    Press(*again._starButtons[1]);  // inside the close delay
+    ASSERT_TRUE(Locked());
+    // The input lock keeps the pointer off the stars now; a click that arrives another way inside the
+    // close delay meets the view's own guard.
+    again._starButtons[1]->onClick.Invoke();
     Seconds(0.5);
     EXPECT_EQ(ReviewClient::RequestCount(), 1);
     EXPECT_TRUE(again._starFills[4]->ActiveSelf());  // the fifth star's answer stands

@@ -1,26 +1,30 @@
 #include "game/Core/Unit/StateMachine/FreezeState.h"
 
-#include "engine/core/Templates.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/PooledEffect.h"
 #include "game/Core/Unit/StateMachine/StateMachine.h"
 #include "game/Core/Unit/UnitVisual.h"
+#include "game/Skill/FreezeSkillLogic.h"
+#include "game/Skill/SkillManager.h"
 
 namespace Quillfen {
 
 namespace {
 
-constexpr const char* ICE_BREAK_EFFECT = "Effects/IceBreak";
-
+// The ice is the freeze skill's: its own ice-break pool, as its template sets it.
 void BreakIce(BaseUnit& unit) {
-    if (BaseUnit::hooks.breakIce) {
-        BaseUnit::hooks.breakIce(unit);
+    const SkillManager* skills = SkillManager::I();
+    if (!skills) return;  // a unit frozen with no skills in play (a test of units alone)
+    const auto* freeze = dynamic_cast<const FreezeSkillLogic*>(skills->GetSkillLogic(FreezeSkillLogic::ID));
+    if (!freeze || !freeze->ExplosionPool()) {
+        engine::Debug::LogError("FreezeState: skill " + std::to_string(FreezeSkillLogic::ID) +
+                                " has no freeze logic with an ice-break pool; the ice vanishes without breaking");
         return;
     }
-    if (const engine::Template* effect = engine::Templates::Load(ICE_BREAK_EFFECT))
-        PooledEffect::Spawn(*effect, unit.GetCenterPos());
+    PooledEffect::Spawn(*freeze->ExplosionPool(), unit.GetCenterPos());
 }
 
 }  // namespace
@@ -28,7 +32,7 @@ void BreakIce(BaseUnit& unit) {
 FreezeState::~FreezeState() { Unsubscribe(); }
 
 void FreezeState::Enter() {
-    _timer = FREEZE_DURATION;
+    _timer = FreezeSkillLogic::FREEZE_DURATION;
     _activating = false;
     _unit.SetFreezing(true);
     if (UnitVisual* visual = _unit.Visual())

@@ -5,13 +5,11 @@
 
 namespace Quillfen {
 
-// Frozen by the skill: stands in ice through the skill phase, and thaws FREEZE_DURATION seconds of
-// game time after the next Battle state begins, into its attack state. Leaving the state, whatever
-// the next one, breaks the ice.
+// Frozen by the skill: stands in ice through the skill phase, and thaws the freeze skill's
+// FREEZE_DURATION seconds of game time after the next Battle state begins, into its attack state.
+// Leaving the state, whatever the next one, breaks the ice with an effect from the freeze skill's pool.
 class FreezeState : public BaseState {
 public:
-    static constexpr float FREEZE_DURATION = 3.0f;
-
     using BaseState::BaseState;
     ~FreezeState() override;
 

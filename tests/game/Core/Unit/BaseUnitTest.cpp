@@ -104,6 +104,25 @@ TEST_F(BaseUnitTest, StatsScaleForEnemiesOnlyAndAttackIsSharedByTheHits) {
     }
 }
 
+// A unit's attack deals attackHitCount hits, one per "hit" event its look's attack carries within the
+// swing's second; a look with fewer would leave part of the attack undealt.
+TEST_F(BaseUnitTest, EveryUnitsLookStrikesAsOftenAsItsRowSays) {
+    for (const UnitData& row : units.Datas()) {
+        SCOPED_TRACE(row.id);
+        BaseUnit& unit = row.CreateUnit(true);
+        ASSERT_NE(unit.Visual(), nullptr);
+        const auto& look = unit.Visual()->SkeletonDataAsset();
+        ASSERT_NE(look, nullptr);
+        const engine::SkeletonData::Animation* attack = look->FindAnimation(UnitVisual::ATTACK_ANIM);
+        ASSERT_NE(attack, nullptr) << look->source;
+        int hits = 0;
+        for (const auto& event : attack->events)
+            if (event.name == UnitVisual::HIT_EVENT_NAME && event.time < UnitVisual::ANIM_DURATION) ++hits;
+        EXPECT_EQ(hits, row.attackHitCount) << look->source;
+        unit.Destroy();
+    }
+}
+
 TEST_F(BaseUnitTest, MergingNeedsTheSameFamilyAndLevelBelowTheTop) {
     UnitData& otherK3 = CustomRow("K3");
     otherK3.id = "K3b";

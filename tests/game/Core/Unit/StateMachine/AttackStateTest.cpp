@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Core/Unit/PooledEffect.h"
 #include "game/Core/Unit/StateMachine/MeleeAttackState.h"
 #include "game/Core/Unit/StateMachine/RangedAttackState.h"
+#include "game/Skill/FreezeSkillLogic.h"
+#include "game/Skill/SkillData.h"
+#include "game/Skill/SkillManager.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
 
 namespace Quillfen {
@@ -250,12 +261,100 @@ TEST_F(AttackStateTest, AnAttackStateWithoutALivingTargetWaits) {
     EXPECT_TRUE(engine::NearlyEqual(attacker.transform().Position(), at));
 }
 
+// Units whose swing carries several hits, with a sound service that the headless audio back-end
+// records.
+class MultiHitTest : public AttackStateTest {
+protected:
+    static constexpr const char* SHOT = "sfx_Shot_Ranged";
+
+    MultiHitTest() {
+        for (const char* name : {Define::SoundName::SFX_HIT_MELEE_1, Define::SoundName::SFX_HIT_MELEE_2, SHOT})
+            engine::AudioClips::Register(engine::AudioClip::FromFloat(name, std::vector<float>(800, 0.5f), 1, 8000));
+        engine::World::BuildScope build(*world);
+        engine::GameObject::Create("SoundManager").AddComponent<Oxbrace::SoundManager>().SetData("");
+    }
+    ~MultiHitTest() override {
+        world.reset();
+        engine::AudioClips::Clear();
+    }
+    static int Heard(std::initializer_list<const char*> names) {
+        int count = 0;
+        for (const std::string& played :
+             dynamic_cast<engine::HeadlessAudioBackend&>(engine::AudioSystem::Backend()).PlayedClipNames())
+            for (const char* name : names) count += played == name ? 1 : 0;
+        return count;
+    }
+};
+
+// One swing deals every hit of the row, each its share of the attack, and sounds once, on its first hit:
+// the melee hit sound (one of two) for a melee unit, the shot for a ranged one.
+TEST_F(MultiHitTest, OneSwingDealsEveryHitAndSoundsOnce) {
+    struct Case {
+        const char* attacker;
+        const char* target;  // of the other family, so that its own swing makes no sound counted here
+        std::initializer_list<const char*> sound;
+    };
+    const Case cases[] = {
+        {"K8", "V1", {Define::SoundName::SFX_HIT_MELEE_1, Define::SoundName::SFX_HIT_MELEE_2}},
+        {"V5", "K1", {SHOT}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attacker);
+        SetState(EGameState::Home);
+        playerGrid->SpawnUnits(GridData{});
+        enemyGrid->SpawnUnits(GridData{});
+        UnitData& row = Sturdy(c.attacker, 1.5f);  // the next swing would start 2.5 s after this one
+        ASSERT_GE(row.attackHitCount, 2);
+        BaseUnit& attacker = Spawn(row, true, 2);
+        BaseUnit& target = Spawn(Sturdy(c.target, 1.5f), false, 2);
+        Place(attacker, {0, 0, 0});
+        Place(target, {0.75f, 0, 0});
+        const int heardBefore = Heard(c.sound);
+        SetState(EGameState::Battle);
+        ASSERT_TRUE(RunUntil([&] { return AttackOf(attacker).IsAnimatingAttack(); }, 2));
+        RunSeconds(1.5);  // the swing's second, and the shots' flight
+        EXPECT_EQ(Lost(target), static_cast<float>(row.attackHitCount * attacker.GetAttackPerHit()));
+        EXPECT_EQ(Heard(c.sound) - heardBefore, 1);
+    }
+}
+
+// The freeze skill as the skill manager holds it, with an ice-break effect of the test's own that stays
+// where it was put, so every break can be counted afterwards.
 class FreezeTest : public AttackStateTest {
 protected:
+    static constexpr const char* ICE = "Test/Ice";
+    static constexpr const char* FREEZE = "Test/FreezeSkill";
+
     FreezeTest() {
-        BaseUnit::hooks.breakIce = [this](BaseUnit& unit) { broken.push_back(&unit); };
+        engine::Templates::Register(ICE, [](engine::Transform* parent) -> engine::GameObject& {
+            auto& ice = engine::GameObject::Create("Ice", parent);
+            ice.AddComponent<PooledEffect>()._duration = 1000;
+            return ice;
+        });
+        engine::Templates::Register(FREEZE, [](engine::Transform* parent) -> engine::GameObject& {
+            auto& skill = engine::GameObject::Create("FreezeSkill", parent);
+            skill.AddComponent<FreezeSkillLogic>()._explostionPool = engine::Templates::Load(ICE);
+            return skill;
+        });
+        registered.insert(registered.end(), {ICE, FREEZE});
+        freezeRow.id = FreezeSkillLogic::ID;
+        freezeRow.skillLogicPf = engine::Templates::Load(FREEZE);
+        {
+            engine::World::BuildScope build(*world);
+            skills = &engine::GameObject::Create("SkillManager").AddComponent<SkillManager>();
+        }
+        skills->CreateSkillLogic(freezeRow);
     }
-    std::vector<BaseUnit*> broken;
+    // Where the ice broke, one entry per break.
+    std::vector<engine::Vec3> Broken() const {
+        std::vector<engine::Vec3> at;
+        for (Oxbrace::PooledObject* ice : pools->GetPool(*engine::Templates::Load(ICE)).ActiveObjects())
+            at.push_back(ice->transform().Position());
+        return at;
+    }
+
+    SkillData freezeRow;
+    SkillManager* skills = nullptr;
 };
 
 TEST_F(FreezeTest, AFrozenUnitWaitsOutTheSkillPhaseAndThawsThreeSecondsIntoTheFight) {
@@ -274,7 +373,7 @@ TEST_F(FreezeTest, AFrozenUnitWaitsOutTheSkillPhaseAndThawsThreeSecondsIntoTheFi
     EXPECT_STREQ(StateName(unit), "Attack");
     EXPECT_FALSE(unit.IsFreezing());
     EXPECT_FALSE(unit.Visual()->FreezeVFX()->ActiveSelf());
-    EXPECT_EQ(broken, (std::vector<BaseUnit*>{&unit}));
+    EXPECT_EQ(Broken(), std::vector<engine::Vec3>{unit.GetCenterPos()});
 }
 
 TEST_F(FreezeTest, AWinOrADeathEndsTheFreezeAndBreaksTheIce) {
@@ -291,7 +390,12 @@ TEST_F(FreezeTest, AWinOrADeathEndsTheFreezeAndBreaksTheIce) {
     RunSeconds(1);
     SetState(EGameState::Win);
     EXPECT_STREQ(StateName(winner), "Win");
-    EXPECT_EQ(broken, (std::vector<BaseUnit*>{&victim, &winner}));
+    const std::vector<engine::Vec3> broken = Broken();
+    ASSERT_EQ(broken.size(), 2u);
+    for (const BaseUnit* unit : {&victim, &winner})
+        EXPECT_TRUE(engine::NearlyEqual(broken[0], unit->GetCenterPos()) ||
+                    engine::NearlyEqual(broken[1], unit->GetCenterPos()))
+            << unit->UnitData()->id;
 }
 
 // A freeze that lands in the middle of a fight has no Battle change coming to start its thaw.
