@@ -189,7 +189,8 @@ TEST_F(SheetImport, HelpPrintsTheUsageAndSucceeds) {
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << help;
         EXPECT_EQ(WEXITSTATUS(status), 0) << help;
-        EXPECT_EQ(Read(out).rfind("usage: sheet-import units|levels", 0), 0u) << help << ": " << Read(out);
+        EXPECT_EQ(Read(out).rfind("usage: sheet-import TABLE", 0), 0u) << help << ": " << Read(out);
+        EXPECT_NE(Read(out).find("pvp_rewards"), std::string::npos) << "the tables are listed: " << Read(out);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/SkillTemplates.h"
 #include "engine/platform/Assets.h"
 #include "framework/Helper/GoogleSheetHelper.h"
 #include "game/Achievement/AchievementConfigSO.h"
@@ -178,7 +179,8 @@ const std::vector<TableImport>& Tables() {
         Entry<BonusLevelConfigSO>(withUnits),
         Entry<MapConfigSO>(alone),
         Entry<GachaConfigSO>(withUnits),
-        Entry<SkillConfigSO>(alone),
+        // A skill row names its logic template, which the game's code registers.
+        Entry<SkillConfigSO>([](SkillConfigSO&, Importer&) { app::SkillTemplates::Register(); }),
         Entry<PVPTopRankConfigSO>(withUnits),
         Entry<PVPNormalRankConfigSO>(
             [](PVPNormalRankConfigSO& table, Importer& importer) { table.SetLevelConfigSO(&importer.Levels()); }),
