@@ -97,7 +97,7 @@ void BuildMain(Scene&) {
     managers.AddComponent<Oxbrace::SaveManager>();
     managers.AddComponent<Oxbrace::InternetChecker>();
     managers.AddComponent<Oxbrace::SoundManager>();
-    managers.AddComponent<Quillfen::UserData>().SetHooks(Quillfen::GameAnalytics::ProfileHooks());
+    managers.AddComponent<Quillfen::UserData>();
     managers.AddComponent<Quillfen::GameSound>();
     // The ad facade sits beside the wrapper it drives.
     managers.AddComponent<Dastrel::Libs::AdsManagerMax>();

@@ -105,12 +105,6 @@ void CoinFlyUI::AddValueOnLastParticleFinish() {
     if (UserData::IsSingletonAlive()) UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _remain);
 }
 
-void CoinFlyUI::CloseAllFlights() {
-    if (!Oxbrace::UIManager::IsSingletonAlive()) return;
-    for (Oxbrace::BaseUIView* view : Oxbrace::UIManager::I()->GetOpenedViewsWithIdentifier(Define::UIName::COIN_FLY_UI))
-        view->CloseSelf(false);
-}
-
 void CoinFlyUI::FlyOrLand(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
                           std::function<void()> landed) {
     Oxbrace::UIManager* ui = Oxbrace::UIManager::I();

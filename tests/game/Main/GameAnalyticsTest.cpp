@@ -37,7 +37,6 @@ protected:
         engine::Time::SetClock(&clock);
         AnalyticsTestMode::Begin();
         NewSavedProfile();
-        profile->SetHooks(GameAnalytics::ProfileHooks());
         Build("");
     }
     ~GameAnalyticsTest() override {
