@@ -49,7 +49,6 @@
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapManager.h"
-#include "game/Offer/FlyOffersManager.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
 #include "game/Shop/ShopManager.h"
 #include "game/Skill/SkillManager.h"
@@ -142,7 +141,6 @@ void BuildMain(Scene&) {
         const auto* bosses = Quillfen::BossModeManager::I();
         return bosses && bosses->IsPopupOpened();
     };
-    Quillfen::FlyOffersManager::I()->Reset();  // offers live in memory only: a start has none
     Quillfen::GameMenu::sources.showBonusLevel = [] {
         const auto* bonus = Quillfen::BonusLevelManager::I();
         return bonus && bonus->IsShowBonusLevel();

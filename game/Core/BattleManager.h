@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Quillfen {
@@ -17,7 +17,7 @@ class BaseUnit;
 class BattleManager : public Oxbrace::SingletonMono<BattleManager> {
 public:
     // After every counted death: the player's dead count, then the enemy's.
-    static inline engine::Event<int, int> OnUnitDeadCountChanged;
+    static inline engine::StaticEvent<int, int> OnUnitDeadCountChanged;
 
     // The skill logics of a skill phase, in order; includeLocked also takes the skills not unlocked.
     // Set by the owner of the skills; unset, a skill phase has nothing to run and passes at once.

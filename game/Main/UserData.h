@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Core/Grid/GridData.h"
@@ -53,14 +53,14 @@ public:
         }
     };
 
-    static inline engine::Event<> OnNewDay;
-    static inline engine::Event<int> OnCurLevelChanged;
-    static inline engine::Event<int> OnCoinChanged;
-    static inline engine::Event<EUnitType, int> OnBuyUnitCountChanged;
-    static inline engine::Event<EUnitType, const std::vector<std::string>&> OnFreeQueueChanged;
-    static inline engine::Event<const std::vector<std::string>&> OnUnlockedUnitsChanged;
-    static inline engine::Event<int> OnDisplayCoinChanged;
-    static inline engine::Event<const std::string&> OnDisplayNameChanged;
+    static inline engine::StaticEvent<> OnNewDay;
+    static inline engine::StaticEvent<int> OnCurLevelChanged;
+    static inline engine::StaticEvent<int> OnCoinChanged;
+    static inline engine::StaticEvent<EUnitType, int> OnBuyUnitCountChanged;
+    static inline engine::StaticEvent<EUnitType, const std::vector<std::string>&> OnFreeQueueChanged;
+    static inline engine::StaticEvent<const std::vector<std::string>&> OnUnlockedUnitsChanged;
+    static inline engine::StaticEvent<int> OnDisplayCoinChanged;
+    static inline engine::StaticEvent<const std::string&> OnDisplayNameChanged;
 
     static constexpr const char* SAVE_KEY = "UserData";
 

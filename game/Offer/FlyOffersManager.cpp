@@ -90,12 +90,4 @@ void FlyOffersManager::ClaimUnitOffer() {
         if (row) player->SpawnPlayerUnit(*row);
 }
 
-void FlyOffersManager::Reset() {
-    _coinOfferTime = 0;
-    _coinOfferAmount = 0;
-    _flyUnitOfferReward = {};
-    IsCoinOfferReady.SetWithoutNotify(false);
-    IsUnitOfferReady.SetWithoutNotify(false);
-}
-
 }  // namespace Quillfen

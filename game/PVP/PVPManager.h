@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/json/SerializableDictionary.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
@@ -65,10 +66,10 @@ public:
     // How many top players gain points after each of the player's wins.
     static constexpr int TOP_PLAYERS_GAINING = 4;
 
-    static inline engine::Event<bool> OnIsUnlockChanged;
-    static inline engine::Event<int> OnEnergyChanged;
-    static inline engine::Event<int> OnDisplayPointChanged;
-    static inline engine::Event<> OnCheckedRewardStatus;
+    static inline engine::StaticEvent<bool> OnIsUnlockChanged;
+    static inline engine::StaticEvent<int> OnEnergyChanged;
+    static inline engine::StaticEvent<int> OnDisplayPointChanged;
+    static inline engine::StaticEvent<> OnCheckedRewardStatus;
 
     static inline Hooks hooks;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/fx/ParticleBurst.h"
 
 namespace Quillfen {
@@ -15,7 +15,7 @@ class BaseUnit;
 class Slot : public engine::Component {
 public:
     // A bubble offer on a cell ended because a unit was put there; its owner takes the bubble away.
-    static inline engine::Event<Slot&> OnBubbleOfferReplaced;
+    static inline engine::StaticEvent<Slot&> OnBubbleOfferReplaced;
 
     // --- set in the scene
     engine::Ref<engine::GameObject> _highlight;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/Observer/ObservableValue.h"
@@ -32,7 +32,7 @@ public:
     static constexpr int MAX_LEVEL = 10;
 
     // After every death, once the unit is in its die state.
-    static inline engine::Event<BaseUnit&> OnDied;
+    static inline engine::StaticEvent<BaseUnit&> OnDied;
 
     // What a unit asks of the systems above it: the battle, the merge board and the skills. Each
     // sets its part when it starts; an unset hook falls back as described.

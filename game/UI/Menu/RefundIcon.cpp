@@ -1,6 +1,7 @@
 #include "game/UI/Menu/RefundIcon.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
@@ -9,6 +10,8 @@
 #include "game/Core/PlayerController.h"
 
 namespace Quillfen {
+
+const int RefundIcon::RESET_FOR_NEXT_RUN = engine::RunStatics::Add([] { _isPointerOver = false; });
 
 void RefundIcon::OnEnable() {
     _isPointerOver = false;

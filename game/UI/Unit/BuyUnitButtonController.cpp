@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/RunStatics.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/PlayerController.h"
@@ -15,6 +16,11 @@
 #include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
+
+namespace {
+// The offer follows the battles of this run; the last run's count would be ahead of a new run's.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = engine::RunStatics::Add(&BuyUnitButtonController::ResetOffer);
+}  // namespace
 
 using EState = BuyUnitButton::EState;
 

@@ -27,7 +27,6 @@ constexpr const char* BUBBLE_PATH = "Test/BubbleOfferButton";
 class OffersTest : public testing_flow::FlowFixture {
 protected:
     OffersTest() {
-        FlyOffersManager::I()->Reset();
         FlyOffersManager::I()->unitConfigSO = &units;
         engine::Templates::Register(BUBBLE_PATH, [](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create("BubbleOfferButton", parent);
@@ -48,8 +47,6 @@ protected:
     }
     ~OffersTest() override {
         RewardGate::scripted = nullptr;
-        FlyOffersManager::I()->Reset();
-        FlyOffersManager::I()->unitConfigSO = nullptr;
         world.reset();
         engine::Templates::Unregister(BUBBLE_PATH);
     }
