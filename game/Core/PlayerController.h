@@ -1,11 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/StaticEvent.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "framework/Observer/ObservableValue.h"
@@ -32,19 +30,8 @@ struct UnitData;
 // board is full.
 class PlayerController : public Oxbrace::SingletonMono<PlayerController> {
 public:
-    // A press on a cell that holds a bubble offer; the offer's owner claims it.
-    static inline engine::StaticEvent<Slot&> OnBubbleOfferPressed;
-    // The refund popup has opened for a unit; it pays the coins and calls Refund.
-    static inline engine::StaticEvent<Oxbrace::BaseUIView&, BaseUnit&> OnRefundPopupOpened;
-    // A merge made a unit the player never owned: the merge popup (null while this build has none) to
-    // fill, the new row, and the row of the units merged into it, which the popup's closing offers
-    // again. Rows are taken at merge time: the merged units are back in their pools by now.
-    static inline engine::StaticEvent<Oxbrace::BaseUIView*, const UnitData&, const UnitData&> OnNewUnitMerged;
-
     // --- set in the scene
     engine::LayerMask _slotLM = engine::PhysicsLayers::ALL_LAYERS;
-    // True while the pointer is over the home menu's sell icon. Unset: there is no sell icon.
-    std::function<bool()> isPointerOverRefundIcon;
 
     // True when every cell of the player's board holds a unit.
     Oxbrace::ObservableValue<bool> IsFullSlot{false};
@@ -73,7 +60,6 @@ public:
     void Refund(BaseUnit& unit);
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -14,7 +14,6 @@
 namespace Quillfen {
 
 const UnitConfigSO* FlyOffersManager::Units() const {
-    if (unitConfigSO) return unitConfigSO;
     const MainManager* main = MainManager::I();
     return main ? main->unitConfigSO : nullptr;
 }

@@ -26,9 +26,6 @@ public:
     Oxbrace::ObservableValue<bool> IsCoinOfferReady{false};
     Oxbrace::ObservableValue<bool> IsUnitOfferReady{false};
 
-    // The unit table the unit offer picks from. Unset: the MainManager's.
-    const UnitConfigSO* unitConfigSO = nullptr;
-
     void StartFlyOffer();
     void StartCoinOffer();
     // Without both default rows in the unit table no unit offer is made; a coin offer stands in.

@@ -28,15 +28,11 @@ void UnitBubbleOfferManager::Start() {
         _gameStateKey = game->GameState.OnValueChanged.Add(this, &UnitBubbleOfferManager::GameState_OnValueChanged);
         _subscribed = true;
     }
-    _pressedKey = PlayerController::OnBubbleOfferPressed.Add([this](Slot& slot) { Claim(slot); });
-    _replacedKey = Slot::OnBubbleOfferReplaced.Add([this](Slot& slot) { EndOffer(slot); });
 }
 
 void UnitBubbleOfferManager::OnDestroy() {
     if (_subscribed && GameManager::IsSingletonAlive()) GameManager::I()->GameState.OnValueChanged.Remove(_gameStateKey);
     _subscribed = false;
-    PlayerController::OnBubbleOfferPressed.Remove(_pressedKey);
-    Slot::OnBubbleOfferReplaced.Remove(_replacedKey);
     Oxbrace::SingletonMono<UnitBubbleOfferManager>::OnDestroy();
 }
 

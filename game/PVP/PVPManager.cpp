@@ -21,6 +21,7 @@
 #include "game/PVP/PVPRewardConfigSO.h"
 #include "game/PVP/PVPTopRankConfigSO.h"
 #include "game/RedDot/RedDotManager.h"
+#include "game/UI/PVP/PVPMatchPopup.h"
 
 namespace Quillfen {
 
@@ -214,11 +215,8 @@ void PVPManager::FindEnemy() {
     _enemyGridData = std::move(army);
     _enemyName = std::move(name);
     ViewOpener::CloseIfShown(Define::UIName::GAME_MENU);
-    ViewOpener::OpenIfExists(Define::UIName::PVP_MATCHING_POPUP, [](Oxbrace::BaseUIView* view) {
-        PVPManager* ladder = PVPManager::I();
-        if (view && ladder && hooks.initMatchPopup)
-            hooks.initMatchPopup(*view, ladder->_enemyName, ladder->_enemyGridData);
-    });
+    if (auto* match = Oxbrace::UIManager::I()->Open<PVPMatchPopup>(Define::UIName::PVP_MATCHING_POPUP))
+        match->Init(_enemyName, _enemyGridData);
     if (GameManager* game = GameManager::I()) game->SpawnPVP(_enemyGridData);
 }
 

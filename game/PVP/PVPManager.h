@@ -50,14 +50,6 @@ public:
         }
     };
 
-    // What the screens built on top of the ladder do with its calls. Unset hooks are skipped.
-    struct Hooks {
-        // The match-making view has just opened for the opponent chosen by FindEnemy.
-        std::function<void(Oxbrace::BaseUIView& matchPopup, const std::string& enemyName,
-                           const GridData& enemyGridData)>
-            initMatchPopup;
-    };
-
     static constexpr const char* SAVE_KEY = "PVPManager";
     static constexpr int UNLOCK_LEVEL = 5;  // 0-based: the ladder opens by itself on shown level 6
     static constexpr int MAX_ENERGY = 5;
@@ -70,8 +62,6 @@ public:
     static inline engine::StaticEvent<int> OnEnergyChanged;
     static inline engine::StaticEvent<int> OnDisplayPointChanged;
     static inline engine::StaticEvent<> OnCheckedRewardStatus;
-
-    static inline Hooks hooks;
 
     // --- set in the scene
     PVPTopRankConfigSO* _pvpTopRankConfigSO = nullptr;

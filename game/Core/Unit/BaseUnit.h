@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -33,20 +32,6 @@ public:
 
     // After every death, once the unit is in its die state.
     static inline engine::StaticEvent<BaseUnit&> OnDied;
-
-    // What a unit asks of the systems above it: the battle, the merge board and the skills. Each
-    // sets its part when it starts; an unset hook falls back as described.
-    struct Hooks {
-        // The nearest living unit of the other side, or null. Unset: searched on the other board
-        // of GameManager.
-        std::function<BaseUnit*(const BaseUnit& unit)> nearestTarget;
-        // The unit the merge board controller is dragging, or null. Unset: none.
-        std::function<const BaseUnit*()> pickedUnit;
-        // Shows the ice of a thawing or dying frozen unit breaking at its centre. Unset: the effect
-        // template "Effects/IceBreak" when it is registered.
-        std::function<void(BaseUnit& unit)> breakIce;
-    };
-    static inline Hooks hooks;
 
     // --- set in the template
     engine::Ref<HpBar> _hpBar;
@@ -125,8 +110,5 @@ private:
     float _statScale = 1;
     bool _subscribed = false;
 };
-
-// The nearest living unit of the other side (the battle's hook, else the other board), or null.
-BaseUnit* FindNearestTarget(const BaseUnit& unit);
 
 }  // namespace Quillfen

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "framework/Network/InternetChecker.h"
 #include "framework/UI/UIManager.h"
+#include "game/BonusLevel/BonusLevelManager.h"
+#include "game/BossMode/BossModeManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/ViewOpener.h"
@@ -14,6 +16,7 @@
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/Offer/FlyOffersManager.h"
+#include "game/PVP/PVPManager.h"
 #include "game/UI/Offer/ExtraCashPopup.h"
 #include "game/UI/Offer/ExtraUnitPopup.h"
 #include "game/UI/Other/MessagePopup.h"
@@ -24,7 +27,27 @@ namespace {
 
 using UIName = Define::UIName;
 
-bool Ask(const std::function<bool()>& source) { return source && source(); }
+// The managers of the features live in scene "Main" beside the menu's for the whole run.
+bool DailyGiftShowsIcon() {
+    const DailyGiftManager* gift = DailyGiftManager::I();
+    return gift && gift->IsShowIcon();
+}
+bool DailyGiftShowsPopup() {
+    const DailyGiftManager* gift = DailyGiftManager::I();
+    return gift && gift->IsShowPopup();
+}
+bool BossPopupOpened() {
+    const BossModeManager* bosses = BossModeManager::I();
+    return bosses && bosses->IsPopupOpened();
+}
+bool LadderUnlockedByAds() {
+    const PVPManager* ladder = PVPManager::I();
+    return ladder && ladder->IsUnlockByAds();
+}
+bool ShowsBonusLevel() {
+    const BonusLevelManager* bonus = BonusLevelManager::I();
+    return bonus && bonus->IsShowBonusLevel();
+}
 
 void SetActive(engine::GameObject* go, bool active) {
     if (go && go->ActiveSelf() != active) go->SetActive(active);
@@ -69,7 +92,7 @@ void GameMenu::OnOpen() {
         }
         _closedKey = Oxbrace::UIManager::OnClosedView.Add(this, &GameMenu::UIManager_OnClosedView);
         _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add([self = engine::Ref<GameMenu>(this)] {
-            if (self) SetActive(self->_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
+            if (self) SetActive(self->_dailyGiftButton.Get(), DailyGiftShowsIcon());
         });
         _coinFlightKey = FlyOffersManager::OnCoinOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
         _unitFlightKey = FlyOffersManager::OnUnitOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
@@ -105,7 +128,7 @@ void GameMenu::GameMode_OnChanged(EGameMode mode) {
 }
 
 void GameMenu::RefreshFeatureButtons() {
-    SetActive(_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
+    SetActive(_dailyGiftButton.Get(), DailyGiftShowsIcon());
     RefreshOfferButtons();
 }
 
@@ -208,30 +231,23 @@ engine::Routine GameMenu::CRPostBattleChain() {
     if (!profile || !battle || !battle->IsPlayerWin) co_return;
     int level = profile->CurLevel();
 
-    if (sources.clearFlyOffers) {
-        sources.clearFlyOffers();
-    } else {
-        FlyOffersManager::I()->IsCoinOfferReady.SetValue(false);
-        FlyOffersManager::I()->IsUnitOfferReady.SetValue(false);
-    }
+    FlyOffersManager::I()->IsCoinOfferReady.SetValue(false);
+    FlyOffersManager::I()->IsUnitOfferReady.SetValue(false);
     RefreshOfferButtons();
 
     if (level == 6) {
-        if (!Ask(sources.bossPopupOpened)) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
+        if (!BossPopupOpened()) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
     } else if (level == 5) {
-        if (!Ask(sources.ladderUnlockedByAds)) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
+        if (!LadderUnlockedByAds()) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
     } else if (level == 2) {
-        if (Ask(sources.dailyGiftShowPopup)) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
+        if (DailyGiftShowsPopup()) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
         co_await engine::WaitWhile(OpenPopup(UIName::ACHIEVEMENT_POPUP));
     }
     const GameManager* game = GameManager::I();
     if (game && game->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
         co_await engine::WaitWhile(OpenPopup(UIName::RATE_US_POPUP));
-    if (Ask(sources.showBonusLevel)) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
-    if (sources.startFlyOffer)
-        sources.startFlyOffer();
-    else
-        FlyOffersManager::I()->StartFlyOffer();
+    if (ShowsBonusLevel()) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
+    FlyOffersManager::I()->StartFlyOffer();
 }
 
 }  // namespace Quillfen

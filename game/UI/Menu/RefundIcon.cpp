@@ -1,7 +1,6 @@
 #include "game/UI/Menu/RefundIcon.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
@@ -11,13 +10,10 @@
 
 namespace Quillfen {
 
-const int RefundIcon::RESET_FOR_NEXT_RUN = engine::RunStatics::Add([] { _isPointerOver = false; });
-
 void RefundIcon::OnEnable() {
     _isPointerOver = false;
     _exitFrame = -1;
     _enabled = this;
-    if (PlayerController* controller = PlayerController::I()) controller->isPointerOverRefundIcon = &IsDropOnTarget;
     Redraw();
 }
 

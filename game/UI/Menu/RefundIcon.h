@@ -37,7 +37,6 @@ private:
 
     static inline bool _isPointerOver = false;
     static inline engine::Ref<RefundIcon> _enabled;
-    static const int RESET_FOR_NEXT_RUN;  // puts the pointer flag back when a run ends
     // The exit lands a frame late, so a drop handled in the frame the pointer left still sells.
     int64_t _exitFrame = -1;
 };

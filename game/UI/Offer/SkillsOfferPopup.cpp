@@ -4,6 +4,7 @@
 #include "game/Core/BattleManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
+#include "game/Skill/SkillsOfferHandler.h"
 #include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
@@ -35,7 +36,7 @@ void SkillsOfferPopup::AdsButton_OnClick() {
             self->_adPending = false;
             if (!earned) return;
             self->CloseSelf(false);
-            if (useOffer) useOffer();
+            if (SkillsOfferHandler* offer = SkillsOfferHandler::I()) offer->Use();
         },
         Define::AdsPlacement::SKILLS_OFFER);
 }

@@ -29,18 +29,9 @@ void MergeUnitPopup::Awake() {
     BasePopup::Awake();
     if (_okButton) _okButton->onClick.Add([this] { OkButton_OnClick(); });
     if (_adsButton) _adsButton->onClick.Add([this] { AdsButton_OnClick(); });
-    _mergedKey = PlayerController::OnNewUnitMerged.Add(
-        [this](Oxbrace::BaseUIView* view, const UnitData& newRow, const UnitData& mergedRow) {
-            if (view != this) return;
-            const UnitData* merged = &mergedRow;  // a table row, alive as long as the table
-            Init(newRow, [merged] {
-                if (offerAfterMerge) offerAfterMerge(*merged);
-            });
-        });
 }
 
 void MergeUnitPopup::OnDestroy() {
-    PlayerController::OnNewUnitMerged.Remove(_mergedKey);
     ReleaseLock();
     BasePopup::OnDestroy();
 }

@@ -22,17 +22,9 @@ void RefundPopup::Awake() {
     BasePopup::Awake();
     if (_collectButton) _collectButton->onClick.Add([this] { CollectButton_OnClick(); });
     if (_adsButton) _adsButton->onClick.Add([this] { AdsButton_OnClick(); });
-    // The board controller opens this popup for the unit it dropped; the sale goes back to it.
-    _openedKey = PlayerController::OnRefundPopupOpened.Add([this](Oxbrace::BaseUIView& view, BaseUnit& unit) {
-        if (&view != this) return;
-        Init(unit, [](BaseUnit& sold) {
-            if (PlayerController* controller = PlayerController::I()) controller->Refund(sold);
-        });
-    });
 }
 
 void RefundPopup::OnDestroy() {
-    PlayerController::OnRefundPopupOpened.Remove(_openedKey);
     ReleaseLock();
     BasePopup::OnDestroy();
 }

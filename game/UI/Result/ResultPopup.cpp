@@ -13,6 +13,7 @@
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "game/BonusLevel/BonusLevelManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
@@ -100,7 +101,10 @@ void ResultPopup::OnClose() {
 
 int ResultPopup::GetRewardCoin() {
     GameManager* game = GameManager::I();
-    if (game && game->GameMode.Value() == EGameMode::Bonus) return bonusCoinSource ? bonusCoinSource() : 0;
+    if (game && game->GameMode.Value() == EGameMode::Bonus) {
+        const BonusLevelManager* bonus = BonusLevelManager::I();
+        return bonus ? bonus->CurCoinBonus() : 0;
+    }
     return _isWin ? CoinCalculator::GetWinCoin() : CoinCalculator::GetLoseCoin();
 }
 

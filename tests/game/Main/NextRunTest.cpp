@@ -4,15 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/PointerEventData.h"
 #include "framework/Observer/EventManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/UserData.h"
 #include "game/Offer/FlyOffersManager.h"
 #include "game/RedDot/RedDotManager.h"
-#include "game/UI/Menu/RefundIcon.h"
 
 namespace Quillfen {
 namespace {
@@ -27,8 +24,7 @@ struct Leftover {
 };
 
 // A second run in one process (the next test, the world made again) starts from what the game held in
-// statics as a new process would: no listener of the last run, no offer, no lit dot, no pointer over
-// the sell icon.
+// statics as a new process would: no listener of the last run, no offer and no lit dot.
 TEST(NextRunTest, TheGameStartsItsNextRunFromAFreshProcesssStatics) {
     const std::vector<Leftover> leftovers = {
         {"a listener of the profile's coins", [] { UserData::OnCoinChanged.Add([](int) {}); },
@@ -39,12 +35,6 @@ TEST(NextRunTest, TheGameStartsItsNextRunFromAFreshProcesssStatics) {
          [] { return !FlyOffersManager::I()->IsCoinOfferReady.Value(); }},
         {"a lit red dot", [] { RedDotManager::SetRedDotStatus(ERedDotType::Skill, true); },
          [] { return !RedDotManager::GetRedDotStatus(ERedDotType::Skill); }},
-        {"a pointer over the sell icon",
-         [] {
-             engine::PointerEventData entered;
-             engine::GameObject::Create("RefundIcon").AddComponent<RefundIcon>().OnPointerEnter(entered);
-         },
-         [] { return !RefundIcon::IsPointerOver(); }},
         {"a listener on the event bus",
          [] {
              Oxbrace::EventManager::Register(TEST_EVENT_ID,

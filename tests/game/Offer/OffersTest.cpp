@@ -15,6 +15,10 @@
 #include "game/Offer/FlyOffersManager.h"
 #include "game/Offer/GachaConfigSO.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
+#include "engine/ui/Button.h"
+#include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
+#include "game/UI/Result/MergeUnitPopup.h"
 #include "game/UI/Result/RewardGate.h"
 #include "tests/game/Core/FlowFixture.h"
 
@@ -27,7 +31,6 @@ constexpr const char* BUBBLE_PATH = "Test/BubbleOfferButton";
 class OffersTest : public testing_flow::FlowFixture {
 protected:
     OffersTest() {
-        FlyOffersManager::I()->unitConfigSO = &units;
         engine::Templates::Register(BUBBLE_PATH, [](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create("BubbleOfferButton", parent);
             auto& bubble = root.AddComponent<BubbleOfferButton>();
@@ -175,7 +178,10 @@ TEST_F(OffersTest, ATappedBubblePaysItsUnitOnlyAfterAnEarnedAdAndOnlyOnce) {
     ASSERT_NE(slot, nullptr);
     const int before = UnitCount();
 
-    offers->Claim(*slot);
+    // The board hands a tap on the bubble's cell to the offer.
+    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(*slot));
+    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(*slot));
+    ASSERT_EQ(pending.size(), 1u);
     Answer(false);
     EXPECT_EQ(BubbleCount(), 1) << "an ad not earned leaves the bubble";
     EXPECT_EQ(UnitCount(), before);
@@ -192,6 +198,22 @@ TEST_F(OffersTest, ATappedBubblePaysItsUnitOnlyAfterAnEarnedAdAndOnlyOnce) {
     for (int i = 0; i < 15; ++i)
         if (PlayerUnitAt(i) && PlayerUnitAt(i)->UnitData()->id == "V2") ++found;
     EXPECT_EQ(found, 1);
+}
+
+// The popup of a first merge into a unit offers a unit of the merged row once it has closed.
+TEST_F(OffersTest, AFirstMergesPopupOffersTheMergedUnitOnceItHasClosed) {
+    profile->SetCurLevel(3);
+    SetPlayerBoard(",,,, ,,,, K1,K1,,,");
+    DragCell(PlayerSlot(10), PlayerSlot(11));
+    Oxbrace::BaseUIView* view = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MERGE_UNIT_POPUP, &view));
+    IdleFrames(60);  // it has popped in
+    EXPECT_EQ(BubbleCount(), 0);
+    static_cast<MergeUnitPopup*>(view)->_okButton->onClick.Invoke();
+    IdleFrames(60);
+    EXPECT_FALSE(view->gameObject().ActiveSelf());
+    ASSERT_EQ(offers->CurrentBubbleOffers().size(), 1u);
+    EXPECT_EQ(offers->CurrentBubbleOffers()[0]->Unit()->UnitData()->id, "K1");
 }
 
 TEST_F(OffersTest, PuttingAUnitOnABubbleEndsIt) {

@@ -35,13 +35,6 @@ using UIName = Define::UIName;
 class GachaPopupTest : public testing_flow::FlowFixture {
 protected:
     GachaPopupTest() {
-        {
-            engine::World::BuildScope build(*world);
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
-        }
-        app::RegisterViews();
         RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
             placements.push_back(placement);
             held.push_back(std::move(callback));
@@ -90,7 +83,6 @@ protected:
     }
 
     const GachaConfigSO& shipped = app::GameAssets::Get().gacha;
-    Oxbrace::UIManager* ui = nullptr;
     std::vector<std::string> placements;
     std::vector<RewardGate::Callback> held;
     int freeUnitPopupsOpened = 0;

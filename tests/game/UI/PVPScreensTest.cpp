@@ -68,12 +68,7 @@ protected:
             ladder->_pvpPlayerNameConfigSO = &names;
             ladder->_pvpRewardConfigSO = &rewards;
             net = &go.AddComponent<Oxbrace::InternetChecker>();
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
         }
-        app::RegisterViews();
-        PVPManager::hooks.initMatchPopup = &PVPMatchPopup::InitFromLadder;
         RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
             placements.push_back(placement);
             callback(adEarned);
@@ -95,7 +90,6 @@ protected:
     ~PVPScreensTest() override {
         engine::Device::ForceNetwork(std::nullopt);
         RewardGate::scripted = nullptr;
-        PVPManager::hooks = {};
         world.reset();
         PVPManager::OnIsUnlockChanged.Clear();
         PVPManager::OnEnergyChanged.Clear();
@@ -141,7 +135,6 @@ protected:
     PVPRewardConfigSO rewards;
     PVPManager* ladder = nullptr;
     Oxbrace::InternetChecker* net = nullptr;
-    Oxbrace::UIManager* ui = nullptr;
     bool adEarned = true;
     std::vector<std::string> placements;
 };

@@ -60,11 +60,7 @@ protected:
             gift->_config = &gifts;
             bonus = &managers.AddComponent<BonusLevelManager>();
             bonus->_bonusLevelConfigSO = &bonusLevels;
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
         }
-        app::RegisterViews();
         goals->SetData("");
         gift->SetData("");
         bonus->SetData("");
@@ -120,7 +116,6 @@ protected:
     AchievementManager* goals = nullptr;
     DailyGiftManager* gift = nullptr;
     BonusLevelManager* bonus = nullptr;
-    Oxbrace::UIManager* ui = nullptr;
     std::vector<RewardGate::Callback> held;
     std::vector<std::string> placements;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleEmitter.h"
+#include "game/BonusLevel/BonusLevelManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelConfigSO.h"
@@ -60,7 +61,6 @@ protected:
     }
     ~ResultPopupTest() override {
         RewardGate::scripted = nullptr;
-        ResultPopup::bonusCoinSource = nullptr;
     }
 
     // The battle just ended in `mode`; the popup opens as the battle manager opens it.
@@ -149,7 +149,7 @@ TEST_F(ResultPopupTest, TheArrowTurnsOnGameTimeAndTheAdsNumberFollowsIt) {
 }
 
 TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
-    ResultPopup::bonusCoinSource = [] { return 640; };
+    GameObject::Create("BonusLevelManager").AddComponent<Quillfen::BonusLevelManager>().SetCurCoinBonus(640);
     struct Case {
         EGameMode mode;
         bool win;

@@ -59,7 +59,6 @@ protected:
     }
     ~RewardPopupTest() override {
         RewardGate::scripted = nullptr;
-        Quillfen::GameMenu::sources = {};
         Quillfen::RedDotManager::Reset();
         Quillfen::UserData::OnFreeQueueChanged.Clear();
     }
@@ -202,7 +201,6 @@ TEST_F(RewardPopupTest, TheDailyClaimShowsItsGiftInTheRewardPopup) {
 
 // The home menu's gift button goes with the last gift; the menu's badges follow the registry.
 TEST_F(RewardPopupTest, TheHomeMenusGiftButtonAndBadgesFollowTheirManagers) {
-    Quillfen::GameMenu::sources.dailyGiftShowIcon = [this] { return dailyGift->IsShowIcon(); };
     dailyGift->SetData("{\"claimCount\":6,\"lastClaimDay\":5}");
     auto* menu = ui->Open<Quillfen::GameMenu>(Define::UIName::GAME_MENU);
     ASSERT_NE(menu, nullptr);

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelConfigSO.h"
-#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/MeleeUnit.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
@@ -62,8 +61,6 @@ protected:
     ~RewardPopupsTest() override {
         RewardGate::scripted = nullptr;
         sdk::ReviewClient::EndTestMode();
-        Quillfen::PlayerController::OnRefundPopupOpened.Clear();
-        Quillfen::PlayerController::OnNewUnitMerged.Clear();
     }
 
     const Quillfen::UnitData& Row(EUnitType type, int level) const { return *units.GetUnitData(type, level); }
@@ -184,13 +181,6 @@ TEST_F(RewardPopupsTest, TheRefundPopupSellsOnceWhateverTheAdAnswers) {
     }
 }
 
-TEST_F(RewardPopupsTest, TheBoardControllersSaleReachesTheRefundPopup) {
-    auto& popup = OpenView<Quillfen::RefundPopup>(Define::UIName::REFUND_POPUP);
-    Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, 3));
-    Quillfen::PlayerController::OnRefundPopupOpened.Invoke(popup, unit);
-    EXPECT_EQ(popup.RefundCoin(), Quillfen::CoinCalculator::GetRefundCoin(Row(EUnitType::Melee, 3)));
-}
-
 // ---------------------------------------------------------------- merge
 
 TEST_F(RewardPopupsTest, TheMergePopupOffersCoinsByLevelFromTheThirdCampaignLevel) {
@@ -211,19 +201,6 @@ TEST_F(RewardPopupsTest, TheMergePopupOffersCoinsByLevelFromTheThirdCampaignLeve
         Press(*popup._okButton);
         ASSERT_TRUE(RunUntilClosed(popup));
     }
-}
-
-TEST_F(RewardPopupsTest, AMergesPopupOffersTheMergedUnitOnceItHasClosed) {
-    std::vector<std::string> offered;
-    Quillfen::MergeUnitPopup::offerAfterMerge = [&](const Quillfen::UnitData& row) { offered.push_back(row.id); };
-    auto& popup = OpenView<Quillfen::MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP);
-    Quillfen::PlayerController::OnNewUnitMerged.Invoke(&popup, Row(EUnitType::Melee, 3), Row(EUnitType::Melee, 2));
-    EXPECT_EQ(popup.RewardCoin(), 5000);
-    EXPECT_TRUE(offered.empty());
-    Press(*popup._okButton);
-    ASSERT_TRUE(RunUntilClosed(popup));
-    EXPECT_EQ(offered, std::vector<std::string>{Row(EUnitType::Melee, 2).id});
-    Quillfen::MergeUnitPopup::offerAfterMerge = nullptr;
 }
 
 TEST_F(RewardPopupsTest, TheMergePopupPaysItsAdRewardOnceAndThenCloses) {

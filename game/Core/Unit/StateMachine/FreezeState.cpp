@@ -1,26 +1,23 @@
 #include "game/Core/Unit/StateMachine/FreezeState.h"
 
-#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/PooledEffect.h"
 #include "game/Core/Unit/StateMachine/StateMachine.h"
 #include "game/Core/Unit/UnitVisual.h"
+#include "game/Skill/FreezeSkillLogic.h"
+#include "game/Skill/SkillManager.h"
 
 namespace Quillfen {
 
 namespace {
 
-constexpr const char* ICE_BREAK_EFFECT = "Effects/IceBreak";
-
+// The ice breaking comes from the pool of the freeze skill that froze the unit.
 void BreakIce(BaseUnit& unit) {
-    if (BaseUnit::hooks.breakIce) {
-        BaseUnit::hooks.breakIce(unit);
-        return;
-    }
-    if (const engine::Template* effect = engine::Templates::Load(ICE_BREAK_EFFECT))
-        PooledEffect::Spawn(*effect, unit.GetCenterPos());
+    const SkillManager* skills = SkillManager::I();
+    const auto* freeze = skills ? dynamic_cast<const FreezeSkillLogic*>(skills->GetSkillLogic(FreezeSkillLogic::ID)) : nullptr;
+    if (freeze && freeze->ExplosionPool()) PooledEffect::Spawn(*freeze->ExplosionPool(), unit.GetCenterPos());
 }
 
 }  // namespace

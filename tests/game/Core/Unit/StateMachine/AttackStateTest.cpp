@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "app/SkillTemplates.h"
 
 #include "game/Core/Unit/StateMachine/MeleeAttackState.h"
 #include "game/Core/Unit/StateMachine/RangedAttackState.h"
+#include "game/Skill/FreezeSkillLogic.h"
+#include "game/Skill/SkillConfigSO.h"
+#include "game/Skill/SkillManager.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
 
 namespace Quillfen {
@@ -250,12 +256,37 @@ TEST_F(AttackStateTest, AnAttackStateWithoutALivingTargetWaits) {
     EXPECT_TRUE(engine::NearlyEqual(attacker.transform().Position(), at));
 }
 
+// The shipped skills with their logics, so that the ice breaks from the freeze skill's own effect.
 class FreezeTest : public AttackStateTest {
 protected:
     FreezeTest() {
-        BaseUnit::hooks.breakIce = [this](BaseUnit& unit) { broken.push_back(&unit); };
+        skillTemplates = app::SkillTemplates::Register();
+        skillTable.Load();
+        {
+            engine::World::BuildScope build(*world);
+            skills = &main->gameObject().AddComponent<SkillManager>();
+            skills->_skillConfigSO = &skillTable;
+        }
+        skills->SetData("");
+        Frame();
     }
-    std::vector<BaseUnit*> broken;
+    ~FreezeTest() override {
+        world.reset();
+        for (const std::string& path : skillTemplates) engine::Templates::Unregister(path);
+    }
+    // Whether the freeze skill's ice is breaking at the unit's centre now.
+    bool IceBreaksAt(const BaseUnit& unit) {
+        const auto& freeze = dynamic_cast<const FreezeSkillLogic&>(*skills->GetSkillLogic(FreezeSkillLogic::ID));
+        const engine::Template& effect = *freeze.ExplosionPool();
+        if (!pools->HasPool(effect.path)) return false;
+        for (const Oxbrace::PooledObject* ice : pools->GetPool(effect).ActiveObjects())
+            if (engine::NearlyEqual(ice->transform().Position(), unit.GetCenterPos())) return true;
+        return false;
+    }
+
+    std::vector<std::string> skillTemplates;
+    SkillConfigSO skillTable;
+    SkillManager* skills = nullptr;
 };
 
 TEST_F(FreezeTest, AFrozenUnitWaitsOutTheSkillPhaseAndThawsThreeSecondsIntoTheFight) {
@@ -274,7 +305,7 @@ TEST_F(FreezeTest, AFrozenUnitWaitsOutTheSkillPhaseAndThawsThreeSecondsIntoTheFi
     EXPECT_STREQ(StateName(unit), "Attack");
     EXPECT_FALSE(unit.IsFreezing());
     EXPECT_FALSE(unit.Visual()->FreezeVFX()->ActiveSelf());
-    EXPECT_EQ(broken, (std::vector<BaseUnit*>{&unit}));
+    EXPECT_TRUE(IceBreaksAt(unit));
 }
 
 TEST_F(FreezeTest, AWinOrADeathEndsTheFreezeAndBreaksTheIce) {
@@ -287,11 +318,13 @@ TEST_F(FreezeTest, AWinOrADeathEndsTheFreezeAndBreaksTheIce) {
     victim.GetHit(10'000'000);
     EXPECT_STREQ(StateName(victim), "Die");
     EXPECT_FALSE(victim.IsFreezing());
+    EXPECT_TRUE(IceBreaksAt(victim));
+    EXPECT_FALSE(IceBreaksAt(winner));
     SetState(EGameState::Battle);
     RunSeconds(1);
     SetState(EGameState::Win);
     EXPECT_STREQ(StateName(winner), "Win");
-    EXPECT_EQ(broken, (std::vector<BaseUnit*>{&victim, &winner}));
+    EXPECT_TRUE(IceBreaksAt(winner));
 }
 
 // A freeze that lands in the middle of a fight has no Battle change coming to start its thaw.
