@@ -15,10 +15,10 @@
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "game/Offer/BubbleOfferButton.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Result/RewardPopup.h"
 
 namespace Quillfen {
@@ -98,7 +98,7 @@ void UnitBubbleOfferManager::Claim(Slot& slot) {
     _claimPending = true;
     engine::Ref<UnitBubbleOfferManager> self(this);
     engine::Ref<Slot> slotRef(&slot);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, row, slotRef](bool earned) {
             if (self) self->OnClaimAnswered(earned, *row, slotRef);
         },

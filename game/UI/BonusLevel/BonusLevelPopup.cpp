@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "game/BonusLevel/BonusLevelManager.h"
-#include "game/UI/Result/RewardGate.h"
+#include "game/Main/GameAds.h"
 
 namespace Quillfen {
 
@@ -33,7 +33,7 @@ void BonusLevelPopup::PlayButton_OnClick() {
     _waitingForAd = true;
     engine::Ref<BonusLevelPopup> self(this);
     const int opening = _opening;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self) self->OnRewardResult(earned, opening);
         },

@@ -15,6 +15,7 @@
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
@@ -22,7 +23,6 @@
 #include "game/UI/Gacha/GachaItemView.h"
 #include "game/UI/Other/MessagePopup.h"
 #include "game/UI/Result/FreeUnitPopup.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -104,7 +104,7 @@ void GachaPopup::OnClaimButtonClicked() {
     }
     // One answer per ad: a gate that answers twice must not roll twice.
     auto answered = std::make_shared<bool>(false);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self = engine::Ref<GachaPopup>(this), answered](bool earned) {
             if (*answered) return;
             *answered = true;

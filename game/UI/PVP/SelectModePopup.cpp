@@ -7,9 +7,9 @@
 #include "engine/ui/Label.h"
 #include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/PVP/PVPManager.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -55,7 +55,7 @@ void SelectModePopup::UnlockButton_OnClick() {
     if (_adPending) return;  // one ad at a time
     _adPending = true;
     engine::Ref<SelectModePopup> self(this);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self](bool earned) {
             if (!self) return;
             self->_adPending = false;

@@ -15,11 +15,11 @@
 #include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
@@ -81,7 +81,7 @@ void MergeUnitPopup::AdsButton_OnClick() {
     RefreshButtons();
     engine::Ref<MergeUnitPopup> self(this);
     const int opening = _initCount;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self && self->_initCount == opening) self->OnAdResult(earned);
         },

@@ -10,11 +10,11 @@
 #include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -67,7 +67,7 @@ void RefundPopup::AdsButton_OnClick() {
     RefreshButtons();
     engine::Ref<RefundPopup> self(this);
     const int sale = _initCount;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, sale](bool earned) {
             if (self && self->_initCount == sale) self->OnAdResult(earned);
         },

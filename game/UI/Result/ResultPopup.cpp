@@ -28,7 +28,6 @@
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Other/FaderUI.h"
 #include "game/UI/Result/BonusSpin.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
 namespace Quillfen {
@@ -149,7 +148,7 @@ void ResultPopup::AdsButton_OnClick() {
     RefreshButtons();
     engine::Ref<ResultPopup> self(this);
     const int opening = _openCount;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self && self->_openCount == opening) self->OnAdResult(earned);
         },

@@ -9,13 +9,13 @@
 #include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/Shop/ShopManager.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Other/MessagePopup.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -60,7 +60,7 @@ void ShopAdsBundleItemView::Button_OnClick() {
     }
     // One answer per ad: a gate that answers twice must not pay twice.
     auto answered = std::make_shared<bool>(false);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self = engine::Ref<ShopAdsBundleItemView>(this), answered](bool earned) {
             if (*answered) return;
             *answered = true;

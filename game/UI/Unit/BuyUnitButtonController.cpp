@@ -11,9 +11,9 @@
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -118,7 +118,7 @@ void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
             controller->SpawnQueuedFreeUnit(type);
             break;
         case EState::Ads:
-            RewardGate::ShowReward(
+            GameAds::I()->ShowReward(
                 [row = unitData](bool earned) {
                     if (earned) Spawn(*row, ADS_BONUS_UNIT_COUNT);
                 },
@@ -126,7 +126,7 @@ void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
             break;
         case EState::Offer: {
             engine::Ref<BuyUnitButtonController> self(this);
-            RewardGate::ShowReward(
+            GameAds::I()->ShowReward(
                 [self, row = unitData](bool earned) {
                     if (!earned) return;
                     _currentOfferType = EOfferType::Used;

@@ -19,8 +19,8 @@
 #include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
 #include "game/UI/Result/MergeUnitPopup.h"
-#include "game/UI/Result/RewardGate.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
 namespace {
@@ -42,21 +42,12 @@ protected:
             offers = &engine::GameObject::Create("Offers").AddComponent<UnitBubbleOfferManager>();
             offers->_bubbleButton = engine::Templates::Load(BUBBLE_PATH);
         }
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            pending.push_back(std::move(callback));
-        };
-        Frames(2);
+        ads.Start();
+        Frames(3);
     }
     ~OffersTest() override {
-        RewardGate::scripted = nullptr;
         world.reset();
         engine::Templates::Unregister(BUBBLE_PATH);
-    }
-    void Answer(bool earned) {
-        auto callbacks = std::move(pending);
-        pending.clear();
-        for (auto& callback : callbacks) callback(earned);
     }
     int BubbleCount() const {
         int n = 0;
@@ -75,8 +66,7 @@ protected:
     }
 
     UnitBubbleOfferManager* offers = nullptr;
-    std::vector<std::string> placements;
-    std::vector<RewardGate::Callback> pending;
+    rewardedtest::RewardedAds ads{*world};
 };
 
 TEST_F(OffersTest, FourCoinOffersThenOneUnitOfferRoundAndRound) {
@@ -178,21 +168,27 @@ TEST_F(OffersTest, ATappedBubblePaysItsUnitOnlyAfterAnEarnedAdAndOnlyOnce) {
     ASSERT_NE(slot, nullptr);
     const int before = UnitCount();
 
-    // The board hands a tap on the bubble's cell to the offer.
+    // The board hands a tap on the bubble's cell to the offer; that ad is closed early.
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
     PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(*slot));
     PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(*slot));
-    ASSERT_EQ(pending.size(), 1u);
-    Answer(false);
+    IdleFrames(rewardedtest::AD_FRAMES);
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 1);
     EXPECT_EQ(BubbleCount(), 1) << "an ad not earned leaves the bubble";
     EXPECT_EQ(UnitCount(), before);
 
+    // Tapped again late in the bubble's five seconds, twice while the ad plays; the reward of this
+    // ad comes after the bubble has run out: the unit is still owed.
+    IdleFrames(60 * 4 + 30);
+    rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});
     offers->Claim(*slot);
-    offers->Claim(*slot);  // tapped again while the ad plays
-    ASSERT_EQ(pending.size(), 1u);
-    EXPECT_EQ(placements.back(), "BubbleUnitOffer");
-    Frames(60 * 6);  // the bubble runs out while the ad plays: the unit is still owed
+    offers->Claim(*slot);
+    IdleFrames(30);
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 2);
     EXPECT_EQ(BubbleCount(), 0);
-    Answer(true);
+    EXPECT_EQ(UnitCount(), before);
+    IdleFrames(60);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned("BubbleUnitOffer"), 1);
     EXPECT_EQ(UnitCount(), before + 1);
     int found = 0;
     for (int i = 0; i < 15; ++i)

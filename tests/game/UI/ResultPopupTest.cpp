@@ -23,9 +23,9 @@
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Result/BonusSpin.h"
 #include "game/UI/Result/ResultPopup.h"
-#include "game/UI/Result/RewardGate.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 #include "tests/sdk/ads/AdTestKit.h"
 
@@ -37,7 +37,6 @@ using Quillfen::Define;
 using Quillfen::EGameMode;
 using Quillfen::EGameState;
 using Quillfen::ResultPopup;
-using Quillfen::RewardGate;
 
 // A played battle's aftermath: the profile on the shipped tables, the game and battle managers, the
 // real ad facade (with no wrapper unless a test adds one) and the result popup's template.
@@ -56,11 +55,8 @@ protected:
         game = &managers.AddComponent<Quillfen::GameManager>();
         game->levelConfigSO = &levels;
         battle = &managers.AddComponent<Quillfen::BattleManager>();
-        ads = &managers.AddComponent<Quillfen::GameAds>();
-        Frame();
-    }
-    ~ResultPopupTest() override {
-        RewardGate::scripted = nullptr;
+        rewarded.Start();
+        Frames(3);
     }
 
     // The battle just ended in `mode`; the popup opens as the battle manager opens it.
@@ -89,23 +85,14 @@ protected:
         }
         return false;
     }
-    // Rewarded answers held back by the scripted gate, to be given whenever the test says.
-    std::vector<RewardGate::Callback>& HoldAdAnswers() {
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
-        return held;
-    }
 
     Quillfen::UnitConfigSO units;
     Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
     Quillfen::GameManager* game = nullptr;
     Quillfen::BattleManager* battle = nullptr;
-    Quillfen::GameAds* ads = nullptr;
-    std::vector<RewardGate::Callback> held;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds rewarded{*world};
+    Quillfen::GameAds* ads = rewarded.ads;
 };
 
 TEST_F(ResultPopupTest, TheWheelNamesTheSegmentUnderEveryAngle) {
@@ -218,71 +205,62 @@ TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
     Templates::Unregister(std::string("UI/") + Define::UIName::BOSS_MODE_POPUP);
 }
 
-// The gate's answers come late, twice, never, or say no; the reward is paid at most once and the
-// level moves once.
+// The wheel's ad pays late, after the popup has been taken away, or never: the reward is paid at most
+// once, only while the popup stands, and the level moves once.
 TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
     struct Case {
         const char* name;
-        std::vector<bool> answers;  // given one after another, each after a second
+        sdk::ScriptedShow ad;
+        bool closedUnderTheAd;  // as a scene change would take the popup away
         bool paid;
     };
     const Case cases[] = {
-        {"late and earned", {true}, true},
-        {"twice", {true, true}, true},
-        {"earned, then not", {true, false}, true},
-        {"never", {}, false},
+        {"earned just after its closing", {sdk::EShowOutcome::RewardAfterClose, 0.9f}, false, true},
+        {"earned after the popup went", {sdk::EShowOutcome::RewardAfterClose, 0.9f}, true, false},
+        {"never answered", sdk::EShowOutcome::NoAnswer, false, false},  // last: it holds the ad for ever
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& answers = HoldAdAnswers();
-        answers.clear();
         const int level = profile->CurLevel();
         const int coin = profile->Coin();
         ResultPopup& popup = Finish(EGameMode::Normal, true);
+        rewardedtest::RewardedAds::Next(c.ad);
         Press(Ads(popup));
-        ASSERT_EQ(answers.size(), 1u);
-        EXPECT_EQ(placements.back(), "SpinningWheel");
         EXPECT_TRUE(popup._bonusSpin->IsStopped());
         const int multiplier = popup._bonusSpin->GetItemData(popup._bonusSpin->_arrow->LocalRotationZ()).multiplier;
-        Seconds(2.5);  // the collect button shows, but a pending ad keeps both buttons shut
+        Frames(rewardedtest::AD_FRAMES);  // the ad has closed; its reward is still to come
         EXPECT_FALSE(Collect(popup).interactable);
         EXPECT_FALSE(Ads(popup).interactable);
-        Press(Collect(popup));
         EXPECT_EQ(profile->Coin(), coin);
-        for (bool earned : c.answers) {
-            answers.front()(earned);
-            Seconds(1);
-        }
+        if (c.closedUnderTheAd) popup.CloseSelf(false);
+        Seconds(2.5);  // the collect button has had its time to show
         if (!c.paid) {
             EXPECT_EQ(profile->Coin(), coin);
-            EXPECT_TRUE(Shown(popup));
-            popup.CloseSelf(false);  // as a scene change would take it away
-            Seconds(1);
-            answers.front()(true);  // the ad answers after all, too late to pay
-            Frames(2);
-            EXPECT_EQ(profile->Coin(), coin);
             EXPECT_EQ(profile->CurLevel(), level);
+            if (!c.closedUnderTheAd) {
+                EXPECT_TRUE(Shown(popup));
+                EXPECT_FALSE(Collect(popup).interactable) << "a pending ad keeps both buttons shut";
+                Press(Collect(popup));
+                EXPECT_EQ(profile->Coin(), coin);
+                popup.CloseSelf(false);
+            }
+            Seconds(1);
             continue;
         }
         ASSERT_TRUE(RunUntilBack(popup));
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("SpinningWheel"), 1);
         EXPECT_EQ(profile->Coin(), coin + multiplier * popup.RewardCoin());
         EXPECT_EQ(profile->CurLevel(), level + 1);
         EXPECT_FALSE(Locked());
-        // An answer that comes after the popup has gone changes nothing.
-        answers.front()(true);
-        Frames(2);
-        EXPECT_EQ(profile->Coin(), coin + multiplier * popup.RewardCoin());
-        EXPECT_EQ(profile->CurLevel(), level + 1);
     }
 }
 
 TEST_F(ResultPopupTest, AnAdNotEarnedLeavesBothButtonsAndThePlainCollect) {
-    auto& answers = HoldAdAnswers();
     const int coin = profile->Coin();
     ResultPopup& popup = Finish(EGameMode::Normal, false);
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
     Press(Ads(popup));
-    answers.front()(false);
-    Frame();
+    Frames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_EQ(profile->Coin(), coin);
     EXPECT_TRUE(Ads(popup).interactable);
     EXPECT_TRUE(Collect(popup).interactable);
@@ -294,15 +272,6 @@ TEST_F(ResultPopupTest, AnAdNotEarnedLeavesBothButtonsAndThePlainCollect) {
 }
 
 TEST_F(ResultPopupTest, AnEarnedWheelAdPaysTheMultipliedRewardInTenCoinsAndSkipsTheInterstitial) {
-    // The real wrapper in the ad network's test mode: every ad fills and is watched.
-    sdk::AdNetwork::BeginTestMode(adtest::TestSettings());
-    auto& wrapper = ads->gameObject().AddComponent<Dastrel::Libs::AdsManagerMax>();
-    ads->gameObject().AddComponent<Quillfen::GameAnalytics>();
-    ads->SetAdsManager(&wrapper);
-    ads->UseSettings(adtest::TestSettings());
-    ads->StartCoroutine(ads->Init());
-    Seconds(1);
-
     // A plain collect: the first interstitial of the run is let through.
     ResultPopup& first = Finish(EGameMode::Normal, true);
     Seconds(2.1);
