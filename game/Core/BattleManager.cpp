@@ -14,7 +14,6 @@
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Unit/BaseUnit.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAnalytics.h"
 #include "game/Skill/BaseSkillLogic.h"
@@ -188,14 +187,12 @@ void BattleManager::Surrender() {
     engine::Time::SetTimeScale(1);
     SetState(EGameState::Home);
     ListenForDeaths(false);
-    ViewOpener::CloseIfShown(Define::UIName::PVP_MENU);
-    ViewOpener::OpenIfExists(Define::UIName::GAME_MENU);
-    auto backHome = [] {
+    Oxbrace::UIManager::I()->Close(Define::UIName::PVP_MENU);
+    Oxbrace::UIManager::I()->Open(Define::UIName::GAME_MENU);
+    Oxbrace::UIManager::I()->Open(Define::UIName::PVP_RANKING_POPUP, [](Oxbrace::BaseUIView*) {
         Game().SpawnLevel();
         ZoomOut(0);
-    };
-    if (!ViewOpener::OpenIfExists(Define::UIName::PVP_RANKING_POPUP, [backHome](Oxbrace::BaseUIView*) { backHome(); }))
-        backHome();
+    });
 }
 
 // Stops both stored routines whatever the state says; a skill phase whose handle was replaced by a

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
@@ -13,7 +14,6 @@
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/Core/Unit/UnitVisual.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/PoolManager.h"
@@ -109,7 +109,7 @@ void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, e
     if (!_claimPending) return;  // an answer after the first one
     _claimPending = false;
     if (!earned) return;
-    ViewOpener::OpenIfExists(Define::UIName::REWARD_POPUP, [unit = &row](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(Define::UIName::REWARD_POPUP, [unit = &row](Oxbrace::BaseUIView* view) {
         if (auto* popup = dynamic_cast<RewardPopup*>(view)) popup->Init(*unit, true, "");
     });
     if (slot) EndOffer(*slot);

@@ -11,7 +11,6 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
@@ -214,7 +213,7 @@ void PVPManager::FindEnemy() {
     auto [army, name] = GetRandomEnemyData();
     _enemyGridData = std::move(army);
     _enemyName = std::move(name);
-    ViewOpener::CloseIfShown(Define::UIName::GAME_MENU);
+    Oxbrace::UIManager::I()->Close(Define::UIName::GAME_MENU);
     if (auto* match = Oxbrace::UIManager::I()->Open<PVPMatchPopup>(Define::UIName::PVP_MATCHING_POPUP))
         match->Init(_enemyName, _enemyGridData);
     if (GameManager* game = GameManager::I()) game->SpawnPVP(_enemyGridData);

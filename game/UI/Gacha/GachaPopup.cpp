@@ -13,7 +13,6 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
@@ -91,7 +90,7 @@ void GachaPopup::OnClaimButtonClicked() {
     GameSound::PlayButtonSFX();
     if (_rolling) return;
     if (PlayerController* controller = PlayerController::I(); controller && controller->IsFullSlot.Value()) {
-        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* message = dynamic_cast<MessagePopup*>(view))
                 message->Init(Define::KeyText::NO_EMPTY_SLOT);
         });
@@ -191,7 +190,7 @@ void GachaPopup::FinishRoll(bool announce) {
     }
     GiveUnit(*unit);
     if (!announce) return;
-    ViewOpener::OpenIfExists(Define::UIName::FREE_UNIT_POPUP, [unit](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(Define::UIName::FREE_UNIT_POPUP, [unit](Oxbrace::BaseUIView* view) {
         if (auto* popup = dynamic_cast<FreeUnitPopup*>(view)) popup->Init(*unit, 1);
     });
 }

@@ -9,7 +9,6 @@
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
-#include "game/Core/ViewOpener.h"
 #include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -143,7 +142,7 @@ void GameMenu::RefreshOfferButtons() {
 void GameMenu::CoinOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    ViewOpener::OpenIfExists(UIName::EXTRA_CASH_POPUP, [self](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(UIName::EXTRA_CASH_POPUP, [self](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraCashPopup*>(view);
         if (!popup) return;
         popup->Init(
@@ -159,7 +158,7 @@ void GameMenu::CoinOfferButton_OnClick() {
 void GameMenu::UnitOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    ViewOpener::OpenIfExists(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
         if (!popup) return;
         auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
@@ -177,7 +176,7 @@ void GameMenu::UIManager_OnClosedView(Oxbrace::BaseUIView* view) {
 
 void GameMenu::OnOpenPopupButtonClicked(const std::string& popupName) {
     GameSound::PlayButtonSFX();
-    if (!ViewOpener::OpenIfExists(popupName)) engine::Debug::Log("GameMenu: \"" + popupName + "\" is not in this build yet");
+    Oxbrace::UIManager::I()->Open(popupName);
 }
 
 void GameMenu::StartButton_OnClick() {
@@ -186,7 +185,7 @@ void GameMenu::StartButton_OnClick() {
     BattleManager* battle = BattleManager::I();
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;  // a second press mid-start
     if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        ViewOpener::OpenIfExists(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init("Internet not available");
         });
         return;
@@ -207,11 +206,9 @@ void GameMenu::StartChain() {
     StartCoroutine(CRPostBattleChain());
 }
 
-// The wait for the popup opened: true while it shows. A popup not in this build yet opens nothing, and
-// the chain goes on.
+// The wait for the popup opened: true while it shows.
 std::function<bool()> GameMenu::OpenPopup(const std::string& identifier) {
-    Oxbrace::BaseUIView* view = ViewOpener::OpenIfExists(identifier);
-    if (!view) return [] { return false; };
+    Oxbrace::BaseUIView* view = Oxbrace::UIManager::I()->Open(identifier);
     engine::Ref<engine::GameObject> go(&view->gameObject());
     return [go] { return go && go->ActiveSelf(); };
 }

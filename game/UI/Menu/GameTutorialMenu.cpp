@@ -17,7 +17,6 @@
 #include "game/Core/PlayerController.h"
 #include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -49,7 +48,7 @@ void GameTutorialMenu::Awake() {
     if (_settingButton)
         _settingButton->onClick.Add([] {
             GameSound::PlayButtonSFX();
-            ViewOpener::OpenIfExists(Define::UIName::SETTINGS_POPUP);
+            Oxbrace::UIManager::I()->Open(Define::UIName::SETTINGS_POPUP);
         });
     if (_startButton) _startButton->onClick.Add(this, &GameTutorialMenu::StartButton_OnClick);
     for (BuyUnitButton* b : {_buyMeleeButton.Get(), _buyRangedButton.Get()})
@@ -141,7 +140,7 @@ void GameTutorialMenu::StartButton_OnClick() {
     BattleManager* battle = BattleManager::I();
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;
     if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init("Internet not available");
         });
         return;

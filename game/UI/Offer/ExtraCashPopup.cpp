@@ -82,7 +82,7 @@ void ExtraCashPopup::OnAdResult(bool earned) {
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(_coinAmount, from, to, PARTICLES, landed);
+    CoinFlyUI::Fly(_coinAmount, from, to, PARTICLES, landed);
 }
 
 void ExtraCashPopup::ReleaseLock() {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/Core/ViewOpener.h"
+#include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
@@ -68,7 +68,7 @@ void SelectModePopup::UnlockButton_OnClick() {
 void SelectModePopup::StartButton_OnClick() {
     GameSound::PlayButtonSFX();
     if (IsClosing()) return;
-    _closedCallback = [] { ViewOpener::OpenIfExists(Define::UIName::PVP_RANKING_POPUP); };
+    _closedCallback = [] { Oxbrace::UIManager::I()->Open(Define::UIName::PVP_RANKING_POPUP); };
     CloseSelf(false);
 }
 

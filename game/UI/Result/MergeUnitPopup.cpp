@@ -12,7 +12,6 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitData.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -112,7 +111,7 @@ void MergeUnitPopup::OnAdResult(bool earned) {
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(_rewardCoin, from, to, PARTICLES, landed);
+    CoinFlyUI::Fly(_rewardCoin, from, to, PARTICLES, landed);
 }
 
 void MergeUnitPopup::ReleaseLock() {

@@ -7,7 +7,6 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -111,7 +110,7 @@ void RefundPopup::Pay(int multiplier) {
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(total, from, to, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, landed);
+    CoinFlyUI::Fly(total, from, to, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, landed);
 }
 
 void RefundPopup::ReleaseLock() {

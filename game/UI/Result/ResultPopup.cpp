@@ -17,7 +17,6 @@
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -188,7 +187,7 @@ void ResultPopup::CollectReward(int mul) {
     };
     const engine::Vec2 from = WorldPositionOf(mul == 1 ? _collectCoinIcon : _adsCoinIcon);
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(total, from, to, mul == 1 ? PLAIN_PARTICLES : MULTIPLIED_PARTICLES, landed);
+    CoinFlyUI::Fly(total, from, to, mul == 1 ? PLAIN_PARTICLES : MULTIPLIED_PARTICLES, landed);
 }
 
 void ResultPopup::CheckInterstitial() {
@@ -220,14 +219,12 @@ void ResultPopup::BackToGameMenu() {
     auto afterFade = [isWin] {
         GameManager* g = GameManager::I();
         if (isWin && g && g->LastGameMode.Value() == EGameMode::Boss) {
-            ViewOpener::OpenIfExists(Define::UIName::BOSS_MODE_POPUP);
+            Oxbrace::UIManager::I()->Open(Define::UIName::BOSS_MODE_POPUP);
         } else if (GameAds* ads = GameAds::I()) {
             ads->ShowBanner();
         }
     };
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    FaderUI* fader = ui && ViewOpener::Exists(Define::UIName::FADER_UI) ? ui->Open<FaderUI>(Define::UIName::FADER_UI)
-                                                                         : nullptr;
+    FaderUI* fader = Oxbrace::UIManager::I()->Open<FaderUI>(Define::UIName::FADER_UI);
     engine::Ref<ResultPopup> self(this);
     engine::Ref<FaderUI> faderRef(fader);
     auto covered = [self, faderRef, afterFade] {
@@ -247,10 +244,7 @@ void ResultPopup::BackToGameMenu() {
         self->_closedCallback = uncover;
         self->CloseSelf(false);
     };
-    if (fader)
-        fader->FadeIn(covered);
-    else
-        covered();
+    fader->FadeIn(covered);
 }
 
 void ResultPopup::ReleaseLock() {
