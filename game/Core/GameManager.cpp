@@ -22,7 +22,6 @@ void GameManager::Start() {
 }
 
 const LevelConfigSO& GameManager::Levels() const {
-    if (levelConfigSO) return *levelConfigSO;
     if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
     throw std::logic_error("GameManager: no level table to spawn a level from");
 }

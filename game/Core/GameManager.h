@@ -24,8 +24,6 @@ public:
 
     engine::Ref<Grid> playerGrid;
     engine::Ref<Grid> enemyGrid;
-    // The campaign; unset, the start-up manager's.
-    const LevelConfigSO* levelConfigSO = nullptr;
 
     // The row of the last boss fight set up; it stays set after the fight.
     BossModeData CurBossModeData;

@@ -70,7 +70,6 @@ void PVPManager::UnsubscribeLevelChange() {
 }
 
 const LevelConfigSO& PVPManager::Levels() const {
-    if (levelConfigSO) return *levelConfigSO;
     if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO)
         return *MainManager::I()->levelConfigSO;
     throw std::logic_error("PVPManager: no level table to take an opponent's army from");

@@ -68,8 +68,6 @@ public:
     PVPNormalRankConfigSO* _pvpNormalRankConfigSO = nullptr;
     PVPPlayerNameConfigSO* _pvpPlayerNameConfigSO = nullptr;
     PVPRewardConfigSO* _pvpRewardConfigSO = nullptr;
-    // The campaign whose armies serve as opponents; unset, the start-up manager's.
-    const LevelConfigSO* levelConfigSO = nullptr;
 
     bool IsUnlock() const { return _saveData.isUnlock; }
     void SetIsUnlock(bool value);

@@ -19,6 +19,7 @@
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameAnalytics.h"
+#include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Result/BonusSpin.h"
@@ -47,13 +48,16 @@ protected:
         units.Init();
         levels.SetUnitConfigSO(&units);
         levels.Load();
+        auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
+        main.SetEnabled(false);  // its start-up routine is the whole game's
+        main.unitConfigSO = &units;
+        main.levelConfigSO = &levels;
         GameObject& managers = GameObject::Create("Managers");
         profile = &managers.AddComponent<Quillfen::UserData>();
         profile->BindTables(&units, &levels);
         profile->SetData("");
         profile->SyncDisplayCoin();
         game = &managers.AddComponent<Quillfen::GameManager>();
-        game->levelConfigSO = &levels;
         battle = &managers.AddComponent<Quillfen::BattleManager>();
         rewarded.Start();
         Frames(3);

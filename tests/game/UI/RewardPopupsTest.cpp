@@ -49,7 +49,7 @@ protected:
         main.SetEnabled(false);
         main.unitConfigSO = &units;
         main.levelConfigSO = &levels;
-        GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>().levelConfigSO = &levels;
+        GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
         ads.Start();
         Frames(3);
     }
