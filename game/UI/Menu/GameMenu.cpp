@@ -26,26 +26,12 @@ namespace {
 
 using UIName = Define::UIName;
 
-// The managers of the features live in scene "Main" beside the menu's for the whole run.
-bool DailyGiftShowsIcon() {
-    const DailyGiftManager* gift = DailyGiftManager::I();
-    return gift && gift->IsShowIcon();
-}
-bool DailyGiftShowsPopup() {
-    const DailyGiftManager* gift = DailyGiftManager::I();
-    return gift && gift->IsShowPopup();
-}
-bool BossPopupOpened() {
-    const BossModeManager* bosses = BossModeManager::I();
-    return bosses && bosses->IsPopupOpened();
-}
-bool LadderUnlockedByAds() {
-    const PVPManager* ladder = PVPManager::I();
-    return ladder && ladder->IsUnlockByAds();
-}
-bool ShowsBonusLevel() {
-    const BonusLevelManager* bonus = BonusLevelManager::I();
-    return bonus && bonus->IsShowBonusLevel();
+// What a feature's manager says; the managers live in scene "Main" for the whole run, so none is
+// missing but while the scenes are torn down.
+template <class Manager>
+bool Says(bool (Manager::*query)() const) {
+    const Manager* manager = Manager::I();
+    return manager && (manager->*query)();
 }
 
 void SetActive(engine::GameObject* go, bool active) {
@@ -91,7 +77,7 @@ void GameMenu::OnOpen() {
         }
         _closedKey = Oxbrace::UIManager::OnClosedView.Add(this, &GameMenu::UIManager_OnClosedView);
         _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add([self = engine::Ref<GameMenu>(this)] {
-            if (self) SetActive(self->_dailyGiftButton.Get(), DailyGiftShowsIcon());
+            if (self) SetActive(self->_dailyGiftButton.Get(), Says(&DailyGiftManager::IsShowIcon));
         });
         _coinFlightKey = FlyOffersManager::OnCoinOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
         _unitFlightKey = FlyOffersManager::OnUnitOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
@@ -127,7 +113,7 @@ void GameMenu::GameMode_OnChanged(EGameMode mode) {
 }
 
 void GameMenu::RefreshFeatureButtons() {
-    SetActive(_dailyGiftButton.Get(), DailyGiftShowsIcon());
+    SetActive(_dailyGiftButton.Get(), Says(&DailyGiftManager::IsShowIcon));
     RefreshOfferButtons();
 }
 
@@ -233,17 +219,17 @@ engine::Routine GameMenu::CRPostBattleChain() {
     RefreshOfferButtons();
 
     if (level == 6) {
-        if (!BossPopupOpened()) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
+        if (!Says(&BossModeManager::IsPopupOpened)) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
     } else if (level == 5) {
-        if (!LadderUnlockedByAds()) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
+        if (!Says(&PVPManager::IsUnlockByAds)) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
     } else if (level == 2) {
-        if (DailyGiftShowsPopup()) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
+        if (Says(&DailyGiftManager::IsShowPopup)) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
         co_await engine::WaitWhile(OpenPopup(UIName::ACHIEVEMENT_POPUP));
     }
     const GameManager* game = GameManager::I();
     if (game && game->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
         co_await engine::WaitWhile(OpenPopup(UIName::RATE_US_POPUP));
-    if (ShowsBonusLevel()) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
+    if (Says(&BonusLevelManager::IsShowBonusLevel)) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
     FlyOffersManager::I()->StartFlyOffer();
 }
 
