@@ -97,22 +97,9 @@ protected:
         app::RegisterViews();
     }
 
-    ~FlowFixture() override {
-        world.reset();
-        engine::TweenManager::Reset();
-        for (const std::string& path : registered) engine::Templates::Unregister(path);
-        engine::Time::SetTimeScale(1);
-        BaseUnit::OnDied.Clear();
-        GameManager::OnSpawnedEnemy.Clear();
-        BattleManager::OnUnitDeadCountChanged.Clear();
-        TutorialManager::OnTutorialStepChanged.Clear();
-        UserData::OnCurLevelChanged.Clear();
-        UserData::OnCoinChanged.Clear();
-        UserData::OnBuyUnitCountChanged.Clear();
-        UserData::OnFreeQueueChanged.Clear();
-        UserData::OnUnlockedUnitsChanged.Clear();
-        UserData::OnDisplayCoinChanged.Clear();
-    }
+    // The world's end puts back what the run left in statics (tweens, templates, time scale, the
+    // listeners of static events).
+    ~FlowFixture() override { world.reset(); }
 
     // The board as a layout text, e.g. ",,,, ,,,, ,,K1,,V1", on the player's board (saved) or the enemy's.
     void SetPlayerBoard(const std::string& layout) {
