@@ -35,7 +35,6 @@
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/PVP/PVPManager.h"
-#include "game/UI/PVP/PVPMatchPopup.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/TutorialManager.h"
@@ -49,16 +48,10 @@
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapManager.h"
-#include "game/Offer/FlyOffersManager.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
 #include "game/Shop/ShopManager.h"
 #include "game/Skill/SkillManager.h"
-#include "game/Skill/SkillsOfferHandler.h"
-#include "game/UI/Offer/SkillsOfferPopup.h"
-#include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Other/SplashUI.h"
-#include "game/UI/Result/MergeUnitPopup.h"
-#include "game/UI/Result/ResultPopup.h"
 #include "services/ads/AdsManagerMax.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/notifications/InternalOsNotification.h"
@@ -97,7 +90,7 @@ void BuildMain(Scene&) {
     managers.AddComponent<Oxbrace::SaveManager>();
     managers.AddComponent<Oxbrace::InternetChecker>();
     managers.AddComponent<Oxbrace::SoundManager>();
-    managers.AddComponent<Quillfen::UserData>().SetHooks(Quillfen::GameAnalytics::ProfileHooks());
+    managers.AddComponent<Quillfen::UserData>();
     managers.AddComponent<Quillfen::GameSound>();
     // The ad facade sits beside the wrapper it drives.
     managers.AddComponent<Dastrel::Libs::AdsManagerMax>();
@@ -123,34 +116,7 @@ void BuildMain(Scene&) {
     ladder._pvpNormalRankConfigSO = &assets.pvpNormalRanks;
     ladder._pvpPlayerNameConfigSO = &assets.pvpPlayerNames;
     ladder._pvpRewardConfigSO = &assets.pvpRewards;
-    Quillfen::PVPManager::hooks.initMatchPopup = &Quillfen::PVPMatchPopup::InitFromLadder;
     managers.AddComponent<Quillfen::SkillManager>()._skillConfigSO = &assets.skills;
-    Quillfen::SkillsOfferPopup::useOffer = [] {
-        if (Quillfen::SkillsOfferHandler* offer = Quillfen::SkillsOfferHandler::I()) offer->Use();
-    };
-    Quillfen::GameMenu::sources.ladderUnlockedByAds = [] {
-        const auto* pvp = Quillfen::PVPManager::I();
-        return pvp && pvp->IsUnlockByAds();
-    };
-    Quillfen::GameMenu::sources.dailyGiftShowIcon = [] {
-        return Quillfen::DailyGiftManager::IsSingletonAlive() && Quillfen::DailyGiftManager::I()->IsShowIcon();
-    };
-    Quillfen::GameMenu::sources.dailyGiftShowPopup = [] {
-        return Quillfen::DailyGiftManager::IsSingletonAlive() && Quillfen::DailyGiftManager::I()->IsShowPopup();
-    };
-    Quillfen::GameMenu::sources.bossPopupOpened = [] {
-        const auto* bosses = Quillfen::BossModeManager::I();
-        return bosses && bosses->IsPopupOpened();
-    };
-    Quillfen::FlyOffersManager::I()->Reset();  // offers live in memory only: a start has none
-    Quillfen::GameMenu::sources.showBonusLevel = [] {
-        const auto* bonus = Quillfen::BonusLevelManager::I();
-        return bonus && bonus->IsShowBonusLevel();
-    };
-    Quillfen::ResultPopup::bonusCoinSource = [] {
-        const auto* bonus = Quillfen::BonusLevelManager::I();
-        return bonus ? bonus->CurCoinBonus() : 0;
-    };
     GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>()._attackTextPf =
         Templates::Load(UnitWidgets::ATTACK_TEXT);
 
@@ -181,9 +147,6 @@ void BuildGame(Scene&) {
     SkillTemplates::AddToGameScene(game.gameObject());
     GameObject::Create("UnitBubbleOfferManager").AddComponent<Quillfen::UnitBubbleOfferManager>()._bubbleButton =
         Templates::Load(OfferViews::BUBBLE_OFFER_BUTTON);
-    Quillfen::MergeUnitPopup::offerAfterMerge = [](const Quillfen::UnitData& mergedRow) {
-        if (auto* offers = Quillfen::UnitBubbleOfferManager::I()) offers->ShowOffer(mergedRow);
-    };
 }
 
 }  // namespace

@@ -19,14 +19,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Core/BattleManager.h"
 #include "game/Skill/BigBangSkillLogic.h"
 #include "game/Skill/Flamethrower.h"
 #include "game/Skill/FlamethrowerSkillLogic.h"
 #include "game/Skill/FreezeSkillLogic.h"
 #include "game/Skill/RocketSkillLogic.h"
 #include "game/Skill/RocketSkillProjectile.h"
-#include "game/Skill/SkillManager.h"
 #include "game/Skill/SkillsOfferHandler.h"
 #include "game/Skill/UFO.h"
 #include "game/Skill/UFOSkillLogic.h"
@@ -291,12 +289,6 @@ std::vector<std::string> SkillTemplates::Register() {
 }
 
 void SkillTemplates::AddToGameScene(GameObject& owner) {
-    if (auto* battle = owner.GetComponent<Quillfen::BattleManager>()) {
-        battle->skillLogicSource = [](bool includeLocked) {
-            const Quillfen::SkillManager* skills = Quillfen::SkillManager::I();
-            return skills ? skills->GetSkillLogics(includeLocked) : std::vector<Quillfen::BaseSkillLogic*>{};
-        };
-    }
     // Above the field, under the popups of the view manager.
     GameObject& canvas = GameObject::Create<RectTransform>("BattleCanvas");
     canvas.AddComponent<Canvas>().sortingOrder = 5;

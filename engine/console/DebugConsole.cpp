@@ -4,10 +4,14 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunStatics.h"
 
 namespace engine {
 
 namespace {
+// The commands are the ones the run's cheat panel adds.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&DebugConsole::Clear);
+
 
 std::vector<DebugConsole::Command>& Registry() {
     static std::vector<DebugConsole::Command> commands;

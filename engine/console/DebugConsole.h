@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 
 namespace engine {
 
@@ -87,7 +87,7 @@ public:
     // The floating pop-up that shows the console over the game.
     static bool PopupEnabled() { return _popupEnabled; }
     static void SetPopupEnabled(bool enabled);
-    static inline Event<bool> OnPopupEnabledChanged;
+    static inline StaticEvent<bool> OnPopupEnabledChanged;
 
     // Thrown by a command's reader for a token it cannot take; Run reports it with the command's name.
     struct ArgumentError {

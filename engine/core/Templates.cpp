@@ -1,8 +1,14 @@
 #include "engine/core/Templates.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+// The templates are the game's to register for each run; none are left over from the last.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&Templates::Clear);
+}  // namespace
 
 std::unordered_map<std::string, Template>& Templates::Registry() {
     static std::unordered_map<std::string, Template> registry;

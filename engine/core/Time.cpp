@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/RunStatics.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
 
 namespace {
+// Each run's clock starts at zero and at the normal speed: a run that ended in a battle left it
+// scaled. The injected clocks stay; they are the platform's.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&Time::Reset);
+
 const SystemClock& DefaultClock() {
     static const SystemClock clock;
     return clock;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -28,13 +29,15 @@ World::~World() {
     // chain without making an older, possibly destroyed, world current.
     if (g_current == this) {
         g_current = _previous;
-        return;
+    } else {
+        for (World* w = g_current; w; w = w->_previous)
+            if (w->_previous == this) {
+                w->_previous = _previous;
+                break;
+            }
     }
-    for (World* w = g_current; w; w = w->_previous)
-        if (w->_previous == this) {
-            w->_previous = _previous;
-            break;
-        }
+    // The run is over: the next world starts from the statics of a fresh process.
+    if (!g_current) RunStatics::ResetAll();
 }
 
 World& World::Current() {

@@ -1,6 +1,13 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/RunStatics.h"
+
 namespace engine {
+
+namespace {
+// A new run starts with no key or button held.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&Input::Reset);
+}  // namespace
 
 void Input::BeginFrame() {
     _pointerDown = _pointerUp = _anyDown = false;

@@ -3,9 +3,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/RunStatics.h"
+
 namespace engine {
 
 namespace {
+// The game names its layers and their collisions for each run.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&PhysicsLayers::Reset);
+
 
 struct LayerTable {
     std::array<std::string, PhysicsLayers::LAYER_COUNT> names;

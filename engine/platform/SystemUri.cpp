@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunStatics.h"
 
 namespace engine {
 
 namespace {
+// The addresses opened are this run's.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&SystemUri::Clear);
+
 std::vector<std::string>& Requests() {
     static std::vector<std::string> requests;
     return requests;

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/RunStatics.h"
+
 namespace engine {
+
+namespace {
+// The game names its sorting layers for each run.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add([] { SortingLayers::Define({}); });
+}  // namespace
 
 std::vector<std::string>& SortingLayers::List() {
     static std::vector<std::string> names{"Default"};

@@ -4,11 +4,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FlagScope.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
+// Tweens of the last run's objects must not play on in the next.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&TweenManager::Reset);
+
 int g_killDepth = 0;
 
 struct KillDepthScope {

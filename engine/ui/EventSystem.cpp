@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RunStatics.h"
 #include "engine/input/Input.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -17,6 +18,10 @@
 namespace engine {
 
 namespace {
+// A press that began over the last run's UI must not keep the next run's board from taking
+// presses.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&EventSystem::Reset);
+
 
 struct State {
     PointerEventData data;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Oxbrace {
@@ -12,7 +12,7 @@ public:
     // Raises OnStatusChanged only when the value differs.
     void SetInternetStatus(bool status);
 
-    static inline engine::Event<bool> OnStatusChanged;
+    static inline engine::StaticEvent<bool> OnStatusChanged;
 
 protected:
     void Start() override;

@@ -1,6 +1,13 @@
 #include "framework/Observer/EventManager.h"
 
+#include "engine/core/RunStatics.h"
+
 namespace Oxbrace {
+
+namespace {
+// The listeners of one run never hear the next.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = engine::RunStatics::Add(&EventManager::Reset);
+}  // namespace
 
 std::unordered_map<int, EventManager::Callback>& EventManager::Entries() {
     static std::unordered_map<int, Callback> entries;

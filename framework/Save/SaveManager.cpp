@@ -5,10 +5,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/RunStatics.h"
 #include "engine/platform/Device.h"
 #include "framework/Save/PathUtils.h"
 
 namespace Oxbrace {
+
+namespace {
+// Each run registers its own records; an entry of the last run would still carry that run's text.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = engine::RunStatics::Add(&SaveManager::ClearRegistry);
+}  // namespace
 
 SaveManager::Registry& SaveManager::Records() {
     static Registry registry;

@@ -29,7 +29,7 @@ public:
     // Enters the record under its SaveKey; the same key again replaces the earlier record in its place.
     // The registry is shared by every instance and lives for the whole run.
     static void RegisterSaveData(ISaveable& data);
-    // The game never empties the registry; tests start each case from an empty one.
+    // Emptied when the run ends (engine::RunStatics), as every run registers its own records.
     static void ClearRegistry();
 
     // Reads the save and hands every registered record its text ("" when it has none), then, with

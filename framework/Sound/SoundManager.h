@@ -9,9 +9,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "framework/Sound/SoundSO.h"
@@ -34,10 +34,10 @@ public:
     static constexpr float MIN_MIXER_VOLUME = 0.0001f;
 
     // Raised with the new value after a real change.
-    static inline engine::Event<float> OnMusicVolumeChanged;
-    static inline engine::Event<float> OnSfxVolumeChanged;
-    static inline engine::Event<bool> OnMusicStatusChanged;
-    static inline engine::Event<bool> OnSfxStatusChanged;
+    static inline engine::StaticEvent<float> OnMusicVolumeChanged;
+    static inline engine::StaticEvent<float> OnSfxVolumeChanged;
+    static inline engine::StaticEvent<bool> OnMusicStatusChanged;
+    static inline engine::StaticEvent<bool> OnSfxStatusChanged;
 
     struct SaveData {
         bool musicStatus = true;

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/core/Templates.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "framework/UI/BaseUIView.h"
@@ -29,8 +29,8 @@ class UIManager : public SingletonMono<UIManager> {
 public:
     using ViewCallback = std::function<void(BaseUIView*)>;
 
-    static inline engine::Event<BaseUIView*> OnOpenedView;
-    static inline engine::Event<BaseUIView*> OnClosedView;
+    static inline engine::StaticEvent<BaseUIView*> OnOpenedView;
+    static inline engine::StaticEvent<BaseUIView*> OnClosedView;
 
     std::string _uiRootPath = "UI";
     engine::Canvas* RootCanvas = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 
 namespace Oxbrace {
 
@@ -22,7 +23,7 @@ public:
     };
 
     // (ortho size, perspective size), after each adaptation of any instance.
-    static inline engine::Event<float, float> OnAdapt;
+    static inline engine::StaticEvent<float, float> OnAdapt;
 
     float _baseAspect = 16.0f / 9.0f;
     float _baseOrthoSize = 10;

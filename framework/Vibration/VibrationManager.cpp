@@ -9,7 +9,7 @@ void VibrationManager::SetStatus(bool status) {
     if (status == _saveData.status) return;
     _dataChanged = true;
     _saveData.status = status;
-    if (OnStatusChanged) OnStatusChanged(status);
+    OnStatusChanged(status);
 }
 
 void VibrationManager::Haptic(EHapticType type) {
@@ -25,7 +25,7 @@ void VibrationManager::SetData(const std::string& data) {
     SaveData loaded;  // missing fields keep the defaults
     ReadSaveData(data, loaded, SAVE_KEY);
     _saveData = loaded;
-    if (OnStatusChanged) OnStatusChanged(_saveData.status);
+    OnStatusChanged(_saveData.status);
 }
 
 }  // namespace Oxbrace

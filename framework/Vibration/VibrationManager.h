@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 
@@ -36,8 +36,8 @@ public:
         }
     };
 
-    // Called with the flag after a change and after loading, when set.
-    static inline std::function<void(bool)> OnStatusChanged;
+    // Raised with the flag after a change and after loading.
+    static inline engine::StaticEvent<bool> OnStatusChanged;
 
     bool Status() const { return _saveData.status; }
     void SetStatus(bool status);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Achievement/AchievementData.h"
@@ -28,7 +29,7 @@ public:
     static constexpr const char* SAVE_KEY = "AchievementManager";
 
     // After every recheck of the rows' statuses.
-    static inline engine::Event<> OnCheckedAchievements;
+    static inline engine::StaticEvent<> OnCheckedAchievements;
 
     // --- set in the scene
     AchievementConfigSO* _achievementConfigSO = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/core/Templates.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
@@ -34,7 +35,7 @@ public:
     static constexpr const char* SAVE_KEY = "BonusLevelManager";
 
     // The coins collected in the running bonus fight, after every change.
-    static inline engine::Event<int> OnCurCoinBunusChanged;
+    static inline engine::StaticEvent<int> OnCurCoinBunusChanged;
 
     // --- set in the scene
     const BonusLevelConfigSO* _bonusLevelConfigSO = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 
@@ -32,7 +32,7 @@ public:
     static constexpr const char* SAVE_KEY = "BossModeManager";
 
     // After the rows' statuses were worked out again or one of them changed.
-    static inline engine::Event<> OnBossStatusChanged;
+    static inline engine::StaticEvent<> OnBossStatusChanged;
 
     // --- set in the scene
     BossModeConfigSO* _bossModeConfigSO = nullptr;

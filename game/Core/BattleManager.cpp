@@ -8,15 +8,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIManager.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/GameCamera.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Unit/BaseUnit.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAnalytics.h"
 #include "game/Skill/BaseSkillLogic.h"
+#include "game/Skill/SkillManager.h"
 
 namespace Quillfen {
 
@@ -53,15 +54,8 @@ void PlaySound(const char* key) {
 
 }  // namespace
 
-void BattleManager::Awake() {
-    Oxbrace::SingletonMono<BattleManager>::Awake();
-    if (I() != this) return;
-    BaseUnit::hooks.nearestTarget = [this](const BaseUnit& unit) { return GetNearestTarget(unit); };
-}
-
 void BattleManager::OnDestroy() {
     ListenForDeaths(false);
-    if (I() == this) BaseUnit::hooks.nearestTarget = nullptr;
     Oxbrace::SingletonMono<BattleManager>::OnDestroy();
 }
 
@@ -103,7 +97,7 @@ void BattleManager::UseSkill(bool includeLocked) {
 engine::Routine BattleManager::CRUseSkill(bool includeLocked, int battleId) {
     SetState(EGameState::Skill);
     std::vector<BaseSkillLogic*> logics;
-    if (skillLogicSource) logics = skillLogicSource(includeLocked);
+    if (const SkillManager* skills = SkillManager::I()) logics = skills->GetSkillLogics(includeLocked);
     for (BaseSkillLogic* logic : logics)
         if (logic) logic->Activate(EnemyUnits);
     for (BaseSkillLogic* logic : logics)
@@ -184,14 +178,7 @@ engine::Routine BattleManager::CREndBattle(bool isPlayerWin) {
     }
 }
 
-void BattleManager::OpenResultScreen(const char* identifier) {
-    if (ViewOpener::OpenIfExists(identifier)) return;
-    if (resultScreenStandIn) {
-        resultScreenStandIn();
-        return;
-    }
-    Game().SpawnLevel();
-}
+void BattleManager::OpenResultScreen(const char* identifier) { Oxbrace::UIManager::I()->Open(identifier); }
 
 void BattleManager::Surrender() {
     if (IsOver(State())) return;
@@ -200,14 +187,12 @@ void BattleManager::Surrender() {
     engine::Time::SetTimeScale(1);
     SetState(EGameState::Home);
     ListenForDeaths(false);
-    ViewOpener::CloseIfShown(Define::UIName::PVP_MENU);
-    ViewOpener::OpenIfExists(Define::UIName::GAME_MENU);
-    auto backHome = [] {
+    Oxbrace::UIManager::I()->Close(Define::UIName::PVP_MENU);
+    Oxbrace::UIManager::I()->Open(Define::UIName::GAME_MENU);
+    Oxbrace::UIManager::I()->Open(Define::UIName::PVP_RANKING_POPUP, [](Oxbrace::BaseUIView*) {
         Game().SpawnLevel();
         ZoomOut(0);
-    };
-    if (!ViewOpener::OpenIfExists(Define::UIName::PVP_RANKING_POPUP, [backHome](Oxbrace::BaseUIView*) { backHome(); }))
-        backHome();
+    });
 }
 
 // Stops both stored routines whatever the state says; a skill phase whose handle was replaced by a

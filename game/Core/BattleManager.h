@@ -1,15 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Quillfen {
 
-class BaseSkillLogic;
 class BaseUnit;
 
 // Runs one battle from the Start button to the result screen: pre-battle with the camera zoom, the
@@ -17,13 +15,7 @@ class BaseUnit;
 class BattleManager : public Oxbrace::SingletonMono<BattleManager> {
 public:
     // After every counted death: the player's dead count, then the enemy's.
-    static inline engine::Event<int, int> OnUnitDeadCountChanged;
-
-    // The skill logics of a skill phase, in order; includeLocked also takes the skills not unlocked.
-    // Set by the owner of the skills; unset, a skill phase has nothing to run and passes at once.
-    std::function<std::vector<BaseSkillLogic*>(bool includeLocked)> skillLogicSource;
-    // Runs in place of a result screen whose view this build does not have yet.
-    std::function<void()> resultScreenStandIn;
+    static inline engine::StaticEvent<int, int> OnUnitDeadCountChanged;
 
     // The armies of the current or last battle, in cell-index order, fixed for the whole battle.
     std::vector<BaseUnit*> PlayerUnits;
@@ -51,7 +43,6 @@ public:
     float EndBattleTime() const { return _endBattleTime; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/UI/UIManager.h"
 #include "game/Core/BonusLevelData.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/TutorialManager.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
@@ -18,11 +18,10 @@ namespace Quillfen {
 void GameManager::Start() {
     SpawnLevel();
     bool tutorialDone = !TutorialManager::IsSingletonAlive() || TutorialManager::I()->IsCompleted();
-    ViewOpener::OpenIfExists(tutorialDone ? Define::UIName::GAME_MENU : Define::UIName::GAME_TUTORIAL_MENU);
+    Oxbrace::UIManager::I()->Open(tutorialDone ? Define::UIName::GAME_MENU : Define::UIName::GAME_TUTORIAL_MENU);
 }
 
 const LevelConfigSO& GameManager::Levels() const {
-    if (levelConfigSO) return *levelConfigSO;
     if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
     throw std::logic_error("GameManager: no level table to spawn a level from");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Observer/ObservableValue.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Core/BossModeData.h"
@@ -20,12 +20,10 @@ class LevelConfigSO;
 class GameManager : public Oxbrace::SingletonMono<GameManager> {
 public:
     // Raised after each enemy army is spawned, with the mode of that army.
-    static inline engine::Event<EGameMode> OnSpawnedEnemy;
+    static inline engine::StaticEvent<EGameMode> OnSpawnedEnemy;
 
     engine::Ref<Grid> playerGrid;
     engine::Ref<Grid> enemyGrid;
-    // The campaign; unset, the start-up manager's.
-    const LevelConfigSO* levelConfigSO = nullptr;
 
     // The row of the last boss fight set up; it stays set after the fight.
     BossModeData CurBossModeData;

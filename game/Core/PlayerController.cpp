@@ -20,11 +20,14 @@
 #include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
+#include "game/Offer/UnitBubbleOfferManager.h"
+#include "game/UI/Menu/RefundIcon.h"
+#include "game/UI/Result/MergeUnitPopup.h"
+#include "game/UI/Result/RefundPopup.h"
 
 namespace Quillfen {
 
@@ -51,12 +54,6 @@ void Unlock(const UnitData& row) {
 
 // ---------------------------------------------------------------- life
 
-void PlayerController::Awake() {
-    Oxbrace::SingletonMono<PlayerController>::Awake();
-    if (I() != this) return;
-    BaseUnit::hooks.pickedUnit = [this]() -> const BaseUnit* { return _pickedUnit.Get(); };
-}
-
 void PlayerController::Start() {
     _camera = engine::Camera::Main();
     if (Grid* grid = PlayerGrid(); grid && Profile()) grid->SpawnUnits(Profile()->GetPlayerGridData());
@@ -72,7 +69,6 @@ void PlayerController::OnDestroy() {
     if (_subscribed && GameManager::IsSingletonAlive())
         GameManager::I()->GameState.OnValueChanged.Remove(_gameStateKey);
     _subscribed = false;
-    if (I() == this) BaseUnit::hooks.pickedUnit = nullptr;
     Oxbrace::SingletonMono<PlayerController>::OnDestroy();
 }
 
@@ -115,7 +111,7 @@ void PlayerController::TryPick() {
     if (slot->HasUnit())
         StartDrag(*slot);
     else if (slot->HasBubbleOffer)
-        OnBubbleOfferPressed.Invoke(*slot);
+        if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->Claim(*slot);
 }
 
 // A ray without a direction finds what contains the point: the cells, and the bubble offers that float
@@ -151,7 +147,7 @@ void PlayerController::Drag() {
     // A release that the frame never saw (the window lost the pointer) still ends the drag.
     bool released = engine::Input::GetPointerUp() || !engine::Input::GetPointer();
 
-    if (isPointerOverRefundIcon && isPointerOverRefundIcon()) {
+    if (RefundIcon::IsDropOnTarget()) {
         SetHighlightedSlot(nullptr);
         if (released) HandleRefund();
         return;
@@ -257,15 +253,11 @@ void PlayerController::HandleRefund() {
     BaseUnit& unit = *_pickedUnit;
     ResetPickedUnitPos();
     StopDrag();
-    engine::Ref<BaseUnit> sold = &unit;
-    Oxbrace::BaseUIView* popup = ViewOpener::OpenIfExists(Define::UIName::REFUND_POPUP, [sold](Oxbrace::BaseUIView* view) {
-        if (view && sold) OnRefundPopupOpened.Invoke(*view, *sold);
+    // The popup pays the coins; the sale itself comes back here.
+    engine::Ref<PlayerController> self(this);
+    Oxbrace::UIManager::I()->Open<RefundPopup>(Define::UIName::REFUND_POPUP)->Init(unit, [self](BaseUnit& sold) {
+        if (self) self->Refund(sold);
     });
-    if (popup) return;
-    // No refund popup in this build: the sale goes through at once for the refund price.
-    if (UserData* profile = Profile(); profile && unit.UnitData())
-        profile->AddCoin(CoinCalculator::GetRefundCoin(*unit.UnitData()), true);
-    Refund(unit);
 }
 
 void PlayerController::Move() {
@@ -304,8 +296,10 @@ bool PlayerController::Merge(BaseUnit& baseUnit, BaseUnit& foodUnit) {
         sound->PlaySFXAddressable(Define::SoundName::SFX_MERGE);
     if (UserData* profile = Profile(); profile && !profile->IsUnitUnlocked(newRow->id)) {
         Unlock(*newRow);
-        Oxbrace::BaseUIView* popup = ViewOpener::OpenIfExists(Define::UIName::MERGE_UNIT_POPUP);
-        OnNewUnitMerged.Invoke(popup, *newRow, *oldRow);
+        // The merged units are back in their pools by the time the popup closes; their row stays.
+        Oxbrace::UIManager::I()->Open<MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP)->Init(*newRow, [oldRow] {
+            if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->ShowOffer(*oldRow);
+        });
     }
     return true;
 }

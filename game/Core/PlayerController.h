@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -31,19 +30,8 @@ struct UnitData;
 // board is full.
 class PlayerController : public Oxbrace::SingletonMono<PlayerController> {
 public:
-    // A press on a cell that holds a bubble offer; the offer's owner claims it.
-    static inline engine::Event<Slot&> OnBubbleOfferPressed;
-    // The refund popup has opened for a unit; it pays the coins and calls Refund.
-    static inline engine::Event<Oxbrace::BaseUIView&, BaseUnit&> OnRefundPopupOpened;
-    // A merge made a unit the player never owned: the merge popup (null while this build has none) to
-    // fill, the new row, and the row of the units merged into it, which the popup's closing offers
-    // again. Rows are taken at merge time: the merged units are back in their pools by now.
-    static inline engine::Event<Oxbrace::BaseUIView*, const UnitData&, const UnitData&> OnNewUnitMerged;
-
     // --- set in the scene
     engine::LayerMask _slotLM = engine::PhysicsLayers::ALL_LAYERS;
-    // True while the pointer is over the home menu's sell icon. Unset: there is no sell icon.
-    std::function<bool()> isPointerOverRefundIcon;
 
     // True when every cell of the player's board holds a unit.
     Oxbrace::ObservableValue<bool> IsFullSlot{false};
@@ -72,7 +60,6 @@ public:
     void Refund(BaseUnit& unit);
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

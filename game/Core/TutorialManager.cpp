@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/UserData.h"
 
@@ -54,8 +54,8 @@ void TutorialManager::GameManager_OnSpawnedEnemy(EGameMode) {
     if (level == 2 && TutorialStep() == ETutorialStep::StartLevel2) {
         ListenForSpawns(false);
         SetTutorialStep(ETutorialStep::Completed);
-        ViewOpener::CloseIfShown(Define::UIName::GAME_TUTORIAL_MENU, true);
-        ViewOpener::OpenIfExists(Define::UIName::GAME_MENU);
+        Oxbrace::UIManager::I()->Close(Define::UIName::GAME_TUTORIAL_MENU, true);
+        Oxbrace::UIManager::I()->Open(Define::UIName::GAME_MENU);
     } else if (level == 1 && TutorialStep() == ETutorialStep::StartLevel1) {
         SetTutorialStep(ETutorialStep::BuyMelee);
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Core/EGameMode.h"
@@ -25,7 +25,7 @@ public:
 
     static constexpr const char* SAVE_KEY = "TutorialManager";
 
-    static inline engine::Event<ETutorialStep> OnTutorialStepChanged;
+    static inline engine::StaticEvent<ETutorialStep> OnTutorialStepChanged;
 
     ETutorialStep TutorialStep() const { return _saveData.tutorialStep; }
     // A different step is stored, marks the record and is announced.

@@ -6,7 +6,7 @@
 #include "engine/json/Json.h"
 #include "framework/Helper/DeviceInfo.h"
 #include "framework/Helper/TimeUtils.h"
-#include "game/Core/ViewOpener.h"
+#include "framework/UI/UIManager.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
 #include "game/Main/Define.h"
 #include "game/Main/UserData.h"
@@ -62,20 +62,8 @@ bool DailyGiftManager::ClaimToday() {
     _dataChanged = true;
     OnLastClaimDayChanged();
 
-    bool shown = false;
-    ViewOpener::OpenIfExists(Define::UIName::REWARD_POPUP, [&](Oxbrace::BaseUIView* view) {
-        if (auto* popup = dynamic_cast<RewardPopup*>(view)) {
-            popup->Init(reward, false, Define::AdsPlacement::DAILY_GIFT);
-            shown = true;
-        }
-    });
-    if (!shown) {
-        engine::Debug::Log("DailyGiftManager: \"RewardPopup\" is not available; the gift is granted directly");
-        if (reward.type == ERewardType::Map)
-            OweMapReward(reward.mapId);
-        else
-            reward.ClaimReward(1, true);
-    }
+    // The popup grants the gift as it shows it.
+    Oxbrace::UIManager::I()->Open<RewardPopup>(Define::UIName::REWARD_POPUP)->Init(reward, false, Define::AdsPlacement::DAILY_GIFT);
     RefreshBadge();
     return true;
 }

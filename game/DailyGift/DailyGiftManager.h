@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 
@@ -33,9 +34,9 @@ public:
         }
     };
 
-    static inline engine::Event<> OnLastClaimDayChanged;
+    static inline engine::StaticEvent<> OnLastClaimDayChanged;
     // A map reward was recorded as owed; its id.
-    static inline engine::Event<int> OnMapRewardOwed;
+    static inline engine::StaticEvent<int> OnMapRewardOwed;
 
     // --- set in the scene
     const DailyGiftConfigSO* _config = nullptr;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
@@ -15,17 +14,6 @@ namespace Quillfen {
 
 using Dastrel::Libs::AdsManagerMax;
 using Dastrel::Libs::AdUnits;
-
-namespace {
-
-// The view manager opens a view only when its template exists; a build without the loading overlay
-// still shows the ad, just without the overlay before it.
-bool CanOpen(const char* identifier) {
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    return ui && engine::Templates::Load(ui->_uiRootPath + "/" + identifier);
-}
-
-}  // namespace
 
 void GameAds::Awake() {
     Oxbrace::SingletonMono<GameAds>::Awake();
@@ -79,7 +67,7 @@ void GameAds::ShowInterstitial(std::function<void(bool)> callback, std::string p
 }
 
 engine::Routine GameAds::CRShowInterstitial(std::function<void(bool)> callback, std::string placement) {
-    if (CanOpen(Define::UIName::LOADING_AD_POPUP)) Oxbrace::UIManager::I()->Open(Define::UIName::LOADING_AD_POPUP);
+    Oxbrace::UIManager::I()->Open(Define::UIName::LOADING_AD_POPUP);
     co_await engine::WaitForSecondsRealtime(INTERSTITIAL_PAUSE_SECONDS);
     if (!_adsManagerMax) {
         OnInterstitialResult(false, callback, placement);
@@ -150,9 +138,9 @@ void GameAds::OnRewardResult(bool result, bool closedByPlayer, const std::functi
 }
 
 void GameAds::ShowAdsNotAvailable() {
-    if (!CanOpen(Define::UIName::MESSAGE_POPUP)) return;
-    if (auto* message = Oxbrace::UIManager::I()->Open<MessagePopup>(Define::UIName::MESSAGE_POPUP))
-        message->Init(Define::KeyText::VIDEO_ADS_NOT_AVAILABLE, nullptr);
+    Oxbrace::UIManager::I()
+        ->Open<MessagePopup>(Define::UIName::MESSAGE_POPUP)
+        ->Init(Define::KeyText::VIDEO_ADS_NOT_AVAILABLE, nullptr);
 }
 
 }  // namespace Quillfen

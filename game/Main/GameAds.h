@@ -26,7 +26,6 @@ public:
     static constexpr float INTERSTITIAL_PAUSE_SECONDS = 0.5f;
 
     Dastrel::Libs::AdsManagerMax* AdsManager() const { return _adsManagerMax.Get(); }
-    void SetAdsManager(Dastrel::Libs::AdsManagerMax* adsManager) { _adsManagerMax = adsManager; }
 
     engine::Routine Init();
     // The callback gets true when the reward was earned; false when no ad was ready, it failed to

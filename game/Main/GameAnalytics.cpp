@@ -14,6 +14,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/Helper/TimeUtils.h"
 #include "game/Main/AnalyticEventModel.h"
+#include "game/Main/UserData.h"
 
 namespace Quillfen {
 
@@ -35,23 +36,11 @@ int AddClamped(int total, int amount) {
         std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void Report(GameAnalytics* analytics, void (GameAnalytics::*report)(int), int value) {
-    if (analytics) (analytics->*report)(value);
-}
-
 }  // namespace
 
 void GameAnalytics::Awake() {
     Oxbrace::SingletonMono<GameAnalytics>::Awake();
     _analyticsManager = GetComponent<AnalyticsManager>();
-}
-
-UserData::Hooks GameAnalytics::ProfileHooks() {
-    UserData::Hooks hooks;
-    hooks.levelReached = [](int level) { Report(I(), &GameAnalytics::SetLevelReachUserProperties, level); };
-    hooks.coinEarned = [](int amount) { Report(I(), &GameAnalytics::SetTotalEarnUserProperties, amount); };
-    hooks.coinSpent = [](int amount) { Report(I(), &GameAnalytics::SetTotalSpendUserProperties, amount); };
-    return hooks;
 }
 
 // ---------------------------------------------------------------- start

@@ -6,7 +6,6 @@
 #include "engine/core/Routine.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
-#include "game/Main/UserData.h"
 #include "services/analytics/AnalyticEventBase.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -79,9 +78,6 @@ public:
     std::string GetAppID() const { return ""; }
     // 22 letters and digits, or empty when the build has none.
     static std::string GetDevKey();
-
-    // What the profile reports to analytics: level reached, coins earned and spent.
-    static UserData::Hooks ProfileHooks();
 
     const SaveData& GetSaveData() const { return _saveData; }
 

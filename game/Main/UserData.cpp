@@ -7,9 +7,11 @@
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 #include "framework/Helper/TimeUtils.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAnalytics.h"
 
 namespace Quillfen {
 
@@ -27,7 +29,7 @@ void UserData::SetCurLevel(int value) {
     if (value < 0 || value >= LevelTable().LevelCount() || value == _saveData.curLevel) return;
     MarkChanged();
     _saveData.curLevel = value;
-    if (_hooks.levelReached) _hooks.levelReached(value);
+    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->SetLevelReachUserProperties(value);
     OnCurLevelChanged(value);
 }
 
@@ -40,14 +42,14 @@ void UserData::SetCoin(int value) {
 
 void UserData::AddCoin(int amount, bool syncDisplayCoin) {
     SetCoin(_saveData.coin + amount);
-    if (_hooks.coinEarned) _hooks.coinEarned(amount);
+    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->SetTotalEarnUserProperties(amount);
     if (syncDisplayCoin) SyncDisplayCoin();
 }
 
 bool UserData::SpendCoin(int amount, bool syncDisplayCoin) {
     if (amount < 0 || amount > _saveData.coin) return false;
     SetCoin(_saveData.coin - amount);
-    if (_hooks.coinSpent) _hooks.coinSpent(amount);
+    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->SetTotalSpendUserProperties(amount);
     if (syncDisplayCoin) SyncDisplayCoin();
     return true;
 }
@@ -58,8 +60,12 @@ void UserData::SetDisplayCoin(int value) {
     OnDisplayCoinChanged(value);
 }
 
+// A flight closed early pays the shown balance what it still carried, so the flights are closed before
+// the balance is shown: coins already counted in the balance must not land on it once more.
 void UserData::SyncDisplayCoin() {
-    if (_hooks.closeCoinFlights) _hooks.closeCoinFlights();
+    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I())
+        for (Oxbrace::BaseUIView* flight : ui->GetOpenedViewsWithIdentifier(Define::UIName::COIN_FLY_UI))
+            flight->CloseSelf(false);
     SetDisplayCoin(_saveData.coin);
 }
 

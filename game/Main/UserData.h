@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Core/Grid/GridData.h"
@@ -54,28 +53,18 @@ public:
         }
     };
 
-    // What the profile tells other systems, set by whoever owns them (analytics, the view manager).
-    // Unset hooks are skipped.
-    struct Hooks {
-        std::function<void(int level)> levelReached;
-        std::function<void(int amount)> coinEarned;
-        std::function<void(int amount)> coinSpent;
-        std::function<void()> closeCoinFlights;  // closes every open "CoinFlyUI"
-    };
-
-    static inline engine::Event<> OnNewDay;
-    static inline engine::Event<int> OnCurLevelChanged;
-    static inline engine::Event<int> OnCoinChanged;
-    static inline engine::Event<EUnitType, int> OnBuyUnitCountChanged;
-    static inline engine::Event<EUnitType, const std::vector<std::string>&> OnFreeQueueChanged;
-    static inline engine::Event<const std::vector<std::string>&> OnUnlockedUnitsChanged;
-    static inline engine::Event<int> OnDisplayCoinChanged;
-    static inline engine::Event<const std::string&> OnDisplayNameChanged;
+    static inline engine::StaticEvent<> OnNewDay;
+    static inline engine::StaticEvent<int> OnCurLevelChanged;
+    static inline engine::StaticEvent<int> OnCoinChanged;
+    static inline engine::StaticEvent<EUnitType, int> OnBuyUnitCountChanged;
+    static inline engine::StaticEvent<EUnitType, const std::vector<std::string>&> OnFreeQueueChanged;
+    static inline engine::StaticEvent<const std::vector<std::string>&> OnUnlockedUnitsChanged;
+    static inline engine::StaticEvent<int> OnDisplayCoinChanged;
+    static inline engine::StaticEvent<const std::string&> OnDisplayNameChanged;
 
     static constexpr const char* SAVE_KEY = "UserData";
 
     void BindTables(const UnitConfigSO* unitConfigSO, const LevelConfigSO* levelConfigSO);
-    void SetHooks(Hooks hooks) { _hooks = std::move(hooks); }
 
     // A level below 0, at or past the level count, or equal to the current one is ignored: the last
     // level repeats after a win.
@@ -92,6 +81,7 @@ public:
     // The balance as shown; it trails Coin while coins are flying to the coin bar. Not saved.
     int DisplayCoin() const { return _displayCoin; }
     void SetDisplayCoin(int value);
+    // Closes every open coin flight, then shows the balance.
     void SyncDisplayCoin();
 
     int GetBuyUnitCount(EUnitType type) const;
@@ -144,7 +134,6 @@ private:
     bool _dataChanged = false;
     const UnitConfigSO* _unitConfigSO = nullptr;
     const LevelConfigSO* _levelConfigSO = nullptr;
-    Hooks _hooks;
 };
 
 }  // namespace Quillfen

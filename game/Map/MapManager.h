@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Map/MapData.h"
@@ -39,9 +40,9 @@ public:
     static constexpr int CHRISTMAS_MAP_ID = 6;
 
     // The new selection's id.
-    static inline engine::Event<int> OnCurMapIdChanged;
+    static inline engine::StaticEvent<int> OnCurMapIdChanged;
     // After every status check.
-    static inline engine::Event<> OnCheckedMapsStatus;
+    static inline engine::StaticEvent<> OnCheckedMapsStatus;
 
     // --- set in the scene
     MapConfigSO* _mapConfigSO = nullptr;

@@ -14,7 +14,6 @@
 namespace Quillfen {
 
 const UnitConfigSO* FlyOffersManager::Units() const {
-    if (unitConfigSO) return unitConfigSO;
     const MainManager* main = MainManager::I();
     return main ? main->unitConfigSO : nullptr;
 }
@@ -93,14 +92,6 @@ void FlyOffersManager::ClaimUnitOffer() {
             engine::Debug::LogError("FlyOffersManager: the unit offer was earned with no board and no profile; \"" +
                                     row->id + "\" is lost");
     }
-}
-
-void FlyOffersManager::Reset() {
-    _coinOfferTime = 0;
-    _coinOfferAmount = 0;
-    _flyUnitOfferReward = {};
-    IsCoinOfferReady.SetWithoutNotify(false);
-    IsUnitOfferReady.SetWithoutNotify(false);
 }
 
 }  // namespace Quillfen

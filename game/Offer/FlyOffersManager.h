@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "framework/Observer/ObservableValue.h"
 #include "framework/Singleton/Singleton.h"
 #include "game/Core/Unit/EUnitType.h"
@@ -20,14 +20,11 @@ public:
     static constexpr int COIN_OFFERS_PER_UNIT_OFFER = 4;
 
     // Raised by the flying buttons when their flight across the screen ends.
-    static inline engine::Event<> OnCoinOfferAnimationCompleted;
-    static inline engine::Event<> OnUnitOfferAnimationCompleted;
+    static inline engine::StaticEvent<> OnCoinOfferAnimationCompleted;
+    static inline engine::StaticEvent<> OnUnitOfferAnimationCompleted;
 
     Oxbrace::ObservableValue<bool> IsCoinOfferReady{false};
     Oxbrace::ObservableValue<bool> IsUnitOfferReady{false};
-
-    // The unit table the unit offer picks from. Unset: the MainManager's.
-    const UnitConfigSO* unitConfigSO = nullptr;
 
     void StartFlyOffer();
     void StartCoinOffer();
@@ -44,9 +41,6 @@ public:
     int CurrentCoinOffer() const { return _coinOfferAmount; }
     const FlyUnitOfferReward& GetFlyUnitOfferReward() const { return _flyUnitOfferReward; }
     int CoinOfferTime() const { return _coinOfferTime; }
-
-    // Back to a fresh run's state (no offer, count 0); listeners stay.
-    void Reset();
 
 private:
     friend class Oxbrace::Singleton<FlyOffersManager>;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
@@ -13,12 +14,11 @@
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/Core/Unit/UnitVisual.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "game/Offer/BubbleOfferButton.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Result/RewardPopup.h"
 
 namespace Quillfen {
@@ -28,15 +28,11 @@ void UnitBubbleOfferManager::Start() {
         _gameStateKey = game->GameState.OnValueChanged.Add(this, &UnitBubbleOfferManager::GameState_OnValueChanged);
         _subscribed = true;
     }
-    _pressedKey = PlayerController::OnBubbleOfferPressed.Add([this](Slot& slot) { Claim(slot); });
-    _replacedKey = Slot::OnBubbleOfferReplaced.Add([this](Slot& slot) { EndOffer(slot); });
 }
 
 void UnitBubbleOfferManager::OnDestroy() {
     if (_subscribed && GameManager::IsSingletonAlive()) GameManager::I()->GameState.OnValueChanged.Remove(_gameStateKey);
     _subscribed = false;
-    PlayerController::OnBubbleOfferPressed.Remove(_pressedKey);
-    Slot::OnBubbleOfferReplaced.Remove(_replacedKey);
     Oxbrace::SingletonMono<UnitBubbleOfferManager>::OnDestroy();
 }
 
@@ -102,7 +98,7 @@ void UnitBubbleOfferManager::Claim(Slot& slot) {
     _claimPending = true;
     engine::Ref<UnitBubbleOfferManager> self(this);
     engine::Ref<Slot> slotRef(&slot);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, row, slotRef](bool earned) {
             if (self) self->OnClaimAnswered(earned, *row, slotRef);
         },
@@ -113,7 +109,7 @@ void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, e
     if (!_claimPending) return;  // an answer after the first one
     _claimPending = false;
     if (!earned) return;
-    ViewOpener::OpenIfExists(Define::UIName::REWARD_POPUP, [unit = &row](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(Define::UIName::REWARD_POPUP, [unit = &row](Oxbrace::BaseUIView* view) {
         if (auto* popup = dynamic_cast<RewardPopup*>(view)) popup->Init(*unit, true, "");
     });
     if (slot) EndOffer(*slot);

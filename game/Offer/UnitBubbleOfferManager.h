@@ -49,8 +49,6 @@ private:
 
     std::vector<engine::Ref<BubbleOfferButton>> _currentBubbleOffers;
     engine::ListenerKey _gameStateKey;
-    engine::ListenerKey _pressedKey;
-    engine::ListenerKey _replacedKey;
     bool _subscribed = false;
     bool _claimPending = false;
 };

@@ -11,7 +11,6 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
@@ -21,6 +20,7 @@
 #include "game/PVP/PVPRewardConfigSO.h"
 #include "game/PVP/PVPTopRankConfigSO.h"
 #include "game/RedDot/RedDotManager.h"
+#include "game/UI/PVP/PVPMatchPopup.h"
 
 namespace Quillfen {
 
@@ -70,7 +70,6 @@ void PVPManager::UnsubscribeLevelChange() {
 }
 
 const LevelConfigSO& PVPManager::Levels() const {
-    if (levelConfigSO) return *levelConfigSO;
     if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO)
         return *MainManager::I()->levelConfigSO;
     throw std::logic_error("PVPManager: no level table to take an opponent's army from");
@@ -214,12 +213,9 @@ void PVPManager::FindEnemy() {
     SetEnergy(Energy() - 1);
     _enemyGridData = std::move(army);
     _enemyName = std::move(name);
-    ViewOpener::CloseIfShown(Define::UIName::GAME_MENU);
-    ViewOpener::OpenIfExists(Define::UIName::PVP_MATCHING_POPUP, [](Oxbrace::BaseUIView* view) {
-        PVPManager* ladder = PVPManager::I();
-        if (view && ladder && hooks.initMatchPopup)
-            hooks.initMatchPopup(*view, ladder->_enemyName, ladder->_enemyGridData);
-    });
+    Oxbrace::UIManager::I()->Close(Define::UIName::GAME_MENU);
+    if (auto* match = Oxbrace::UIManager::I()->Open<PVPMatchPopup>(Define::UIName::PVP_MATCHING_POPUP))
+        match->Init(_enemyName, _enemyGridData);
     if (GameManager* game = GameManager::I()) game->SpawnPVP(_enemyGridData);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/json/SerializableDictionary.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
@@ -49,14 +50,6 @@ public:
         }
     };
 
-    // What the screens built on top of the ladder do with its calls. Unset hooks are skipped.
-    struct Hooks {
-        // The match-making view has just opened for the opponent chosen by FindEnemy.
-        std::function<void(Oxbrace::BaseUIView& matchPopup, const std::string& enemyName,
-                           const GridData& enemyGridData)>
-            initMatchPopup;
-    };
-
     static constexpr const char* SAVE_KEY = "PVPManager";
     static constexpr int UNLOCK_LEVEL = 5;  // 0-based: the ladder opens by itself on shown level 6
     static constexpr int MAX_ENERGY = 5;
@@ -65,20 +58,16 @@ public:
     // How many top players gain points after each of the player's wins.
     static constexpr int TOP_PLAYERS_GAINING = 4;
 
-    static inline engine::Event<bool> OnIsUnlockChanged;
-    static inline engine::Event<int> OnEnergyChanged;
-    static inline engine::Event<int> OnDisplayPointChanged;
-    static inline engine::Event<> OnCheckedRewardStatus;
-
-    static inline Hooks hooks;
+    static inline engine::StaticEvent<bool> OnIsUnlockChanged;
+    static inline engine::StaticEvent<int> OnEnergyChanged;
+    static inline engine::StaticEvent<int> OnDisplayPointChanged;
+    static inline engine::StaticEvent<> OnCheckedRewardStatus;
 
     // --- set in the scene
     PVPTopRankConfigSO* _pvpTopRankConfigSO = nullptr;
     PVPNormalRankConfigSO* _pvpNormalRankConfigSO = nullptr;
     PVPPlayerNameConfigSO* _pvpPlayerNameConfigSO = nullptr;
     PVPRewardConfigSO* _pvpRewardConfigSO = nullptr;
-    // The campaign whose armies serve as opponents; unset, the start-up manager's.
-    const LevelConfigSO* levelConfigSO = nullptr;
 
     bool IsUnlock() const { return _saveData.isUnlock; }
     void SetIsUnlock(bool value);

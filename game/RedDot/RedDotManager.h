@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/Event.h"
+#include "engine/core/StaticEvent.h"
 #include "game/RedDot/ERedDotType.h"
 
 namespace Quillfen {
@@ -11,7 +11,7 @@ namespace Quillfen {
 // loading and after every change, so a broken save can never leave a badge stuck on.
 class RedDotManager {
 public:
-    static inline engine::Event<ERedDotType, bool> OnRedDotStatusChanged;
+    static inline engine::StaticEvent<ERedDotType, bool> OnRedDotStatusChanged;
 
     // Raises the event only when the stored value changes.
     static void SetRedDotStatus(ERedDotType type, bool status);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/json/SerializableDictionary.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
@@ -42,7 +42,7 @@ public:
     static constexpr const char* SAVE_KEY = "SkillManager";
 
     // After every status check.
-    static inline engine::Event<> OnCheckedSkillsStatus;
+    static inline engine::StaticEvent<> OnCheckedSkillsStatus;
 
     // --- set in the scene
     SkillConfigSO* _skillConfigSO = nullptr;

@@ -44,7 +44,7 @@ TEST(MenuE2E, AfterTheTutorialTheHomeMenuBuysAndStartsBattles) {
     player.PlayThroughTheTutorial();
     ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), ETutorialStep::Completed);
 
-    // Home: the menu with its controls, the stand-in's buttons gone.
+    // Home: the menu with its controls, the tutorial menu's buttons gone.
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(GROUP + "/startButton"); }, 120));
     EXPECT_TRUE(run.RunUntil([&] { return !Oxbrace::UIManager::I()->IsSpecificViewShown("FaderUI"); }, 120))
         << "the fade that closed the last tutorial result never ended";

@@ -84,22 +84,15 @@ TEST(StartupE2E, TheSaveHoldsEveryRecordInTheFixedOrder) {
 TEST(StartupE2E, ANewDayComesOnceOnTheFirstStartAndNotAgainThatDay) {
     engine::ManualWallClock clock{engine::DateTime{2024, 5, 1, 9, 0, 0}};
     int newDays = 0;
-    struct Listening {
-        explicit Listening(engine::ManualWallClock& clock, int& count)
-            : key(Quillfen::UserData::OnNewDay.Add([&count] { ++count; })) {
-            engine::Time::SetWallClock(&clock);
-        }
-        ~Listening() {
-            Quillfen::UserData::OnNewDay.Remove(key);
-            engine::Time::SetWallClock(nullptr);
-        }
-        engine::ListenerKey key;
-    } listening(clock, newDays);
     DataFolder data;
+    // Each start is a run of its own, which forgets the listeners and the clock of the one before.
     auto start = [&] {
         GameRun run(data);
+        engine::Time::SetWallClock(&clock);
+        Quillfen::UserData::OnNewDay.Add([&newDays] { ++newDays; });
         ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
         run.Quit();
+        engine::Time::SetWallClock(nullptr);
     };
     start();
     EXPECT_EQ(newDays, 1) << "first start";

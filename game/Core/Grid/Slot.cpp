@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Core/Unit/BaseUnit.h"
+#include "game/Offer/UnitBubbleOfferManager.h"
 
 namespace Quillfen {
 
@@ -14,7 +15,7 @@ void Slot::SetUnit(BaseUnit& unit) {
     unit.SetSlot(this);
     if (HasBubbleOffer) {
         HasBubbleOffer = false;
-        OnBubbleOfferReplaced.Invoke(*this);
+        if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->EndOffer(*this);
     }
     unit.transform().SetParent(&UnitContainer(), false);
     unit.transform().SetLocalPosition({});

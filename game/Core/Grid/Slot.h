@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/fx/ParticleBurst.h"
@@ -14,9 +13,6 @@ class BaseUnit;
 // drop-target highlight, the markers of a unit that has a merge partner and the merge effects.
 class Slot : public engine::Component {
 public:
-    // A bubble offer on a cell ended because a unit was put there; its owner takes the bubble away.
-    static inline engine::Event<Slot&> OnBubbleOfferReplaced;
-
     // --- set in the scene
     engine::Ref<engine::GameObject> _highlight;
     engine::Ref<engine::GameObject> _meleeMergeableVFX;

@@ -193,26 +193,5 @@ void BaseUnit::OnDestroy() {
     Oxbrace::PooledObject::OnDestroy();
 }
 
-BaseUnit* FindNearestTarget(const BaseUnit& unit) {
-    if (BaseUnit::hooks.nearestTarget) return BaseUnit::hooks.nearestTarget(unit);
-    const GameManager* game = GameManager::I();
-    if (!game) return nullptr;
-    const Grid* other = unit.IsPlayer() ? game->enemyGrid.Get() : game->playerGrid.Get();
-    if (!other) return nullptr;
-    engine::Vec3 from = unit.transform().Position();
-    BaseUnit* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    for (const engine::Ref<Slot>& slot : other->Slots()) {
-        BaseUnit* candidate = slot ? slot->Unit() : nullptr;
-        if (!candidate || candidate->IsDead() || !candidate->gameObject().ActiveInHierarchy()) continue;
-        engine::Vec3 d = candidate->transform().Position() - from;
-        float distance = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = candidate;
-        }
-    }
-    return best;
-}
 
 }  // namespace Quillfen

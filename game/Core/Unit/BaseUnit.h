@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/Observer/ObservableValue.h"
@@ -32,18 +31,7 @@ public:
     static constexpr int MAX_LEVEL = 10;
 
     // After every death, once the unit is in its die state.
-    static inline engine::Event<BaseUnit&> OnDied;
-
-    // What a unit asks of the systems above it: the battle and the merge board. Each
-    // sets its part when it starts; an unset hook falls back as described.
-    struct Hooks {
-        // The nearest living unit of the other side, or null. Unset: searched on the other board
-        // of GameManager.
-        std::function<BaseUnit*(const BaseUnit& unit)> nearestTarget;
-        // The unit the merge board controller is dragging, or null. Unset: none.
-        std::function<const BaseUnit*()> pickedUnit;
-    };
-    static inline Hooks hooks;
+    static inline engine::StaticEvent<BaseUnit&> OnDied;
 
     // --- set in the template
     engine::Ref<HpBar> _hpBar;
@@ -122,8 +110,5 @@ private:
     float _statScale = 1;
     bool _subscribed = false;
 };
-
-// The nearest living unit of the other side (the battle's hook, else the other board), or null.
-BaseUnit* FindNearestTarget(const BaseUnit& unit);
 
 }  // namespace Quillfen

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/Core/GameManager.h"
+#include "game/Core/PlayerController.h"
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
@@ -139,7 +140,8 @@ int UnitVisual::ComputeSortingOrder() const {
 
 void UnitVisual::UpdateDrawOrder() {
     const BaseUnit* unit = _unit.Get();
-    if (unit && BaseUnit::hooks.pickedUnit && BaseUnit::hooks.pickedUnit() == unit) {
+    const PlayerController* controller = PlayerController::I();
+    if (unit && controller && controller->PickedUnit() == unit) {
         SetRendererSortingLayerName(Define::SortingLayersName::PICKED_UNIT);
         return;
     }

@@ -11,7 +11,6 @@
 #include "game/Achievement/AchievementData.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
@@ -94,16 +93,10 @@ void AchievementItemView::ClaimButton_OnClick() {
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
     if (!manager->Claim(_achievementData->id)) return;
 
-    UserData* profile = UserData::I();
-    if (profile) profile->AddCoin(reward, false);
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    CoinFlyUI* flight = ui && reward > 0 && ViewOpener::Exists(Define::UIName::COIN_FLY_UI)
-                            ? ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-                            : nullptr;
-    if (flight)
-        flight->Init(reward, from, to, COIN_FLY_SPEED, COIN_PARTICLES);
-    else if (profile)
-        profile->SyncDisplayCoin();  // nothing flies: the bar shows the new balance at once
+    if (reward <= 0) return;
+    if (UserData* profile = UserData::I()) profile->AddCoin(reward, false);
+    Oxbrace::UIManager::I()->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
+        ->Init(reward, from, to, COIN_FLY_SPEED, COIN_PARTICLES);
 }
 
 void AchievementItemView::StopListening() {

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/Main/Define.h"
-#include "game/UI/Result/RewardGate.h"
+#include "game/Main/GameAds.h"
 
 namespace Quillfen {
 
@@ -37,7 +37,7 @@ void BonusLevelPopup::PlayButton_OnClick() {
     engine::Ref<BonusLevelPopup> self(this);
     const int opening = _opening;
     auto answered = std::make_shared<bool>(false);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening, answered](bool earned) {
             if (*answered) return;
             *answered = true;

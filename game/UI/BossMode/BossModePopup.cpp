@@ -12,7 +12,6 @@
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -163,9 +162,8 @@ void BossModePopup::FightButton_OnClick() {
     game->SpawnBoss(row);
     CloseSelf(false);
     const UnitData* boss = UnitOf(row.bossId);
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    if (!ui || !boss || !ViewOpener::Exists(UIName::BOSS_WARNING_POPUP)) return;
-    ui->Open<BossWarningPopup>(UIName::BOSS_WARNING_POPUP, [boss](BossWarningPopup* warning) {
+    if (!boss) return;
+    Oxbrace::UIManager::I()->Open<BossWarningPopup>(UIName::BOSS_WARNING_POPUP, [boss](BossWarningPopup* warning) {
         if (warning) warning->Init(*boss);
     });
 }

@@ -11,7 +11,6 @@
 #include "game/Core/BossModeData.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/MainManager.h"
@@ -31,21 +30,9 @@ const UnitData* UnitOf(const std::string& unitId) {
 }  // namespace
 
 void BossModeRewardPopup::OpenFor(const BossModeData& bossModeData) {
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    if (!ui || !ViewOpener::Exists(Define::UIName::BOSS_MODE_REWARD_POPUP)) {
-        Grant(bossModeData);
-        return;
-    }
     const BossModeData row = bossModeData;
-    bool paid = false;
-    ui->Open<BossModeRewardPopup>(Define::UIName::BOSS_MODE_REWARD_POPUP,
-                                  [row, &paid](BossModeRewardPopup* popup) {
-                                      if (!popup) return;
-                                      popup->Init(row);
-                                      paid = true;
-                                  });
-    // The chest is already recorded as opened: whatever became of the screen, it pays.
-    if (!paid) Grant(row);
+    Oxbrace::UIManager::I()->Open<BossModeRewardPopup>(Define::UIName::BOSS_MODE_REWARD_POPUP,
+                                                       [row](BossModeRewardPopup* popup) { popup->Init(row); });
 }
 
 void BossModeRewardPopup::Grant(const BossModeData& bossModeData) {
@@ -77,7 +64,7 @@ void BossModeRewardPopup::Init(const BossModeData& bossModeData) {
     const engine::Vec2 from = _coinIconTf ? _coinIconTf->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
     engine::Ref<BossModeRewardPopup> self(this);
-    CoinFlyUI::FlyOrLand(bossModeData.coinReward, from, to, COIN_PARTICLES, [self, opening] {
+    CoinFlyUI::Fly(bossModeData.coinReward, from, to, COIN_PARTICLES, [self, opening] {
         if (self && self->_initCount == opening) self->CoinsLanded();
     });
 }

@@ -28,8 +28,7 @@ public:
     // Shows the row's chest and pays it, once per call.
     void Init(const BossModeData& bossModeData);
 
-    // Opens the screen for an opened chest and pays it there; without the screen in this build the
-    // chest is paid all the same, with no flight.
+    // Opens the screen for an opened chest and pays it there.
     static void OpenFor(const BossModeData& bossModeData);
     // Gives the chest's unit and credits its coins (the shown balance follows later).
     static void Grant(const BossModeData& bossModeData);

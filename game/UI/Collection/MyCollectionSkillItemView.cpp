@@ -12,11 +12,11 @@
 #include "framework/Sound/SoundManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/Skill/SkillData.h"
 #include "game/Skill/SkillManager.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -48,7 +48,7 @@ void AskForAd(MyCollectionSkillItemView& item, const std::string& placement,
     if (!row) return;
     const int skillId = row->id;
     auto answered = std::make_shared<bool>(false);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId, answered,
          reward = std::move(reward)](bool earned) {
             if (*answered) return;

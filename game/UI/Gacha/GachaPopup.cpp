@@ -13,8 +13,8 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
@@ -22,7 +22,6 @@
 #include "game/UI/Gacha/GachaItemView.h"
 #include "game/UI/Other/MessagePopup.h"
 #include "game/UI/Result/FreeUnitPopup.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -91,7 +90,7 @@ void GachaPopup::OnClaimButtonClicked() {
     GameSound::PlayButtonSFX();
     if (_rolling) return;
     if (PlayerController* controller = PlayerController::I(); controller && controller->IsFullSlot.Value()) {
-        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* message = dynamic_cast<MessagePopup*>(view))
                 message->Init(Define::KeyText::NO_EMPTY_SLOT);
         });
@@ -104,7 +103,7 @@ void GachaPopup::OnClaimButtonClicked() {
     }
     // One answer per ad: a gate that answers twice must not roll twice.
     auto answered = std::make_shared<bool>(false);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self = engine::Ref<GachaPopup>(this), answered](bool earned) {
             if (*answered) return;
             *answered = true;
@@ -191,7 +190,7 @@ void GachaPopup::FinishRoll(bool announce) {
     }
     GiveUnit(*unit);
     if (!announce) return;
-    ViewOpener::OpenIfExists(Define::UIName::FREE_UNIT_POPUP, [unit](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(Define::UIName::FREE_UNIT_POPUP, [unit](Oxbrace::BaseUIView* view) {
         if (auto* popup = dynamic_cast<FreeUnitPopup*>(view)) popup->Init(*unit, 1);
     });
 }

@@ -5,15 +5,17 @@
 #include "engine/ui/Button.h"
 #include "framework/Network/InternetChecker.h"
 #include "framework/UI/UIManager.h"
+#include "game/BonusLevel/BonusLevelManager.h"
+#include "game/BossMode/BossModeManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
-#include "game/Core/ViewOpener.h"
 #include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/Offer/FlyOffersManager.h"
+#include "game/PVP/PVPManager.h"
 #include "game/UI/Offer/ExtraCashPopup.h"
 #include "game/UI/Offer/ExtraUnitPopup.h"
 #include "game/UI/Other/MessagePopup.h"
@@ -24,7 +26,13 @@ namespace {
 
 using UIName = Define::UIName;
 
-bool Ask(const std::function<bool()>& source) { return source && source(); }
+// What a feature's manager says; the managers live in scene "Main" for the whole run, so none is
+// missing but while the scenes are torn down.
+template <class Manager>
+bool Says(bool (Manager::*query)() const) {
+    const Manager* manager = Manager::I();
+    return manager && (manager->*query)();
+}
 
 void SetActive(engine::GameObject* go, bool active) {
     if (go && go->ActiveSelf() != active) go->SetActive(active);
@@ -69,7 +77,7 @@ void GameMenu::OnOpen() {
         }
         _closedKey = Oxbrace::UIManager::OnClosedView.Add(this, &GameMenu::UIManager_OnClosedView);
         _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add([self = engine::Ref<GameMenu>(this)] {
-            if (self) SetActive(self->_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
+            if (self) SetActive(self->_dailyGiftButton.Get(), Says(&DailyGiftManager::IsShowIcon));
         });
         _coinFlightKey = FlyOffersManager::OnCoinOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
         _unitFlightKey = FlyOffersManager::OnUnitOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
@@ -105,7 +113,7 @@ void GameMenu::GameMode_OnChanged(EGameMode mode) {
 }
 
 void GameMenu::RefreshFeatureButtons() {
-    SetActive(_dailyGiftButton.Get(), Ask(sources.dailyGiftShowIcon));
+    SetActive(_dailyGiftButton.Get(), Says(&DailyGiftManager::IsShowIcon));
     RefreshOfferButtons();
 }
 
@@ -120,7 +128,7 @@ void GameMenu::RefreshOfferButtons() {
 void GameMenu::CoinOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    ViewOpener::OpenIfExists(UIName::EXTRA_CASH_POPUP, [self](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(UIName::EXTRA_CASH_POPUP, [self](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraCashPopup*>(view);
         if (!popup) return;
         popup->Init(
@@ -136,7 +144,7 @@ void GameMenu::CoinOfferButton_OnClick() {
 void GameMenu::UnitOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    ViewOpener::OpenIfExists(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
         if (!popup) return;
         auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
@@ -154,7 +162,7 @@ void GameMenu::UIManager_OnClosedView(Oxbrace::BaseUIView* view) {
 
 void GameMenu::OnOpenPopupButtonClicked(const std::string& popupName) {
     GameSound::PlayButtonSFX();
-    if (!ViewOpener::OpenIfExists(popupName)) engine::Debug::Log("GameMenu: \"" + popupName + "\" is not in this build yet");
+    Oxbrace::UIManager::I()->Open(popupName);
 }
 
 void GameMenu::StartButton_OnClick() {
@@ -163,7 +171,7 @@ void GameMenu::StartButton_OnClick() {
     BattleManager* battle = BattleManager::I();
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;  // a second press mid-start
     if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        ViewOpener::OpenIfExists(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
         });
         return;
@@ -184,11 +192,9 @@ void GameMenu::StartChain() {
     StartCoroutine(CRPostBattleChain());
 }
 
-// The wait for the popup opened: true while it shows. A popup not in this build yet opens nothing, and
-// the chain goes on.
+// The wait for the popup opened: true while it shows.
 std::function<bool()> GameMenu::OpenPopup(const std::string& identifier) {
-    Oxbrace::BaseUIView* view = ViewOpener::OpenIfExists(identifier);
-    if (!view) return [] { return false; };
+    Oxbrace::BaseUIView* view = Oxbrace::UIManager::I()->Open(identifier);
     engine::Ref<engine::GameObject> go(&view->gameObject());
     return [go] { return go && go->ActiveSelf(); };
 }
@@ -208,30 +214,23 @@ engine::Routine GameMenu::CRPostBattleChain() {
     if (!profile || !battle || !battle->IsPlayerWin) co_return;
     int level = profile->CurLevel();
 
-    if (sources.clearFlyOffers) {
-        sources.clearFlyOffers();
-    } else {
-        FlyOffersManager::I()->IsCoinOfferReady.SetValue(false);
-        FlyOffersManager::I()->IsUnitOfferReady.SetValue(false);
-    }
+    FlyOffersManager::I()->IsCoinOfferReady.SetValue(false);
+    FlyOffersManager::I()->IsUnitOfferReady.SetValue(false);
     RefreshOfferButtons();
 
     if (level == 6) {
-        if (!Ask(sources.bossPopupOpened)) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
+        if (!Says(&BossModeManager::IsPopupOpened)) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
     } else if (level == 5) {
-        if (!Ask(sources.ladderUnlockedByAds)) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
+        if (!Says(&PVPManager::IsUnlockByAds)) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
     } else if (level == 2) {
-        if (Ask(sources.dailyGiftShowPopup)) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
+        if (Says(&DailyGiftManager::IsShowPopup)) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
         co_await engine::WaitWhile(OpenPopup(UIName::ACHIEVEMENT_POPUP));
     }
     const GameManager* game = GameManager::I();
     if (game && game->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
         co_await engine::WaitWhile(OpenPopup(UIName::RATE_US_POPUP));
-    if (Ask(sources.showBonusLevel)) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
-    if (sources.startFlyOffer)
-        sources.startFlyOffer();
-    else
-        FlyOffersManager::I()->StartFlyOffer();
+    if (Says(&BonusLevelManager::IsShowBonusLevel)) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
+    FlyOffersManager::I()->StartFlyOffer();
 }
 
 }  // namespace Quillfen

@@ -21,21 +21,6 @@ namespace Quillfen {
 // while a battle runs and, after a won battle, walks the post-battle chain of popups one at a time.
 class GameMenu : public Oxbrace::BaseUIView {
 public:
-    // What the chain and the feature buttons ask of the managers that later parts of the game own.
-    // Unset entries read as "nothing to show" (false) or do nothing; popups whose template is not
-    // registered are skipped.
-    struct Sources {
-        std::function<bool()> bossPopupOpened;
-        std::function<bool()> ladderUnlockedByAds;
-        std::function<bool()> dailyGiftShowIcon;
-        std::function<bool()> dailyGiftShowPopup;
-        std::function<bool()> showBonusLevel;
-        // Overrides of the fly offer manager's own steps, for tests; unset, the manager acts.
-        std::function<void()> clearFlyOffers;  // both offers not ready
-        std::function<void()> startFlyOffer;
-    };
-    static inline Sources sources;
-
     engine::Ref<engine::GameObject> _buttonGroup;
     engine::Ref<engine::GameObject> _levelGroup;
     engine::Ref<engine::GameObject> _bonusCoinGroup;
@@ -55,7 +40,7 @@ public:
 
     void OnOpenPopupButtonClicked(const std::string& popupName);
     static bool CanShowRateUsPopup();
-    // Refreshes the daily gift and fly offer buttons from their sources.
+    // Refreshes the daily gift and fly offer buttons from their managers.
     void RefreshFeatureButtons();
     // How many post-battle chains have started since launch; each open and each closed result
     // screen starts one.

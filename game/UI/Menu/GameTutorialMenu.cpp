@@ -18,7 +18,6 @@
 #include "game/Core/PlayerController.h"
 #include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -50,7 +49,7 @@ void GameTutorialMenu::Awake() {
     if (_settingButton)
         _settingButton->onClick.Add([] {
             GameSound::PlayButtonSFX();
-            ViewOpener::OpenIfExists(Define::UIName::SETTINGS_POPUP);
+            Oxbrace::UIManager::I()->Open(Define::UIName::SETTINGS_POPUP);
         });
     if (_startButton) _startButton->onClick.Add(this, &GameTutorialMenu::StartButton_OnClick);
     for (BuyUnitButton* b : {_buyMeleeButton.Get(), _buyRangedButton.Get()})
@@ -149,7 +148,7 @@ void GameTutorialMenu::StartButton_OnClick() {
     BattleManager* battle = BattleManager::I();
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;
     if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
         });
         return;

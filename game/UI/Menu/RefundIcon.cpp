@@ -14,7 +14,6 @@ void RefundIcon::OnEnable() {
     _isPointerOver = false;
     _exitFrame = -1;
     _enabled = this;
-    if (PlayerController* controller = PlayerController::I()) controller->isPointerOverRefundIcon = &IsDropOnTarget;
     Redraw();
 }
 

@@ -6,10 +6,10 @@
 #include "framework/UI/UIManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -54,7 +54,7 @@ void ExtraCashPopup::AdsButton_OnClick() {
     }
     engine::Ref<ExtraCashPopup> self(this);
     const int opening = _opening;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self && self->_opening == opening) self->OnAdResult(earned);
         },
@@ -82,7 +82,7 @@ void ExtraCashPopup::OnAdResult(bool earned) {
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(_coinAmount, from, to, PARTICLES, landed);
+    CoinFlyUI::Fly(_coinAmount, from, to, PARTICLES, landed);
 }
 
 void ExtraCashPopup::ReleaseLock() {

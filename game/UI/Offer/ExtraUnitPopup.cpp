@@ -9,9 +9,9 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Offer/FlyUnitOfferReward.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
 namespace Quillfen {
@@ -76,7 +76,7 @@ void ExtraUnitPopup::ClaimButton_OnClick() {
     }
     engine::Ref<ExtraUnitPopup> self(this);
     const int opening = _opening;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self && self->_opening == opening) self->OnAdResult(earned);
         },

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Core/ViewOpener.h"
+#include "framework/UI/UIManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
@@ -41,7 +41,7 @@ void FlyCoinOfferButton::Button_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<FlyCoinOfferButton> self(this);
     const int amount = _coinAmount;
-    ViewOpener::OpenIfExists(Define::UIName::EXTRA_CASH_POPUP, [self, amount](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(Define::UIName::EXTRA_CASH_POPUP, [self, amount](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraCashPopup*>(view);
         if (!popup) return;
         popup->Init(

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/Unit/UnitData.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
 #include "game/Offer/FlyOffersManager.h"
@@ -48,7 +48,7 @@ void FlyUnitOfferButton::Button_OnClick() {
     _animation.SetSpeed(0);
     GameSound::PlayButtonSFX();
     engine::Ref<FlyUnitOfferButton> self(this);
-    ViewOpener::OpenIfExists(Define::UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
+    Oxbrace::UIManager::I()->Open(Define::UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
         auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
         if (!popup) return;
         auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());

@@ -10,13 +10,13 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/Core/ViewOpener.h"
+#include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
 
 namespace Quillfen {
 
 void SkillsOfferButton::Awake() {
-    if (_button) _button->onClick.Add([] { ViewOpener::OpenIfExists(Define::UIName::SKILLS_OFFER_POPUP); });
+    if (_button) _button->onClick.Add([] { Oxbrace::UIManager::I()->Open(Define::UIName::SKILLS_OFFER_POPUP); });
 }
 
 void SkillsOfferButton::OnEnable() {

@@ -3,8 +3,9 @@
 #include "engine/ui/Button.h"
 #include "game/Core/BattleManager.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
-#include "game/UI/Result/RewardGate.h"
+#include "game/Skill/SkillsOfferHandler.h"
 
 namespace Quillfen {
 
@@ -29,13 +30,13 @@ void SkillsOfferPopup::AdsButton_OnClick() {
     _adPending = true;
     engine::Ref<SkillsOfferPopup> self(this);
     const int opening = _opening;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (!self || self->_opening != opening || !self->_adPending) return;
             self->_adPending = false;
             if (!earned) return;
             self->CloseSelf(false);
-            if (useOffer) useOffer();
+            if (SkillsOfferHandler* offer = SkillsOfferHandler::I()) offer->Use();
         },
         Define::AdsPlacement::SKILLS_OFFER);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Ref.h"
 #include "game/UI/Other/BasePopup.h"
 
@@ -15,9 +13,6 @@ namespace Quillfen {
 // resumes the battle.
 class SkillsOfferPopup : public BasePopup {
 public:
-    // What an earned offer does: the skills offer's owner uses a skill. Unset: nothing is used.
-    static inline std::function<void()> useOffer;
-
     engine::Ref<engine::Button> _adsButton;
 
     void OnOpen() override;

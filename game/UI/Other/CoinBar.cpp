@@ -1,7 +1,5 @@
 #include "game/UI/Other/CoinBar.h"
 
-#include "engine/core/Debug.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -44,12 +42,7 @@ void CoinBar::UserData_OnDisplayCoinChanged(int value) {
 
 void CoinBar::PlusButton_OnClick() {
     if (!GameManager::IsSingletonAlive() || GameManager::I()->GameState.Value() != EGameState::Home) return;
-    if (!Oxbrace::UIManager::IsSingletonAlive()) return;
     GameSound::PlayButtonSFX();
-    if (!engine::Templates::Load(std::string("UI/") + Define::UIName::SHOP_POPUP)) {
-        engine::Debug::Log("CoinBar: there is no shop to open yet");
-        return;
-    }
     Oxbrace::UIManager::I()->Open(Define::UIName::SHOP_POPUP);
 }
 

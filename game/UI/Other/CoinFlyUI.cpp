@@ -7,7 +7,6 @@
 #include "engine/ui/UIParticleEmitter.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/Main/UserData.h"
 
@@ -105,24 +104,11 @@ void CoinFlyUI::AddValueOnLastParticleFinish() {
     if (UserData::IsSingletonAlive()) UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _remain);
 }
 
-void CoinFlyUI::CloseAllFlights() {
-    if (!Oxbrace::UIManager::IsSingletonAlive()) return;
-    for (Oxbrace::BaseUIView* view : Oxbrace::UIManager::I()->GetOpenedViewsWithIdentifier(Define::UIName::COIN_FLY_UI))
-        view->CloseSelf(false);
-}
-
-void CoinFlyUI::FlyOrLand(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
-                          std::function<void()> landed) {
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    CoinFlyUI* flight = ui && ViewOpener::Exists(Define::UIName::COIN_FLY_UI)
-                            ? ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-                            : nullptr;
-    if (!flight) {
-        if (UserData* profile = UserData::I()) profile->SyncDisplayCoin();
-        if (landed) landed();
-        return;
-    }
-    flight->Init(totalCoin, from, to, 1, particleCount, nullptr, std::move(landed));
+void CoinFlyUI::Fly(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
+                    std::function<void()> landed) {
+    Oxbrace::UIManager::I()
+        ->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
+        ->Init(totalCoin, from, to, 1, particleCount, nullptr, std::move(landed));
 }
 
 }  // namespace Quillfen

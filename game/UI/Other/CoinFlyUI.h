@@ -40,13 +40,10 @@ public:
 
     void OnClose() override;
 
-    // Closes every open flight; each pays out what it still carried.
-    static void CloseAllFlights();
-
-    // Flies coins already credited to the bar and calls landed when the last one arrives. Without the
-    // flight view in this build the shown balance catches up at once and landed runs now.
-    static void FlyOrLand(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
-                          std::function<void()> landed);
+    // Opens a flight of coins already credited to the bar, at the authored speed; landed runs when the
+    // last one arrives.
+    static void Fly(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
+                    std::function<void()> landed);
 
 protected:
     virtual void AddValueOnParticleFinish();

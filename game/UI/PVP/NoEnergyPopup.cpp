@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/PVP/PVPManager.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -23,7 +23,7 @@ void NoEnergyPopup::AdsButton_OnClick() {
     if (_adPending || IsClosing()) return;
     _adPending = true;
     engine::Ref<NoEnergyPopup> self(this);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self](bool earned) {
             if (!self || !self->_adPending) return;
             self->_adPending = false;

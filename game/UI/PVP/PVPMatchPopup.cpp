@@ -34,11 +34,6 @@ void ShowIcon(std::vector<engine::Ref<engine::Image>>& icons, size_t index, cons
 
 }  // namespace
 
-void PVPMatchPopup::InitFromLadder(Oxbrace::BaseUIView& view, const std::string& enemyName,
-                                   const GridData& enemyGridData) {
-    if (auto* match = dynamic_cast<PVPMatchPopup*>(&view)) match->Init(enemyName, enemyGridData);
-}
-
 void PVPMatchPopup::Init(const std::string& enemyName, const GridData& enemyGridData) {
     if (_matchingEnemyText) _matchingEnemyText->text = "Matching Enemy...";
     if (_countDownText) {

@@ -45,9 +45,6 @@ public:
                   const engine::Ref<UnitSkeletonGraphic>& usg, const engine::Ref<engine::Label>& nameText,
                   const std::string& name);
 
-    // What the ladder's match-making calls on the view it has opened.
-    static void InitFromLadder(Oxbrace::BaseUIView& view, const std::string& enemyName, const GridData& enemyGridData);
-
     int DrawnWait() const { return _drawnWait; }
     // The unit the side's showcase plays; empty when the side had no unit.
     const std::string& UserShowcaseId() const { return _userShowcaseId; }

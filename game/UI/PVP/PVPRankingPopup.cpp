@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/Network/InternetChecker.h"
-#include "game/Core/ViewOpener.h"
+#include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
@@ -77,7 +77,7 @@ PVPRankingItemView* PVPRankingPopup::CellAt(int index) const {
 
 void PVPRankingPopup::RewardsButton_OnClick() {
     GameSound::PlayButtonSFX();
-    ViewOpener::OpenIfExists(Define::UIName::PVP_REWARD_POPUP);
+    Oxbrace::UIManager::I()->Open(Define::UIName::PVP_REWARD_POPUP);
 }
 
 void PVPRankingPopup::FightButton_OnClick() {
@@ -85,13 +85,13 @@ void PVPRankingPopup::FightButton_OnClick() {
     PVPManager* ladder = PVPManager::I();
     if (!ladder || IsClosing()) return;  // a second press while the match starts
     if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
         });
         return;
     }
     if (ladder->Energy() <= 0) {
-        ViewOpener::OpenIfExists(Define::UIName::NO_ENERGY_POPUP);
+        Oxbrace::UIManager::I()->Open(Define::UIName::NO_ENERGY_POPUP);
         return;
     }
     CloseSelf(false);

@@ -6,7 +6,6 @@
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/Define.h"
 #include "game/PVP/PVPManager.h"
 #include "game/UI/Other/FaderUI.h"
@@ -59,15 +58,7 @@ void PVPResultPopup::CollectReward(int mul) {
     auto landed = [self, opening] {
         if (self && self->_opening == opening) self->BackToGameMenu();
     };
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    auto* flight = ui && ViewOpener::Exists(Define::UIName::PVP_POINT_FLY_UI)
-                       ? ui->Open<PVPPointFlyUI>(Define::UIName::PVP_POINT_FLY_UI)
-                       : nullptr;
-    if (!flight) {
-        if (ladder) ladder->SyncDisplayPoint();
-        landed();
-        return;
-    }
+    auto* flight = Oxbrace::UIManager::I()->Open<PVPPointFlyUI>(Define::UIName::PVP_POINT_FLY_UI);
     const engine::Vec2 from = _collectCoinIcon ? _collectCoinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _pvpPointBar ? _pvpPointBar->IconPostion() : from;
     flight->Init(total, from, to, 1, mul == 1 ? PLAIN_POINT_PARTICLES : MULTIPLIED_POINT_PARTICLES, nullptr, landed);
@@ -78,17 +69,15 @@ void PVPResultPopup::BackToGameMenu() {
     _returningHome = true;
     Unlock();
 
-    auto reopenLadder = [] { ViewOpener::OpenIfExists(Define::UIName::PVP_RANKING_POPUP); };
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    FaderUI* fader = ui && ViewOpener::Exists(Define::UIName::FADER_UI) ? ui->Open<FaderUI>(Define::UIName::FADER_UI)
-                                                                         : nullptr;
+    auto reopenLadder = [] { Oxbrace::UIManager::I()->Open(Define::UIName::PVP_RANKING_POPUP); };
+    FaderUI* fader = Oxbrace::UIManager::I()->Open<FaderUI>(Define::UIName::FADER_UI);
     engine::Ref<FaderUI> faderRef(fader);
     auto closed = [faderRef, reopenLadder] {
         if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
             sound->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false,
                                         MUSIC_FADE_SECONDS);
-        ViewOpener::CloseIfShown(Define::UIName::PVP_MENU);
-        ViewOpener::OpenIfExists(Define::UIName::GAME_MENU);
+        Oxbrace::UIManager::I()->Close(Define::UIName::PVP_MENU);
+        Oxbrace::UIManager::I()->Open(Define::UIName::GAME_MENU);
         if (faderRef)
             faderRef->FadeOut(reopenLadder);
         else
@@ -105,10 +94,7 @@ void PVPResultPopup::BackToGameMenu() {
         self->_closedCallback = closed;
         self->CloseSelf(false);
     };
-    if (fader)
-        fader->FadeIn(covered);
-    else
-        covered();
+    fader->FadeIn(covered);
 }
 
 }  // namespace Quillfen

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
@@ -103,16 +102,10 @@ void PVPRewardItemView::ClaimButton_OnClick() {
     // The ladder pays the milestone itself, and only once: a second press pays nothing.
     if (!ladder->ClaimReward(data.id)) return;
     if (data.type != ERewardType::Coin) return;
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    auto* flight = ui && ViewOpener::Exists(Define::UIName::COIN_FLY_UI)
-                       ? ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-                       : nullptr;
     const engine::Vec2 from = _coinImage ? _coinImage->transform().Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    if (flight)
-        flight->Init(data.quantity, from, to, COIN_FLY_SPEED, COIN_PARTICLES);
-    else if (UserData* profile = UserData::I())
-        profile->SyncDisplayCoin();
+    Oxbrace::UIManager::I()->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
+        ->Init(data.quantity, from, to, COIN_FLY_SPEED, COIN_PARTICLES);
 }
 
 }  // namespace Quillfen

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/Core/ViewOpener.h"
+#include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/PVP/PVPManager.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -55,7 +55,7 @@ void SelectModePopup::UnlockButton_OnClick() {
     if (_adPending) return;  // one ad at a time
     _adPending = true;
     engine::Ref<SelectModePopup> self(this);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self](bool earned) {
             if (!self) return;
             self->_adPending = false;
@@ -68,7 +68,7 @@ void SelectModePopup::UnlockButton_OnClick() {
 void SelectModePopup::StartButton_OnClick() {
     GameSound::PlayButtonSFX();
     if (IsClosing()) return;
-    _closedCallback = [] { ViewOpener::OpenIfExists(Define::UIName::PVP_RANKING_POPUP); };
+    _closedCallback = [] { Oxbrace::UIManager::I()->Open(Define::UIName::PVP_RANKING_POPUP); };
     CloseSelf(false);
 }
 

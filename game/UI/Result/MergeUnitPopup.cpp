@@ -12,14 +12,13 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitData.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
@@ -29,18 +28,9 @@ void MergeUnitPopup::Awake() {
     BasePopup::Awake();
     if (_okButton) _okButton->onClick.Add([this] { OkButton_OnClick(); });
     if (_adsButton) _adsButton->onClick.Add([this] { AdsButton_OnClick(); });
-    _mergedKey = PlayerController::OnNewUnitMerged.Add(
-        [this](Oxbrace::BaseUIView* view, const UnitData& newRow, const UnitData& mergedRow) {
-            if (view != this) return;
-            const UnitData* merged = &mergedRow;  // a table row, alive as long as the table
-            Init(newRow, [merged] {
-                if (offerAfterMerge) offerAfterMerge(*merged);
-            });
-        });
 }
 
 void MergeUnitPopup::OnDestroy() {
-    PlayerController::OnNewUnitMerged.Remove(_mergedKey);
     ReleaseLock();
     BasePopup::OnDestroy();
 }
@@ -92,7 +82,7 @@ void MergeUnitPopup::AdsButton_OnClick() {
     RefreshButtons();
     engine::Ref<MergeUnitPopup> self(this);
     const int opening = _initCount;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self && self->_initCount == opening) self->OnAdResult(earned);
         },
@@ -123,7 +113,7 @@ void MergeUnitPopup::OnAdResult(bool earned) {
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(_rewardCoin, from, to, PARTICLES, landed);
+    CoinFlyUI::Fly(_rewardCoin, from, to, PARTICLES, landed);
 }
 
 void MergeUnitPopup::ReleaseLock() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/UI/Other/BasePopup.h"
 
@@ -25,10 +24,6 @@ class MergeUnitPopup : public BasePopup {
 public:
     static constexpr int MIN_LEVEL_SHOW_ADS_BUTTON = 2;
     static constexpr int PARTICLES = 10;
-
-    // What a merge's popup does once closed, with the row of the units merged: the bubble offer's owner
-    // offers that unit again. Unset until that owner exists.
-    static inline std::function<void(const UnitData& mergedRow)> offerAfterMerge;
 
     engine::Ref<UnitInfoUI> _unitInfoUI;
     engine::Ref<engine::Button> _okButton;
@@ -62,7 +57,6 @@ private:
     bool _paid = false;
     bool _locked = false;
     int _initCount = 0;
-    engine::ListenerKey _mergedKey;
 };
 
 }  // namespace Quillfen

@@ -7,14 +7,13 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -22,17 +21,9 @@ void RefundPopup::Awake() {
     BasePopup::Awake();
     if (_collectButton) _collectButton->onClick.Add([this] { CollectButton_OnClick(); });
     if (_adsButton) _adsButton->onClick.Add([this] { AdsButton_OnClick(); });
-    // The board controller opens this popup for the unit it dropped; the sale goes back to it.
-    _openedKey = PlayerController::OnRefundPopupOpened.Add([this](Oxbrace::BaseUIView& view, BaseUnit& unit) {
-        if (&view != this) return;
-        Init(unit, [](BaseUnit& sold) {
-            if (PlayerController* controller = PlayerController::I()) controller->Refund(sold);
-        });
-    });
 }
 
 void RefundPopup::OnDestroy() {
-    PlayerController::OnRefundPopupOpened.Remove(_openedKey);
     ReleaseLock();
     BasePopup::OnDestroy();
 }
@@ -79,7 +70,7 @@ void RefundPopup::AdsButton_OnClick() {
     RefreshButtons();
     engine::Ref<RefundPopup> self(this);
     const int sale = _initCount;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, sale](bool earned) {
             if (self && self->_initCount == sale) self->OnAdResult(earned);
         },
@@ -121,7 +112,7 @@ void RefundPopup::Pay(int multiplier) {
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(total, from, to, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, landed);
+    CoinFlyUI::Fly(total, from, to, multiplier == 1 ? PLAIN_PARTICLES : DOUBLED_PARTICLES, landed);
 }
 
 // Sells the unit whose coins were paid, once.

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/UI/Other/BasePopup.h"
 
@@ -62,7 +61,6 @@ private:
     bool _paid = false;
     bool _locked = false;
     int _initCount = 0;  // an ad answer meant for an earlier sale is dropped
-    engine::ListenerKey _openedKey;
 };
 
 }  // namespace Quillfen

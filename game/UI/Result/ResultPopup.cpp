@@ -13,10 +13,10 @@
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "game/BonusLevel/BonusLevelManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Core/ViewOpener.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -27,7 +27,6 @@
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Other/FaderUI.h"
 #include "game/UI/Result/BonusSpin.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
 namespace Quillfen {
@@ -100,7 +99,10 @@ void ResultPopup::OnClose() {
 
 int ResultPopup::GetRewardCoin() {
     GameManager* game = GameManager::I();
-    if (game && game->GameMode.Value() == EGameMode::Bonus) return bonusCoinSource ? bonusCoinSource() : 0;
+    if (game && game->GameMode.Value() == EGameMode::Bonus) {
+        const BonusLevelManager* bonus = BonusLevelManager::I();
+        return bonus ? bonus->CurCoinBonus() : 0;
+    }
     return _isWin ? CoinCalculator::GetWinCoin() : CoinCalculator::GetLoseCoin();
 }
 
@@ -145,7 +147,7 @@ void ResultPopup::AdsButton_OnClick() {
     RefreshButtons();
     engine::Ref<ResultPopup> self(this);
     const int opening = _openCount;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self && self->_openCount == opening) self->OnAdResult(earned);
         },
@@ -185,7 +187,7 @@ void ResultPopup::CollectReward(int mul) {
     };
     const engine::Vec2 from = WorldPositionOf(mul == 1 ? _collectCoinIcon : _adsCoinIcon);
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    CoinFlyUI::FlyOrLand(total, from, to, mul == 1 ? PLAIN_PARTICLES : MULTIPLIED_PARTICLES, landed);
+    CoinFlyUI::Fly(total, from, to, mul == 1 ? PLAIN_PARTICLES : MULTIPLIED_PARTICLES, landed);
 }
 
 void ResultPopup::CheckInterstitial() {
@@ -218,14 +220,12 @@ void ResultPopup::BackToGameMenu() {
     auto afterFade = [isWin] {
         GameManager* g = GameManager::I();
         if (isWin && g && g->LastGameMode.Value() == EGameMode::Boss) {
-            ViewOpener::OpenIfExists(Define::UIName::BOSS_MODE_POPUP);
+            Oxbrace::UIManager::I()->Open(Define::UIName::BOSS_MODE_POPUP);
         } else if (GameAds* ads = GameAds::I()) {
             ads->ShowBanner();
         }
     };
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    FaderUI* fader = ui && ViewOpener::Exists(Define::UIName::FADER_UI) ? ui->Open<FaderUI>(Define::UIName::FADER_UI)
-                                                                         : nullptr;
+    FaderUI* fader = Oxbrace::UIManager::I()->Open<FaderUI>(Define::UIName::FADER_UI);
     engine::Ref<ResultPopup> self(this);
     engine::Ref<FaderUI> faderRef(fader);
     auto covered = [self, faderRef, afterFade] {
@@ -245,10 +245,7 @@ void ResultPopup::BackToGameMenu() {
         self->_closedCallback = uncover;
         self->CloseSelf(false);
     };
-    if (fader)
-        fader->FadeIn(covered);
-    else
-        covered();
+    fader->FadeIn(covered);
 }
 
 void ResultPopup::ReleaseLock() {

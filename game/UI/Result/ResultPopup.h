@@ -35,9 +35,6 @@ public:
     static constexpr float MUSIC_VOLUME = 0.7f;
     static constexpr float MUSIC_FADE_SECONDS = 1;
 
-    // The coins the bonus level has collected so far, from its owner; unset, a bonus fight pays none.
-    static inline std::function<int()> bonusCoinSource;
-
     engine::Ref<engine::Button> _collectButton;
     engine::Ref<engine::Label> _collectButtonText;
     engine::Ref<engine::Button> _adsButton;

@@ -8,9 +8,9 @@
 #include "framework/Extensions/DelayExtension.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/DailyGift/DailyGiftManager.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Map/MapManager.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -88,7 +88,7 @@ void RewardPopup::AdsButton_OnClick() {
     RefreshButtons();
     engine::Ref<RewardPopup> self(this);
     const int opening = _initCount;
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self, opening](bool earned) {
             if (self && self->_initCount == opening) self->OnAdResult(earned);
         },

@@ -7,16 +7,16 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/Core/ViewOpener.h"
+#include "framework/UI/UIManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 #include "game/Shop/ShopManager.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Other/MessagePopup.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
 
@@ -51,14 +51,14 @@ void ShopAdsBundleItemView::Button_OnClick() {
     GameSound::PlayButtonSFX();
     const ShopManager* shop = ShopManager::I();
     if (!shop || !shop->CanClaimAdsBundle()) {
-        ViewOpener::OpenIfExists(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
             if (auto* message = dynamic_cast<MessagePopup*>(view)) message->Init(Define::KeyText::AD_LIMIT_REACHED);
         });
         return;
     }
     // One answer per ad: a gate that answers twice must not pay twice.
     auto answered = std::make_shared<bool>(false);
-    RewardGate::ShowReward(
+    GameAds::I()->ShowReward(
         [self = engine::Ref<ShopAdsBundleItemView>(this), answered](bool earned) {
             if (*answered) return;
             *answered = true;
@@ -76,15 +76,9 @@ void ShopAdsBundleItemView::OnAdsResult(bool earned) {
     if (credited > 0) {
         engine::Vec2 from = _button ? _button->transform().Position().XY() : transform().Position().XY();
         engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-        bool flying = false;
-        ViewOpener::OpenIfExists(Define::UIName::COIN_FLY_UI, [&](Oxbrace::BaseUIView* view) {
-            if (auto* flight = dynamic_cast<CoinFlyUI*>(view)) {
-                flight->Init(credited, from, to, COIN_FLY_SPEED, COIN_FLY_PARTICLES);
-                flying = true;
-            }
-        });
-        if (!flying)
-            if (UserData* profile = UserData::I()) profile->SyncDisplayCoin();
+        Oxbrace::UIManager::I()
+            ->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
+            ->Init(credited, from, to, COIN_FLY_SPEED, COIN_FLY_PARTICLES);
     }
     Init();
 }

@@ -4,17 +4,23 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/RunStatics.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameAds.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
-#include "game/UI/Result/RewardGate.h"
 
 namespace Quillfen {
+
+namespace {
+// The offer follows the battles of this run; the last run's count would be ahead of a new run's.
+[[maybe_unused]] const int RESET_FOR_NEXT_RUN = engine::RunStatics::Add(&BuyUnitButtonController::ResetOffer);
+}  // namespace
 
 using EState = BuyUnitButton::EState;
 
@@ -113,7 +119,7 @@ void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
             controller->SpawnQueuedFreeUnit(type);
             break;
         case EState::Ads:
-            RewardGate::ShowReward(
+            GameAds::I()->ShowReward(
                 [row = unitData](bool earned) {
                     if (earned) Spawn(*row, ADS_BONUS_UNIT_COUNT);
                 },
@@ -121,7 +127,7 @@ void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
             break;
         case EState::Offer: {
             engine::Ref<BuyUnitButtonController> self(this);
-            RewardGate::ShowReward(
+            GameAds::I()->ShowReward(
                 [self, row = unitData](bool earned) {
                     if (!earned) return;
                     _currentOfferType = EOfferType::Used;

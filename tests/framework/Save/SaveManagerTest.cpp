@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Save/SaveFileStore.h"
@@ -128,6 +130,20 @@ TEST_F(SaveManagerTest, LoadHandsOutTextsInOrderThenNotifiesAndSaveDropsUnknownK
     EXPECT_FALSE(sound.DataChanged());
     EXPECT_EQ(StoredKeys(), (std::vector<std::string>{"UserData", "SoundManager"}));
     EXPECT_EQ(*Stored().Find("SoundManager"), R"({"level":3,"name":"Player"})");
+}
+
+// A record of a run that has ended (its world gone) is not written into the save of the next run in
+// the same process, as it would not be by a new process.
+TEST_F(SaveManagerTest, TheNextRunDoesNotWriteTheRecordsOfTheLastOne) {
+    AddRecord("Retired").SetLevel(4);
+    ASSERT_TRUE(AddManager().Save(true));
+    ASSERT_EQ(StoredKeys(), std::vector<std::string>{"Retired"});
+
+    world.reset();
+    world = std::make_unique<engine::World>();
+    AddRecord("UserData").SetLevel(2);
+    ASSERT_TRUE(AddManager().Save(true));
+    EXPECT_EQ(StoredKeys(), std::vector<std::string>{"UserData"});
 }
 
 TEST_F(SaveManagerTest, RegisteringAKeyAgainReplacesTheRecordInItsPlace) {

@@ -14,9 +14,8 @@ namespace {
 class VibrationManagerTest : public testing::Test {
 protected:
     VibrationManagerTest() {
-        VibrationManager::OnStatusChanged = [this](bool status) { heard.push_back(status); };
+        VibrationManager::OnStatusChanged.Add([this](bool status) { heard.push_back(status); });
     }
-    ~VibrationManagerTest() override { VibrationManager::OnStatusChanged = nullptr; }
 
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     VibrationManager& manager = engine::GameObject::Create("VibrationManager").AddComponent<VibrationManager>();

@@ -48,7 +48,6 @@ protected:
         coinKey =
             BonusLevelManager::OnCurCoinBunusChanged.Add([this](int coins) { coinEvents.push_back(coins); });
         Frame();  // the level's army
-        battle->resultScreenStandIn = [] {};
     }
     ~BonusLevelTest() override { BonusLevelManager::OnCurCoinBunusChanged.Clear(); }
 

@@ -238,7 +238,6 @@ protected:
         manager->_bossModeConfigSO = &bosses;
         manager->SetData("");
         Frame();
-        battle->resultScreenStandIn = [] {};
     }
     void RunGameSeconds(float seconds) {
         double until = engine::Time::Seconds() + seconds;

@@ -8,7 +8,10 @@
 #include "game/Core/BossModeData.h"
 #include "game/Main/Define.h"
 #include "game/Skill/BaseSkillLogic.h"
+#include "game/Skill/SkillConfigSO.h"
+#include "game/Skill/SkillManager.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Skill/SkillTestKit.h"
 
 namespace Quillfen {
 namespace {
@@ -30,23 +33,49 @@ public:
     std::vector<BaseUnit*> army;
 };
 
+constexpr const char* FAKE_SKILL = "Test/BattleSkill";
+
 class BattleManagerTest : public testing_flow::FlowFixture {
 protected:
     BattleManagerTest() {
         Frame();  // Start: the level's army and the saved board
         stateKey = game->GameState.OnValueChanged.Add([this](EGameState s) { states.push_back(s); });
-        battle->resultScreenStandIn = [this] { ++resultScreens; };
+        resultKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
+            if (view->Identifier == Define::UIName::RESULT_POPUP) ++resultScreens;
+        });
         deadKey = BattleManager::OnUnitDeadCountChanged.Add([this](int p, int e) { deadCounts.emplace_back(p, e); });
     }
+    ~BattleManagerTest() override {
+        world.reset();
+        engine::Templates::Unregister(FAKE_SKILL);
+    }
 
-    FakeSkill& AddSkill() {
-        auto& skill = engine::GameObject::Create("Skill" + std::to_string(skills.size())).AddComponent<FakeSkill>();
-        skills.push_back(&skill);
-        battle->skillLogicSource = [this](bool includeLocked) {
-            lastIncludeLocked = includeLocked;
-            return std::vector<BaseSkillLogic*>(skills.begin(), skills.end());
-        };
-        return skill;
+    // The skill owner with `count` unlocked skills on the fake logic, in row order.
+    std::vector<FakeSkill*> UseSkills(int count) {
+        engine::Templates::Register(FAKE_SKILL, [](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = engine::GameObject::Create("FakeSkill", parent);
+            go.AddComponent<FakeSkill>();
+            return go;
+        });
+        std::string tsv = skilltest::SkillHeader();
+        std::string unlocked;
+        for (int id = 1; id <= count; ++id) {
+            tsv += std::to_string(id) + "\tSkill\td\t10\t0\t0\t100\t10\t1\ti\t" + FAKE_SKILL + "\n";
+            unlocked += (id > 1 ? "," : "") + std::to_string(id);
+        }
+        skillTable.LoadFromText(tsv, "skills.tsv");
+        SkillManager* owner = nullptr;
+        {
+            engine::World::BuildScope build(*world);
+            owner = &main->gameObject().AddComponent<SkillManager>();
+            owner->_skillConfigSO = &skillTable;
+        }
+        owner->SetData("{\"unlockedSkills\":[" + unlocked + "]}");
+        Frame();
+        std::vector<FakeSkill*> logics;
+        for (BaseSkillLogic* logic : owner->GetSkillLogics(false)) logics.push_back(dynamic_cast<FakeSkill*>(logic));
+        EXPECT_EQ(logics.size(), static_cast<size_t>(count));
+        return logics;
     }
     void RunGameSeconds(float seconds) {
         double until = engine::Time::Seconds() + seconds;
@@ -62,10 +91,9 @@ protected:
 
     std::vector<EGameState> states;
     std::vector<std::pair<int, int>> deadCounts;
-    std::vector<BaseSkillLogic*> skills;
-    bool lastIncludeLocked = false;
+    SkillConfigSO skillTable;
     int resultScreens = 0;
-    engine::ListenerKey stateKey, deadKey;
+    engine::ListenerKey stateKey, resultKey, deadKey;
 };
 
 using S = EGameState;
@@ -86,12 +114,12 @@ TEST_F(BattleManagerTest, WithoutSkillsThePreBattleLeadsStraightIntoTheFight) {
 }
 
 TEST_F(BattleManagerTest, TheSkillPhaseWaitsForEverySkillInTurn) {
-    FakeSkill& first = AddSkill();
-    FakeSkill& second = AddSkill();
+    std::vector<FakeSkill*> logics = UseSkills(2);
+    FakeSkill& first = *logics[0];
+    FakeSkill& second = *logics[1];
     battle->StartBattle();
     RunGameSeconds(1.05f);
     EXPECT_EQ(game->GameState.Value(), S::Skill);
-    EXPECT_FALSE(lastIncludeLocked);
     EXPECT_EQ(first.activations, 1);
     EXPECT_EQ(second.activations, 1);  // all activated at once, on the whole enemy army
     EXPECT_EQ(first.armySize, battle->EnemyUnits.size());
@@ -106,7 +134,6 @@ TEST_F(BattleManagerTest, TheSkillPhaseWaitsForEverySkillInTurn) {
     // The in-battle offer runs the skills again, locked ones included, and comes back to the fight.
     battle->UseSkill(true);
     EXPECT_EQ(game->GameState.Value(), S::Skill);
-    EXPECT_TRUE(lastIncludeLocked);
     EXPECT_EQ(first.activations, 2);
     first.SetIsDone(true);
     second.SetIsDone(true);
@@ -115,7 +142,7 @@ TEST_F(BattleManagerTest, TheSkillPhaseWaitsForEverySkillInTurn) {
 }
 
 TEST_F(BattleManagerTest, AnArmyKilledBySkillsLosesDuringTheSkillPhase) {
-    FakeSkill& skill = AddSkill();
+    FakeSkill& skill = *UseSkills(1)[0];
     battle->StartBattle();
     RunGameSeconds(1.05f);
     ASSERT_EQ(game->GameState.Value(), S::Skill);
@@ -150,6 +177,7 @@ TEST_F(BattleManagerTest, AnEmptySideEndsTheBattleAtOnce) {
         EXPECT_EQ(battle->IsPlayerWin, c.result == S::Win);
         RunGameSeconds(2.05f);
         EXPECT_EQ(resultScreens, 1);
+        Oxbrace::UIManager::I()->Close(Define::UIName::RESULT_POPUP);  // as its collect takes it away
     }
 }
 
@@ -201,14 +229,6 @@ TEST_F(BattleManagerTest, TheEndZoomsOutAndOpensTheResultTwoSecondsLater) {
     RunGameSeconds(0.15f);
     EXPECT_EQ(resultScreens, 1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 8);
-
-    // Without a stand-in and without a result view, the game goes home with the next army.
-    battle->resultScreenStandIn = nullptr;
-    game->SpawnLevel();
-    StartAndReachBattle();
-    for (BaseUnit* enemy : battle->EnemyUnits) Kill(enemy);
-    RunGameSeconds(2.05f);
-    EXPECT_EQ(game->GameState.Value(), S::Home);
 }
 
 TEST_F(BattleManagerTest, StartingAgainWhileABattleRunsChangesNothing) {
@@ -232,12 +252,12 @@ TEST_F(BattleManagerTest, GivingUpAtEachPhase) {
     };
     const Case cases[] = {{"home", S::Home}, {"pre-battle", S::PreBattle}, {"skill", S::Skill},
                           {"battle", S::Battle}, {"win", S::Win}, {"lose", S::Lose}};
+    FakeSkill& skill = *UseSkills(1)[0];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game->SpawnLevel();
         SetPlayerBoard(",,,, ,,,, K1,K1,,,");
         SetEnemyBoard(",,,, ,,,, K1,K1,,,");
-        FakeSkill& skill = AddSkill();
         game->SpawnPVP(Layout(",,,, ,,,, K1,K1,,,"));
         if (c.phase != S::Home) battle->StartBattle();
         if (c.phase == S::PreBattle) RunGameSeconds(0.5f);
@@ -272,8 +292,6 @@ TEST_F(BattleManagerTest, GivingUpAtEachPhase) {
             }
         }
         RunGameSeconds(2.5f);
-        skills.clear();
-        battle->skillLogicSource = nullptr;
         if (game->GameState.Value() != S::Home) game->SpawnLevel();
     }
 }

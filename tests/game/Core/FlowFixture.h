@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Views.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -17,7 +18,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameCamera.h"
 #include "game/Core/GameManager.h"
@@ -39,7 +43,8 @@ namespace Quillfen::testing_flow {
 
 // The game scene in miniature on a stepped clock: the shipped tables, a fresh profile with the tutorial
 // done, the two boards of 15 cells (cells with pick colliders, player board below), the managers of
-// the battle and the board controller, and bare unit templates (no figures) for every unit row.
+// the battle and the board controller, bare unit templates (no figures) for every unit row, and the
+// view manager with the game's views.
 class FlowFixture : public coretest::CoreFixture {
 protected:
     static constexpr float CELL = 1.2f;
@@ -85,28 +90,16 @@ protected:
         game->enemyGrid = enemyGrid;
         battle = &gameObject.AddComponent<BattleManager>();
         controller = &gameObject.AddComponent<PlayerController>();
+
+        auto& uiRoot = engine::GameObject::Create<engine::RectTransform>("UIRoot");
+        uiRoot.AddComponent<engine::Canvas>();
+        ui = &uiRoot.AddComponent<Oxbrace::UIManager>();
+        app::RegisterViews();
     }
 
-    ~FlowFixture() override {
-        world.reset();
-        engine::TweenManager::Reset();
-        for (const std::string& path : registered) engine::Templates::Unregister(path);
-        engine::Time::SetTimeScale(1);
-        BaseUnit::OnDied.Clear();
-        BaseUnit::hooks = {};
-        GameManager::OnSpawnedEnemy.Clear();
-        BattleManager::OnUnitDeadCountChanged.Clear();
-        TutorialManager::OnTutorialStepChanged.Clear();
-        PlayerController::OnBubbleOfferPressed.Clear();
-        PlayerController::OnRefundPopupOpened.Clear();
-        PlayerController::OnNewUnitMerged.Clear();
-        UserData::OnCurLevelChanged.Clear();
-        UserData::OnCoinChanged.Clear();
-        UserData::OnBuyUnitCountChanged.Clear();
-        UserData::OnFreeQueueChanged.Clear();
-        UserData::OnUnlockedUnitsChanged.Clear();
-        UserData::OnDisplayCoinChanged.Clear();
-    }
+    // The world's end puts back what the run left in statics (tweens, templates, time scale, the
+    // listeners of static events).
+    ~FlowFixture() override { world.reset(); }
 
     // The board as a layout text, e.g. ",,,, ,,,, ,,K1,,V1", on the player's board (saved) or the enemy's.
     void SetPlayerBoard(const std::string& layout) {
@@ -169,6 +162,7 @@ protected:
     GameManager* game = nullptr;
     BattleManager* battle = nullptr;
     PlayerController* controller = nullptr;
+    Oxbrace::UIManager* ui = nullptr;
     std::vector<std::string> registered;
 
 private:

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UI/UIManager.h"
 #include "game/Main/CoinCalculator.h"
+#include "game/Main/Define.h"
+#include "game/UI/Menu/RefundIcon.h"
+#include "game/UI/Result/MergeUnitPopup.h"
+#include "game/UI/Result/RefundPopup.h"
 #include "tests/game/Core/FlowFixture.h"
 
 namespace Quillfen {
@@ -66,15 +73,13 @@ TEST_F(PlayerControllerTest, WithOnlyBubbleOffersLeftANewUnitTakesOneAtRandom) {
     SetPlayerBoard("K1,K1,K1,K1,K1 K1,K1,K1,K1,K1 K1,K1,K1,,");
     OfferBubble(13);
     OfferBubble(14);
-    std::vector<Slot*> replaced;
-    Slot::OnBubbleOfferReplaced.Add([&](Slot& s) { replaced.push_back(&s); });
     engine::Random::InitState(7);
     BaseUnit* placed = controller->SpawnPlayerUnit(Row("V1"));
     ASSERT_NE(placed, nullptr);
-    ASSERT_EQ(replaced.size(), 1u);
-    EXPECT_EQ(replaced[0]->Unit(), placed);
-    EXPECT_FALSE(replaced[0]->HasBubbleOffer);
-    Slot::OnBubbleOfferReplaced.Clear();
+    Slot* taken = placed->Slot();
+    ASSERT_TRUE(taken == &PlayerSlot(13) || taken == &PlayerSlot(14));
+    EXPECT_FALSE(taken->HasBubbleOffer);
+    EXPECT_TRUE((taken == &PlayerSlot(13) ? PlayerSlot(14) : PlayerSlot(13)).HasBubbleOffer);
 }
 
 TEST_F(PlayerControllerTest, AFullBoardQueuesTheUnitWithoutRaisingThePrice) {
@@ -203,44 +208,26 @@ TEST_F(PlayerControllerTest, ThePickedUnitFollowsThePointerAndLightsTheCellUnder
     EXPECT_EQ(PlayerUnitAt(7), unit);
     EXPECT_FALSE(PlayerSlot(7)._highlight->ActiveSelf());
 
-    // A press on an empty cell or beside the boards picks nothing; on a bubble offer it claims it.
+    // A press on an empty cell picks nothing.
     PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(0)));
     EXPECT_FALSE(controller->IsDragging());
     PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(0)));
-    std::vector<Slot*> claimed;
-    PlayerController::OnBubbleOfferPressed.Add([&](Slot& s) { claimed.push_back(&s); });
-    OfferBubble(1);
-    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(1)));
-    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(1)));
-    EXPECT_EQ(claimed, std::vector<Slot*>{&PlayerSlot(1)});
 }
 
-TEST_F(PlayerControllerTest, TheFirstMergeIntoAUnitOffersItOnceWithTheRowsOfThatMoment) {
-    struct Merged {
-        const UnitData* newRow;
-        const UnitData* offered;
-    };
-    std::vector<Merged> merged;
-    PlayerController::OnNewUnitMerged.Add(
-        [&](Oxbrace::BaseUIView* popup, const UnitData& newRow, const UnitData& offered) {
-            EXPECT_EQ(popup, nullptr);  // no merge popup in this build
-            merged.push_back({&newRow, &offered});
-        });
+TEST_F(PlayerControllerTest, TheFirstMergeIntoAUnitOpensTheMergePopupForItOnce) {
+    std::vector<Oxbrace::BaseUIView*> popups;
+    Oxbrace::UIManager::OnOpenedView.Add([&](Oxbrace::BaseUIView* view) {
+        if (view->Identifier == Define::UIName::MERGE_UNIT_POPUP) popups.push_back(view);
+    });
     SetPlayerBoard(",,,, ,,,, K1,K1,K1,K1,");
     DragCell(PlayerSlot(10), PlayerSlot(11));
-    ASSERT_EQ(merged.size(), 1u);
-    EXPECT_EQ(merged[0].newRow->id, "K2");
-    EXPECT_EQ(merged[0].offered->id, "K1");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(static_cast<MergeUnitPopup*>(popups[0])->RewardCoin(), CoinCalculator::GetMergeUnitRewardCoin(2));
     EXPECT_TRUE(profile->IsUnitUnlocked("K2"));
     EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 2);
 
-    // The merged units went back to their pool and come out again as other units: the offer still names K1.
-    controller->SpawnPlayerUnit(Row("K1"));
-    controller->SpawnPlayerUnit(Row("K1"));
-    EXPECT_EQ(merged[0].offered->id, "K1");
-
-    DragCell(PlayerSlot(12), PlayerSlot(13));  // K2 again: owned already, no offer
-    EXPECT_EQ(merged.size(), 1u);
+    DragCell(PlayerSlot(12), PlayerSlot(13));  // K2 again: owned already, no popup
+    EXPECT_EQ(popups.size(), 1u);
     EXPECT_EQ(PlayerIdAt(13), "K2");
 }
 
@@ -290,18 +277,33 @@ TEST_F(PlayerControllerTest, StartingABattleMidDragPutsTheUnitBack) {
     EXPECT_EQ(SavedBoard(), "K1,K1,,, ,,,, ,,,,");
 }
 
-TEST_F(PlayerControllerTest, ADropOnTheSellIconSellsAtOnceWithoutARefundPopup) {
+// The refund popup pays for the unit dropped on the sell icon; the sale comes back to the board.
+TEST_F(PlayerControllerTest, ADropOnTheSellIconOpensTheRefundPopupWhoseCollectSellsTheUnit) {
     SetPlayerBoard(",,,, ,,,, ,,K1,,V3");
-    bool overIcon = false;
-    controller->isPointerOverRefundIcon = [&] { return overIcon; };
+    // The sell icon over the whole screen, shown once the unit has been picked up.
+    auto& icon = engine::GameObject::Create<engine::RectTransform>("refundIcon", &ui->transform());
+    icon.GetComponent<engine::RectTransform>()->SetAnchorMin({0, 0});
+    icon.GetComponent<engine::RectTransform>()->SetAnchorMax({1, 1});
+    icon.AddComponent<RefundIcon>();
+    icon.SetActive(false);
     int coins = profile->Coin();
     int refund = CoinCalculator::GetRefundCoin(Row("V3"));
     PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(14)));
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(9)));
-    overIcon = true;
+    icon.SetActive(true);
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(4)));
     for (int i = 0; i < Grid::SLOT_COUNT; ++i) EXPECT_FALSE(PlayerSlot(i)._highlight->ActiveSelf()) << i;
     PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(4)));
+
+    Oxbrace::BaseUIView* view = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::REFUND_POPUP, &view));
+    auto& popup = static_cast<RefundPopup&>(*view);
+    EXPECT_EQ(popup.RefundCoin(), refund);
+    EXPECT_EQ(PlayerIdAt(14), "V3");  // back in its cell until the popup has paid
+    EXPECT_EQ(PlayerUnitAt(14)->transform().LocalPosition(), engine::Vec3{});
+    IdleFrames(60);  // the popup has popped in
+    popup._collectButton->onClick.Invoke();
+    IdleFrames(180);  // the coins fly to the bar
     EXPECT_EQ(profile->Coin(), coins + refund);
     EXPECT_EQ(PlayerUnitAt(14), nullptr);
     EXPECT_EQ(SavedBoard(), ",,,, ,,,, ,,K1,,");

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/Views.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "framework/Helper/DeviceInfo.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
@@ -22,8 +26,8 @@ namespace {
 
 constexpr int64_t DAY_SECONDS = 24 * 60 * 60;
 
-// The shipped gift table and a fresh profile, one minute before midnight, with no view manager: a
-// claim grants its gift directly.
+// The shipped gift table and a fresh profile, one minute before midnight, with the view manager and the
+// game's views: a claim shows its gift in the reward popup, which grants it.
 class DailyGiftManagerTest : public coretest::CoreFixture {
 protected:
     DailyGiftManagerTest() {
@@ -46,6 +50,10 @@ protected:
         manager = &managers.AddComponent<DailyGiftManager>();
         manager->_config = &gifts;
         manager->SetData("");
+        auto& uiRoot = engine::GameObject::Create<engine::RectTransform>("UIRoot");
+        uiRoot.AddComponent<engine::Canvas>();
+        uiRoot.AddComponent<Oxbrace::UIManager>();
+        app::RegisterViews();
         Frame();
         claimedKey = DailyGiftManager::OnLastClaimDayChanged.Add([this] { ++claimEvents; });
     }

@@ -40,24 +40,11 @@ class GameAdsTest : public adtest::AdFixture {
 protected:
     GameAdsTest() {
         app::RegisterViews();
-        // Until the game has its own loading overlay, a plain view stands in for it.
-        if (!engine::Templates::Load("UI/LoadingAdPopup")) {
-            _ownLoadingView = true;
-            engine::Templates::Register("UI/LoadingAdPopup", [](engine::Transform* parent) -> engine::GameObject& {
-                engine::GameObject& go = engine::GameObject::Create<engine::RectTransform>("LoadingAdPopup", parent);
-                go.AddComponent<Oxbrace::BaseUIView>()._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
-                return go;
-            });
-        }
         engine::GameObject& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
         root.AddComponent<engine::Canvas>();
         ui = &root.AddComponent<Oxbrace::UIManager>();
         Build();
     }
-    ~GameAdsTest() override {
-        if (_ownLoadingView) engine::Templates::Unregister("UI/LoadingAdPopup");
-    }
-
     // The facade beside its wrapper, as in scene "Main", started.
     void Build() {
         if (managers) engine::GameObject::Destroy(*managers);
@@ -85,9 +72,6 @@ protected:
     AdsManagerMax* wrapper = nullptr;
     GameAds* ads = nullptr;
     Quillfen::GameAnalytics* analytics = nullptr;
-
-private:
-    bool _ownLoadingView = false;
 };
 
 TEST_F(GameAdsTest, ItHandsTheWrapperTheKeyAndTheIdsOfItsSettings) {

@@ -37,7 +37,6 @@ protected:
         engine::Time::SetClock(&clock);
         AnalyticsTestMode::Begin();
         NewSavedProfile();
-        profile->SetHooks(GameAnalytics::ProfileHooks());
         Build("");
     }
     ~GameAnalyticsTest() override {
@@ -229,7 +228,6 @@ protected:
         auto& object = engine::GameObject::Create("AnalyticsManagers");
         analyticstest::StartClient(object.AddComponent<AnalyticsManager>());
         object.AddComponent<GameAnalytics>();
-        battle->resultScreenStandIn = [] {};
         Frame();
     }
     static std::string TimeText(float seconds) {

@@ -28,16 +28,8 @@ protected:
         profile->BindTables(&units, &levels);
     }
     ~ProfileFixture() override {
-        world.reset();
+        world.reset();  // which also forgets the listeners of the profile's events
         engine::Time::SetWallClock(nullptr);
-        UserData::OnNewDay.Clear();
-        UserData::OnCurLevelChanged.Clear();
-        UserData::OnCoinChanged.Clear();
-        UserData::OnBuyUnitCountChanged.Clear();
-        UserData::OnFreeQueueChanged.Clear();
-        UserData::OnUnlockedUnitsChanged.Clear();
-        UserData::OnDisplayCoinChanged.Clear();
-        UserData::OnDisplayNameChanged.Clear();
     }
 
     // A new profile with its changed flag cleared, as after the first save.

@@ -105,9 +105,7 @@ TEST_F(UserDataTest, UnreadableRecordNamesItsKey) {
 TEST_F(UserDataTest, CurLevelRefusesLevelsOutsideTheCampaign) {
     NewSavedProfile();
     std::vector<int> raised;
-    std::vector<int> reported;
     UserData::OnCurLevelChanged.Add([&](int level) { raised.push_back(level); });
-    profile->SetHooks({.levelReached = [&](int level) { reported.push_back(level); }});
 
     const int count = levels.LevelCount();
     for (int refused : {-1, -100, count, count + 5, 0}) {
@@ -120,7 +118,6 @@ TEST_F(UserDataTest, CurLevelRefusesLevelsOutsideTheCampaign) {
     profile->SetCurLevel(count - 1);
     EXPECT_EQ(profile->CurLevel(), count - 1);
     EXPECT_EQ(raised, std::vector<int>{count - 1});
-    EXPECT_EQ(reported, std::vector<int>{count - 1});
     EXPECT_TRUE(profile->DataChanged());
 }
 
@@ -128,12 +125,8 @@ TEST_F(UserDataTest, CoinsMoveTheBalanceAndTheShownValueOnlyWhenAsked) {
     NewSavedProfile();
     std::vector<int> balances;
     std::vector<int> shown;
-    std::vector<std::string> told;
     UserData::OnCoinChanged.Add([&](int value) { balances.push_back(value); });
     UserData::OnDisplayCoinChanged.Add([&](int value) { shown.push_back(value); });
-    profile->SetHooks({.coinEarned = [&](int a) { told.push_back("earn " + std::to_string(a)); },
-                       .coinSpent = [&](int a) { told.push_back("spend " + std::to_string(a)); },
-                       .closeCoinFlights = [&] { told.push_back("close flights"); }});
 
     profile->AddCoin(200, false);
     EXPECT_EQ(profile->Coin(), 500);
@@ -149,7 +142,6 @@ TEST_F(UserDataTest, CoinsMoveTheBalanceAndTheShownValueOnlyWhenAsked) {
 
     EXPECT_EQ(balances, (std::vector<int>{500, 0}));
     EXPECT_EQ(shown, std::vector<int>{0});
-    EXPECT_EQ(told, (std::vector<std::string>{"earn 200", "spend 500", "close flights"}));
     EXPECT_TRUE(profile->DataChanged());
 }
 

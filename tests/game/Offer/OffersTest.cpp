@@ -15,8 +15,12 @@
 #include "game/Offer/FlyOffersManager.h"
 #include "game/Offer/GachaConfigSO.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
-#include "game/UI/Result/RewardGate.h"
+#include "engine/ui/Button.h"
+#include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
+#include "game/UI/Result/MergeUnitPopup.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
 namespace {
@@ -27,8 +31,6 @@ constexpr const char* BUBBLE_PATH = "Test/BubbleOfferButton";
 class OffersTest : public testing_flow::FlowFixture {
 protected:
     OffersTest() {
-        FlyOffersManager::I()->Reset();
-        FlyOffersManager::I()->unitConfigSO = &units;
         engine::Templates::Register(BUBBLE_PATH, [](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create("BubbleOfferButton", parent);
             auto& bubble = root.AddComponent<BubbleOfferButton>();
@@ -40,23 +42,12 @@ protected:
             offers = &engine::GameObject::Create("Offers").AddComponent<UnitBubbleOfferManager>();
             offers->_bubbleButton = engine::Templates::Load(BUBBLE_PATH);
         }
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            pending.push_back(std::move(callback));
-        };
-        Frames(2);
+        ads.Start();
+        Frames(3);
     }
     ~OffersTest() override {
-        RewardGate::scripted = nullptr;
-        FlyOffersManager::I()->Reset();
-        FlyOffersManager::I()->unitConfigSO = nullptr;
         world.reset();
         engine::Templates::Unregister(BUBBLE_PATH);
-    }
-    void Answer(bool earned) {
-        auto callbacks = std::move(pending);
-        pending.clear();
-        for (auto& callback : callbacks) callback(earned);
     }
     int BubbleCount() const {
         int n = 0;
@@ -75,8 +66,7 @@ protected:
     }
 
     UnitBubbleOfferManager* offers = nullptr;
-    std::vector<std::string> placements;
-    std::vector<RewardGate::Callback> pending;
+    rewardedtest::RewardedAds ads{*world};
 };
 
 TEST_F(OffersTest, FourCoinOffersThenOneUnitOfferRoundAndRound) {
@@ -195,23 +185,48 @@ TEST_F(OffersTest, ATappedBubblePaysItsUnitOnlyAfterAnEarnedAdAndOnlyOnce) {
     ASSERT_NE(slot, nullptr);
     const int before = UnitCount();
 
-    offers->Claim(*slot);
-    Answer(false);
+    // The board hands a tap on the bubble's cell to the offer; that ad is closed early.
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
+    PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(*slot));
+    PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(*slot));
+    IdleFrames(rewardedtest::AD_FRAMES);
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 1);
     EXPECT_EQ(BubbleCount(), 1) << "an ad not earned leaves the bubble";
     EXPECT_EQ(UnitCount(), before);
 
+    // Tapped again late in the bubble's five seconds, twice while the ad plays; the reward of this
+    // ad comes after the bubble has run out: the unit is still owed.
+    IdleFrames(60 * 4 + 30);
+    rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});
     offers->Claim(*slot);
-    offers->Claim(*slot);  // tapped again while the ad plays
-    ASSERT_EQ(pending.size(), 1u);
-    EXPECT_EQ(placements.back(), "BubbleUnitOffer");
-    Frames(60 * 6);  // the bubble runs out while the ad plays: the unit is still owed
+    offers->Claim(*slot);
+    IdleFrames(30);
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 2);
     EXPECT_EQ(BubbleCount(), 0);
-    Answer(true);
+    EXPECT_EQ(UnitCount(), before);
+    IdleFrames(60);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned("BubbleUnitOffer"), 1);
     EXPECT_EQ(UnitCount(), before + 1);
     int found = 0;
     for (int i = 0; i < 15; ++i)
         if (PlayerUnitAt(i) && PlayerUnitAt(i)->UnitData()->id == "V2") ++found;
     EXPECT_EQ(found, 1);
+}
+
+// The popup of a first merge into a unit offers a unit of the merged row once it has closed.
+TEST_F(OffersTest, AFirstMergesPopupOffersTheMergedUnitOnceItHasClosed) {
+    profile->SetCurLevel(3);
+    SetPlayerBoard(",,,, ,,,, K1,K1,,,");
+    DragCell(PlayerSlot(10), PlayerSlot(11));
+    Oxbrace::BaseUIView* view = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MERGE_UNIT_POPUP, &view));
+    IdleFrames(60);  // it has popped in
+    EXPECT_EQ(BubbleCount(), 0);
+    static_cast<MergeUnitPopup*>(view)->_okButton->onClick.Invoke();
+    IdleFrames(60);
+    EXPECT_FALSE(view->gameObject().ActiveSelf());
+    ASSERT_EQ(offers->CurrentBubbleOffers().size(), 1u);
+    EXPECT_EQ(offers->CurrentBubbleOffers()[0]->Unit()->UnitData()->id, "K1");
 }
 
 TEST_F(OffersTest, PuttingAUnitOnABubbleEndsIt) {

@@ -14,6 +14,7 @@
 #include "engine/core/Templates.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "framework/UI/UIManager.h"
@@ -25,6 +26,7 @@
 #include "game/PVP/PVPRewardConfigSO.h"
 #include "game/PVP/PVPTopRankConfigSO.h"
 #include "game/RedDot/RedDotManager.h"
+#include "game/UI/PVP/PVPMatchPopup.h"
 #include "tests/game/Core/FlowFixture.h"
 
 namespace Quillfen {
@@ -68,19 +70,20 @@ protected:
                                  "2\tMap\t0\tIcons/Map\t\t5\t60\n"
                                  "3\tCoin\t300\tIcons/Coin\t\t0\t1000\n",
                              "rewards.tsv");
+        // The match-making view with only the opponent's name label.
         engine::Templates::Register("UI/" + std::string(Define::UIName::PVP_MATCHING_POPUP),
                                     [](engine::Transform* parent) -> engine::GameObject& {
                                         auto& go = engine::GameObject::Create<engine::RectTransform>(
                                             Define::UIName::PVP_MATCHING_POPUP, parent);
-                                        go.AddComponent<Oxbrace::BaseUIView>()._uiLayer =
-                                            Oxbrace::EUILayer::Popup;
+                                        auto& match = go.AddComponent<PVPMatchPopup>();
+                                        match._uiLayer = Oxbrace::EUILayer::Popup;
+                                        match._enemyNameText = &engine::GameObject::Create<engine::RectTransform>(
+                                                                    "enemyNameText", &go.transform())
+                                                                    .AddComponent<engine::Label>();
                                         return go;
                                     });
         {
             engine::World::BuildScope build(*world);
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
             auto& managers = engine::GameObject::Create("LadderManagers");
             mapOwner = &managers.AddComponent<MapManager>();
             mapOwner->_mapConfigSO = &maps;
@@ -101,7 +104,6 @@ protected:
         PVPManager::OnEnergyChanged.Clear();
         PVPManager::OnDisplayPointChanged.Clear();
         PVPManager::OnCheckedRewardStatus.Clear();
-        PVPManager::hooks = {};
         MapManager::OnCurMapIdChanged.Clear();
         MapManager::OnCheckedMapsStatus.Clear();
     }
@@ -154,7 +156,6 @@ protected:
     PVPPlayerNameConfigSO names;
     MapConfigSO maps;
     PVPRewardConfigSO rewards;
-    Oxbrace::UIManager* ui = nullptr;
     MapManager* mapOwner = nullptr;
     PVPManager* ladder = nullptr;
 };
@@ -359,21 +360,19 @@ TEST_F(PVPManagerTest, OpponentsComeFromTheRankBandOrTheTopPlayers) {
 
 TEST_F(PVPManagerTest, AFightLeavesTheMenuForTheMatchAndSpawnsTheOpponent) {
     ladder->Unlock(false);
-    std::string initName;
-    std::string initArmy;
-    PVPManager::hooks.initMatchPopup = [&](Oxbrace::BaseUIView&, const std::string& name,
-                                           const GridData& army) {
-        initName = name;
-        initArmy = army.ToGridString();
-    };
     ladder->FindEnemy();
     Frames(3);
     EXPECT_EQ(ladder->Energy(), 4);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::PVP);
     EXPECT_EQ(game->EnemyStatScale, 1.0f);
-    EXPECT_FALSE(ui->GetOpenedViewsWithIdentifier(Define::UIName::PVP_MATCHING_POPUP).empty());
-    EXPECT_EQ(initName, ladder->EnemyName());
-    EXPECT_EQ(initArmy, ladder->EnemyGridData().ToGridString());
+    Oxbrace::BaseUIView* view = nullptr;
+    ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::PVP_MATCHING_POPUP, &view));
+    auto& match = static_cast<PVPMatchPopup&>(*view);
+    // The search names the opponent when its count-down is over and shows the best unit of its army.
+    Frames(60 * (match.DrawnWait() + 1) + 20);
+    EXPECT_EQ(match._enemyNameText->text, ladder->EnemyName());
+    const std::string initArmy = ladder->EnemyGridData().ToGridString();
+    EXPECT_NE(initArmy.find(match.EnemyShowcaseId()), std::string::npos) << match.EnemyShowcaseId();
     std::multiset<std::string> spawned, chosen;
     for (int i = 0; i < Grid::SLOT_COUNT; ++i) {
         BaseUnit* unit = EnemySlot(i).Unit();

@@ -199,7 +199,6 @@ TEST_F(SkillManagerTest, TheRecordSurvivesASaveAndAnEmptyTextStartsAfresh) {
 }
 
 TEST_F(SkillManagerTest, TheSkillPhaseRunsOnlyTheUnlockedSkillsAndTheOfferRunsAll) {
-    battle->skillLogicSource = [this](bool includeLocked) { return skills->GetSkillLogics(includeLocked); };
     Load("");
     profile->SetCurLevel(3);
     skills->WatchAds(2);

@@ -29,9 +29,6 @@ protected:
         buttonObject.SetActive(false);
         handler = &game->gameObject().AddComponent<SkillsOfferHandler>();
         handler->_skillsOfferButton = button;
-        battle->skillLogicSource = [this](bool includeLocked) {
-            return skills->GetSkillLogics(includeLocked);
-        };
     }
     ~SkillsOfferHandlerTest() override {
         world.reset();

@@ -40,11 +40,7 @@ protected:
             engine::World::BuildScope build(*world);
             record = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>();
             record->_bossModeConfigSO = &bosses;
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
         }
-        app::RegisterViews();
         record->SetData("");
         Frame();
     }
@@ -107,7 +103,6 @@ protected:
 
     BossModeConfigSO bosses;
     BossModeManager* record = nullptr;
-    Oxbrace::UIManager* ui = nullptr;
 };
 
 // Where the list opens and what it shows there, by the record.

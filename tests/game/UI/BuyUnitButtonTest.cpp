@@ -10,11 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Main/CoinCalculator.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/BuyGroup.h"
 #include "game/UI/Unit/BuyUnitButton.h"
 #include "game/UI/Unit/BuyUnitButtonController.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
 namespace {
@@ -23,16 +23,12 @@ using EState = BuyUnitButton::EState;
 using EOfferType = BuyUnitButtonController::EOfferType;
 
 // The home screen's buy row: two buttons with their four faces under a controller, on the miniature
-// game scene, and a reward gate that answers as the test says.
+// game scene with the game's rewarded ads.
 class BuyUnitButtonTest : public testing_flow::FlowFixture {
 protected:
     BuyUnitButtonTest() {
-        BuyUnitButtonController::ResetOffer();
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            callback(earnReward);
-        };
-        Frame();  // Start: the level's army and the saved board
+        ads.Start();
+        Frames(3);  // Start: the level's army, the saved board and the ad facade
         profile->ModifyBuyUnitCount(EUnitType::Ranged, 1);  // melee 160, ranged 288
         engine::World::BuildScope build(*world);
         row = &engine::GameObject::Create<engine::RectTransform>("buyRow");
@@ -42,10 +38,6 @@ protected:
         buyController = &row->AddComponent<BuyUnitButtonController>();
         buyController->_buyMeleeUnitButton = melee;
         buyController->_buyRangedUnitButton = ranged;
-    }
-    ~BuyUnitButtonTest() override {
-        RewardGate::scripted = nullptr;
-        BuyUnitButtonController::ResetOffer();
     }
 
     BuyUnitButton& MakeButton(const char* name, EUnitType type) {
@@ -93,8 +85,14 @@ protected:
     BuyUnitButton* melee = nullptr;
     BuyUnitButton* ranged = nullptr;
     BuyUnitButtonController* buyController = nullptr;
-    bool earnReward = true;
-    std::vector<std::string> placements;
+    // Presses the button for an ad that plays out as given.
+    void PressForAnAd(BuyUnitButton& button, sdk::EShowOutcome outcome) {
+        rewardedtest::RewardedAds::Next(outcome);
+        button._button->onClick.Invoke();
+        Frames(outcome == sdk::EShowOutcome::Completed ? rewardedtest::AD_FRAMES : rewardedtest::UNEARNED_AD_FRAMES);
+    }
+
+    rewardedtest::RewardedAds ads{*world};
 };
 
 // The face of each family by the coins, its free queue and the last battle's result.
@@ -176,7 +174,7 @@ TEST_F(BuyUnitButtonTest, TheFreeFacePlacesTheQueuedUnitsInOrder) {
     EXPECT_TRUE(profile->GetFreeUnitQueue(EUnitType::Melee).empty());
     EXPECT_EQ(melee->State(), EState::Ads);
     EXPECT_EQ(profile->Coin(), 0);
-    EXPECT_TRUE(placements.empty());
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0) << "no ad for a free unit";
 }
 
 TEST_F(BuyUnitButtonTest, ABuyAtThePriceChecksTheCoinsAtTheClick) {
@@ -210,13 +208,12 @@ TEST_F(BuyUnitButtonTest, ARewardedBuyGivesTwoAndOnlyWhenEarned) {
     ASSERT_EQ(ranged->State(), EState::Ads);
     EXPECT_EQ(ranged->_adsText->text, "FREE +2");
     int before = Count("V1");
-    earnReward = false;
-    ranged->_button->onClick.Invoke();
+    PressForAnAd(*ranged, sdk::EShowOutcome::ClosedEarly);
     EXPECT_EQ(Count("V1"), before);
-    earnReward = true;
-    ranged->_button->onClick.Invoke();
+    PressForAnAd(*ranged, sdk::EShowOutcome::Completed);
     EXPECT_EQ(Count("V1"), before + 2);
-    EXPECT_EQ(placements, (std::vector<std::string>{"BuyAdsUnit", "BuyAdsUnit"}));
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 2);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned("BuyAdsUnit"), 1);
 }
 
 TEST_F(BuyUnitButtonTest, TheLossOfferIsUsedOnceAndClearedByTheNextBattle) {
@@ -233,11 +230,9 @@ TEST_F(BuyUnitButtonTest, TheLossOfferIsUsedOnceAndClearedByTheNextBattle) {
     const char* id = onMelee ? "K1" : "V1";
     int before = Count(id);
 
-    earnReward = false;
-    offered._button->onClick.Invoke();
+    PressForAnAd(offered, sdk::EShowOutcome::ClosedEarly);
     EXPECT_EQ(offered.State(), EState::Offer);  // not earned: the offer stays
-    earnReward = true;
-    offered._button->onClick.Invoke();
+    PressForAnAd(offered, sdk::EShowOutcome::Completed);
     EXPECT_EQ(Count(id), before + 4);
     EXPECT_EQ(BuyUnitButtonController::CurrentOfferType(), EOfferType::Used);
     EXPECT_EQ(offered.State(), EState::Ads);
@@ -252,7 +247,7 @@ TEST_F(BuyUnitButtonTest, TheLossOfferIsUsedOnceAndClearedByTheNextBattle) {
     LoseABattle();
     ShowRow();
     EXPECT_TRUE(melee->State() == EState::Offer || ranged->State() == EState::Offer);
-    EXPECT_EQ(placements.back(), "BuyAdsOfferUnit");
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned("BuyAdsOfferUnit"), 1);
 }
 
 TEST_F(BuyUnitButtonTest, AnOfferComesLaterInTheVisitWhenTheCoinsRunShort) {

@@ -96,11 +96,11 @@ TEST_F(CoinFlyUITest, AFlightClosedEarlyPaysWhatItCarriedAndRaisesItsLastEvent) 
         int expectedShown;  // start is 500, the balance 900
     };
     const Case cases[] = {
-        {"all flights closed", [](Oxbrace::UIManager&, UserData&, CoinFlyUI&) { CoinFlyUI::CloseAllFlights(); }, 507},
+        {"closed by the view manager",
+         [](Oxbrace::UIManager& m, UserData&, CoinFlyUI&) { m.CloseAll(Define::UIName::COIN_FLY_UI); }, 507},
         {"destroyed", [](Oxbrace::UIManager& m, UserData&, CoinFlyUI& f) { m.Close(f, true); }, 507},
         {"profile synced", [](Oxbrace::UIManager&, UserData& u, CoinFlyUI&) { u.SyncDisplayCoin(); }, 900},
     };
-    user->SetHooks({.closeCoinFlights = CoinFlyUI::CloseAllFlights});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         user->SetCoin(900);

@@ -21,9 +21,9 @@
 #include "game/UI/Gacha/GachaPopup.h"
 #include "game/UI/Other/MessagePopup.h"
 #include "game/UI/Result/FreeUnitPopup.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
 namespace {
@@ -31,29 +31,18 @@ namespace {
 using UIName = Define::UIName;
 
 // The gacha popup's real template over the miniature game scene: the shipped gacha table, the view
-// manager, and a rewarded-ad gate that holds its answers until the test gives them.
+// manager and the game's rewarded ads.
 class GachaPopupTest : public testing_flow::FlowFixture {
 protected:
     GachaPopupTest() {
-        {
-            engine::World::BuildScope build(*world);
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
-        }
-        app::RegisterViews();
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
+        ads.Start();
         openedKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
             if (view && view->gameObject().Name() == UIName::FREE_UNIT_POPUP) ++freeUnitPopupsOpened;
         });
-        Frame();
+        Frames(3);
     }
     ~GachaPopupTest() override {
         Oxbrace::UIManager::OnOpenedView.Remove(openedKey);
-        RewardGate::scripted = nullptr;
         world.reset();
     }
 
@@ -67,9 +56,11 @@ protected:
         ASSERT_TRUE(button.gameObject().ActiveInHierarchy()) << button.gameObject().Name() << " is hidden";
         button.onClick();
     }
-    void Answer(bool earned) {
-        ASSERT_FALSE(held.empty()) << "no ad was asked for";
-        held.back()(earned);
+    // Claims for an ad that plays out as given.
+    void Claim(GachaPopup& popup, sdk::ScriptedShow ad = {}) {
+        rewardedtest::RewardedAds::Next(ad);
+        Press(*popup._claimButton);
+        Frames(rewardedtest::AD_FRAMES);
     }
     static int Lit(const GachaPopup& popup) {
         for (size_t i = 0; i < popup._gachaItemViews.size(); ++i)
@@ -90,9 +81,7 @@ protected:
     }
 
     const GachaConfigSO& shipped = app::GameAssets::Get().gacha;
-    Oxbrace::UIManager* ui = nullptr;
-    std::vector<std::string> placements;
-    std::vector<RewardGate::Callback> held;
+    rewardedtest::RewardedAds ads{*world};
     int freeUnitPopupsOpened = 0;
     engine::ListenerKey openedKey;
 };
@@ -131,38 +120,37 @@ TEST_F(GachaPopupTest, AFullBoardRefusesTheClaimWithAMessageAndAsksForNoAd) {
     Oxbrace::BaseUIView* shown = nullptr;
     ASSERT_TRUE(ui->IsSpecificViewShown(UIName::MESSAGE_POPUP, &shown));
     EXPECT_EQ(dynamic_cast<MessagePopup*>(shown)->_messageText->text, "No empty slot!");
-    EXPECT_TRUE(placements.empty());
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
     EXPECT_FALSE(popup.IsRolling());
 }
 
-// Whatever the gate answers, the popup rolls at most once per ad, and only for an earned one.
+// However the ad ends, the popup rolls at most once per ad, and only for an earned one.
 TEST_F(GachaPopupTest, OnlyAnEarnedAdRollsAndOnlyOnce) {
     struct Case {
         const char* name;
-        std::vector<bool> answers;
+        sdk::ScriptedShow ad;
         int unitsGiven;
     };
     const Case cases[] = {
-        {"not earned", {false}, 0},
-        {"earned", {true}, 1},
-        {"earned, then answered again", {true, true}, 1},
-        {"not earned, then a late earned answer", {false, true}, 0},
+        {"closed early", sdk::EShowOutcome::ClosedEarly, 0},
+        {"earned", sdk::EShowOutcome::Completed, 1},
+        {"failed to show", sdk::EShowOutcome::DisplayFailed, 0},
+        {"earned too long after the closing", {sdk::EShowOutcome::RewardAfterClose, 3}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GachaPopup& popup = Open();
         const int before = UnitsOwned();
-        held.clear();
-        placements.clear();
-        Press(*popup._claimButton);
-        ASSERT_EQ(placements, std::vector<std::string>{Define::AdsPlacement::GACHA});
-        for (bool earned : c.answers) held.back()(earned);
+        const int earned = rewardedtest::RewardedAds::Earned(Define::AdsPlacement::GACHA);
+        Claim(popup, c.ad);
         Frames(60 * 6);
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned(Define::AdsPlacement::GACHA) - earned, c.unitsGiven);
         EXPECT_EQ(UnitsOwned() - before, c.unitsGiven);
         EXPECT_FALSE(popup.IsRolling());
         EXPECT_FALSE(ui->CanInteract()) << "input is still held";
         EXPECT_TRUE(popup._claimButton->gameObject().ActiveSelf());
         ui->CloseAll(UIName::FREE_UNIT_POPUP);
+        ui->CloseAll(UIName::MESSAGE_POPUP);
         ui->Close(popup);
         Frame();
     }
@@ -223,7 +211,7 @@ TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
     GachaPopup& popup = Open();
     const int before = UnitsOwned();
     Press(*popup._claimButton);
-    Answer(true);
+    for (int i = 0; i < rewardedtest::AD_FRAMES && !popup.IsRolling(); ++i) Frame();  // the ad is watched
     ASSERT_TRUE(popup.IsRolling());
     EXPECT_TRUE(ui->CanInteract()) << "input is open during the roll";
     EXPECT_FALSE(popup._claimButton->gameObject().ActiveSelf());
@@ -268,8 +256,7 @@ TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
 TEST_F(GachaPopupTest, APopupClosedUnderItsRollStillPaysAndLetsGoOfInput) {
     GachaPopup& popup = Open();
     const int before = UnitsOwned();
-    Press(*popup._claimButton);
-    Answer(true);
+    Claim(popup);
     Frames(30);
     ASSERT_TRUE(popup.IsRolling());
     ui->CloseAllInLayer(Oxbrace::EUILayer::Popup);

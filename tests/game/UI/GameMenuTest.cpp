@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "app/GameAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -11,7 +13,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
+#include "game/BonusLevel/BonusLevelManager.h"
+#include "game/BossMode/BossModeManager.h"
+#include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/Define.h"
+#include "game/Offer/FlyOffersManager.h"
+#include "game/PVP/PVPManager.h"
 #include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Menu/LevelGroup.h"
 #include "game/UI/Menu/LevelProgressItemView.h"
@@ -22,33 +29,57 @@ namespace {
 
 using UIName = Define::UIName;
 
-// The home menu over the miniature game scene, with bare stand-ins for the popups of the chain. Every
-// stand-in that opens is recorded and closed again on the next frame, as a player would.
+// The home menu over the miniature game scene with the managers of the features on the shipped
+// tables, and bare stand-ins for the popups of the chain. Every stand-in that opens is recorded and
+// closed again on the next frame, as a player would; so is what becomes of the flying offers.
 class GameMenuTest : public testing_flow::FlowFixture {
 protected:
     static constexpr const char* FAKE_MENU = "GameMenu";
 
     GameMenuTest() {
-        GameMenu::sources = {};
-        Frame();
+        app::GameAssets& assets = app::GameAssets::Get();
         {
             engine::World::BuildScope build(*world);
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
+            auto& managers = engine::GameObject::Create("FeatureManagers");
+            bosses = &managers.AddComponent<BossModeManager>();
+            bosses->_bossModeConfigSO = &assets.bosses;
+            bonus = &managers.AddComponent<BonusLevelManager>();
+            bonus->_bonusLevelConfigSO = &assets.bonusLevels;
+            gift = &managers.AddComponent<DailyGiftManager>();
+            gift->_config = &assets.dailyGifts;
+            ladder = &managers.AddComponent<PVPManager>();
+            ladder->_pvpTopRankConfigSO = &assets.pvpTopRanks;
+            ladder->_pvpNormalRankConfigSO = &assets.pvpNormalRanks;
+            ladder->_pvpPlayerNameConfigSO = &assets.pvpPlayerNames;
+            ladder->_pvpRewardConfigSO = &assets.pvpRewards;
         }
+        for (Oxbrace::ISaveable* record : std::initializer_list<Oxbrace::ISaveable*>{bosses, bonus, gift, ladder})
+            record->SetData("");
+        Frame();
+        ui->Close(FAKE_MENU, true);  // the one the game scene opened at its start; each test opens its own
         RegisterView(FAKE_MENU, Oxbrace::EUILayer::Menu, true);
         openedKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
             if (view && view->Identifier != FAKE_MENU) opened.push_back(view->Identifier);
         });
-        GameMenu::sources.startFlyOffer = [this] { opened.push_back("startFlyOffer"); };
-        GameMenu::sources.clearFlyOffers = [this] { opened.push_back("clearFlyOffers"); };
+        FlyOffersManager& fly = *FlyOffersManager::I();
+        fly.IsCoinOfferReady.OnValueChanged.Add([this](bool ready) { opened.push_back(ready ? FLIES : PUT_AWAY); });
+        fly.IsUnitOfferReady.OnValueChanged.Add([this](bool ready) {
+            if (ready) opened.push_back(FLIES);
+        });
     }
     ~GameMenuTest() override {
         Oxbrace::UIManager::OnOpenedView.Remove(openedKey);
         for (const std::string& id : views) engine::Templates::Unregister("UI/" + id);
         world.reset();
-        GameMenu::sources = {};
+    }
+
+    // What the chain does with the resting offers: puts them away, then sends a new one flying.
+    static constexpr const char* PUT_AWAY = "offers put away";
+    static constexpr const char* FLIES = "an offer flies";
+    // Both offers resting on the menu, as after an earlier win.
+    static void OffersResting() {
+        FlyOffersManager::I()->IsCoinOfferReady.SetWithoutNotify(true);
+        FlyOffersManager::I()->IsUnitOfferReady.SetWithoutNotify(true);
     }
 
     void RegisterView(const std::string& id, Oxbrace::EUILayer layer, bool menu = false) {
@@ -73,7 +104,10 @@ protected:
     }
     GameMenu& OpenMenu() { return *static_cast<GameMenu*>(ui->Open(FAKE_MENU)); }
 
-    Oxbrace::UIManager* ui = nullptr;
+    BossModeManager* bosses = nullptr;
+    BonusLevelManager* bonus = nullptr;
+    DailyGiftManager* gift = nullptr;
+    PVPManager* ladder = nullptr;
     std::vector<std::string> views;
     std::vector<std::string> opened;
     engine::ListenerKey openedKey;
@@ -90,9 +124,9 @@ TEST_F(GameMenuTest, PostBattleChainTable) {
         int rateRemain;
         std::vector<std::string> expected;
     };
-    const std::string fly = "startFlyOffer", clear = "clearFlyOffers";
+    const std::string fly = FLIES, clear = PUT_AWAY;
     const Case cases[] = {
-        {"a loss ends at once", false, 2, EGameMode::Normal, false, false, true, true, 1, {}},
+        {"a loss ends at once", false, 2, EGameMode::Normal, false, false, true, false, 1, {}},
         {"a plain win", true, 4, EGameMode::Normal, false, false, false, false, 1, {clear, fly}},
         {"shown level 3 with a gift", true, 2, EGameMode::Normal, false, false, true, false, 1,
          {clear, UIName::DAILY_GIFT_POPUP, UIName::ACHIEVEMENT_POPUP, fly}},
@@ -123,24 +157,18 @@ TEST_F(GameMenuTest, PostBattleChainTable) {
         ASSERT_EQ(profile->CurLevel(), c.level);
         profile->SetRateShowRemain(c.rateRemain);
         game->LastGameMode.SetValue(c.lastMode);
-        GameMenu::sources.bossPopupOpened = [&c] { return c.bossSeen; };
-        GameMenu::sources.ladderUnlockedByAds = [&c] { return c.ladderUnlocked; };
-        GameMenu::sources.dailyGiftShowPopup = [&c] { return c.giftClaimable; };
-        GameMenu::sources.showBonusLevel = [&c] { return c.bonusLevel; };
+        bosses->SetIsPopupOpened(c.bossSeen);
+        ladder->SetIsUnlockByAds(c.ladderUnlocked);
+        // Claimed today or not; the bonus fight already played at this level or not.
+        gift->SetData(c.giftClaimable ? "" : "{\"lastClaimDay\":" + std::to_string(DailyGiftManager::Today()) + "}");
+        bonus->SetData(c.bonusLevel ? "" : "{\"lastNormalLevel\":" + std::to_string(c.level) + "}");
+        ASSERT_EQ(gift->IsShowPopup(), c.giftClaimable);
+        ASSERT_EQ(bonus->IsShowBonusLevel(), c.bonusLevel);
+        OffersResting();
         OpenMenu();
         PlayThrough();
         EXPECT_EQ(opened, c.expected);
     }
-}
-
-TEST_F(GameMenuTest, AMissingPopupIsSkippedAndTheChainGoesOn) {
-    RegisterPopups({UIName::ACHIEVEMENT_POPUP});  // no daily gift popup in this build
-    battle->IsPlayerWin = true;
-    profile->SetCurLevel(2);
-    GameMenu::sources.dailyGiftShowPopup = [] { return true; };
-    OpenMenu();
-    PlayThrough();
-    EXPECT_EQ(opened, (std::vector<std::string>{"clearFlyOffers", UIName::ACHIEVEMENT_POPUP, "startFlyOffer"}));
 }
 
 TEST_F(GameMenuTest, TheChainWaitsForTheFaderAndOpenPopupsAndRunsAgainOnlyAfterTheResultScreen) {
@@ -155,7 +183,7 @@ TEST_F(GameMenuTest, TheChainWaitsForTheFaderAndOpenPopupsAndRunsAgainOnlyAfterT
     EXPECT_TRUE(opened.empty() || opened == std::vector<std::string>{UIName::FADER_UI});
     ui->Close(UIName::FADER_UI);
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(opened.back(), "startFlyOffer");
+    EXPECT_EQ(opened.back(), FLIES);
 
     opened.clear();
     ui->Open("PVPResultPopup");
@@ -165,8 +193,7 @@ TEST_F(GameMenuTest, TheChainWaitsForTheFaderAndOpenPopupsAndRunsAgainOnlyAfterT
     ui->Close(UIName::RESULT_POPUP);
     EXPECT_EQ(menu.ChainRuns(), 2);
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(opened, (std::vector<std::string>{"PVPResultPopup", UIName::RESULT_POPUP, "clearFlyOffers",
-                                                "startFlyOffer"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"PVPResultPopup", UIName::RESULT_POPUP, PUT_AWAY, FLIES}));
 
     // A closed menu hears nothing.
     ui->Close(FAKE_MENU);

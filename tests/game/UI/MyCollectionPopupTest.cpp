@@ -28,7 +28,7 @@
 #include "game/UI/Collection/MyCollectionTabButton.h"
 #include "game/UI/Collection/MyCollectionUnitItemView.h"
 #include "game/UI/Collection/MyCollectionUnitScroll.h"
-#include "game/UI/Result/RewardGate.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/Skill/SkillTestKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
@@ -41,7 +41,6 @@ using Quillfen::MyCollectionMapItemView;
 using Quillfen::MyCollectionPopup;
 using Quillfen::MyCollectionSkillItemView;
 using Quillfen::RedDotManager;
-using Quillfen::RewardGate;
 using Quillfen::SkillManager;
 using SkillStatus = Quillfen::SkillData::EStatus;
 using MapStatus = Quillfen::MapData::EStatus;
@@ -59,7 +58,7 @@ std::string Skills() {
 }
 
 // The collection popup of the game's templates over a fresh profile, the shipped unit and map tables and
-// a small skill table, with a rewarded-ad gate that holds its answers until the test gives them.
+// a small skill table, with the game's rewarded ads.
 class MyCollectionPopupTest : public popuptest::PopupFixture {
 protected:
     MyCollectionPopupTest() {
@@ -84,14 +83,10 @@ protected:
         maps = &managers.AddComponent<Quillfen::MapManager>();
         maps->_mapConfigSO = &mapTable;
         maps->SetData("");
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
-        Frame();
+        ads.Start();
+        Frames(3);
     }
     ~MyCollectionPopupTest() override {
-        RewardGate::scripted = nullptr;
         app.reset();  // the skills' logics go before their template
         world.reset();
         Templates::Unregister(Quillfen::skilltest::FAKE_SKILL);
@@ -159,8 +154,7 @@ protected:
     Quillfen::UserData* profile = nullptr;
     SkillManager* skills = nullptr;
     Quillfen::MapManager* maps = nullptr;
-    std::vector<RewardGate::Callback> held;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds ads{*world};
 };
 
 // Each tab shows its own list and highlight alone; the Skill and Map tabs put out their own badge and
@@ -280,32 +274,32 @@ TEST_F(MyCollectionPopupTest, SkillCardsShowTheirStatus) {
     for (const auto& icon : SkillCard(2)._icons) EXPECT_FLOAT_EQ(icon->color.a, 1.0f);
 }
 
-// Only an earned ad counts, once however often the gate answers; reaching the count moves the card to
-// its upgrade group while the tab is open.
+// Only an earned ad counts; reaching the count moves the card to its upgrade group while the tab is
+// open.
 TEST_F(MyCollectionPopupTest, AnEarnedAdCountsOnceTowardsUnlocking) {
     struct Case {
         const char* name;
-        std::vector<bool> answers;
+        sdk::ScriptedShow ad;
         int adsAfter;
     };
     const Case cases[] = {
-        {"not earned", {false}, 0},
-        {"no answer yet", {}, 0},
-        {"earned twice", {true, true}, 1},
-        {"closed early, then a stray earned", {false, true}, 1},
-        {"earned", {true}, 2},
+        {"closed early", sdk::EShowOutcome::ClosedEarly, 0},
+        {"failed to show", sdk::EShowOutcome::DisplayFailed, 0},
+        {"earned", sdk::EShowOutcome::Completed, 1},
+        {"earned too long after the closing", {sdk::EShowOutcome::RewardAfterClose, 3}, 1},
+        {"earned again", sdk::EShowOutcome::Completed, 2},
     };
     Open();
     Press("skillTabButton");
     MyCollectionSkillItemView& card = SkillCard(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        held.clear();
+        rewardedtest::RewardedAds::Next(c.ad);
         Press(*card._unlockButton);
-        ASSERT_EQ(held.size(), 1u);
-        EXPECT_EQ(placements.back(), "UnlockSkill");
-        for (bool earned : c.answers) held.front()(earned);
-        Frame();
+        Seconds(4);
+        ui->CloseAll(Quillfen::Define::UIName::MESSAGE_POPUP);
+        Seconds(1);
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("UnlockSkill"), c.adsAfter);
         EXPECT_EQ(skills->GetAdsCount(1), c.adsAfter);
         EXPECT_EQ(card._adsCountText->text, std::to_string(c.adsAfter) + "/2\nUNLOCK");
     }
@@ -341,13 +335,11 @@ TEST_F(MyCollectionPopupTest, UpgradesArePaidByCoinsOrByAnEarnedAdWhenShort) {
 
     for (bool earned : {false, true}) {
         SCOPED_TRACE(earned);
-        held.clear();
         const int level = skills->GetSkillLevel(1);
+        rewardedtest::RewardedAds::Next(earned ? sdk::EShowOutcome::Completed : sdk::EShowOutcome::ClosedEarly);
         Press(*card._upgradeAdsButton);
-        ASSERT_EQ(held.size(), 1u);
-        EXPECT_EQ(placements.back(), "UpgradeSkill");
-        held.front()(earned);
-        held.front()(earned);
+        Frames(rewardedtest::AD_FRAMES);
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("UpgradeSkill"), earned ? 1 : 0);
         EXPECT_EQ(skills->GetSkillLevel(1), level + (earned ? 1 : 0));
         EXPECT_EQ(profile->Coin(), 900);
     }

@@ -14,48 +14,36 @@
 #include "game/Main/Define.h"
 #include "game/UI/Offer/ExtraCashPopup.h"
 #include "game/UI/Offer/ExtraUnitPopup.h"
-#include "game/UI/Result/RewardGate.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
 
 using namespace engine;
 using Quillfen::Define;
-using Quillfen::RewardGate;
 
-// The offer popups of the game's templates over a live sound service; the ad gate answers as the test
-// says.
+// The offer popups of the game's templates over a live sound service, with the game's rewarded ads.
 class OfferPopupsTest : public popuptest::PopupFixture {
 protected:
     OfferPopupsTest() {
         AudioClips::Register(AudioClip::FromFloat(Define::SoundName::SFX_BUTTON, std::vector<float>(800, 0.5f), 1, 8000));
         auto& sound = GameObject::Create("SoundManager").AddComponent<Oxbrace::SoundManager>();
         sound.SetData("");
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            pending.push_back(std::move(callback));
-        };
-        Frame();
+        ads.Start();
+        Frames(3);
     }
-    ~OfferPopupsTest() override { RewardGate::scripted = nullptr; }
 
-    void Answer(bool earned) {
-        auto callbacks = std::move(pending);
-        pending.clear();
-        for (auto& callback : callbacks) callback(earned);
-    }
     static int ButtonSoundsPlayed() {
         auto& backend = dynamic_cast<HeadlessAudioBackend&>(AudioSystem::Backend());
         const std::vector<std::string> played = backend.PlayedClipNames();
         return static_cast<int>(std::count(played.begin(), played.end(), Define::SoundName::SFX_BUTTON));
     }
 
-    std::vector<std::string> placements;
-    std::vector<RewardGate::Callback> pending;
+    rewardedtest::RewardedAds ads{*world};
 };
 
-// Each offer's ad button plays the button sound, asks for its own placement, and an ad not earned
-// leaves the popup open with the input free.
+// Each offer's ad button plays the button sound; an ad not earned leaves the popup open with the input
+// free, and an earned one, reported with the offer's own placement, ends it.
 TEST_F(OfferPopupsTest, EachAdButtonSoundsAsksForItsPlacementAndAnUnearnedAdChangesNothing) {
     struct Case {
         const char* view;
@@ -76,17 +64,20 @@ TEST_F(OfferPopupsTest, EachAdButtonSoundsAsksForItsPlacementAndAnUnearnedAdChan
         if (c.init) c.init(popup);
         Seconds(1);  // popped in
         const int soundsBefore = ButtonSoundsPlayed();
+        rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
         Click(Center(ButtonOf(popup, c.button)));
         Frames(3);  // the sound loads by address
         EXPECT_EQ(ButtonSoundsPlayed(), soundsBefore + 1);
-        ASSERT_EQ(pending.size(), 1u);
-        EXPECT_EQ(placements.back(), c.placement);
-        Answer(false);
-        Frame();
+        Seconds(1.5);  // the closed ad's reward can come no more
         EXPECT_TRUE(Shown(popup));
         EXPECT_FALSE(Locked());
-        popup.CloseSelf(false);
-        Seconds(1);
+
+        rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
+        Click(Center(ButtonOf(popup, c.button)));
+        Seconds(3);
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned(c.placement), 1);
+        EXPECT_FALSE(Shown(popup));
+        EXPECT_FALSE(Locked());
     }
 }
 

@@ -36,8 +36,8 @@
 #include "game/UI/PVP/PVPRewardItemView.h"
 #include "game/UI/PVP/PVPRewardPopup.h"
 #include "game/UI/PVP/SelectModePopup.h"
-#include "game/UI/Result/RewardGate.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
 namespace {
@@ -68,19 +68,11 @@ protected:
             ladder->_pvpPlayerNameConfigSO = &names;
             ladder->_pvpRewardConfigSO = &rewards;
             net = &go.AddComponent<Oxbrace::InternetChecker>();
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
         }
-        app::RegisterViews();
-        PVPManager::hooks.initMatchPopup = &PVPMatchPopup::InitFromLadder;
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            callback(adEarned);
-        };
+        ads.Start();
         ladder->SetData("");
         ladder->OnAllDataLoaded();
-        Frame();
+        Frames(3);
         net->SetInternetStatus(true);
     }
     // A fight as the fight button starts it, the search skipped.
@@ -94,8 +86,6 @@ protected:
     }
     ~PVPScreensTest() override {
         engine::Device::ForceNetwork(std::nullopt);
-        RewardGate::scripted = nullptr;
-        PVPManager::hooks = {};
         world.reset();
         PVPManager::OnIsUnlockChanged.Clear();
         PVPManager::OnEnergyChanged.Clear();
@@ -141,9 +131,7 @@ protected:
     PVPRewardConfigSO rewards;
     PVPManager* ladder = nullptr;
     Oxbrace::InternetChecker* net = nullptr;
-    Oxbrace::UIManager* ui = nullptr;
-    bool adEarned = true;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds ads{*world};
 };
 
 TEST_F(PVPScreensTest, TheModePopupOpensTheLadderByAdAndLeadsToIt) {
@@ -152,14 +140,16 @@ TEST_F(PVPScreensTest, TheModePopupOpensTheLadderByAdAndLeadsToIt) {
     EXPECT_TRUE(Shown(popup._disableGroup));
     EXPECT_FALSE(Shown(popup._activeGroup));
 
-    adEarned = false;
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
     Press(popup._unlockButton);
+    Frames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_FALSE(ladder->IsUnlock()) << "an ad not watched to the end opens nothing";
     EXPECT_TRUE(Shown(popup._disableGroup));
 
-    adEarned = true;
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
     Press(popup._unlockButton);
-    EXPECT_EQ(placements.back(), Define::AdsPlacement::UNLOCK_PVP_MODE);
+    Frames(rewardedtest::AD_FRAMES);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned(Define::AdsPlacement::UNLOCK_PVP_MODE), 1);
     EXPECT_TRUE(ladder->IsUnlock());
     EXPECT_TRUE(ladder->IsUnlockByAds());
     EXPECT_TRUE(Shown(popup._activeGroup)) << "the open group shows without reopening";
@@ -218,15 +208,16 @@ TEST_F(PVPScreensTest, TheNoEnergyPopupBuysThreeEnergyOnlyForAnEarnedAd) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_adsButtonText->text, "+3");
 
-    adEarned = false;
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
     Press(popup->_adsButton);
-    Frames(60);
+    Frames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_EQ(ladder->Energy(), 0);
     EXPECT_TRUE(ViewShown(UIName::NO_ENERGY_POPUP)) << "the popup stays for another try";
 
-    adEarned = true;
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
     Press(popup->_adsButton);
-    EXPECT_EQ(placements.back(), Define::AdsPlacement::EXTRA_PVP_ENERGY);
+    Frames(rewardedtest::AD_FRAMES);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned(Define::AdsPlacement::EXTRA_PVP_ENERGY), 1);
     EXPECT_EQ(ladder->Energy(), 3);
     EXPECT_EQ(ladderPopup._energyText->text, "3/5") << "the ladder's count follows at once";
     Frames(60);
@@ -236,6 +227,7 @@ TEST_F(PVPScreensTest, TheNoEnergyPopupBuysThreeEnergyOnlyForAnEarnedAd) {
     ui->Open(UIName::NO_ENERGY_POPUP);
     Frames(60);
     Press(popup->_adsButton);
+    Frames(rewardedtest::AD_FRAMES);
     EXPECT_EQ(ladder->Energy(), PVPManager::MAX_ENERGY) << "never above the day's full energy";
 }
 
@@ -504,6 +496,7 @@ TEST_F(PVPScreensTest, TheResultPopupPaysPointsOnceAndReturnsToTheLadder) {
         int mul = 1;
         if (c.viaWheel) {
             Press(popup._adsButton);
+            Frames(rewardedtest::AD_FRAMES);
             mul = ladder->Point() - before;
             ASSERT_EQ(mul % reward, 0);
             mul /= reward;

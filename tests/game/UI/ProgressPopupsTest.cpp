@@ -28,8 +28,8 @@
 #include "game/UI/DailyGift/DailyGiftItemView.h"
 #include "game/UI/DailyGift/DailyGiftPopup.h"
 #include "game/UI/Other/CoinFlyUI.h"
-#include "game/UI/Result/RewardGate.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
 namespace {
@@ -60,23 +60,15 @@ protected:
             gift->_config = &gifts;
             bonus = &managers.AddComponent<BonusLevelManager>();
             bonus->_bonusLevelConfigSO = &bonusLevels;
-            auto& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-            root.AddComponent<engine::Canvas>();
-            ui = &root.AddComponent<Oxbrace::UIManager>();
         }
-        app::RegisterViews();
         goals->SetData("");
         gift->SetData("");
         bonus->SetData("");
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
-        Frame();
+        ads.Start();
+        Frames(3);
     }
     ~ProgressPopupsTest() override {
         world.reset();
-        RewardGate::scripted = nullptr;
         engine::Time::SetWallClock(nullptr);
         AchievementManager::OnCheckedAchievements.Clear();
         DailyGiftManager::OnLastClaimDayChanged.Clear();
@@ -120,9 +112,7 @@ protected:
     AchievementManager* goals = nullptr;
     DailyGiftManager* gift = nullptr;
     BonusLevelManager* bonus = nullptr;
-    Oxbrace::UIManager* ui = nullptr;
-    std::vector<RewardGate::Callback> held;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds ads{*world};
 };
 
 // The list puts the claimable rows first, each group in table order, and every shown row reads its
@@ -295,24 +285,23 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     auto& popup = Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
     Press(*popup._noThanksButton);
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
-    EXPECT_TRUE(placements.empty());
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
     EXPECT_TRUE(bonus->IsShowBonusLevel()) << "declining keeps the offer for this level";
 
     Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
     Press(*popup._playButton);
     popup._playButton->onClick();  // a second press while the ad runs asks for no second ad
-    ASSERT_EQ(held.size(), 1u);
-    EXPECT_EQ(placements.back(), "BonusLevel");
-    held.back()(false);
-    IdleFrames(60);
+    IdleFrames(rewardedtest::UNEARNED_AD_FRAMES);
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 1);
     EXPECT_TRUE(ViewShown(UIName::BONUS_LEVEL_POPUP)) << "an ad not earned leaves the offer open";
     EXPECT_EQ(spawns, 0);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Normal);
 
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
     Press(*popup._playButton);
-    ASSERT_EQ(held.size(), 2u);
-    held.back()(true);
-    held.back()(true);  // the gate answering twice
+    IdleFrames(rewardedtest::AD_FRAMES);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned("BonusLevel"), 1);
     EXPECT_EQ(spawns, 1);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Bonus);
     EXPECT_EQ(game->GameState.Value(), EGameState::Home) << "the fight itself starts from the home menu";
@@ -324,11 +313,12 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     profile->SetCurLevel(7);
     ASSERT_TRUE(bonus->IsShowBonusLevel());
     Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
+    rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});
     Press(*popup._playButton);
     popup.CloseSelf(false);  // as a change of screen takes it away
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
-    held.back()(true);
-    held.back()(true);
+    IdleFrames(90);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned("BonusLevel"), 2);
     EXPECT_EQ(spawns, 2);
     EXPECT_EQ(bonus->BonusLevelIndex(), 2);
     EXPECT_FALSE(bonus->IsShowBonusLevel());

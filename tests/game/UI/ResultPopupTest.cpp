@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleEmitter.h"
+#include "game/BonusLevel/BonusLevelManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelConfigSO.h"
@@ -18,13 +19,14 @@
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameAnalytics.h"
+#include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Result/BonusSpin.h"
 #include "game/UI/Result/ResultPopup.h"
-#include "game/UI/Result/RewardGate.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 #include "tests/sdk/ads/AdTestKit.h"
 
@@ -36,7 +38,6 @@ using Quillfen::Define;
 using Quillfen::EGameMode;
 using Quillfen::EGameState;
 using Quillfen::ResultPopup;
-using Quillfen::RewardGate;
 
 // A played battle's aftermath: the profile on the shipped tables, the game and battle managers, the
 // real ad facade (with no wrapper unless a test adds one) and the result popup's template.
@@ -47,20 +48,19 @@ protected:
         units.Init();
         levels.SetUnitConfigSO(&units);
         levels.Load();
+        auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
+        main.SetEnabled(false);  // its start-up routine is the whole game's
+        main.unitConfigSO = &units;
+        main.levelConfigSO = &levels;
         GameObject& managers = GameObject::Create("Managers");
         profile = &managers.AddComponent<Quillfen::UserData>();
         profile->BindTables(&units, &levels);
         profile->SetData("");
         profile->SyncDisplayCoin();
         game = &managers.AddComponent<Quillfen::GameManager>();
-        game->levelConfigSO = &levels;
         battle = &managers.AddComponent<Quillfen::BattleManager>();
-        ads = &managers.AddComponent<Quillfen::GameAds>();
-        Frame();
-    }
-    ~ResultPopupTest() override {
-        RewardGate::scripted = nullptr;
-        ResultPopup::bonusCoinSource = nullptr;
+        rewarded.Start();
+        Frames(3);
     }
 
     // The battle just ended in `mode`; the popup opens as the battle manager opens it.
@@ -89,33 +89,14 @@ protected:
         }
         return false;
     }
-    // The real wrapper in the ad network's test mode: every ad fills and is watched unless scripted.
-    void UseRealAds() {
-        sdk::AdNetwork::BeginTestMode(adtest::TestSettings());
-        auto& wrapper = ads->gameObject().AddComponent<Dastrel::Libs::AdsManagerMax>();
-        ads->gameObject().AddComponent<Quillfen::GameAnalytics>();
-        ads->SetAdsManager(&wrapper);
-        ads->UseSettings(adtest::TestSettings());
-        ads->StartCoroutine(ads->Init());
-        Seconds(1);
-    }
-    // Rewarded answers held back by the scripted gate, to be given whenever the test says.
-    std::vector<RewardGate::Callback>& HoldAdAnswers() {
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
-        return held;
-    }
 
     Quillfen::UnitConfigSO units;
     Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
     Quillfen::GameManager* game = nullptr;
     Quillfen::BattleManager* battle = nullptr;
-    Quillfen::GameAds* ads = nullptr;
-    std::vector<RewardGate::Callback> held;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds rewarded{*world};
+    Quillfen::GameAds* ads = rewarded.ads;
 };
 
 TEST_F(ResultPopupTest, TheWheelNamesTheSegmentUnderEveryAngle) {
@@ -159,7 +140,7 @@ TEST_F(ResultPopupTest, TheArrowTurnsOnGameTimeAndTheAdsNumberFollowsIt) {
 }
 
 TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
-    ResultPopup::bonusCoinSource = [] { return 640; };
+    GameObject::Create("BonusLevelManager").AddComponent<Quillfen::BonusLevelManager>().SetCurCoinBonus(640);
     struct Case {
         EGameMode mode;
         bool win;
@@ -228,71 +209,63 @@ TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
     Templates::Unregister(std::string("UI/") + Define::UIName::BOSS_MODE_POPUP);
 }
 
-// The gate's answers come late, twice, never, or say no; the reward is paid at most once and the
-// level moves once.
+// The wheel's ad pays late, after the popup has been taken away, or never: the reward is paid at most
+// once, only while the popup stands, and the level moves once.
 TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
     struct Case {
         const char* name;
-        std::vector<bool> answers;  // given one after another, each after a second
+        sdk::ScriptedShow ad;
+        bool closedUnderTheAd;  // as a scene change would take the popup away
         bool paid;
     };
     const Case cases[] = {
-        {"late and earned", {true}, true},
-        {"twice", {true, true}, true},
-        {"earned, then not", {true, false}, true},
-        {"not until the popup has gone", {}, false},
+        {"earned just after its closing", {sdk::EShowOutcome::RewardAfterClose, 0.9f}, false, true},
+        {"earned after the popup went", {sdk::EShowOutcome::RewardAfterClose, 0.9f}, true, false},
+        // Last: the wrapper holds this ad until its time-out, long after the test has moved on.
+        {"not answered yet", sdk::EShowOutcome::NoAnswer, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& answers = HoldAdAnswers();
-        answers.clear();
         const int level = profile->CurLevel();
         const int coin = profile->Coin();
         ResultPopup& popup = Finish(EGameMode::Normal, true);
+        rewardedtest::RewardedAds::Next(c.ad);
         Press(Ads(popup));
-        ASSERT_EQ(answers.size(), 1u);
-        EXPECT_EQ(placements.back(), "SpinningWheel");
         EXPECT_TRUE(popup._bonusSpin->IsStopped());
         const int multiplier = popup._bonusSpin->GetItemData(popup._bonusSpin->_arrow->LocalRotationZ()).multiplier;
-        Seconds(2.5);  // the collect button shows, but a pending ad keeps both buttons shut
+        Frames(rewardedtest::AD_FRAMES);  // the ad has closed; its reward is still to come
         EXPECT_FALSE(Collect(popup).interactable);
         EXPECT_FALSE(Ads(popup).interactable);
-        Press(Collect(popup));
         EXPECT_EQ(profile->Coin(), coin);
-        for (bool earned : c.answers) {
-            answers.front()(earned);
-            Seconds(1);
-        }
+        if (c.closedUnderTheAd) popup.CloseSelf(false);
+        Seconds(2.5);  // the collect button has had its time to show
         if (!c.paid) {
             EXPECT_EQ(profile->Coin(), coin);
-            EXPECT_TRUE(Shown(popup));
-            popup.CloseSelf(false);  // as a scene change would take it away
-            Seconds(1);
-            answers.front()(true);  // the ad answers after all, too late to pay
-            Frames(2);
-            EXPECT_EQ(profile->Coin(), coin);
             EXPECT_EQ(profile->CurLevel(), level);
+            if (!c.closedUnderTheAd) {
+                EXPECT_TRUE(Shown(popup));
+                EXPECT_FALSE(Collect(popup).interactable) << "an ad still pending keeps both buttons shut";
+                Press(Collect(popup));
+                EXPECT_EQ(profile->Coin(), coin);
+                popup.CloseSelf(false);
+            }
+            Seconds(1);
             continue;
         }
         ASSERT_TRUE(RunUntilBack(popup));
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("SpinningWheel"), 1);
         EXPECT_EQ(profile->Coin(), coin + multiplier * popup.RewardCoin());
         EXPECT_EQ(profile->CurLevel(), level + 1);
         EXPECT_FALSE(Locked());
-        // An answer that comes after the popup has gone changes nothing.
-        answers.front()(true);
-        Frames(2);
-        EXPECT_EQ(profile->Coin(), coin + multiplier * popup.RewardCoin());
-        EXPECT_EQ(profile->CurLevel(), level + 1);
     }
 }
 
 TEST_F(ResultPopupTest, AnAdNotEarnedLeavesBothButtonsAndThePlainCollect) {
-    auto& answers = HoldAdAnswers();
     const int coin = profile->Coin();
     ResultPopup& popup = Finish(EGameMode::Normal, false);
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
     Press(Ads(popup));
-    answers.front()(false);
-    Frame();
+    Frames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_EQ(profile->Coin(), coin);
     EXPECT_TRUE(Ads(popup).interactable);
     EXPECT_TRUE(Collect(popup).interactable);
@@ -306,8 +279,7 @@ TEST_F(ResultPopupTest, AnAdNotEarnedLeavesBothButtonsAndThePlainCollect) {
 // A wheel ad that displays and then never answers, neither its reward nor its closing: once the
 // wrapper gives up on it the buttons come back, and the plain collect pays once.
 TEST_F(ResultPopupTest, AWheelAdThatNeverAnswersGivesTheButtonsBackAfterTheWrappersTimeOut) {
-    UseRealAds();
-    sdk::AdNetwork::ScriptShows(sdk::EAdFormat::Rewarded, {sdk::EShowOutcome::NeverHidden});
+    rewardedtest::RewardedAds::Next(sdk::EShowOutcome::NeverHidden);
     const int coin = profile->Coin();
     ResultPopup& popup = Finish(EGameMode::Normal, true);
     Seconds(2.1);
@@ -326,8 +298,6 @@ TEST_F(ResultPopupTest, AWheelAdThatNeverAnswersGivesTheButtonsBackAfterTheWrapp
 }
 
 TEST_F(ResultPopupTest, AnEarnedWheelAdPaysTheMultipliedRewardInTenCoinsAndSkipsTheInterstitial) {
-    UseRealAds();
-
     // A plain collect: the first interstitial of the run is let through.
     ResultPopup& first = Finish(EGameMode::Normal, true);
     Seconds(2.1);

@@ -15,9 +15,9 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Result/RewardPopup.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -26,7 +26,6 @@ using namespace engine;
 using Quillfen::Define;
 using Quillfen::ERewardType;
 using Quillfen::RewardData;
-using Quillfen::RewardGate;
 using Quillfen::RewardPopup;
 
 // The reward popup over a fresh profile with no board (units granted wait in the free queue), the
@@ -51,15 +50,10 @@ protected:
         dailyGift = &managers.AddComponent<Quillfen::DailyGiftManager>();
         dailyGift->_config = &gifts;
         dailyGift->SetData("");
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
-        Frame();
+        ads.Start();
+        Frames(3);
     }
     ~RewardPopupTest() override {
-        RewardGate::scripted = nullptr;
-        Quillfen::GameMenu::sources = {};
         Quillfen::RedDotManager::Reset();
         Quillfen::UserData::OnFreeQueueChanged.Clear();
     }
@@ -93,28 +87,25 @@ protected:
     Quillfen::DailyGiftConfigSO gifts;
     Quillfen::UserData* profile = nullptr;
     Quillfen::DailyGiftManager* dailyGift = nullptr;
-    std::vector<RewardGate::Callback> held;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds ads{*world};
 };
 
-// A claim grants at once; the ad grants once more and ends the popup, whatever order or number of
-// answers it gives. Closing is shut while the ad is pending.
+// A claim grants at once; an earned ad grants once more and ends the popup. Closing is shut while the
+// ad is pending.
 TEST_F(RewardPopupTest, AClaimPaysAtOnceAndOnceMoreForAnEarnedAd) {
     struct Case {
         const char* name;
-        std::vector<bool> answers;  // given while the popup stands
-        bool answerAfterClose;      // an earned answer once the popup has been closed
+        sdk::ScriptedShow ad;
+        bool closedUnderTheAd;  // by the view manager while the reward is on its way
         int paidTimes;
     };
     const Case cases[] = {
-        {"earned", {true}, false, 2},
-        {"earned twice", {true, true}, false, 2},
-        {"not earned", {false}, false, 1},
-        {"earned after the popup closed", {}, true, 1},
+        {"earned", sdk::EShowOutcome::Completed, false, 2},
+        {"closed early", sdk::EShowOutcome::ClosedEarly, false, 1},
+        {"earned after the popup closed", {sdk::EShowOutcome::RewardAfterClose, 0.9f}, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        held.clear();
         RewardPopup& popup = Open();
         const int coin = profile->Coin();
         popup.Init(Coins(700), false, "DailyGift");
@@ -127,27 +118,25 @@ TEST_F(RewardPopupTest, AClaimPaysAtOnceAndOnceMoreForAnEarnedAd) {
         Seconds(3);
         ASSERT_TRUE(ShownPart(*popup._closeButton)) << "the close button comes after 3 s";
 
+        const int earned = rewardedtest::RewardedAds::Earned("DailyGift");
+        rewardedtest::RewardedAds::Next(c.ad);
         Press(*popup._adsButton);
-        ASSERT_EQ(held.size(), 1u);
-        EXPECT_EQ(placements.back(), "DailyGift");
         EXPECT_FALSE(popup._closeButton->interactable);
         Press(*popup._closeButton);
         Frame();
         EXPECT_TRUE(Shown(popup)) << "closing is shut while the ad is pending";
 
-        for (bool earned : c.answers) {
-            held.front()(earned);
-            Frame();
-        }
-        if (c.paidTimes == 1) {
+        if (c.closedUnderTheAd) popup.CloseSelf(false);
+        Frames(rewardedtest::UNEARNED_AD_FRAMES);
+        if (c.paidTimes == 1 && !c.closedUnderTheAd) {
             EXPECT_TRUE(Shown(popup));
-            EXPECT_EQ(popup._closeButton->interactable, !c.answers.empty());
-            popup.CloseSelf(false);  // by the close button, or by the view manager while the ad is out
+            EXPECT_TRUE(popup._closeButton->interactable);
+            popup.CloseSelf(false);
         }
         ASSERT_TRUE(RunUntilClosed(popup));
-        if (c.answerAfterClose) held.front()(true);
-        held.front()(true);  // far too late
-        Frame();
+        Seconds(1.5);  // past any late reward
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("DailyGift") - earned,
+                  c.ad.outcome == sdk::EShowOutcome::ClosedEarly ? 0 : 1);
         EXPECT_EQ(profile->Coin(), coin + c.paidTimes * 700);
     }
 }
@@ -168,7 +157,7 @@ TEST_F(RewardPopupTest, ShownOnlyItGrantsNothingAndOffersOnlyClosing) {
     Seconds(1);
     Press(*popup._closeButton);
     ASSERT_TRUE(RunUntilClosed(popup));
-    EXPECT_TRUE(held.empty());
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
 }
 
 TEST_F(RewardPopupTest, AMapRewardIsRecordedForTheMapOwner) {
@@ -181,8 +170,6 @@ TEST_F(RewardPopupTest, AMapRewardIsRecordedForTheMapOwner) {
     EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6});
     Seconds(1);
     Press(*popup._adsButton);
-    ASSERT_EQ(held.size(), 1u);
-    held.front()(true);
     ASSERT_TRUE(RunUntilClosed(popup));
     EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6}) << "a map is owned once";
 }
@@ -202,7 +189,6 @@ TEST_F(RewardPopupTest, TheDailyClaimShowsItsGiftInTheRewardPopup) {
 
 // The home menu's gift button goes with the last gift; the menu's badges follow the registry.
 TEST_F(RewardPopupTest, TheHomeMenusGiftButtonAndBadgesFollowTheirManagers) {
-    Quillfen::GameMenu::sources.dailyGiftShowIcon = [this] { return dailyGift->IsShowIcon(); };
     dailyGift->SetData("{\"claimCount\":6,\"lastClaimDay\":5}");
     auto* menu = ui->Open<Quillfen::GameMenu>(Define::UIName::GAME_MENU);
     ASSERT_NE(menu, nullptr);

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/LevelConfigSO.h"
-#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/MeleeUnit.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
@@ -21,10 +20,10 @@
 #include "game/UI/Result/MergeUnitPopup.h"
 #include "game/UI/Result/RateUsPopup.h"
 #include "game/UI/Result/RefundPopup.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "sdk/review/ReviewClient.h"
 #include "services/review/ReviewClientManager.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -32,10 +31,8 @@ namespace {
 using namespace engine;
 using Quillfen::Define;
 using Quillfen::EUnitType;
-using Quillfen::RewardGate;
 
-// The small popups on the shipped tables and a fresh profile; the rewarded-ad gate is scripted and
-// holds its answers until the test gives them.
+// The small popups on the shipped tables and a fresh profile, with the game's rewarded ads.
 class RewardPopupsTest : public popuptest::PopupFixture {
 protected:
     RewardPopupsTest() {
@@ -52,18 +49,12 @@ protected:
         main.SetEnabled(false);
         main.unitConfigSO = &units;
         main.levelConfigSO = &levels;
-        GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>().levelConfigSO = &levels;
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
-        Frame();
+        GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
+        ads.Start();
+        Frames(3);
     }
     ~RewardPopupsTest() override {
-        RewardGate::scripted = nullptr;
         sdk::ReviewClient::EndTestMode();
-        Quillfen::PlayerController::OnRefundPopupOpened.Clear();
-        Quillfen::PlayerController::OnNewUnitMerged.Clear();
     }
 
     const Quillfen::UnitData& Row(EUnitType type, int level) const { return *units.GetUnitData(type, level); }
@@ -93,8 +84,7 @@ protected:
     Quillfen::UnitConfigSO units;
     Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
-    std::vector<RewardGate::Callback> held;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds ads{*world};
 };
 
 // ---------------------------------------------------------------- refund
@@ -128,21 +118,18 @@ TEST_F(RewardPopupsTest, TheRefundPopupShowsTheSaleAndTwiceItAtTheCoinBarsThresh
 TEST_F(RewardPopupsTest, TheRefundPopupSellsOnceWhateverTheAdAnswers) {
     struct Case {
         const char* name;
-        std::vector<bool> answers;
+        sdk::ScriptedShow ad;
         bool byCollect;  // the plain button after a refused ad
         int paidTimes;   // of the refund: 0, 1 or 2
         int particles;
     };
     const Case cases[] = {
-        {"earned", {true}, false, 2, 10},
-        {"earned twice", {true, true}, false, 2, 10},
-        {"earned, then refused", {true, false}, false, 2, 10},
-        {"refused, then collected", {false}, true, 1, 5},
-        {"never answered", {}, false, 0, 0},
+        {"earned just after its closing", {sdk::EShowOutcome::RewardAfterClose, 0.5f}, false, 2, 10},
+        {"closed early, then collected", sdk::EShowOutcome::ClosedEarly, true, 1, 5},
+        {"never answered", sdk::EShowOutcome::NoAnswer, false, 0, 0},  // last: it holds the ad for ever
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        held.clear();
         auto& popup = OpenView<Quillfen::RefundPopup>(Define::UIName::REFUND_POPUP);
         Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, 2));
         int sold = 0;
@@ -151,18 +138,18 @@ TEST_F(RewardPopupsTest, TheRefundPopupSellsOnceWhateverTheAdAnswers) {
             ++sold;
         });
         const int coin = profile->Coin();
+        const int earned = rewardedtest::RewardedAds::Earned("RefundUnit");
+        rewardedtest::RewardedAds::Next(c.ad);
         Press(*popup._adsButton);
-        ASSERT_EQ(held.size(), 1u);
-        EXPECT_EQ(placements.back(), "RefundUnit");
         Press(*popup._collectButton);  // shut while the ad is pending
         EXPECT_FALSE(popup._closeButton->interactable);
         EXPECT_EQ(profile->Coin(), coin);
         int particles = 0;
-        for (bool earned : c.answers) {
-            held.front()(earned);
+        for (int i = 0; i < 90; ++i) {
             if (Flight()) particles = Flight()->ParticleCount();
             Frame();
         }
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("RefundUnit") - earned, c.paidTimes == 2 ? 1 : 0);
         if (c.byCollect) {
             Press(*popup._collectButton);
             if (Flight()) particles = Flight()->ParticleCount();
@@ -177,18 +164,7 @@ TEST_F(RewardPopupsTest, TheRefundPopupSellsOnceWhateverTheAdAnswers) {
         EXPECT_EQ(sold, c.paidTimes > 0 ? 1 : 0);
         EXPECT_EQ(particles, c.particles);
         EXPECT_FALSE(Locked());
-        held.front()(true);  // far too late
-        Frames(2);
-        EXPECT_EQ(sold, c.paidTimes > 0 ? 1 : 0);
-        EXPECT_EQ(profile->Coin(), coin + c.paidTimes * popup.RefundCoin());
     }
-}
-
-TEST_F(RewardPopupsTest, TheBoardControllersSaleReachesTheRefundPopup) {
-    auto& popup = OpenView<Quillfen::RefundPopup>(Define::UIName::REFUND_POPUP);
-    Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, 3));
-    Quillfen::PlayerController::OnRefundPopupOpened.Invoke(popup, unit);
-    EXPECT_EQ(popup.RefundCoin(), Quillfen::CoinCalculator::GetRefundCoin(Row(EUnitType::Melee, 3)));
 }
 
 // ---------------------------------------------------------------- merge
@@ -213,37 +189,22 @@ TEST_F(RewardPopupsTest, TheMergePopupOffersCoinsByLevelFromTheThirdCampaignLeve
     }
 }
 
-TEST_F(RewardPopupsTest, AMergesPopupOffersTheMergedUnitOnceItHasClosed) {
-    std::vector<std::string> offered;
-    Quillfen::MergeUnitPopup::offerAfterMerge = [&](const Quillfen::UnitData& row) { offered.push_back(row.id); };
-    auto& popup = OpenView<Quillfen::MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP);
-    Quillfen::PlayerController::OnNewUnitMerged.Invoke(&popup, Row(EUnitType::Melee, 3), Row(EUnitType::Melee, 2));
-    EXPECT_EQ(popup.RewardCoin(), 5000);
-    EXPECT_TRUE(offered.empty());
-    Press(*popup._okButton);
-    ASSERT_TRUE(RunUntilClosed(popup));
-    EXPECT_EQ(offered, std::vector<std::string>{Row(EUnitType::Melee, 2).id});
-    Quillfen::MergeUnitPopup::offerAfterMerge = nullptr;
-}
-
 TEST_F(RewardPopupsTest, TheMergePopupPaysItsAdRewardOnceAndThenCloses) {
     profile->SetCurLevel(3);
-    for (bool twice : {false, true}) {
-        SCOPED_TRACE(twice ? "answered twice" : "answered once");
-        held.clear();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
         auto& popup = OpenView<Quillfen::MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP);
         int closed = 0;
         popup.Init(Row(EUnitType::Melee, 3), [&] { ++closed; });
         const int coin = profile->Coin();
+        rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.5f});
         Press(*popup._adsButton);
-        ASSERT_EQ(held.size(), 1u);
-        EXPECT_EQ(placements.back(), "NewUnitExtraReward");
         EXPECT_FALSE(popup._okButton->interactable);
-        held.front()(true);
+        for (int i = 0; i < 90 && !Flight(); ++i) Frame();
         ASSERT_NE(Flight(), nullptr);
         EXPECT_EQ(Flight()->ParticleCount(), 10);
-        if (twice) held.front()(true);
         ASSERT_TRUE(RunUntilClosed(popup));
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("NewUnitExtraReward"), opening + 1);
         EXPECT_EQ(profile->Coin(), coin + 5000);
         EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
         EXPECT_EQ(closed, 1);

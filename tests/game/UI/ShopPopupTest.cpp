@@ -14,16 +14,15 @@
 #include "game/Shop/ShopManager.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Other/MessagePopup.h"
-#include "game/UI/Result/RewardGate.h"
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 #include "game/UI/Shop/ShopPopup.h"
+#include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
 
 using namespace engine;
 using Quillfen::Define;
-using Quillfen::RewardGate;
 using Quillfen::ShopAdsBundleItemView;
 using Quillfen::ShopManager;
 
@@ -45,14 +44,10 @@ protected:
         profile->SetData("");
         shop = &managers.AddComponent<ShopManager>();
         shop->SetData("");
-        RewardGate::scripted = [this](RewardGate::Callback callback, const std::string& placement) {
-            placements.push_back(placement);
-            held.push_back(std::move(callback));
-        };
-        Frame();
+        ads.Start();
+        Frames(3);
     }
     ~ShopPopupTest() override {
-        RewardGate::scripted = nullptr;
         Quillfen::UserData::OnNewDay.Clear();
         Quillfen::UserData::OnDisplayCoinChanged.Clear();
     }
@@ -72,8 +67,7 @@ protected:
     Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
     ShopManager* shop = nullptr;
-    std::vector<RewardGate::Callback> held;
-    std::vector<std::string> placements;
+    rewardedtest::RewardedAds ads{*world};
 };
 
 // "Remaining" counts down: the bundles left of today's five, in green while any are left.
@@ -98,31 +92,29 @@ TEST_F(ShopPopupTest, TheRowShowsTheBundlesLeftTodayInGreenUntilNoneAreLeftThenI
     }
 }
 
-// Only an earned ad pays, once however often the gate answers; the flight carries what was shown and
-// the row moves on to the new count.
+// Only an earned ad pays; the flight carries what was shown and the row moves on to the new count.
 TEST_F(ShopPopupTest, ABundleIsPaidForAnEarnedAdOnly) {
     struct Case {
         const char* name;
-        std::vector<bool> answers;
+        sdk::ScriptedShow ad;
         bool paid;
     };
     const Case cases[] = {
-        {"not earned", {false}, false},
-        {"no answer yet", {}, false},
-        {"earned", {true}, true},
-        {"earned twice", {true, true}, true},
-        {"closed early, then a stray earned", {false, true}, false},
+        {"closed early", sdk::EShowOutcome::ClosedEarly, false},
+        {"failed to show", sdk::EShowOutcome::DisplayFailed, false},
+        {"earned", sdk::EShowOutcome::Completed, true},
+        {"earned too long after the closing", {sdk::EShowOutcome::RewardAfterClose, 3}, false},
+        {"earned again", sdk::EShowOutcome::Completed, true},
     };
     ShopAdsBundleItemView& row = OpenShop();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        held.clear();
         const int coin = profile->Coin(), watched = shop->AdsBundleWatched(), shown = row.RewardQuantity();
+        const int earned = rewardedtest::RewardedAds::Earned("FreeCoinPackage");
+        rewardedtest::RewardedAds::Next(c.ad);
         PressBundle(row);
-        ASSERT_EQ(held.size(), 1u);
-        EXPECT_EQ(placements.back(), "FreeCoinPackage");
-        for (bool earned : c.answers) held.front()(earned);
-        Frame();
+        Frames(rewardedtest::AD_FRAMES);
+        EXPECT_EQ(rewardedtest::RewardedAds::Earned("FreeCoinPackage"), earned + (c.paid ? 1 : 0));
         EXPECT_EQ(profile->Coin(), coin + (c.paid ? shown : 0));
         EXPECT_EQ(shop->AdsBundleWatched(), watched + (c.paid ? 1 : 0));
         Oxbrace::BaseUIView* view = nullptr;
@@ -131,7 +123,10 @@ TEST_F(ShopPopupTest, ABundleIsPaidForAnEarnedAdOnly) {
         EXPECT_EQ(flight && flight->IsFlying(), c.paid);
         EXPECT_NE(row._remainingText->text.find(std::to_string(5 - shop->AdsBundleWatched()) + "/5"),
                   std::string::npos);
-        Seconds(3);  // the flight lands
+        Seconds(4);  // the flight lands, a late reward is past
+        ui->CloseAll(Define::UIName::MESSAGE_POPUP);
+        Frames(2);
+        EXPECT_EQ(profile->Coin(), coin + (c.paid ? shown : 0));
         EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
     }
 }
@@ -143,7 +138,7 @@ TEST_F(ShopPopupTest, AtTheLimitTheButtonShowsTheMessageAndNoAd) {
     ShopAdsBundleItemView& row = OpenShop();
     PressBundle(row);
     Seconds(1);
-    EXPECT_TRUE(held.empty());
+    EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
     Oxbrace::BaseUIView* view = nullptr;
     ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP, &view));
     auto* message = dynamic_cast<Quillfen::MessagePopup*>(view);

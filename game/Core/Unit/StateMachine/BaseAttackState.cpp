@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitVisual.h"
@@ -13,11 +14,16 @@ namespace {
 bool IsLiving(const BaseUnit* unit) {
     return unit && !unit->IsDead() && unit->gameObject().ActiveInHierarchy();
 }
+
+BaseUnit* NearestTarget(const BaseUnit& unit) {
+    const BattleManager* battle = BattleManager::I();
+    return battle ? battle->GetNearestTarget(unit) : nullptr;
+}
 }  // namespace
 
 void BaseAttackState::Enter() {
     _animatingAttack = false;
-    _target = FindNearestTarget(_unit);
+    _target = NearestTarget(_unit);
 }
 
 bool BaseAttackState::PrepareFrame() {
@@ -27,7 +33,7 @@ bool BaseAttackState::PrepareFrame() {
         return false;
     }
     if (_animatingAttack) return false;
-    if (!IsLiving(_target.Get())) _target = FindNearestTarget(_unit);
+    if (!IsLiving(_target.Get())) _target = NearestTarget(_unit);
     return IsLiving(_target.Get());
 }
 

@@ -144,12 +144,9 @@ TEST_F(GridTest, ACellWithOnlyABubbleOfferLeavesTheBoardNotFull) {
     EXPECT_FALSE(playerGrid->IsGridFull());
     EXPECT_FALSE(Cell(true, 14).IsEmpty());
 
-    std::vector<Slot*> replaced;
-    Slot::OnBubbleOfferReplaced.Add([&](Slot& slot) { replaced.push_back(&slot); });
     Spawn("V1", true, 14);
     EXPECT_TRUE(playerGrid->IsGridFull());
     EXPECT_FALSE(Cell(true, 14).HasBubbleOffer);
-    EXPECT_EQ(replaced, (std::vector<Slot*>{&Cell(true, 14)}));
 }
 
 TEST_F(GridTest, MergeMarkersShowTheFamilyOfTheCellsUnitOnly) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/GameLayers.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitVisual.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
 
@@ -250,13 +253,28 @@ TEST_F(BaseUnitTest, DrawOrderFollowsHeightSideAndCellAndStaysInRange) {
     EXPECT_EQ(enemy.Visual()->MeshRenderer()->sortingLayerName, Define::SortingLayersName::DEAD_UNIT);
     EXPECT_EQ(badge->sortingLayerName, Define::SortingLayersName::UNIT);
 
-    const BaseUnit* picked = &player;
-    BaseUnit::hooks.pickedUnit = [&] { return picked; };
-    int orderBefore = orderOf(player);
-    player.transform().SetPosition({0, -3, 0});
+    // Picked up by the board controller at home and dragged away: only the layer changes.
+    SetState(EGameState::Home);
+    auto& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = 8;
+    auto& controller = game->gameObject().AddComponent<PlayerController>();
     Frame();
+    auto pointer = [&](engine::PlatformEvent::Kind kind, engine::Vec3 world) {
+        engine::Input::BeginFrame();
+        engine::PlatformEvent e;
+        e.kind = kind;
+        e.position = camera.WorldToScreenPoint(world);
+        engine::Input::Apply(e);
+        Frame();
+    };
+    int orderBefore = orderOf(player);
+    pointer(engine::PlatformEvent::Kind::PointerDown, player.transform().Position());
+    pointer(engine::PlatformEvent::Kind::PointerMove, {0, -3, 0});
+    ASSERT_EQ(controller.PickedUnit(), &player);
     EXPECT_EQ(player.Visual()->MeshRenderer()->sortingLayerName, Define::SortingLayersName::PICKED_UNIT);
-    EXPECT_EQ(orderOf(player), orderBefore);  // only the layer changes while dragged
+    EXPECT_EQ(orderOf(player), orderBefore);
 }
 
 TEST_F(BaseUnitTest, AUnitOutsideTheBoardsSortsWithoutACellAndWithinTheRendererRange) {

@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/Pool/Pool.h"
 #include "framework/Pool/PooledObject.h"
+#include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
@@ -39,8 +40,8 @@ namespace Quillfen::unittest {
 
 // The battle field of the game on a stepped clock: the shipped unit table, the real unit, projectile
 // and effect templates with their looks, the game's physics layers, the two boards of the game scene,
-// the health bars and damage texts, a GameManager at Home (its level spawn switched off) and a
-// PoolManager.
+// the health bars and damage texts, a GameManager at Home (its level spawn switched off) with the
+// battle manager whose armies the fight states take, and a PoolManager.
 class UnitFixture : public coretest::CoreFixture {
 protected:
     UnitFixture() {
@@ -75,6 +76,7 @@ protected:
         game->SetEnabled(false);  // no level army: each test sets up its own
         game->playerGrid = playerGrid;
         game->enemyGrid = enemyGrid;
+        battle = &game->gameObject().AddComponent<BattleManager>();
     }
 
     ~UnitFixture() override {
@@ -84,8 +86,6 @@ protected:
         engine::PhysicsLayers::Reset();
         engine::Time::SetTimeScale(1);
         BaseUnit::OnDied.Clear();
-        BaseUnit::hooks = {};
-        Slot::OnBubbleOfferReplaced.Clear();
     }
 
     const UnitData& Row(const std::string& id) const {
@@ -108,7 +108,19 @@ protected:
     }
     BaseUnit& Spawn(const std::string& id, bool isPlayer, int cell) { return Spawn(Row(id), isPlayer, cell); }
 
-    void SetState(EGameState state) { game->GameState.SetValue(state); }
+    // A fight state takes the armies standing on the boards, as the start of a battle takes them.
+    void SetState(EGameState state) {
+        if (state == EGameState::Skill || state == EGameState::Battle) {
+            battle->PlayerUnits = Army(*playerGrid);
+            battle->EnemyUnits = Army(*enemyGrid);
+        }
+        game->GameState.SetValue(state);
+    }
+    static std::vector<BaseUnit*> Army(const Grid& grid) {
+        std::vector<BaseUnit*> army;
+        for (const engine::Ref<BaseUnit>& unit : grid.GetAllUnits()) army.push_back(unit.Get());
+        return army;
+    }
     void RunSeconds(double gameSeconds) {
         double until = engine::Time::Seconds() + gameSeconds;
         for (int i = 0; i < 100000 && engine::Time::Seconds() < until - 1e-9; ++i) Frame();
@@ -142,6 +154,7 @@ protected:
     Grid* playerGrid = nullptr;
     Grid* enemyGrid = nullptr;
     GameManager* game = nullptr;
+    BattleManager* battle = nullptr;
     std::vector<std::string> registered;
 };
 

@@ -386,6 +386,7 @@ TEST_F(FreezeTest, AWinOrADeathEndsTheFreezeAndBreaksTheIce) {
     victim.GetHit(10'000'000);
     EXPECT_STREQ(StateName(victim), "Die");
     EXPECT_FALSE(victim.IsFreezing());
+    EXPECT_EQ(Broken(), std::vector<engine::Vec3>{victim.GetCenterPos()});
     SetState(EGameState::Battle);
     RunSeconds(1);
     SetState(EGameState::Win);
