@@ -24,7 +24,6 @@
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/LevelConfigSO.h"
-#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"

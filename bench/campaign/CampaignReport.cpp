@@ -1,7 +1,6 @@
 #include "bench/campaign/CampaignReport.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <numeric>
 #include <string>
