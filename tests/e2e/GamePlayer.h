@@ -15,6 +15,7 @@
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/PointerHand.h"
 
 namespace e2e {
 
@@ -22,9 +23,9 @@ namespace e2e {
 // platform's event queue, one frame at a time.
 class GamePlayer {
 public:
-    explicit GamePlayer(GameRun& run) : _run(run) {}
+    explicit GamePlayer(GameRun& run) : _run(run), _hand(run) {}
 
-    void Frames(int count) { _run.RunUntil([] { return false; }, count); }
+    void Frames(int count) { _hand.Frames(count); }
 
     // A fresh profile's start: through the loading screen to the tutorial menu of the first level.
     bool ReachTheTutorialMenu() {
@@ -35,44 +36,8 @@ public:
     }
 
     // `moving`: the target never stands still (the skills offer button); it is pressed where it is.
-    void Click(const std::string& path, bool moving = false) {
-        // A person waits for the fade between screens to clear, for a popping-in button to stand
-        // still and for whatever covers it to go before pressing: a press that ends off the button
-        // is no click.
-        engine::Rect last;
-        int still = 0;
-        ASSERT_TRUE(_run.RunUntil(
-            [&] {
-                engine::GameObject* go = _run.World().FindByPath(path);
-                auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
-                if (!rect || !_run.IsActive(path) || _run.IsActive("UIRoot/AlwaysOnTop/FaderUI")) {
-                    still = 0;
-                    return false;
-                }
-                engine::Rect now = rect->ScreenRect();
-                still = (moving || now == last) && OnTop(*go, now.Center()) ? still + 1 : 0;
-                last = now;
-                return still >= 2;
-            },
-            240))
-            << path;
-        engine::Vec2 at = last.Center();
-        Push(engine::PlatformEvent::Kind::PointerDown, at);
-        Frames(2);
-        Push(engine::PlatformEvent::Kind::PointerUp, at);
-        Frames(2);
-    }
-    void DragCell(int from, int to) {
-        engine::Vec2 a = CellOnScreen(from), b = CellOnScreen(to);
-        Push(engine::PlatformEvent::Kind::PointerDown, a);
-        Frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            Push(engine::PlatformEvent::Kind::PointerMove, a + (b - a) * (static_cast<float>(i) / 10));
-            Frames(1);
-        }
-        Push(engine::PlatformEvent::Kind::PointerUp, b);
-        Frames(2);
-    }
+    void Click(const std::string& path, bool moving = false) { ASSERT_TRUE(_hand.Click(path, moving)) << path; }
+    void DragCell(int from, int to) { _hand.Drag(CellOnScreen(from), CellOnScreen(to)); }
 
     Quillfen::Slot& Cell(int index) const {
         return *Quillfen::GameManager::I()->playerGrid->Slots()[static_cast<size_t>(index)];
@@ -89,12 +54,7 @@ public:
     Quillfen::EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
     // A pointer event at a screen point, for what has no name to click (a spot on a world object, a
     // press held across frames).
-    void Push(engine::PlatformEvent::Kind kind, engine::Vec2 at) {
-        engine::PlatformEvent e;
-        e.kind = kind;
-        e.position = at;
-        _run.Platform().Push(e);
-    }
+    void Push(engine::PlatformEvent::Kind kind, engine::Vec2 at) { _hand.Push(kind, at); }
 
     // Presses `start`, plays the fight out and collects the result once the home screen is back;
     // true for a win.
@@ -189,21 +149,12 @@ public:
     }
 
 private:
-    // Whether a press at `at` reaches `target` rather than something over it (a closing popup, a
-    // screen-wide blocker).
-    static bool OnTop(engine::GameObject& target, engine::Vec2 at) {
-        for (engine::GameObject* hit = engine::UISystem::Raycast(at); hit; ) {
-            if (hit == &target) return true;
-            engine::Transform* parent = hit->transform().Parent();
-            hit = parent ? &parent->gameObject() : nullptr;
-        }
-        return false;
-    }
     engine::Vec2 CellOnScreen(int index) const {
         return engine::Camera::Main()->WorldToScreenPoint(Cell(index).transform().Position());
     }
 
     GameRun& _run;
+    PointerHand _hand;
 };
 
 }  // namespace e2e

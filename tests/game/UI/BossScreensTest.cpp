@@ -196,7 +196,8 @@ TEST_F(BossScreensTest, FightSetsTheBossArmyUpAndTheWarningPlaysThrough) {
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Boss);
     EXPECT_EQ(game->GameState.Value(), EGameState::Home);
     EXPECT_EQ(game->CurBossModeData.bossId, "K4");
-    EXPECT_EQ(enemyGrid->GetAllUnits().size(), 4u);  // ,K1,K4,K1, ,,,, ,,V2,,
+    const BossModeData& first = bosses.BossModeDatas().front();
+    EXPECT_FALSE(enemyGrid->GetGridData().IsDifferent(first.enemyGridData)) << first.enemyGridStr;
     EXPECT_EQ(enemyGrid->Slots()[2]->Unit()->UnitData()->id, "K4");
 
     Oxbrace::BaseUIView* view = nullptr;
