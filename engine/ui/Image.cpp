@@ -53,6 +53,12 @@ void Image::Draw(UIDrawContext& context) {
     Color c = DrawColor(context) * sprite.color;
     if (c.a <= 0) return;
     if (type == EType::Simple || _fillAmount >= 1) {
+        if (std::fabs(context.rotation) > 1e-4f) {
+            // A turned element: its own rectangle, turned about the centre of its bounds.
+            const Rect own = Rect::FromCenter(context.screenRect.Center(), context.turnedSize);
+            sprite.Draw(*context.backend, own, c, context.pixelsPerUnit, context.rotation);
+            return;
+        }
         sprite.Draw(*context.backend, context.screenRect, c, context.pixelsPerUnit);
         return;
     }

@@ -29,8 +29,9 @@ struct Sprite {
     static Sprite Circle(Color color = Color::White());
     static Sprite Shape(std::string name, Color color = Color::White());
 
-    // Fills the screen rectangle with the shape in colour c.
-    void Draw(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit) const;
+    // Fills the screen rectangle with the shape in colour c, turned about the rectangle's centre by
+    // `rotation` radians in screen coordinates (positive is clockwise as seen).
+    void Draw(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit, float rotation = 0) const;
     // The shape's outline in screen pixels, one point per corner, star-shaped around the rectangle's
     // centre (every ray from the centre crosses it once).
     void Outline(const Rect& screen, float pixelsPerUnit, std::vector<Vec2>& out) const;
@@ -42,6 +43,10 @@ struct Sprite {
     using ShapeOutline = std::vector<Vec2>;
     static void RegisterShape(const std::string& name, ShapeOutline outline);
     static bool HasShape(const std::string& name);
+
+private:
+    void DrawTurned(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit, float rotation) const;
+    static void FillFan(IRenderBackend& backend, Vec2 center, Color c);
 };
 
 }  // namespace engine
