@@ -119,6 +119,14 @@ Sprite Sprite::Shape(std::string shapeName, Color color) {
     return s;
 }
 
+Sprite Sprite::Picture(std::shared_ptr<const SpritePicture> drawing, Color color) {
+    Sprite s;
+    s.shape = ESpriteShape::Picture;
+    s.picture = std::move(drawing);
+    s.color = color;
+    return s;
+}
+
 void Sprite::RegisterShape(const std::string& shapeName, ShapeOutline outline) { Shapes()[shapeName] = std::move(outline); }
 
 bool Sprite::HasShape(const std::string& shapeName) { return Shapes().count(shapeName) != 0; }
@@ -155,7 +163,8 @@ void Sprite::Outline(const Rect& r, float pixelsPerUnit, std::vector<Vec2>& out)
             for (Vec2 p : it->second) out.push_back({r.x + p.x * r.width, r.y + p.y * r.height});
             return;
         }
-        case ESpriteShape::Rect: break;
+        case ESpriteShape::Rect:
+        case ESpriteShape::Picture: break;
     }
     out.push_back({r.x, r.y});
     out.push_back({r.x + r.width, r.y});
@@ -165,6 +174,10 @@ void Sprite::Outline(const Rect& r, float pixelsPerUnit, std::vector<Vec2>& out)
 
 void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit, float rotation) const {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+    if (shape == ESpriteShape::Picture) {
+        if (picture) picture->Draw(backend, r, c);
+        return;
+    }
     const bool turned = std::fabs(rotation) > 1e-4f;
     if (turned && !(shape == ESpriteShape::Circle && std::fabs(r.width - r.height) < 0.5f)) {
         DrawTurned(backend, r, c, pixelsPerUnit, rotation);
@@ -187,7 +200,8 @@ void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsP
                 return;
             }
             break;
-        case ESpriteShape::RoundedRect: break;
+        case ESpriteShape::RoundedRect:
+        case ESpriteShape::Picture: break;
     }
     Outline(r, pixelsPerUnit, g_outline);
     FillFan(backend, r.Center(), c);
