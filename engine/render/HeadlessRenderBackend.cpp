@@ -1,7 +1,6 @@
 #include "engine/render/HeadlessRenderBackend.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -15,24 +14,25 @@ bool IsUtf8Continuation(char c) {
 // The advances of ' ' to '~' in the font the window draws with (DejaVu Sans and DejaVu Sans Bold), in
 // thousandths of the line height, so a headless layout wraps and overflows where the window's does.
 constexpr int FIRST_PRINTABLE = 32, LAST_PRINTABLE = 126;
-constexpr short REGULAR_ADVANCES[] = {
-    273, 344, 395, 719, 546, 815, 670, 236, 335, 335, 429, 719, 273, 310, 273, 289,
-    546, 546, 546, 546, 546, 546, 546, 546, 546, 546, 289, 289, 719, 719, 719, 456,
-    858, 587, 589, 599, 661, 542, 494, 665, 645, 253, 253, 563, 478, 741, 642, 676,
-    518, 676, 597, 545, 524, 628, 587, 849, 588, 524, 588, 335, 289, 335, 719, 429,
-    429, 526, 545, 472, 545, 528, 302, 545, 544, 239, 239, 497, 239, 836, 544, 525,
-    545, 545, 353, 447, 336, 544, 508, 702, 508, 508, 451, 546, 289, 546, 719,
+constexpr int PRINTABLE_COUNT = LAST_PRINTABLE - FIRST_PRINTABLE + 1;
+constexpr short ADVANCES[2][PRINTABLE_COUNT] = {
+    {  // regular
+        273, 344, 395, 719, 546, 815, 670, 236, 335, 335, 429, 719, 273, 310, 273, 289,
+        546, 546, 546, 546, 546, 546, 546, 546, 546, 546, 289, 289, 719, 719, 719, 456,
+        858, 587, 589, 599, 661, 542, 494, 665, 645, 253, 253, 563, 478, 741, 642, 676,
+        518, 676, 597, 545, 524, 628, 587, 849, 588, 524, 588, 335, 289, 335, 719, 429,
+        429, 526, 545, 472, 545, 528, 302, 545, 544, 239, 239, 497, 239, 836, 544, 525,
+        545, 545, 353, 447, 336, 544, 508, 702, 508, 508, 451, 546, 289, 546, 719,
+    },
+    {  // bold
+        299, 391, 447, 719, 597, 860, 748, 263, 392, 392, 449, 719, 326, 356, 326, 313,
+        597, 597, 597, 597, 597, 597, 597, 597, 597, 597, 343, 343, 719, 719, 719, 498,
+        858, 664, 654, 630, 712, 586, 586, 705, 718, 319, 319, 665, 547, 854, 718, 730,
+        629, 730, 661, 618, 585, 697, 664, 947, 662, 621, 622, 392, 313, 392, 719, 429,
+        429, 579, 615, 509, 615, 582, 373, 615, 611, 294, 294, 571, 294, 894, 611, 590,
+        615, 615, 423, 511, 410, 611, 560, 793, 554, 560, 500, 611, 313, 611, 719,
+    },
 };
-constexpr short BOLD_ADVANCES[] = {
-    299, 391, 447, 719, 597, 860, 748, 263, 392, 392, 449, 719, 326, 356, 326, 313,
-    597, 597, 597, 597, 597, 597, 597, 597, 597, 597, 343, 343, 719, 719, 719, 498,
-    858, 664, 654, 630, 712, 586, 586, 705, 718, 319, 319, 665, 547, 854, 718, 730,
-    629, 730, 661, 618, 585, 697, 664, 947, 662, 621, 622, 392, 313, 392, 719, 429,
-    429, 579, 615, 509, 615, 582, 373, 615, 611, 294, 294, 571, 294, 894, 611, 590,
-    615, 615, 423, 511, 410, 611, 560, 793, 554, 560, 500, 611, 313, 611, 719,
-};
-static_assert(std::size(REGULAR_ADVANCES) == LAST_PRINTABLE - FIRST_PRINTABLE + 1);
-static_assert(std::size(BOLD_ADVANCES) == LAST_PRINTABLE - FIRST_PRINTABLE + 1);
 
 // The advance of the character that starts with byte c, as a fraction of the line height.
 float AdvanceOf(char c, bool bold) {
@@ -40,8 +40,7 @@ float AdvanceOf(char c, bool bold) {
     if (code < FIRST_PRINTABLE || code > LAST_PRINTABLE)
         return bold ? HeadlessRenderBackend::OTHER_BOLD_CHAR_WIDTH_PER_SIZE
                     : HeadlessRenderBackend::OTHER_CHAR_WIDTH_PER_SIZE;
-    const short* table = bold ? BOLD_ADVANCES : REGULAR_ADVANCES;
-    return static_cast<float>(table[code - FIRST_PRINTABLE]) / 1000.0f;
+    return static_cast<float>(ADVANCES[bold ? 1 : 0][code - FIRST_PRINTABLE]) / 1000.0f;
 }
 
 }  // namespace

@@ -149,16 +149,27 @@ std::vector<Look> LooksOf(const std::string& id, e2e::GamePlayer& player) {
     return {{"as it opens", [](BaseUIView&) {}}};
 }
 
-class LayoutE2E : public testing::TestWithParam<engine::Vec2> {};
+// The game at one window size, on the tutorial menu of a new profile.
+class LayoutE2E : public testing::TestWithParam<engine::Vec2> {
+protected:
+    LayoutE2E() : screen(GetParam()), run(data, true, "", screen), player(run) {}
+    void SetUp() override { ASSERT_TRUE(player.ReachTheTutorialMenu()); }
+
+    void ExpectNone(const std::vector<std::string>& faults, const std::string& what) {
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " " << what << " at " << screen.x << "x" << screen.y << ":" << all;
+    }
+
+    e2e::DataFolder data;
+    const engine::Vec2 screen;
+    e2e::GameRun run;
+    e2e::GamePlayer player;
+};
 
 // Every view the game can open, in each of its looks, at the window sizes a player uses: no text runs
 // out of its panel or under a button, a figure or another text, and each reads clearly on its face.
 TEST_P(LayoutE2E, EveryViewShowsEveryTextWholeAndReadable) {
-    const engine::Vec2 screen = GetParam();
-    e2e::DataFolder data;
-    e2e::GameRun run(data, true, "", screen);
-    e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
     auto& ui = *Oxbrace::UIManager::I();
     auto* profile = UserData::I();
     profile->SetCurLevel(3);  // from the level shown as 3 the merge popup offers its ad
@@ -180,9 +191,7 @@ TEST_P(LayoutE2E, EveryViewShowsEveryTextWholeAndReadable) {
         if (id != "GameTutorialMenu") ui.Close(*view, false);
         player.Frames(2);
     }
-    std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << screen.x << "x" << screen.y << ":" << all;
+    ExpectNone(faults, "layout faults");
 }
 
 // Where a player sees the battlefield: each cell's tile, and each unit's figure and health bar.
@@ -227,11 +236,6 @@ std::vector<std::pair<std::string, engine::Rect>> ControlsOnScreen(const engine:
 // The home screens keep their controls in the margins the battlefield leaves: none lies over a cell,
 // a unit or a health bar, even with a row of the largest units at the front.
 TEST_P(LayoutE2E, TheHomeScreensStandClearOfTheBattlefield) {
-    const engine::Vec2 screen = GetParam();
-    e2e::DataFolder data;
-    e2e::GameRun run(data, true, "", screen);
-    e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
     for (int i = 0; i < 2; ++i) PlayerController::I()->SpawnPlayerUnit(Unit("K10"));
     auto& ui = *Oxbrace::UIManager::I();
     std::vector<std::string> faults;
@@ -251,19 +255,12 @@ TEST_P(LayoutE2E, TheHomeScreensStandClearOfTheBattlefield) {
     ui.Close("GameTutorialMenu");
     ui.Open("GameMenu");
     check("home");
-    std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " overlaps at " << screen.x << "x" << screen.y << ":" << all;
+    ExpectNone(faults, "controls over the battlefield");
 }
 
 // In a battle the level strip stays at the top while the battle camera zooms in: the damage numbers
 // that rise over the enemy's back row stay under it instead of piling onto it.
 TEST_P(LayoutE2E, DamageNumbersStayUnderTheLevelStrip) {
-    const engine::Vec2 screen = GetParam();
-    e2e::DataFolder data;
-    e2e::GameRun run(data, true, "", screen);
-    e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
     auto& ui = *Oxbrace::UIManager::I();
     BaseUIView* menu = ui.Open("GameMenu");
     ASSERT_NE(menu, nullptr);
@@ -294,9 +291,7 @@ TEST_P(LayoutE2E, DamageNumbersStayUnderTheLevelStrip) {
         },
         60 * 60);
     EXPECT_GT(seen, 20) << "the battle showed no damage numbers";
-    std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << "damage numbers over the level strip at " << screen.x << "x" << screen.y << ":" << all;
+    ExpectNone(faults, "damage numbers over the level strip");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, LayoutE2E,
