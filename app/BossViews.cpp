@@ -15,7 +15,6 @@
 #include "game/UI/BossMode/BossModeRewardPopup.h"
 #include "game/UI/BossMode/BossWarningPopup.h"
 #include "game/UI/Other/CoinBar.h"
-#include "game/UI/Other/PopupAnimator.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
 namespace app {
@@ -56,16 +55,10 @@ Button& Arrow(Transform* card, const std::string& name, const char* caption, Vec
 GameObject& BuildBossModePopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_MODE_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BossModePopup>();
-    Backdrop(root);
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
-                        {0, -20}, {1000, 1560});
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
+    Image& card = PopupCard(view, root, {1000, 1560}, {0, -20});
     Transform* c = &card.transform();
 
-    Text(c, "title", "BOSS MODE", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}).bold = true;
+    CardTitle(c, "BOSS MODE");
     view._bossNameText =
         &Text(c, "bossNameText", "", 64, palette::Text, Anchor::Top(), {0, -220}, {860, 100});
 
@@ -80,7 +73,9 @@ GameObject& BuildBossModePopup(Transform* parent) {
     view._rightButton = &right;
     view._leftButtonImage = left.gameObject().GetComponent<Image>();
     view._rightButtonImage = right.gameObject().GetComponent<Image>();
-    view._activeSprite = Sprite::Rounded(28);
+    // The sprites carry the colour, so a spent arrow turns grey rather than a tint of the face.
+    view._leftButtonImage->color = view._rightButtonImage->color = Color::White();
+    view._activeSprite = Sprite::Rounded(28, palette::Accent);
     view._deactiveSprite = Sprite::Rounded(28, palette::Locked);
 
     // The chest: a glow when it waits to be opened, shut or open, and the rewards beside it.
@@ -116,8 +111,10 @@ GameObject& BuildBossModePopup(Transform* parent) {
           {-170, 0}, {70, 70});
     view._unitRewardImage = &Panel(&rewards.transform(), "unitRewardImage", Sprite::Circle(), Color::White(),
                                    Anchor::Center(), {-120, -60}, {100, 100});
-    Text(&view._unitRewardImage->transform(), "unitRewardCount", "x1", 52, palette::Text, Anchor::Center(),
-         {170, 0}, {260, 90});
+    // The count sits on the icon's corner, inside it, like a badge.
+    Text(&view._unitRewardImage->transform(), "unitRewardCount", "x1", 34, palette::Text, Anchor{{1, 0}, {1, 0}},
+         {-26, 20}, {52, 40})
+        .bold = true;
 
     Image& detail = Panel(c, "rewardDetail", Sprite::Rounded(24), palette::Backdrop, Anchor::Center(),
                           {0, -480}, {760, 110});
@@ -127,7 +124,7 @@ GameObject& BuildBossModePopup(Transform* parent) {
 
     view._fightButton =
         &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
-    CloseButtonWidget(c, view, Anchor::Center(), {430, 710});
+    CloseButtonWidget(c, view);
     return root;
 }
 
@@ -166,14 +163,10 @@ GameObject& BuildBossWarningPopup(Transform* parent) {
 GameObject& BuildBossModeRewardPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_MODE_REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BossModeRewardPopup>();
-    Backdrop(root);
+    Image& card = ViewCard(root, {900, 900});
     view._coinBar = &CoinBarWidget(&root.transform());
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
-                        {}, {900, 900});
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
     Transform* c = &card.transform();
-    Text(c, "title", "CHEST OPENED", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}).bold = true;
+    CardTitle(c, "CHEST OPENED", false);
     view._unitRewardImage = &Panel(c, "unitRewardImage", Sprite::Circle(), Color::White(), Anchor::Center(),
                                    {0, 100}, {260, 260});
     Image& coin =

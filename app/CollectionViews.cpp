@@ -20,7 +20,6 @@
 #include "game/UI/Collection/MyCollectionTabButton.h"
 #include "game/UI/Collection/MyCollectionUnitItemView.h"
 #include "game/UI/Collection/MyCollectionUnitScroll.h"
-#include "game/UI/Other/PopupAnimator.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 
 namespace app {
@@ -36,6 +35,7 @@ constexpr Color ROW = Color::FromBytes(64, 74, 112);
 constexpr Color TAB = Color::FromBytes(70, 80, 120);
 constexpr Color LOCKED = Color::FromBytes(40, 44, 62);
 constexpr Color GREEN_TEXT = Color::FromBytes(187, 238, 164);
+constexpr Color HP_TAG = Color::FromBytes(120, 220, 120);
 
 constexpr Vec2 UNIT_CELL{290, 400};
 constexpr Vec2 SKILL_CELL{900, 430};
@@ -68,12 +68,15 @@ GameObject& BuildUnitItem(Transform* parent) {
              .gameObject();
 
     auto& info = card.gameObject().AddComponent<Quillfen::UnitInfoUI>();
-    info._nameText =
-        &Caption(c, "nameText", "", 40, palette::Accent, Anchor::Top(), {0, -36}, {270, 56}, true);
+    Label& name = Caption(c, "nameText", "", 0, palette::Accent, Anchor::Top(), {0, -36}, {270, 56}, true);
+    name.autoSize = true;  // a long name shrinks rather than wraps out of the card
+    name.fontSizeMin = 24;
+    name.fontSizeMax = 40;
+    info._nameText = &name;
     info._atkText = &Caption(c, "attackText", "", 40, palette::Text, Anchor::Bottom(), {0, 100}, {270, 54});
     info._hpText = &Caption(c, "hpText", "", 40, GREEN_TEXT, Anchor::Bottom(), {0, 44}, {270, 54});
-    Caption(c, "attackIcon", "ATK", 26, palette::Bad, Anchor::Bottom(), {-110, 100}, {60, 54}, true);
-    Caption(c, "hpIcon", "HP", 26, palette::Good, Anchor::Bottom(), {-110, 44}, {60, 54}, true);
+    Caption(c, "attackIcon", "ATK", 26, palette::BadText, Anchor::Bottom(), {-110, 100}, {60, 54}, true);
+    Caption(c, "hpIcon", "HP", 26, HP_TAG, Anchor::Bottom(), {-110, 44}, {60, 54}, true);
     item._unitInfoUI = &info;
     item._attackText = info._atkText;
     item._hpText = info._hpText;
@@ -112,17 +115,17 @@ GameObject& BuildSkillItem(Transform* parent) {
     GameObject& unlock = Node(c, "unlockGroup", Anchor::Center(), {130, -120}, {600, 130});
     item._unlockButton =
         &TextButton(&unlock.transform(), "unlockButton", "", palette::Good, Anchor::Center(), {}, {420, 130});
-    item._adsCountText = item._unlockButton->transform().Find("label")->gameObject().GetComponent<Label>();
-    item._adsCountText->fontSize = 36;
+    item._adsCountText = &CaptionOf(*item._unlockButton);
+    AdMark(&item._unlockButton->transform());
     item._unlockGroup = &unlock;
 
     GameObject& upgrade = Node(c, "upgradeGroup", Anchor::Center(), {130, -120}, {600, 130});
     item._upgradeButton = &TextButton(&upgrade.transform(), "upgradeButton", "", palette::Accent,
                                       Anchor::Center(), {}, {420, 130});
-    item._upgradePriceText =
-        item._upgradeButton->transform().Find("label")->gameObject().GetComponent<Label>();
-    item._upgradeAdsButton = &TextButton(&upgrade.transform(), "upgradeAdsButton", "AD UPGRADE",
+    item._upgradePriceText = &CaptionOf(*item._upgradeButton);
+    item._upgradeAdsButton = &TextButton(&upgrade.transform(), "upgradeAdsButton", "UPGRADE",
                                          palette::Good, Anchor::Center(), {}, {420, 130});
+    AdMark(&item._upgradeAdsButton->transform());
     item._upgradeGroup = &upgrade;
     return card.gameObject();
 }
@@ -132,33 +135,37 @@ GameObject& BuildMapItem(Transform* parent) {
         Panel(parent, "myCollectionMapItemView", Sprite::Rounded(34), ROW, Anchor::Center(), {}, MAP_CELL);
     auto& item = card.gameObject().AddComponent<Quillfen::MyCollectionMapItemView>();
     Transform* c = &card.transform();
-    item._image =
-        &Panel(c, "image", Sprite::Rounded(26), Color::White(), Anchor::Center(), {0, 40}, {380, 260});
+    // The name on a row of its own above the picture, so the picture never covers it.
+    Label& title = Caption(c, "title", "", 0, palette::Accent, Anchor::Top(), {0, -42}, {400, 56}, true);
+    title.autoSize = true;
+    title.fontSizeMin = 28;
+    title.fontSizeMax = 44;
+    item._title = &title;
+    item._image = &Panel(c, "image", Sprite::Rounded(26), Color::White(), Anchor::Center(), {0, 22}, {380, 212});
     Passive(*item._image);
-    item._title = &Caption(c, "title", "", 44, palette::Accent, Anchor::Top(), {0, -40}, {420, 60}, true);
 
     GameObject& lock = Node(c, "lockGroup", Anchor::Stretch(), {}, {0, 0});
     item._blackImage = &Panel(&lock.transform(), "blackImage", Sprite::Rounded(26),
-                              Color::Black().WithAlpha(0.8f), Anchor::Center(), {0, 40}, {380, 260});
+                              Color::Black().WithAlpha(0.8f), Anchor::Center(), {0, 22}, {380, 212});
     Passive(*item._blackImage);
     Image& plate = Panel(&lock.transform(), "bgLockText", Sprite::Rounded(24), LOCKED, Anchor::Bottom(),
-                         {0, 70}, {400, 90});
+                         {0, 58}, {400, 84});
     Passive(plate);
     item._bgLockText = &plate.gameObject();
     item._lockText = &Caption(&lock.transform(), "lockText", "Locked", 38, palette::Text, Anchor::Bottom(),
-                              {0, 70}, {390, 80});
+                              {0, 58}, {390, 76});
     item._lockGroup = &lock;
 
     GameObject& unlocked = Node(c, "unlockGroup", Anchor::Stretch(), {}, {0, 0});
     item._selectButton = &TextButton(&unlocked.transform(), "selectButton", "SELECT", palette::Good,
-                                     Anchor::Bottom(), {0, 70}, {320, 100});
+                                     Anchor::Bottom(), {0, 58}, {320, 84});
     item._unlockGroup = &unlocked;
 
     GameObject& selected = Node(c, "selectedGroup", Anchor::Stretch(), {}, {0, 0});
     Image& mark = Panel(&selected.transform(), "mark", Sprite::Rounded(24), palette::Accent, Anchor::Bottom(),
-                        {0, 70}, {320, 100});
+                        {0, 58}, {320, 84});
     Passive(mark);
-    Caption(&mark.transform(), "label", "SELECTED", 42, palette::Card, Anchor::Center(), {}, {300, 90}, true);
+    Caption(&mark.transform(), "label", "SELECTED", 40, palette::Ink, Anchor::Center(), {}, {300, 76}, true);
     item._selectedGroup = &selected;
     return card.gameObject();
 }
@@ -181,9 +188,7 @@ void TabBadge(Button& button, Quillfen::ERedDotType type) {
 Quillfen::MyCollectionTabButton& Tab(Transform* card, const std::string& name, const std::string& caption,
                                      ECollectionTabType type, int index) {
     const float x = (static_cast<float>(index) - 1.5f) * 225;
-    Button& button = TextButton(card, name, caption, TAB, Anchor::Top(), {x, -240}, {215, 110});
-    if (Transform* label = button.transform().Find("label"))
-        if (auto* l = label->gameObject().GetComponent<Label>()) l->fontSize = 40;
+    Button& button = TextButton(card, name, caption, TAB, Anchor::Top(), {x, -240}, {215, 110}, 40);
     Image& highlight = Panel(&button.transform(), "active", Sprite::Rounded(20), palette::Accent,
                              Anchor::Bottom(), {0, 8}, {180, 12});
     Passive(highlight);
@@ -216,19 +221,11 @@ TScroll& Scroll(Transform* card, const std::string& name, ECollectionTabType typ
 GameObject& BuildMyCollectionPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::MY_COLLECTION_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::MyCollectionPopup>();
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop,
-                            Anchor::Stretch(), {}, {0, 0});
-    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
+    Image& card = PopupCard(view, root, {1020, 1640}, {0, -60});
     CoinBarWidget(&root.transform());
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
-                        {0, -60}, {1020, 1640});
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
     Transform* c = &card.transform();
-    Caption(c, "title", "COLLECTION", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}, true);
-    CloseButtonWidget(c, view, Anchor::Center(), {440, 750});
+    CardTitle(c, "COLLECTION");
+    CloseButtonWidget(c, view);
 
     view._tabButtons.emplace_back(&Tab(c, "rangerTabButton", "Ranged", ECollectionTabType::Ranger, 0));
     view._tabButtons.emplace_back(&Tab(c, "meleeTabButton", "Melee", ECollectionTabType::Melee, 1));

@@ -14,7 +14,6 @@
 #include "game/Offer/GachaConfigSO.h"
 #include "game/UI/Gacha/GachaItemView.h"
 #include "game/UI/Gacha/GachaPopup.h"
-#include "game/UI/Other/PopupAnimator.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 
 namespace app {
@@ -52,18 +51,10 @@ GameObject& BuildGachaPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::GACHA_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::GachaPopup>();
     view._gachaConfigSO = &table;
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop,
-                            Anchor::Stretch(), {}, {0, 0});
-    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
-                        {}, CARD_SIZE);
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
+    Image& card = PopupCard(view, root, CARD_SIZE);
     Transform* c = &card.transform();
-    Text(c, "title", "LUCKY CHEST", 84, palette::Accent, Anchor::Top(), {0, -90}, {760, 120}).bold = true;
-    CloseButtonWidget(c, view, Anchor::Center(), {420, 750});
+    CardTitle(c, "LUCKY CHEST");
+    CloseButtonWidget(c, view);
 
     const auto& rows = table.GachaDatas();
     // Cells keep their height while they fit and share the room evenly beyond that.
@@ -78,8 +69,7 @@ GameObject& BuildGachaPopup(Transform* parent) {
 
     Button& claim =
         TextButton(c, "claimButton", "FREE", palette::Good, Anchor::Bottom(), {0, 120}, {480, 150});
-    Text(&claim.transform(), "adTag", "AD", 34, palette::Text, Anchor::Center(), {190, 50}, {80, 50}).bold =
-        true;
+    AdMark(&claim.transform());
     view._claimButton = &claim;
     return root;
 }

@@ -39,11 +39,20 @@ using namespace app::ui;
 namespace {
 
 constexpr int STRIP_ITEMS = 5;
-// The bottom row stands clear of the banner ad under it; the tutorial's hints sit just above the row.
-constexpr float BOTTOM_ROW_Y = sdk::AdNetwork::BANNER_HEIGHT + 120;
-constexpr float HINT_Y = BOTTOM_ROW_Y + 160;
-const Anchor LEFT{{0, 0.5f}, {0, 0.5f}};
-const Anchor RIGHT{{1, 0.5f}, {1, 0.5f}};
+// The home screen keeps to the margins the battlefield leaves: a bar along the top (the coins beside
+// the level strip) with the feature buttons under it, both above the enemy's back row; the road
+// between the two boards for the resting offers and the tutorial's hints; and the bottom row, over
+// the banner ad and under the player's board.
+constexpr float TOP_BAR_Y = ui::COIN_BAR_PLACE.y;
+constexpr float FEATURE_ROW_Y = -180;
+constexpr Vec2 FEATURE_BUTTON{142, 104};
+constexpr float FEATURE_STEP = 150;
+constexpr float STRIP_X = 215;
+constexpr Vec2 STRIP_SIZE{600, 92};
+constexpr float ROAD_Y = 50;
+constexpr Vec2 BOTTOM_BUTTON{340, 190};
+constexpr float BOTTOM_ROW_Y = sdk::AdNetwork::BANNER_HEIGHT + 12 + BOTTOM_BUTTON.y / 2;
+constexpr Color PLATE = Color::FromBytes(14, 16, 28, 200);
 
 // A face of a buy button: a group with a caption over the family's icon.
 GameObject& Face(Transform* button, const char* name, Color color) {
@@ -53,42 +62,75 @@ GameObject& Face(Transform* button, const char* name, Color color) {
 }
 
 Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen::EUnitType type, Vec2 position) {
-    Image& back = Panel(parent, name, Sprite::Rounded(34), palette::CardEdge, Anchor::Bottom(), position, {340, 200});
+    Image& back = Panel(parent, name, Sprite::Rounded(34), palette::CardEdge, Anchor::Bottom(), position, BOTTOM_BUTTON);
     back.raycastTarget = true;
     GameObject& go = back.gameObject();
     auto& buy = go.AddComponent<Quillfen::BuyUnitButton>();
     buy._unitType = type;
     buy._button = &go.AddComponent<Button>();
     Transform* t = &go.transform();
-    buy._normalGroup = &Face(t, "normalGroup", palette::Card);
-    buy._freeGroup = &Face(t, "freeGroup", palette::Good);
-    buy._adsGroup = &Face(t, "adsGroup", Color::FromBytes(70, 110, 190));
-    buy._offerGroup = &Face(t, "offerGroup", palette::Accent);
-    auto caption = [&](GameObject& face, const std::string& text, const char* labelName) -> Label& {
-        Label& l = Text(&face.transform(), labelName, text, 44, palette::Text, Anchor::Bottom(), {40, 40}, {240, 70});
+    // Each face reads on its own colour, so each draws the name of the unit the button gives (filled in
+    // by the button, as the free face may change it).
+    auto face = [&](const char* groupName, Color color, const std::string& text, const char* labelName) -> Label& {
+        GameObject& group = Face(t, groupName, color);
+        Label& name_ = Text(&group.transform(), "unitNameText", "", 34, palette::ReadableOn(color), Anchor::Top(),
+                            {-10, -28}, {300, 46});
+        name_.hAlign = EHAlign::Left;  // clear of the ad mark on the right-hand corner
+        name_.raycastTarget = false;
+        buy._unitNameTexts.emplace_back(&name_);
+        Label& l = Text(&group.transform(), labelName, text, 0, palette::ReadableOn(color), Anchor::Bottom(), {50, 38},
+                        {210, 64});
         l.raycastTarget = false;
         l.bold = true;
+        l.autoSize = true;
+        l.fontSizeMin = 24;
+        l.fontSizeMax = 44;
         return l;
     };
-    buy._buttonText = &caption(*buy._normalGroup, "", "buttonText");
-    caption(*buy._freeGroup, "FREE", "freeText");
-    buy._adsText = &caption(*buy._adsGroup, "", "adsText");
-    buy._offerText = &caption(*buy._offerGroup, "", "offerText");
-    // Filled with the name of the unit the button gives, which the free face may change.
-    buy._unitNameText = &Text(t, "unitNameText", "", 34, palette::Text, Anchor::Top(), {0, -30}, {320, 50});
-    buy._unitNameText->raycastTarget = false;
+    buy._buttonText = &face("normalGroup", palette::Card, "", "buttonText");
+    buy._normalGroup = &buy._buttonText->transform().Parent()->gameObject();
+    buy._freeGroup = &face("freeGroup", palette::Good, "FREE", "freeText").transform().Parent()->gameObject();
+    buy._adsText = &face("adsGroup", Color::FromBytes(56, 92, 170), "", "adsText");
+    buy._adsGroup = &buy._adsText->transform().Parent()->gameObject();
+    AdMark(&buy._adsGroup->transform());
+    buy._offerText = &face("offerGroup", palette::Accent, "", "offerText");
+    buy._offerGroup = &buy._offerText->transform().Parent()->gameObject();
+    AdMark(&buy._offerGroup->transform());
     Image& icon = Panel(t, "unitIcon", Sprite::Plain(), Color::White(), Anchor::Center(), {-100, -20}, {100, 100});
     icon.raycastTarget = false;
     buy._unitIcon = &icon;
     return buy;
 }
 
-Button& SideButton(Transform* parent, const char* name, const char* caption, const Anchor& side, float y) {
-    float x = side.min.x == 0 ? 110 : -110;
-    Button& b = TextButton(parent, name, caption, palette::Card, side, {x, y}, {190, 120});
-    if (Transform* label = b.transform().Find("label"))
-        if (auto* l = label->gameObject().GetComponent<Label>()) l->fontSize = 32;
-    return b;
+Button& BattleButton(Transform* parent) {
+    return TextButton(parent, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y}, {300, 190},
+                      76);
+}
+
+// One of the feature buttons in the row under the top bar, counted from the left.
+Button& FeatureButton(Transform* parent, const char* name, const char* caption, int slot) {
+    const float x = (static_cast<float>(slot) - 3) * FEATURE_STEP;
+    return TextButton(parent, name, caption, palette::Card, Anchor::Top(), {x, FEATURE_ROW_Y}, FEATURE_BUTTON, 32);
+}
+
+// A resting offer on the road between the boards, at the left or the right end.
+Button& OfferButton(Transform* parent, const char* name, const char* caption, float side) {
+    return TextButton(parent, name, caption, palette::Card, Anchor::Center(), {side * 400, ROAD_Y}, {200, 90}, 34);
+}
+
+// A small crown: a band with three points on it.
+GameObject& Crown(Transform* parent, Vec2 position, Vec2 size) {
+    GameObject& crown = Node(parent, "bossIcon", Anchor::Center(), position, size);
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1) * size.x * 0.33f;
+        Panel(&crown.transform(), "point" + std::to_string(i), Sprite::Shape("triangle"), palette::Bad,
+              Anchor::Center(), {x, size.y * 0.12f}, {size.x * 0.4f, size.y * 0.76f})
+            .raycastTarget = false;
+    }
+    Panel(&crown.transform(), "band", Sprite::Rounded(4), palette::Bad, Anchor::Center(), {0, -size.y * 0.32f},
+          {size.x, size.y * 0.36f})
+        .raycastTarget = false;
+    return crown;
 }
 
 // The listener stays on while the dot it drives is hidden, so it keeps hearing its badges.
@@ -104,25 +146,32 @@ void RedDotBadge(Button& button, std::vector<Quillfen::ERedDotType> types) {
     });
 }
 
+// The strip stays on in a battle, when the damage numbers of the enemy's back row can rise to the top
+// of the screen: on its plate they pass under it instead of over its dots.
 Quillfen::LevelGroup& LevelStrip(Transform* parent) {
-    GameObject& go = Node(parent, "levelGroup", Anchor::Top(), {0, -230}, {900, 170});
+    Image& plate = Panel(parent, "levelGroup", Sprite::Rounded(46), PLATE, Anchor::Top(), {STRIP_X, TOP_BAR_Y},
+                         STRIP_SIZE);
+    GameObject& go = plate.gameObject();
     auto& strip = go.AddComponent<Quillfen::LevelGroup>();
-    strip._levelText = &Text(&go.transform(), "levelText", "", 56, palette::Accent, Anchor::Top(), {0, -30}, {900, 70});
-    strip._levelText->bold = true;
+    Label& level = Text(&go.transform(), "levelText", "", 0, palette::Accent, Anchor::Center(), {-185, 0}, {200, 72});
+    level.bold = true;
+    level.autoSize = true;
+    level.fontSizeMin = 28;
+    level.fontSizeMax = 48;
+    strip._levelText = &level;
     for (int i = 0; i < STRIP_ITEMS; ++i) {
-        float x = (static_cast<float>(i) - (STRIP_ITEMS - 1) / 2.0f) * 150;
+        const float x = -30 + static_cast<float>(i) * 72;
         Image& cell = Panel(&go.transform(), "item" + std::to_string(i), Sprite::Circle(), Color::White(),
-                            Anchor::Center(), {x, -40}, {90, 90});
+                            Anchor::Center(), {x, -4}, {52, 52});
         auto& item = cell.gameObject().AddComponent<Quillfen::LevelProgressItemView>();
         item._image = &cell;
         item._pasSprite = Sprite::Circle(palette::Good);
         item._curSprite = Sprite::Circle(palette::Accent);
         item._futureSprite = Sprite::Circle(palette::CardEdge);
         item._curVfx = &Panel(&cell.transform(), "curVfx", Sprite::Circle(), Color::FromBytes(255, 230, 140, 90),
-                              Anchor::Center(), {}, {130, 130}).gameObject();
-        Label& boss = Text(&cell.transform(), "bossIcon", "BOSS", 26, palette::Bad, Anchor::Center(), {0, -65}, {120, 40});
-        boss.bold = true;
-        item._bossIcon = &boss.gameObject();
+                              Anchor::Center(), {}, {72, 72}).gameObject();
+        // A boss level wears a crown on its dot.
+        item._bossIcon = &Crown(&cell.transform(), {0, 30}, {34, 24});
         strip._levelProgressItemViews.emplace_back(&item);
     }
     return strip;
@@ -138,22 +187,25 @@ GameObject& BuildGameMenu(Transform* parent) {
     Transform* t = &root.transform();
 
     menu._levelGroup = &LevelStrip(t).gameObject();
-    GameObject& bonus = Node(t, "bonusCoinGroup", Anchor::Top(), {0, -230}, {600, 170});
-    Text(&bonus.transform(), "title", "Bonus level", 52, palette::Accent, Anchor::Top(), {0, -35}, {600, 70});
-    bonus.AddComponent<Quillfen::BonusCoinGroup>()._coinText =
-        &Text(&bonus.transform(), "coinText", "0", 64, palette::Accent, Anchor::Bottom(), {0, 45}, {600, 90});
-    menu._bonusCoinGroup = &bonus;
+    Image& bonus = Panel(t, "bonusCoinGroup", Sprite::Rounded(46), PLATE, Anchor::Top(), {STRIP_X, TOP_BAR_Y},
+                         STRIP_SIZE);
+    Text(&bonus.transform(), "title", "Bonus level", 44, palette::Accent, Anchor::Center(), {-130, 0}, {300, 72});
+    Label& bonusCoins = Text(&bonus.transform(), "coinText", "0", 56, palette::Accent, Anchor::Center(), {150, 0},
+                             {260, 80});
+    bonusCoins.bold = true;
+    bonus.gameObject().AddComponent<Quillfen::BonusCoinGroup>()._coinText = &bonusCoins;
+    menu._bonusCoinGroup = &bonus.gameObject();
 
     GameObject& group = Node(t, "buttonGroup", Anchor::Stretch(), {}, {0, 0});
     Transform* g = &group.transform();
-    CoinBarWidget(g, Anchor::Top(), {0, -90});
-    menu._startButton = &TextButton(g, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y}, {300, 200});
+    CoinBarWidget(g);
+    menu._startButton = &BattleButton(g);
 
     GameObject& buyRow = Node(g, "buyGroup", Anchor::Stretch(), {}, {0, 0});
     auto& melee = BuyButton(&buyRow.transform(), "buyMeleeUnitButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
     auto& ranged = BuyButton(&buyRow.transform(), "buyRangedUnitButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
     Image& sell = Panel(&buyRow.transform(), "refundIcon", Sprite::Rounded(34), Color::White(), Anchor::Bottom(),
-                        {-360, BOTTOM_ROW_Y}, {340, 200});
+                        {-360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
     sell.raycastTarget = true;  // it takes the pointer's enter and exit while a unit is dragged over it
     sell.color = Color::White();
     Panel(&sell.transform(), "face", Sprite::Rounded(30), Color::FromBytes(120, 60, 50), Anchor::Stretch(), {},
@@ -168,15 +220,15 @@ GameObject& BuildGameMenu(Transform* parent) {
     controller._buyMeleeUnitButton = &melee;
     controller._buyRangedUnitButton = &ranged;
 
-    menu._settingButton = &SideButton(g, "settingButton", "Settings", LEFT, 520);
-    menu._achievementButton = &SideButton(g, "achievementButton", "Goals", LEFT, 380);
-    menu._myCollectionButton = &SideButton(g, "myCollectionButton", "Units", LEFT, 240);
-    menu._dailyGiftButton = &SideButton(g, "dailyGiftButton", "Gift", LEFT, 100);
-    menu._gachaButton = &SideButton(g, "gachaButton", "Chest", RIGHT, 520);
-    menu._bossButton = &SideButton(g, "bossButton", "Boss", RIGHT, 380);
-    menu._pvpButton = &SideButton(g, "pvpButton", "Arena", RIGHT, 240);
-    menu._coinOfferButton = &SideButton(g, "coinOfferButton", "Coins", LEFT, -40);
-    menu._unitOfferButton = &SideButton(g, "unitOfferButton", "Units+", RIGHT, -40);
+    menu._settingButton = &FeatureButton(g, "settingButton", "Settings", 0);
+    menu._achievementButton = &FeatureButton(g, "achievementButton", "Goals", 1);
+    menu._myCollectionButton = &FeatureButton(g, "myCollectionButton", "Units", 2);
+    menu._dailyGiftButton = &FeatureButton(g, "dailyGiftButton", "Gift", 3);
+    menu._gachaButton = &FeatureButton(g, "gachaButton", "Chest", 4);
+    menu._bossButton = &FeatureButton(g, "bossButton", "Boss", 5);
+    menu._pvpButton = &FeatureButton(g, "pvpButton", "Arena", 6);
+    menu._coinOfferButton = &OfferButton(g, "coinOfferButton", "Coins", -1);
+    menu._unitOfferButton = &OfferButton(g, "unitOfferButton", "Units+", 1);
     RedDotBadge(*menu._achievementButton, {Quillfen::ERedDotType::Achievement});
     RedDotBadge(*menu._dailyGiftButton, {Quillfen::ERedDotType::DailyGift});
     RedDotBadge(*menu._myCollectionButton, {Quillfen::ERedDotType::Skill, Quillfen::ERedDotType::Map});
@@ -199,11 +251,14 @@ std::string WithArticle(const std::string& name) {
     return (vowel ? "an " : "a ") + name;
 }
 
-GameObject& Hint(Transform* parent, const char* name, const std::string& text, Vec2 position) {
-    Label& label = Text(parent, name, text, 48, palette::Accent, Anchor::Bottom(), position, {900, 90});
+// A hint on a plate on the road between the boards, where nothing else stands before a battle; the plate
+// keeps it readable on any map. Two lines fit.
+GameObject& Hint(Transform* parent, const char* name, const std::string& text) {
+    Image& plate = Panel(parent, name, Sprite::Rounded(30), PLATE, Anchor::Center(), {0, ROAD_Y + 8}, {1040, 110});
+    plate.raycastTarget = false;  // a hint never takes the press meant for what it points at
+    Label& label = Text(&plate.transform(), "hintText", text, 44, palette::Accent, Anchor::Stretch(), {}, {-40, -16});
     label.bold = true;
-    label.raycastTarget = false;  // a hint never takes the press meant for what it points at
-    return label.gameObject();
+    return plate.gameObject();
 }
 
 // The home screen of the first two levels: the same bottom row as the home menu, a hint for the step
@@ -214,21 +269,21 @@ GameObject& BuildGameTutorialMenu(Transform* parent) {
     auto& menu = root.AddComponent<Quillfen::GameTutorialMenu>();
     menu._uiLayer = Oxbrace::EUILayer::Menu;
     Transform* t = &root.transform();
-    CoinBarWidget(t, Anchor::Top(), {0, -90});
-    menu._startButton = &TextButton(t, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y}, {300, 200});
+    CoinBarWidget(t);
+    menu._startButton = &BattleButton(t);
     menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
     menu._buyRangedButton = &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
-    menu._settingButton = &SideButton(t, "settingButton", "Settings", LEFT, 520);
+    menu._settingButton = &FeatureButton(t, "settingButton", "Settings", 0);
     // The buttons buy the level-1 units and the board starts with one of each; the hints call them by
     // the names the rest of the game uses.
     const std::string ranged = FirstUnitName(Quillfen::EUnitType::Ranged);
     const std::string melee = FirstUnitName(Quillfen::EUnitType::Melee);
-    menu._buyRangedTutorial = &Hint(t, "buyRangedTutorial", "Buy " + WithArticle(ranged), {0, HINT_Y});
+    menu._buyRangedTutorial = &Hint(t, "buyRangedTutorial", "Buy " + WithArticle(ranged));
     GameObject& move = Node(t, "moveUnitTutorial", Anchor::Stretch(), {}, {0, 0});
-    Hint(&move.transform(), "hintText", "Drag the " + melee + " to the front middle cell", {0, HINT_Y});
+    Hint(&move.transform(), "hint", "Drag the " + melee + " to the front middle cell");
     menu._moveUnitTutorial = &move;
-    menu._startTutorial = &Hint(t, "startTutorial", "Press Battle!", {0, HINT_Y});
-    menu._buyMeleeTutorial = &Hint(t, "buyMeleeTutorial", "Buy " + WithArticle(melee), {0, HINT_Y});
+    menu._startTutorial = &Hint(t, "startTutorial", "Press Battle!");
+    menu._buyMeleeTutorial = &Hint(t, "buyMeleeTutorial", "Buy " + WithArticle(melee));
     Image& finger = Panel(&move.transform(), "moveUnitTutorialFinger", Sprite::Circle(),
                           Color::FromBytes(255, 255, 255, 200), Anchor{{0, 0}, {0, 0}}, {}, {80, 80});
     finger.raycastTarget = false;

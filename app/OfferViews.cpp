@@ -22,7 +22,6 @@
 #include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
-#include "game/UI/Other/PopupAnimator.h"
 
 namespace app {
 
@@ -33,34 +32,24 @@ using namespace app::ui;
 using Quillfen::Define;
 
 Image& OfferCard(Quillfen::BasePopup& view, GameObject& root, Vec2 size) {
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
-                            {0, 0});
-    backdrop.raycastTarget = true;
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), {}, size);
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
-    Label& title = Text(&card.transform(), "title", "SPECIAL OFFER", 84, palette::Accent, Anchor::Top(), {0, -100},
-                        {860, 120});
-    title.bold = true;
+    Image& card = PopupCard(view, root, size);
+    CardTitle(&card.transform(), "SPECIAL OFFER");
+    CloseButtonWidget(&card.transform(), view);
     return card;
 }
-
-Label& CaptionOf(Button& button) { return *button.transform().Find("label")->gameObject().GetComponent<Label>(); }
 
 GameObject& BuildExtraCashPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::EXTRA_CASH_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::ExtraCashPopup>();
-    view._coinBar = &CoinBarWidget(&root.transform());
     Image& card = OfferCard(view, root, {900, 900});
+    view._coinBar = &CoinBarWidget(&root.transform());  // over the backdrop: the coins fly to it
     view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent, Anchor::Center(),
                                    {0, 100}, {220, 220})
                                  .gameObject());
     Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 150}, {560, 150});
+    AdMark(&ads.transform());
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
-    CloseButtonWidget(&card.transform(), view, Anchor::Center(), {390, 390});
     return root;
 }
 
@@ -68,15 +57,16 @@ GameObject& BuildExtraUnitPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::EXTRA_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::ExtraUnitPopup>();
     Image& card = OfferCard(view, root, {900, 1000});
-    view._meleeUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {-200, -60}, 300);
-    view._rangedUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {200, -60}, 300);
+    // Each unit stands over its count.
+    view._meleeUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {-200, -30}, 300);
+    view._rangedUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {200, -30}, 300);
     view._meleeUnitQuantity = &Text(&card.transform(), "meleeUnitQuantity", "x1", 64, palette::Text, Anchor::Center(),
-                                    {-200, -120}, {200, 90});
+                                    {-200, -100}, {200, 90});
     view._rangedUnitQuantity = &Text(&card.transform(), "rangedUnitQuantity", "x1", 64, palette::Text,
-                                     Anchor::Center(), {200, -120}, {200, 90});
+                                     Anchor::Center(), {200, -100}, {200, 90});
     view._claimButton = &TextButton(&card.transform(), "claimButton", "CLAIM", palette::Good, Anchor::Bottom(),
                                     {0, 130}, {560, 150});
-    CloseButtonWidget(&card.transform(), view, Anchor::Center(), {390, 440});
+    AdMark(&view._claimButton->transform());
     return root;
 }
 
@@ -88,7 +78,7 @@ GameObject& BuildSkillsOfferPopup(Transform* parent) {
          {860, 100});
     view._adsButton = &TextButton(&card.transform(), "adsButton", "USE SKILL", palette::Good, Anchor::Bottom(),
                                   {0, 130}, {560, 150});
-    CloseButtonWidget(&card.transform(), view, Anchor::Center(), {390, 340});
+    AdMark(&view._adsButton->transform());
     return root;
 }
 
@@ -122,10 +112,7 @@ GameObject& BuildBubbleOfferButton(Transform* parent) {
 }
 
 Button& FlyingButton(Transform* parent, const char* name, const char* caption, Color color, Vec2 position) {
-    Button& b = TextButton(parent, name, caption, color, Anchor::Center(), position, {220, 150});
-    if (Transform* label = b.transform().Find("label"))
-        if (auto* l = label->gameObject().GetComponent<Label>()) l->fontSize = 40;
-    return b;
+    return TextButton(parent, name, caption, color, Anchor::Center(), position, {220, 150}, 40);
 }
 
 }  // namespace

@@ -41,34 +41,14 @@ using namespace engine;
 using namespace app::ui;
 using Quillfen::Define;
 
-constexpr Color SILVER = Color::FromBytes(200, 206, 220);
-constexpr Color BRONZE = Color::FromBytes(205, 127, 50);
+// The podium rows: deep metal tints, so the names and points on them read.
+constexpr Color GOLD_ROW = Color::FromBytes(128, 94, 18);
+constexpr Color SILVER_ROW = Color::FromBytes(96, 104, 126);
+constexpr Color BRONZE_ROW = Color::FromBytes(120, 70, 36);
 constexpr Color BLUE_SIDE = Color::FromBytes(64, 140, 240);
 constexpr Color RED_SIDE = Color::FromBytes(226, 70, 64);
 constexpr Color ENERGY = Color::FromBytes(120, 220, 255);
 
-
-Label& CaptionOf(Button& button) { return *button.transform().Find("label")->gameObject().GetComponent<Label>(); }
-
-// The root with its backdrop and a card that pops in through the popup's animator.
-Image& PopupRoot(Quillfen::BasePopup& view, GameObject& root, Vec2 cardSize, Vec2 cardPosition = {}) {
-    Image& backdrop =
-        Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {}, {0, 0});
-    backdrop.raycastTarget = true;  // nothing under the popup can be pressed
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
-                        cardPosition, cardSize);
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
-    return card;
-}
-
-Label& Title(Transform* card, const std::string& text) {
-    Label& title = Text(card, "title", text, 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120});
-    title.bold = true;
-    return title;
-}
 
 // A list that only makes the rows on screen.
 RecyclingList& List(Transform* card, float rowHeight, Vec2 position, Vec2 inset) {
@@ -88,22 +68,23 @@ RecyclingList& List(Transform* card, float rowHeight, Vec2 position, Vec2 inset)
     return recycler;
 }
 
-// A pill with a trophy and the shown ladder points.
+// A pill with the ladder's shield and the shown ladder points.
 Quillfen::PVPPointBar& PointBarWidget(Transform* parent, Anchor anchor, Vec2 position) {
     Image& pill = Panel(parent, "pvpPointBar", Sprite::Rounded(50), Color::FromBytes(16, 18, 30, 220), anchor,
                         position, {420, 110});
     auto& bar = pill.gameObject().AddComponent<Quillfen::PVPPointBar>();
-    bar._icon = &Panel(&pill.transform(), "icon", Sprite::Circle(), palette::Gold, Anchor::Center(), {-150, 0}, {84, 84});
+    bar._icon = &LadderPointIcon(&pill.transform(), "icon", Anchor::Center(), {-155, 0}, 88);
     bar._text = &Text(&pill.transform(), "text", "0", 56, palette::Text, Anchor::Center(), {40, 0}, {300, 90});
+    bar._text->bold = true;
     return bar;
 }
 
 GameObject& BuildSelectModePopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SELECT_MODE_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::SelectModePopup>();
-    Image& card = PopupRoot(view, root, {940, 1000});
+    Image& card = PopupCard(view, root, {940, 1000});
     Transform* c = &card.transform();
-    Title(c, "ARENA");
+    CardTitle(c, "ARENA");
     Text(c, "subtitle", "Fight other players' armies", 50, palette::Text, Anchor::Top(), {0, -210}, {860, 90});
     Panel(c, "arenaIcon", Sprite::Circle(), RED_SIDE, Anchor::Center(), {0, 110}, {260, 260});
 
@@ -116,9 +97,10 @@ GameObject& BuildSelectModePopup(Transform* parent) {
     view._disableGroup = &disabled;
     view._lockText = &Text(&disabled.transform(), "lockText", "", 56, palette::Text, Anchor::Bottom(), {0, 360},
                            {860, 90});
-    view._unlockButton = &TextButton(&disabled.transform(), "unlockButton", "UNLOCK NOW (AD)", palette::Accent,
+    view._unlockButton = &TextButton(&disabled.transform(), "unlockButton", "UNLOCK NOW", palette::Accent,
                                      Anchor::Bottom(), {0, 160}, {560, 160});
-    CloseButtonWidget(c, view, Anchor::Center(), {410, 440});
+    AdMark(&view._unlockButton->transform());
+    CloseButtonWidget(c, view);
     return root;
 }
 
@@ -131,32 +113,26 @@ GameObject& BuildRankingItemView(Transform* parent) {
                         {-24, -12});
     back.raycastTarget = true;  // a drag on a row scrolls the list
     item._bgImage = &back;
-    item._top1BgSprite = Sprite::Rounded(24, palette::Gold.WithAlpha(0.85f));
-    item._top2BgSprite = Sprite::Rounded(24, SILVER.WithAlpha(0.85f));
-    item._top3BgSprite = Sprite::Rounded(24, BRONZE.WithAlpha(0.85f));
+    item._top1BgSprite = Sprite::Rounded(24, GOLD_ROW);
+    item._top2BgSprite = Sprite::Rounded(24, SILVER_ROW);
+    item._top3BgSprite = Sprite::Rounded(24, BRONZE_ROW);
     item._normalBgSprite = Sprite::Rounded(24, palette::Row);
     Transform* r = &back.transform();
 
-    const Color medals[] = {palette::Gold, SILVER, BRONZE};
     Ref<GameObject>* icons[] = {&item._top1Icon, &item._top2Icon, &item._top3Icon};
-    for (int i = 0; i < 3; ++i) {
-        Image& medal = Panel(r, "top" + std::to_string(i + 1) + "Icon", Sprite::Circle(), medals[i], Anchor::Center(),
-                             {-400, 0}, {100, 100});
-        Panel(&medal.transform(), "ribbon", Sprite::Rounded(6), RED_SIDE, Anchor::Center(), {0, 60}, {40, 40});
-        Text(&medal.transform(), "number", std::to_string(i + 1), 54, palette::Backdrop, Anchor::Stretch());
-        *icons[i] = &medal.gameObject();
-    }
+    for (int i = 0; i < 3; ++i)
+        *icons[i] = &Medal(r, "top" + std::to_string(i + 1) + "Icon", i + 1, {-400, 0}, 120);
     Label& rank = Text(r, "rankingText", "", 52, palette::Text, Anchor::Center(), {-400, 0}, {160, 90});
     rank.bold = true;
     item._rankingText = &rank;
-    Label& top1 = Text(r, "top1NameText", "", 56, palette::Backdrop, Anchor::Center(), {-60, 0}, {480, 90});
+    Label& top1 = Text(r, "top1NameText", "", 56, palette::Gold, Anchor::Center(), {-60, 0}, {480, 90});
     top1.hAlign = EHAlign::Left;
     top1.bold = true;
     item._top1NameText = &top1;
     Label& name = Text(r, "normalNameText", "", 50, palette::Text, Anchor::Center(), {-60, 0}, {480, 90});
     name.hAlign = EHAlign::Left;
     item._normalNameText = &name;
-    Panel(r, "pointIcon", Sprite::Circle(), palette::Gold, Anchor::Center(), {250, 0}, {56, 56});
+    LadderPointIcon(r, "pointIcon", Anchor::Center(), {250, 0}, 64);
     Label& points = Text(r, "pointText", "", 50, palette::Text, Anchor::Center(), {370, 0}, {180, 90});
     points.hAlign = EHAlign::Left;
     item._pointText = &points;
@@ -167,9 +143,9 @@ GameObject& BuildRankingPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_RANKING_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPRankingPopup>();
     view._pvpRankingItemViewPf = Templates::Load(PVPViews::RANKING_ITEM);
-    Image& card = PopupRoot(view, root, {1000, 1640}, {0, -40});
+    Image& card = PopupCard(view, root, {1000, 1640}, {0, -40});
     Transform* c = &card.transform();
-    Title(c, "ARENA LADDER");
+    CardTitle(c, "ARENA LADDER");
 
     Image& energy = Panel(c, "energy", Sprite::Rounded(40), palette::Backdrop, Anchor::Top(), {-260, -220}, {300, 90});
     Panel(&energy.transform(), "icon", Sprite::Circle(), ENERGY, Anchor::Center(), {-100, 0}, {60, 60});
@@ -189,7 +165,7 @@ GameObject& BuildRankingPopup(Transform* parent) {
     view._myPVPRankingItemView = row.GetComponent<Quillfen::PVPRankingItemView>();
 
     view._fightButton = &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
-    CloseButtonWidget(c, view, Anchor::Center(), {440, 760});
+    CloseButtonWidget(c, view);
     return root;
 }
 
@@ -204,14 +180,21 @@ GameObject& BuildRewardItemView(Transform* parent) {
     GameObject& reward = Node(r, "reward", Anchor::Stretch(), {}, {0, 0});
     item._rewardCanvasGroup = &reward.AddComponent<CanvasGroup>();
     Transform* w = &reward.transform();
-    Panel(w, "pointIcon", Sprite::Circle(), palette::Gold, Anchor::Center(), {-410, 0}, {60, 60});
-    Label& points = Text(w, "pointText", "", 50, palette::Text, Anchor::Center(), {-280, 0}, {200, 90});
+    // The points that reach the milestone, then the reward: its picture over its amount or name.
+    LadderPointIcon(w, "pointIcon", Anchor::Center(), {-405, 0}, 70);
+    Label& points = Text(w, "pointText", "", 50, palette::Text, Anchor::Center(), {-270, 0}, {180, 90});
     points.hAlign = EHAlign::Left;
+    points.bold = true;
     item._pointText = &points;
-    item._coinImage = &Panel(w, "coinImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 20}, {110, 110});
-    item._unitImage = &Panel(w, "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 0}, {140, 140});
-    item._mapImage = &Panel(w, "mapImage", Sprite::Rounded(16), Color::White(), Anchor::Center(), {-40, 0}, {200, 130});
-    item._coinText = &Text(w, "coinText", "", 42, palette::Accent, Anchor::Center(), {-40, -60}, {220, 60});
+    item._coinImage = &Panel(w, "coinImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 22}, {100, 100});
+    item._unitImage = &Panel(w, "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 22}, {110, 110});
+    item._mapImage = &Panel(w, "mapImage", Sprite::Rounded(16), Color::White(), Anchor::Center(), {-40, 22}, {190, 104});
+    Label& amount = Text(w, "coinText", "", 0, palette::Accent, Anchor::Center(), {-40, -60}, {280, 50});
+    amount.bold = true;
+    amount.autoSize = true;  // a map's name is longer than a coin amount
+    amount.fontSizeMin = 26;
+    amount.fontSizeMax = 42;
+    item._coinText = &amount;
 
     item._claimButton = &TextButton(r, "claimButton", "CLAIM", palette::Good, Anchor::Center(), {300, 0}, {240, 110});
     GameObject& claimed = Node(r, "claimedGroup", Anchor::Center(), {300, 0}, {240, 110});
@@ -229,57 +212,37 @@ GameObject& BuildRewardPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPRewardPopup>();
     view._pf = Templates::Load(PVPViews::REWARD_ITEM);
-    Image& card = PopupRoot(view, root, {1000, 1560}, {0, -60});
+    Image& card = PopupCard(view, root, {1000, 1560}, {0, -60});
     view._coinBar = &CoinBarWidget(&root.transform());
     Transform* c = &card.transform();
-    Title(c, "ARENA REWARDS");
+    CardTitle(c, "ARENA REWARDS");
     view._scroller = &List(c, PVPViews::REWARD_ROW_HEIGHT, {0, -60}, {-40, -280});
-    CloseButtonWidget(c, view, Anchor::Center(), {430, 710});
+    CloseButtonWidget(c, view);
     return root;
 }
 
 GameObject& BuildNoEnergyPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::NO_ENERGY_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::NoEnergyPopup>();
-    Image& card = PopupRoot(view, root, {900, 860});
+    Image& card = PopupCard(view, root, {900, 860});
     Transform* c = &card.transform();
-    Title(c, "OUT OF ENERGY");
+    CardTitle(c, "OUT OF ENERGY");
     Text(c, "message", "Watch an ad for more fights today", 50, palette::Text, Anchor::Center(), {0, 120}, {820, 140});
     Panel(c, "energyIcon", Sprite::Circle(), ENERGY, Anchor::Center(), {0, -40}, {140, 140});
     Button& ads = TextButton(c, "adsButton", "", palette::Good, Anchor::Bottom(), {0, 140}, {460, 150});
+    AdMark(&ads.transform());
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
-    CloseButtonWidget(c, view, Anchor::Center(), {390, 370});
+    CloseButtonWidget(c, view);
     return root;
 }
 
 GameObject& BuildResultPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPResultPopup>();
-    Image& card = PopupRoot(view, root, {960, 1500}, {0, -20});
-    view._pvpPointBar = &PointBarWidget(&root.transform(), Anchor::Top(), {0, -90});
-    Transform* c = &card.transform();
-
-    GameObject& win = Node(c, "winGroup", Anchor::Top(), {0, -110}, {900, 160});
-    Text(&win.transform(), "title", "VICTORY", 120, palette::Accent, Anchor::Center(), {}, {900, 160}).bold = true;
-    view._winGroup = &win;
-    GameObject& lose = Node(c, "loseGroup", Anchor::Top(), {0, -110}, {900, 160});
-    Text(&lose.transform(), "title", "DEFEAT", 120, palette::Bad, Anchor::Center(), {}, {900, 160}).bold = true;
-    view._loseGroup = &lose;
-    view._unitSkeletonGraphic = &UnitPictureWidget(c, Anchor::Center(), {0, 260}, 300);
-
-    view._bonusSpin = &BonusWheelWidget(c, {0, -120});
-
-    Button& ads = TextButton(c, "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 330}, {560, 150});
-    view._adsButton = &ads;
-    view._adsButtonText = &CaptionOf(ads);
-    view._adsCoinIcon = &RectOf(ads.gameObject());
-    Button& collect = TextButton(c, "collectButton", "COLLECT", palette::CardEdge, Anchor::Bottom(), {0, 140}, {560, 130});
-    view._collectButton = &collect;
-    view._collectButtonText = &CaptionOf(collect);
-    view._collectCoinIcon = &RectOf(collect.gameObject());
-
-    view._spinningWheelSFX = &BonusWheelSound(root);
+    ResultCard(view, root);
+    // Over the backdrop: the ladder points fly to it.
+    view._pvpPointBar = &PointBarWidget(&root.transform(), Anchor::Top(), COIN_BAR_PLACE);
     return root;
 }
 
@@ -287,7 +250,7 @@ GameObject& BuildPointFlyUI(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_POINT_FLY_UI, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPPointFlyUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;  // the points fly over the popup that paid them
-    FlightParts(view, Sprite::Circle(palette::Gold), {70, 70});
+    FlightParts(view, LadderPointSprite(), {70, 70});
     return root;
 }
 
@@ -375,8 +338,17 @@ GameObject& BuildPVPMenu(Transform* parent) {
 
     Image& names = Panel(r, "names", Sprite::Rounded(30), Color::FromBytes(16, 18, 30, 200), Anchor::Top(), {0, -200},
                          {1000, 120});
-    view._userNameText = &Text(&names.transform(), "userNameText", "", 54, BLUE_SIDE, Anchor::Center(), {-250, 0}, {460, 100});
-    view._enemyNameText = &Text(&names.transform(), "enemyNameText", "", 54, RED_SIDE, Anchor::Center(), {250, 0}, {460, 100});
+    // The players' names differ much in length; a long one shrinks rather than wraps.
+    auto name = [&](const char* labelName, Color color, float x) -> Label* {
+        Label& label = Text(&names.transform(), labelName, "", 0, color, Anchor::Center(), {x, 0}, {400, 90});
+        label.bold = true;
+        label.autoSize = true;
+        label.fontSizeMin = 28;
+        label.fontSizeMax = 54;
+        return &label;
+    };
+    view._userNameText = name("userNameText", BLUE_SIDE, -270);
+    view._enemyNameText = name("enemyNameText", RED_SIDE, 270);
     Text(&names.transform(), "versus", "VS", 50, palette::Text, Anchor::Center(), {}, {100, 100}).bold = true;
 
     view._bar = &BattleBar(r).gameObject();

@@ -17,7 +17,6 @@
 #include "game/UI/DailyGift/DailyGiftItemView.h"
 #include "game/UI/DailyGift/DailyGiftPopup.h"
 #include "game/UI/Other/CoinBar.h"
-#include "game/UI/Other/PopupAnimator.h"
 
 namespace app {
 
@@ -30,21 +29,6 @@ using Quillfen::Define;
 constexpr Color DAY_DARK = Color::FromBytes(34, 38, 56);
 constexpr Color DAY_DARK_TEXT = Color::FromBytes(150, 150, 160);
 constexpr Color TROPHY = Color::FromBytes(255, 170, 40);
-
-Image& Backdrop(GameObject& root) {
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
-                            {0, 0});
-    backdrop.raycastTarget = true;  // nothing under the popup can be pressed
-    return backdrop;
-}
-
-Image& Card(GameObject& root, Vec2 position, Vec2 size) {
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), position,
-                        size);
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    return card;
-}
 
 // A button that only shows a state: greyed, and no press reaches anything.
 Button& Badge(Transform* parent, const std::string& name, const char* caption, Color color, Vec2 at) {
@@ -91,11 +75,10 @@ GameObject& BuildAchievementPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::ACHIEVEMENT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::AchievementPopup>();
     view._achievementItemViewPf = Templates::Load(ProgressViews::ACHIEVEMENT_ITEM);
-    Backdrop(root);
+    Image& card = ViewCard(root, {1000, 1560}, {0, -60});
     view._coinBar = &CoinBarWidget(&root.transform());
-    Image& card = Card(root, {0, -60}, {1000, 1560});
     Transform* c = &card.transform();
-    Text(c, "title", "ACHIEVEMENTS", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}).bold = true;
+    CardTitle(c, "ACHIEVEMENTS");
 
     Image& list = Panel(c, "scrollView", Sprite::Plain(), Color::White().WithAlpha(0), Anchor::Stretch(), {0, -60},
                         {-40, -280});
@@ -112,7 +95,7 @@ GameObject& BuildAchievementPopup(Transform* parent) {
     recycler.paddingBottom = 10;
     view._scroller = &recycler;
 
-    CloseButtonWidget(c, view, Anchor::Center(), {430, 710});
+    CloseButtonWidget(c, view);
     return root;
 }
 
@@ -144,12 +127,9 @@ Quillfen::DailyGiftItemView& GiftDay(Transform* parent, int dayIndex, Vec2 at) {
 GameObject& BuildDailyGiftPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::DAILY_GIFT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::DailyGiftPopup>();
-    Backdrop(root);
-    Image& card = Card(root, {0, -20}, {1000, 1500});
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
+    Image& card = PopupCard(view, root, {1000, 1500}, {0, -20});
     Transform* c = &card.transform();
-    Text(c, "title", "DAILY GIFT", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}).bold = true;
+    CardTitle(c, "DAILY GIFT");
 
     // Three rows of three, three and one: the last day stands alone in the middle.
     GameObject& days = Node(c, "days", Anchor::Center(), {0, 60}, {940, 1100});
@@ -159,29 +139,26 @@ GameObject& BuildDailyGiftPopup(Transform* parent) {
         view._itemViews.emplace_back(&GiftDay(&days.transform(), i, {x, 370 - static_cast<float>(row) * 370}));
     }
     view._claimButton = &TextButton(c, "claimButton", "CLAIM", palette::Good, Anchor::Bottom(), {0, 130}, {460, 160});
-    CloseButtonWidget(c, view, Anchor::Center(), {430, 680});
+    CloseButtonWidget(c, view);
     return root;
 }
 
 GameObject& BuildBonusLevelPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BONUS_LEVEL_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BonusLevelPopup>();
-    Backdrop(root);
-    Image& card = Card(root, {0, 0}, {920, 1000});
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
+    Image& card = PopupCard(view, root, {920, 1000});
     Transform* c = &card.transform();
-    Text(c, "title", "BONUS LEVEL", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120}).bold = true;
+    CardTitle(c, "BONUS LEVEL", false);
     // A heap of coins: every enemy beaten in the bonus fight drops some.
     for (int i = 0; i < 5; ++i) {
         const float x = static_cast<float>(i - 2) * 90;
-        const float y = 90 - static_cast<float>((i - 2) * (i - 2)) * 20;
+        const float y = 150 - static_cast<float>((i - 2) * (i - 2)) * 20;
         Panel(c, "coin" + std::to_string(i + 1), Sprite::Circle(), palette::Gold, Anchor::Center(), {x, y}, {120, 120});
     }
     Text(c, "description", "Beat the bonus army: every enemy you destroy drops coins!", 48, palette::Text,
-         Anchor::Center(), {0, -110}, {800, 160});
+         Anchor::Center(), {0, -70}, {800, 140});
     Button& play = TextButton(c, "playButton", "PLAY", palette::Good, Anchor::Bottom(), {0, 250}, {460, 160});
-    Text(&play.transform(), "adTag", "AD", 34, palette::Text, Anchor::Center(), {180, 50}, {80, 50}).bold = true;
+    AdMark(&play.transform());
     view._playButton = &play;
     Button& skip = TextButton(c, "noThanksButton", "No, thanks", Color::White().WithAlpha(0), Anchor::Bottom(),
                               {0, 90}, {400, 100});

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "game/Main/Define.h"
 #include "game/UI/Other/CoinBar.h"
-#include "game/UI/Other/PopupAnimator.h"
 #include "game/UI/Settings/SettingsPopup.h"
 #include "game/UI/Settings/SwitchButton.h"
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
@@ -25,27 +24,6 @@ using namespace app::ui;
 using Quillfen::Define;
 
 constexpr Color SWITCH_OFF = Color::FromBytes(90, 96, 118);
-
-// The backdrop and a card that pops in through the popup's animator.
-Image& Card(Quillfen::BasePopup& view, GameObject& root, Vec2 size, Vec2 position = {}) {
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop,
-                            Anchor::Stretch(), {}, {0, 0});
-    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
-                        position, size);
-    card.raycastTarget = true;
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    Label& title =
-        Text(&card.transform(), "title", "", 84, palette::Accent, Anchor::Top(), {0, -100}, {860, 120});
-    title.bold = true;
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
-    return card;
-}
-
-void SetTitle(Image& card, const std::string& text) {
-    card.transform().Find("title")->gameObject().GetComponent<Label>()->text = text;
-}
 
 // A pill that is green with "ON" in one state and grey with "OFF" in the other, with its caption on
 // the left.
@@ -78,32 +56,26 @@ Quillfen::SwitchButton& Switch(Transform* card, const std::string& name, const s
 GameObject& BuildSettingsPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SETTINGS_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::SettingsPopup>();
-    Image& card = Card(view, root, {900, 1000});
-    SetTitle(card, "SETTINGS");
+    Image& card = PopupCard(view, root, {900, 1000});
+    CardTitle(&card.transform(), "SETTINGS");
     view._musicButton = &Switch(&card.transform(), "musicButton", "MUSIC", 170);
     view._soundButton = &Switch(&card.transform(), "soundButton", "SOUND", 10);
     view._confirmButton = &TextButton(&card.transform(), "confirmButton", "OK", palette::Good,
                                       Anchor::Bottom(), {0, 230}, {420, 140});
-    view._versionText = &Text(&card.transform(), "versionText", "", 40, palette::CardEdge, Anchor::Bottom(),
+    view._versionText = &Text(&card.transform(), "versionText", "", 40, palette::Muted, Anchor::Bottom(),
                               {0, 80}, {600, 70});
     // The close button puts back the settings of the opening; it carries no click sound of its own.
-    Image& close = Panel(&card.transform(), "closeButton", Sprite::Circle(), palette::Bad, Anchor::Center(),
-                         {390, 440}, {110, 110});
-    Button& closeButton = close.gameObject().AddComponent<Button>();
-    closeButton.targetGraphic = &close;
-    Text(&close.transform(), "label", "X", 60, palette::Text, Anchor::Center(), {}, {90, 90}).raycastTarget =
-        false;
-    view._closeButton = &closeButton;
+    view._closeButton = &CloseCross(&card.transform());
     return root;
 }
 
 GameObject& BuildShopPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SHOP_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::ShopPopup>();
-    Image& card = Card(view, root, {940, 1000});
+    Image& card = PopupCard(view, root, {940, 1000});
     Quillfen::CoinBar& coinBar = CoinBarWidget(&root.transform());
-    SetTitle(card, "SHOP");
-    CloseButtonWidget(&card.transform(), view, Anchor::Center(), {410, 440});
+    CardTitle(&card.transform(), "SHOP");
+    CloseButtonWidget(&card.transform(), view);
 
     Image& row = Panel(&card.transform(), "shopAdsBundleItemView", Sprite::Rounded(36), palette::CardEdge,
                        Anchor::Center(), {0, -20}, {820, 560});
@@ -119,6 +91,7 @@ GameObject& BuildShopPopup(Transform* parent) {
                                 {170, 80}, {420, 260});
     item._button = &TextButton(&row.transform(), "button", "FREE", palette::Good, Anchor::Bottom(), {0, 110},
                                {520, 140});
+    AdMark(&item._button->transform());
     item._coinBar = &coinBar;
     view._shopAdsBundleItemView = &item;
     return root;

@@ -1,5 +1,8 @@
 #include "app/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Templates.h"
 
 #include "engine/core/GameObject.h"
@@ -45,13 +48,33 @@ Label& Text(Transform* parent, const std::string& name, const std::string& text,
 }
 
 Button& TextButton(Transform* parent, const std::string& name, const std::string& caption, Color color, Anchor anchor,
-                   Vec2 position, Vec2 size) {
+                   Vec2 position, Vec2 size, float captionSize) {
     Image& face = Panel(parent, name, Sprite::Rounded(28), color, anchor, position, size);
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = &face;
-    Label& label = Text(&face.transform(), "label", caption, size.y * 0.42f, palette::Text, Anchor::Stretch());
+    // A margin inside the face, so even the longest caption keeps clear of the rounded edge.
+    const Vec2 inset{-std::min(40.0f, size.x * 0.12f), -std::min(24.0f, size.y * 0.16f)};
+    Label& label = Text(&face.transform(), "label", caption, 0, palette::ReadableOn(color), Anchor::Stretch(), {}, inset);
     label.bold = true;
+    label.autoSize = true;
+    label.fontSizeMax = captionSize > 0 ? captionSize : size.y * 0.42f;
+    label.fontSizeMin = std::min(label.fontSizeMax, 20.0f);
     return button;
 }
+
+Label& CaptionOf(Button& button) { return *button.transform().Find("label")->gameObject().GetComponent<Label>(); }
+
+namespace palette {
+
+Color ReadableOn(Color face) {
+    // Relative luminance, as contrast ratios use it: light text on dark faces, Ink on light ones.
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    const float luminance = 0.2126f * linear(face.r) + 0.7152f * linear(face.g) + 0.0722f * linear(face.b);
+    const float withText = (0.87f + 0.05f) / (luminance + 0.05f), withInk = (luminance + 0.05f) / (0.014f + 0.05f);
+    // Light text wherever it reads well enough, as the game's captions mostly are.
+    return face.a < 0.5f || withText >= 3.0f || withText >= withInk ? Text : Ink;
+}
+
+}  // namespace palette
 
 }  // namespace app::ui

@@ -45,7 +45,11 @@ GameObject& BuildAttackText(Transform* parent) {
     label.sortingLayerName = WIDGET_LAYER;
     label.sortingOrder = 50;
     root.AddComponent<Quillfen::AttackText>()._text = &label;
-    root.AddComponent<Quillfen::FloatUpMotion>();
+    // A short rise: the numbers of the enemy's back row stay under the level strip at the top of the
+    // screen, even with the battle camera zoomed in.
+    auto& motion = root.AddComponent<Quillfen::FloatUpMotion>();
+    motion.startHeight = 0.25f;
+    motion.rise = 0.35f;
     return root;
 }
 

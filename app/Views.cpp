@@ -23,7 +23,6 @@
 #include "game/UI/Other/LoadingAdPopup.h"
 #include "game/UI/Other/LoadingUI.h"
 #include "game/UI/Other/MessagePopup.h"
-#include "game/UI/Other/PopupAnimator.h"
 #include "services/review/RatingPopupSub.h"
 
 namespace app {
@@ -62,18 +61,6 @@ GameObject& BuildLoadingUI(Transform* parent) {
     return root;
 }
 
-// A card for a popup: an edged panel that pops in through its PopupAnimator. The returned card's
-// image is the edge; its "face" child is the surface the content sits on.
-Image& PopupCard(Quillfen::BasePopup& popup, Transform* parent, Vec2 position, Vec2 size) {
-    Image& card = Panel(parent, "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), position, size);
-    card.raycastTarget = true;  // a press on the card never reaches the backdrop behind it
-    Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    Panel(&card.transform(), "accent", Sprite::Rounded(6), palette::Accent, Anchor::Top(), {0, -34}, {size.x * 0.4f, 12});
-    popup._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    popup._tweenRectTf = &RectOf(card.gameObject());
-    return card;
-}
-
 Image& Backdrop(Transform* parent, Color color = palette::Backdrop) {
     Image& backdrop = Panel(parent, "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
     backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
@@ -85,8 +72,7 @@ GameObject& BuildMessagePopup(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::MessagePopup>();
     // Messages stand above everything, the loading screen included ("Internet not available").
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
-    Backdrop(&root.transform());
-    Image& card = PopupCard(view, &root.transform(), {0, 40}, {860, 560});
+    Image& card = PopupCard(view, root, {860, 560}, {0, 40});
     view._messageText = &Text(&card.transform(), "messageText", "", 64, palette::Text, Anchor::Center(), {0, 70},
                               {760, 260});
     view._okButton = &TextButton(&card.transform(), "okButton", "OK", palette::Good, Anchor::Center(), {0, -160},
@@ -131,18 +117,13 @@ GameObject& BuildRatingPopupSub(Transform* parent) {
     using Dastrel::Libs::RatingPopupSub;
     GameObject& root = Node(parent, RatingPopupSub::VIEW_ID, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<RatingPopupSub>();
-    Backdrop(&root.transform());
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card, Anchor::Center(), {}, {940, 700});
-    Text(&card.transform(), "title", "RATE US", 80, palette::Accent, Anchor::Top(), {0, -90}, {860, 120}).bold = true;
+    Image& card = ViewCard(root, {940, 700});
+    CardTitle(&card.transform(), "RATE US", false);
     for (int i = 0; i < 5; ++i) {
-        Vec2 at{-320.0f + 160.0f * static_cast<float>(i), 20};
-        Button& star = TextButton(&card.transform(), "starButton" + std::to_string(i), "", palette::CardEdge,
-                                  Anchor::Center(), at, {140, 140});
-        view._starButtons.emplace_back(&star);
-        Image& fill = Panel(&star.transform(), "starFill", Sprite::Circle(), palette::Accent, Anchor::Center(), {},
-                            {110, 110});
-        fill.raycastTarget = false;
-        view._starFills.emplace_back(&fill.gameObject());
+        GameObject* fill = nullptr;
+        view._starButtons.emplace_back(&StarButton(&card.transform(), "starButton" + std::to_string(i),
+                                                   {-320.0f + 160.0f * static_cast<float>(i), 20}, 150, fill));
+        view._starFills.emplace_back(fill);
     }
     view._remindLaterButton = &TextButton(&card.transform(), "remindLaterButton", "LATER", palette::CardEdge,
                                           Anchor::Bottom(), {0, 110}, {380, 120});

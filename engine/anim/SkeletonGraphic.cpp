@@ -12,6 +12,7 @@ void SkeletonGraphic::Update() { _player.State().Update(unscaledTime ? Time::Uns
 void SkeletonGraphic::LateUpdate() { ApplyPose(); }
 
 void SkeletonGraphic::Draw(UIDrawContext& context) {
+    _drawnAt.reset();
     RectTransform* rect = GetRectTransform();
     if (!rect || !context.backend) return;
     Color tint = DrawColor(context);
@@ -22,6 +23,7 @@ void SkeletonGraphic::Draw(UIDrawContext& context) {
     float scale = referencePixelsPerUnit * context.pixelsPerUnit;
     Affine2D figureToScreen{scale, 0, 0, -scale, r.x + pivot.x * r.width, r.y + (1 - pivot.y) * r.height};
     _player.Figure().Draw(*context.backend, figureToScreen, tint);
+    _drawnAt = figureToScreen;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/FigurePlayer.h"
@@ -41,6 +42,10 @@ public:
     void ApplyPose() { _player.ApplyPose(flipX); }
 
     void Draw(UIDrawContext& context) override;
+    // Where the last draw put the figure, in screen pixels; empty when it drew nothing.
+    std::optional<Rect> DrawnBounds() const {
+        return _drawnAt ? _player.Figure().ScreenBounds(*_drawnAt) : std::nullopt;
+    }
 
 protected:
     void Awake() override;
@@ -49,6 +54,7 @@ protected:
 
 private:
     FigurePlayer _player;
+    std::optional<Affine2D> _drawnAt;  // figure to screen of the last draw
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Templates.h"
 
+#include <algorithm>
+
 #include "engine/core/RunStatics.h"
 #include "engine/core/World.h"
 
@@ -24,6 +26,14 @@ void Templates::Register(const std::string& path, TemplateFactory factory) {
 void Templates::Unregister(const std::string& path) { Registry().erase(path); }
 
 void Templates::Clear() { Registry().clear(); }
+
+std::vector<std::string> Templates::PathsStartingWith(const std::string& prefix) {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : Registry())
+        if (path.starts_with(prefix)) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 const Template* Templates::Load(const std::string& path) {
     auto it = Registry().find(path);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -24,6 +25,8 @@ public:
     static void Register(const std::string& path, TemplateFactory factory);
     static void Unregister(const std::string& path);
     static void Clear();
+    // The registered paths that start with prefix ("UI/": every view), sorted.
+    static std::vector<std::string> PathsStartingWith(const std::string& prefix);
     // Synchronous load by path; null when nothing is registered there.
     static const Template* Load(const std::string& path);
     // Load by address: completes on a later frame with the template or null.

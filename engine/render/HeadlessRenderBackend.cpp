@@ -6,9 +6,43 @@
 namespace engine {
 
 namespace {
+
 bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
+
+// The advances of ' ' to '~' in the font the window draws with (DejaVu Sans and DejaVu Sans Bold), in
+// thousandths of the line height, so a headless layout wraps and overflows where the window's does.
+constexpr int FIRST_PRINTABLE = 32, LAST_PRINTABLE = 126;
+constexpr int PRINTABLE_COUNT = LAST_PRINTABLE - FIRST_PRINTABLE + 1;
+constexpr short ADVANCES[2][PRINTABLE_COUNT] = {
+    {  // regular
+        273, 344, 395, 719, 546, 815, 670, 236, 335, 335, 429, 719, 273, 310, 273, 289,
+        546, 546, 546, 546, 546, 546, 546, 546, 546, 546, 289, 289, 719, 719, 719, 456,
+        858, 587, 589, 599, 661, 542, 494, 665, 645, 253, 253, 563, 478, 741, 642, 676,
+        518, 676, 597, 545, 524, 628, 587, 849, 588, 524, 588, 335, 289, 335, 719, 429,
+        429, 526, 545, 472, 545, 528, 302, 545, 544, 239, 239, 497, 239, 836, 544, 525,
+        545, 545, 353, 447, 336, 544, 508, 702, 508, 508, 451, 546, 289, 546, 719,
+    },
+    {  // bold
+        299, 391, 447, 719, 597, 860, 748, 263, 392, 392, 449, 719, 326, 356, 326, 313,
+        597, 597, 597, 597, 597, 597, 597, 597, 597, 597, 343, 343, 719, 719, 719, 498,
+        858, 664, 654, 630, 712, 586, 586, 705, 718, 319, 319, 665, 547, 854, 718, 730,
+        629, 730, 661, 618, 585, 697, 664, 947, 662, 621, 622, 392, 313, 392, 719, 429,
+        429, 579, 615, 509, 615, 582, 373, 615, 611, 294, 294, 571, 294, 894, 611, 590,
+        615, 615, 423, 511, 410, 611, 560, 793, 554, 560, 500, 611, 313, 611, 719,
+    },
+};
+
+// The advance of the character that starts with byte c, as a fraction of the line height.
+float AdvanceOf(char c, bool bold) {
+    const int code = static_cast<unsigned char>(c);
+    if (code < FIRST_PRINTABLE || code > LAST_PRINTABLE)
+        return bold ? HeadlessRenderBackend::OTHER_BOLD_CHAR_WIDTH_PER_SIZE
+                    : HeadlessRenderBackend::OTHER_CHAR_WIDTH_PER_SIZE;
+    return static_cast<float>(ADVANCES[bold ? 1 : 0][code - FIRST_PRINTABLE]) / 1000.0f;
+}
+
 }  // namespace
 
 HeadlessRenderBackend::HeadlessRenderBackend(Vec2 screenSize) : _screenSize(screenSize) {}
@@ -95,18 +129,20 @@ void HeadlessRenderBackend::DrawText(std::string_view text, const Rect& box, con
     }
 }
 
-Vec2 HeadlessRenderBackend::MeasureText(std::string_view text, float size) {
+Vec2 HeadlessRenderBackend::MeasureText(std::string_view text, float size, bool bold) {
     // Characters, not bytes: the game's texts hold multi-byte symbols.
-    size_t lines = 1, longest = 0, current = 0;
+    size_t lines = 1;
+    float widest = 0, current = 0;
     for (char c : text) {
         if (c == '\n') {
             ++lines;
             current = 0;
         } else if (!IsUtf8Continuation(c)) {
-            longest = std::max(longest, ++current);
+            current += AdvanceOf(c, bold);
+            widest = std::max(widest, current);
         }
     }
-    return {static_cast<float>(longest) * CHAR_WIDTH_PER_SIZE * size, static_cast<float>(lines) * size};
+    return {widest * size, static_cast<float>(lines) * size};
 }
 
 void HeadlessRenderBackend::SetClip(std::optional<Rect> r) {

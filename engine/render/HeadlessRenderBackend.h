@@ -16,8 +16,10 @@ class HeadlessRenderBackend : public IRenderBackend {
 public:
     static constexpr float DEFAULT_WIDTH = 540;
     static constexpr float DEFAULT_HEIGHT = 1170;
-    // The rough advance of one character, as a fraction of the text size.
-    static constexpr float CHAR_WIDTH_PER_SIZE = 0.55f;
+    // The advance of a character outside printable ASCII, as a fraction of the line height; the
+    // printable ASCII ones follow the desktop build's font (see MeasureText).
+    static constexpr float OTHER_CHAR_WIDTH_PER_SIZE = 0.6f;
+    static constexpr float OTHER_BOLD_CHAR_WIDTH_PER_SIZE = 0.66f;
 
     explicit HeadlessRenderBackend(Vec2 screenSize = {DEFAULT_WIDTH, DEFAULT_HEIGHT});
 
@@ -34,7 +36,7 @@ public:
     void FillPolygon(std::span<const Vec2> points, Color c) override;
     void DrawLine(Vec2 a, Vec2 b, Color c, float thickness) override;
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
-    Vec2 MeasureText(std::string_view text, float size) override;
+    Vec2 MeasureText(std::string_view text, float size, bool bold) override;
     void SetClip(std::optional<Rect> r) override;
     bool SaveScreenshot(const std::string& path) override;
 

@@ -41,7 +41,9 @@ public:
     virtual void FillPolygon(std::span<const Vec2> points, Color c) = 0;
     virtual void DrawLine(Vec2 a, Vec2 b, Color c, float thickness) = 0;
     virtual void DrawText(std::string_view text, const Rect& box, const TextStyle& style) = 0;
-    virtual Vec2 MeasureText(std::string_view text, float size) = 0;
+    // The size of the text drawn at this line height, in the regular or the bold face: a bold caption
+    // is wider, and a layout that measured it in the regular face would run past its box.
+    virtual Vec2 MeasureText(std::string_view text, float size, bool bold) = 0;
 
     // Clip every following draw to r (screen pixels); nothing clears it.
     virtual void SetClip(std::optional<Rect> r) = 0;

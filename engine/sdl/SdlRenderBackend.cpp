@@ -328,9 +328,9 @@ void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const Te
     SDL_RenderCopyF(&_renderer, cached->texture.get(), nullptr, &dest);
 }
 
-Vec2 SdlRenderBackend::MeasureText(std::string_view text, float size) {
+Vec2 SdlRenderBackend::MeasureText(std::string_view text, float size, bool bold) {
     const int pixelSize = std::clamp(static_cast<int>(std::lround(size)), MIN_TEXT_SIZE, MAX_TEXT_SIZE);
-    TTF_Font& font = Font(pixelSize, false);
+    TTF_Font& font = Font(pixelSize, bold);
     int widest = 0, lines = 0;
     std::string& line = _lookupKey.text;  // scratch; the next lookup overwrites it anyway
     size_t start = 0;

@@ -43,7 +43,7 @@ public:
     void FillPolygon(std::span<const Vec2> points, Color c) override;
     void DrawLine(Vec2 a, Vec2 b, Color c, float thickness) override;
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
-    Vec2 MeasureText(std::string_view text, float size) override;
+    Vec2 MeasureText(std::string_view text, float size, bool bold) override;
     void SetClip(std::optional<Rect> r) override;
     bool SaveScreenshot(const std::string& path) override;
 

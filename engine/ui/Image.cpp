@@ -19,6 +19,12 @@ std::vector<Vec2> g_outline;
 std::vector<std::pair<float, Vec2>> g_corners;
 std::vector<Vec2> g_wedge;
 
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 float Wrap(float angle) {
     angle = std::fmod(angle, TWO_PI);
     return angle < 0 ? angle + TWO_PI : angle;
@@ -52,7 +58,17 @@ void Image::SetNativeSize() {
 void Image::Draw(UIDrawContext& context) {
     Color c = DrawColor(context) * sprite.color;
     if (c.a <= 0) return;
+    if (sprite.shape == ESpriteShape::Picture) {
+        DrawPicture(context, c);
+        return;
+    }
     if (type == EType::Simple || _fillAmount >= 1) {
+        if (std::fabs(context.rotation) > 1e-4f) {
+            // A turned element: its own rectangle, turned about the centre of its bounds.
+            const Rect own = Rect::FromCenter(context.screenRect.Center(), context.turnedSize);
+            sprite.Draw(*context.backend, own, c, context.pixelsPerUnit, context.rotation);
+            return;
+        }
         sprite.Draw(*context.backend, context.screenRect, c, context.pixelsPerUnit);
         return;
     }
@@ -61,6 +77,15 @@ void Image::Draw(UIDrawContext& context) {
         DrawRadialFill(context, c);
     else
         DrawLinearFill(context, c);
+}
+
+// A picture may draw past its rectangle (a battlefield is larger than its miniature's frame).
+void Image::DrawPicture(UIDrawContext& context, Color c) const {
+    Rect clip = context.clip ? Intersect(context.screenRect, *context.clip) : context.screenRect;
+    if (clip.width <= 0 || clip.height <= 0) return;
+    context.backend->SetClip(clip);
+    sprite.Draw(*context.backend, context.screenRect, c, context.pixelsPerUnit);
+    context.backend->SetClip(context.clip);
 }
 
 void Image::DrawLinearFill(UIDrawContext& context, Color c) const {
@@ -78,14 +103,7 @@ void Image::DrawLinearFill(UIDrawContext& context, Color c) const {
         return;
     }
     // Any other shape keeps its outline: draw it whole through a clip on the filled part.
-    Rect clip = part;
-    if (context.clip) {
-        const Rect& outer = *context.clip;
-        float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
-        float x1 = std::min(clip.x + clip.width, outer.x + outer.width);
-        float y1 = std::min(clip.y + clip.height, outer.y + outer.height);
-        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
+    Rect clip = context.clip ? Intersect(part, *context.clip) : part;
     context.backend->SetClip(clip);
     sprite.Draw(*context.backend, r, c, context.pixelsPerUnit);
     context.backend->SetClip(context.clip);

@@ -33,6 +33,7 @@ public:
     void Draw(UIDrawContext& context) override;
 
 private:
+    void DrawPicture(UIDrawContext& context, Color c) const;
     void DrawLinearFill(UIDrawContext& context, Color c) const;
     void DrawRadialFill(UIDrawContext& context, Color c) const;
 

@@ -32,7 +32,7 @@ void Label::Layout(IRenderBackend& backend, float pixelSize, float boxWidth) {
     else
         RichText::ParsePlain(text, _segments);
 
-    const float spaceWidth = backend.MeasureText(" ", pixelSize).x;
+    const float spaceWidth = backend.MeasureText(" ", pixelSize, bold).x;
     float x = 0, contentWidth = 0;
     bool wrapped = false;  // the line began at an automatic break: its leading spaces are dropped
     auto endLine = [&](bool automatic) {
@@ -59,7 +59,7 @@ void Label::Layout(IRenderBackend& backend, float pixelSize, float boxWidth) {
                 x += width;
                 continue;
             }
-            float width = backend.MeasureText(piece, pixelSize).x;
+            float width = backend.MeasureText(piece, pixelSize, bold).x;
             if (wrap && contentWidth > 0 && x + width > boxWidth + 0.5f) endLine(true);
             AddToRun(piece, width, x, segment.color);
             x += width;
@@ -117,6 +117,7 @@ void Label::EnsureLayout(IRenderBackend& backend, float pixelSize, const Rect& b
 }
 
 void Label::Draw(UIDrawContext& context) {
+    _drawnBounds.reset();
     if (text.empty()) return;
     const Rect& box = context.screenRect;
     float request = autoSize ? context.pixelsPerUnit : std::max(1.0f, std::round(fontSize * context.pixelsPerUnit));
@@ -129,6 +130,19 @@ void Label::Draw(UIDrawContext& context) {
     const float top = vAlign == EVAlign::Top      ? box.y
                       : vAlign == EVAlign::Bottom ? box.y + box.height - total
                                                   : box.y + (box.height - total) / 2;
+    auto lineLeft = [&](float lineWidth) {
+        return hAlign == EHAlign::Left    ? box.x
+               : hAlign == EHAlign::Right ? box.x + box.width - lineWidth
+                                          : box.x + (box.width - lineWidth) / 2;
+    };
+    float left = box.x + box.width, right = box.x;
+    for (float lineWidth : _lineWidths) {
+        if (lineWidth <= 0) continue;
+        left = std::min(left, lineLeft(lineWidth));
+        right = std::max(right, lineLeft(lineWidth) + lineWidth);
+    }
+    if (right > left) _drawnBounds = Rect{left, top, right - left, total};
+
     TextStyle style;
     style.size = _laidSize;
     style.hAlign = EHAlign::Left;
@@ -138,12 +152,9 @@ void Label::Draw(UIDrawContext& context) {
     for (size_t i = 0; i < _runCount; ++i) {
         const Run& run = _runs[i];
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-        const float lineWidth = _lineWidths[static_cast<size_t>(run.line)];
-        const float left = hAlign == EHAlign::Left    ? box.x
-                           : hAlign == EHAlign::Right ? box.x + box.width - lineWidth
-                                                      : box.x + (box.width - lineWidth) / 2;
+        const float runLeft = lineLeft(_lineWidths[static_cast<size_t>(run.line)]);
         style.color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * base.a} : base;
-        context.backend->DrawText(run.text, {left + run.x, top + static_cast<float>(run.line) * lineHeight, run.width, lineHeight},
+        context.backend->DrawText(run.text, {runLeft + run.x, top + static_cast<float>(run.line) * lineHeight, run.width, lineHeight},
                                   style);
     }
 }

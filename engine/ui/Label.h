@@ -35,6 +35,8 @@ public:
     float DrawnPixelSize() const { return _laidSize; }
     int LineCount() const { return static_cast<int>(_lineWidths.size()); }
     std::string PlainText() const { return richText ? RichText::StripTags(text) : text; }
+    // Where the last draw put the text's lines, in screen pixels; empty when it drew nothing.
+    std::optional<Rect> DrawnTextBounds() const { return _drawnBounds; }
 
     void Draw(UIDrawContext& context) override;
 
@@ -56,6 +58,7 @@ private:
     std::vector<Run> _runs;
     size_t _runCount = 0;
     std::vector<float> _lineWidths;
+    std::optional<Rect> _drawnBounds;
 
     // What the layout was made for.
     std::string _laidText;

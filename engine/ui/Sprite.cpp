@@ -119,6 +119,14 @@ Sprite Sprite::Shape(std::string shapeName, Color color) {
     return s;
 }
 
+Sprite Sprite::Picture(std::shared_ptr<const SpritePicture> drawing, Color color) {
+    Sprite s;
+    s.shape = ESpriteShape::Picture;
+    s.picture = std::move(drawing);
+    s.color = color;
+    return s;
+}
+
 void Sprite::RegisterShape(const std::string& shapeName, ShapeOutline outline) { Shapes()[shapeName] = std::move(outline); }
 
 bool Sprite::HasShape(const std::string& shapeName) { return Shapes().count(shapeName) != 0; }
@@ -155,7 +163,8 @@ void Sprite::Outline(const Rect& r, float pixelsPerUnit, std::vector<Vec2>& out)
             for (Vec2 p : it->second) out.push_back({r.x + p.x * r.width, r.y + p.y * r.height});
             return;
         }
-        case ESpriteShape::Rect: break;
+        case ESpriteShape::Rect:
+        case ESpriteShape::Picture: break;
     }
     out.push_back({r.x, r.y});
     out.push_back({r.x + r.width, r.y});
@@ -163,8 +172,17 @@ void Sprite::Outline(const Rect& r, float pixelsPerUnit, std::vector<Vec2>& out)
     out.push_back({r.x, r.y + r.height});
 }
 
-void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit) const {
+void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit, float rotation) const {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+    if (shape == ESpriteShape::Picture) {
+        if (picture) picture->Draw(backend, r, c);
+        return;
+    }
+    const bool turned = std::fabs(rotation) > 1e-4f;
+    if (turned && !(shape == ESpriteShape::Circle && std::fabs(r.width - r.height) < 0.5f)) {
+        DrawTurned(backend, r, c, pixelsPerUnit, rotation);
+        return;
+    }
     switch (shape) {
         case ESpriteShape::Rect: backend.FillRect(r, c); return;
         case ESpriteShape::Circle:
@@ -182,12 +200,29 @@ void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsP
                 return;
             }
             break;
-        case ESpriteShape::RoundedRect: break;
+        case ESpriteShape::RoundedRect:
+        case ESpriteShape::Picture: break;
     }
-    // A fan from the centre fills any outline that is star-shaped around it.
     Outline(r, pixelsPerUnit, g_outline);
+    FillFan(backend, r.Center(), c);
+}
+
+void Sprite::DrawTurned(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit, float rotation) const {
+    if (shape == ESpriteShape::Named && !HasShape(name)) return Draw(backend, r, c, pixelsPerUnit);
+    Outline(r, pixelsPerUnit, g_outline);
+    const Vec2 center = r.Center();
+    const float cs = std::cos(rotation), sn = std::sin(rotation);
+    for (Vec2& p : g_outline) {
+        const Vec2 d = p - center;
+        p = center + Vec2{cs * d.x - sn * d.y, sn * d.x + cs * d.y};
+    }
+    FillFan(backend, center, c);
+}
+
+// A fan from the centre fills any outline (in g_outline) that is star-shaped around it.
+void Sprite::FillFan(IRenderBackend& backend, Vec2 center, Color c) {
     g_fan.clear();
-    g_fan.push_back(r.Center() + FAN_NUDGE);
+    g_fan.push_back(center + FAN_NUDGE);
     g_fan.insert(g_fan.end(), g_outline.begin(), g_outline.end());
     g_fan.push_back(g_outline.front());
     backend.FillPolygon(g_fan, c);

@@ -95,6 +95,12 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
     if (graphic) {
         UIDrawContext context;
         context.screenRect = screenRect;
+        // The canvas has y up and the screen y down: a turn of t counter-clockwise in the canvas is
+        // an angle of -t in screen coordinates.
+        const Vec2 xAxis = state.toWorld.ApplyVector({1, 0});
+        context.rotation = std::atan2(-xAxis.y, xAxis.x);
+        context.turnedSize = {state.toWorld.ApplyVector({state.size.x, 0}).Length(),
+                              state.toWorld.ApplyVector({0, state.size.y}).Length()};
         context.pixelsPerUnit = state.toWorld.ApplyVector({0, 1}).Length();
         context.alpha = state.alpha;
         context.clip = state.clip;

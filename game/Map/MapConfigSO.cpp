@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/anim/SkeletonDataLoader.h"
 #include "game/Map/MapManager.h"
+#include "game/Map/MapPicture.h"
 
 namespace Quillfen {
 
@@ -42,8 +44,8 @@ void MapConfigSO::PrepareRows(std::vector<MapData>& rows, const Oxbrace::SheetTa
         }
         const engine::SkeletonData::Part* ground = GroundOf(*row.mapSprite);
         if (!ground) throw table.ErrorAt(i, "mapSpritePath", "the look " + row.mapSpritePath + " draws nothing");
-        // The collection card is a swatch of the battlefield's ground.
-        row.mapUISprite = engine::Sprite::Rounded(12, ground->color);
+        // The cards that show the map show the battlefield itself, in miniature.
+        row.mapUISprite = engine::Sprite::Picture(std::make_shared<MapPicture>(row.mapSprite));
         row.status = MapData::EStatus::Locked;
     }
     for (int required : {MapManager::DEFAULT_MAP_ID, MapManager::CHRISTMAS_MAP_ID}) {

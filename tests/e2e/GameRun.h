@@ -41,15 +41,18 @@ struct DataFolder {
 // records, a stepped clock of 1/60 s a frame, and a play script or per-frame checks to drive it.
 class GameRun {
 public:
-    explicit GameRun(const DataFolder& data, std::optional<bool> network = true, const std::string& script = "") {
+    // `screen`: the window size in pixels, as `--window` gives it.
+    explicit GameRun(const DataFolder& data, std::optional<bool> network = true, const std::string& script = "",
+                     engine::Vec2 screen = {engine::HeadlessRenderBackend::DEFAULT_WIDTH,
+                                            engine::HeadlessRenderBackend::DEFAULT_HEIGHT}) {
         engine::Time::Reset();
         engine::Input::Reset();
         engine::Device::SetPersistentDataPath(data.path.string());
         engine::Device::SetUniqueIdentifier("e2e-device-0001");
         engine::Device::ForceNetwork(network);
         app::GameBoot::Choices choices;
-        choices.platform = [this] {
-            auto platform = std::make_unique<engine::HeadlessPlatform>();
+        choices.platform = [this, screen] {
+            auto platform = std::make_unique<engine::HeadlessPlatform>(screen);
             _platform = platform.get();
             return platform;
         };

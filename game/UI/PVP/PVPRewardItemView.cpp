@@ -55,6 +55,7 @@ float PVPRewardItemView::Height() const { return _rectTransform ? _rectTransform
 void PVPRewardItemView::UpdateUI() {
     if (!_data) return;
     const PVPRewardData& data = *_data;
+    // A map is no amount of anything: its row names the map instead (its quantity is 0).
     if (_coinText) _coinText->text = CoinCalculator::GetNumberText(data.quantity, 100000);
     if (_pointText) _pointText->text = std::to_string(data.point);
     if (_lockGroup) _lockGroup->SetActive(data.status == EStatus::Locked);
@@ -89,6 +90,7 @@ void PVPRewardItemView::UpdateUI() {
                 if (map) _mapImage->sprite = map->mapUISprite;
                 _mapImage->gameObject().SetActive(true);
             }
+            if (_coinText && map) _coinText->text = map->displayName;
             break;
         }
     }

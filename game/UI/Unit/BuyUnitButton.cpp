@@ -88,7 +88,8 @@ void BuyUnitButton::UpdateButton(EState state) {
         _buttonText->text = CoinCalculator::GetNumberText(CoinCalculator::GetUnitPrice(_unitType), PRICE_TEXT_FROM);
     }
     if (_unitIcon && _unitData) _unitIcon->sprite = _unitData->buyIcon();
-    if (_unitNameText) _unitNameText->text = _unitData ? _unitData->displayName : "";
+    for (const engine::Ref<engine::Label>& name : _unitNameTexts)
+        if (name) name->text = _unitData ? _unitData->displayName : "";
 }
 
 const UnitData* BuyUnitButton::GetUnitData() const {

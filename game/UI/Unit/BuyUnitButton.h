@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -38,7 +39,7 @@ public:
     engine::Ref<engine::Label> _buttonText;
     EUnitType _unitType = EUnitType::Melee;
     engine::Ref<engine::Image> _unitIcon;
-    engine::Ref<engine::Label> _unitNameText;  // the name of the unit the button gives now
+    std::vector<engine::Ref<engine::Label>> _unitNameTexts;  // the name of the unit the button gives now, per face
     engine::Ref<engine::Label> _adsText;
     engine::Ref<engine::Label> _offerText;
     engine::Ref<engine::GameObject> _normalGroup;

@@ -148,22 +148,28 @@ TEST(HeadlessRenderBackend, WarmRecordingReusesItsBuffers) {
     EXPECT_EQ(after.polygon, before.polygon);
 }
 
-TEST(HeadlessRenderBackend, MeasureTextApproximatesCharactersAndLines) {
+// Widths follow the desktop font's advances (thousandths of the line height), so a caption that runs
+// past its box in the window runs past it headless too.
+TEST(HeadlessRenderBackend, MeasureTextFollowsTheWindowFontsAdvances) {
     struct Case {
         const char* text;
         float size;
+        bool bold;
         Vec2 expected;
     };
     const Case cases[] = {
-        {"", 20, {0, 20}},
-        {"abcd", 20, {4 * 11, 20}},
-        {"ab\nabcdef\nabc", 10, {6 * 5.5f, 30}},
-        {"\xE2\x9C\x93 ok", 10, {4 * 5.5f, 10}},  // a three-byte check mark is one character
-        {"trailing\n", 10, {8 * 5.5f, 20}},
+        {"", 20, false, {0, 20}},
+        {"il", 100, false, {23.9f + 23.9f, 100}},
+        {"WW", 100, false, {2 * 84.9f, 100}},
+        {"WW", 100, true, {2 * 94.7f, 100}},  // the bold face is wider
+        {"ab\nabcdef\nabc", 10, false, {5.26f + 5.45f + 4.72f + 5.45f + 5.28f + 3.02f, 30}},
+        {"\xE2\x9C\x93 ok", 10, false, {6.0f + 2.73f + 5.25f + 4.97f, 10}},  // a three-byte check mark is one character
+        {"trailing\n", 10, false, {3.36f + 3.53f + 5.26f + 2.39f + 2.39f + 2.39f + 5.44f + 5.45f, 20}},
     };
     HeadlessRenderBackend backend;
     for (const Case& c : cases) {
-        EXPECT_TRUE(NearlyEqual(backend.MeasureText(c.text, c.size), c.expected)) << '"' << c.text << '"';
+        EXPECT_TRUE(NearlyEqual(backend.MeasureText(c.text, c.size, c.bold), c.expected, 0.01f))
+            << '"' << c.text << '"';
     }
 }
 

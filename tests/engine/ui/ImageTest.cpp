@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UIFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -108,6 +109,42 @@ TEST_F(ImageTest, SpritesDrawTheirShapeInTheirOwnColourTimesTheImageColour) {
     image->sprite.nativeSize = {64, 32};
     image->SetNativeSize();
     EXPECT_EQ(Rt(*image).SizeDelta(), (Vec2{64, 32}));
+}
+
+// A needle turns with its parent: the drawn outline is the image's own rectangle turned, not the
+// upright box around it.
+TEST_F(ImageTest, ATurnedImageDrawsItsOwnShapeTurned) {
+    image->type = Image::EType::Simple;
+    RectTransform& dial = MakeRect("Dial", *canvas);
+    image->transform().SetParent(&dial, false);
+    Rt(*image).SetSizeDelta({40, 400});            // 20 x 200 pixels, upright
+    Rt(*image).SetAnchoredPosition({0, 200});      // its middle 100 pixels above the dial's centre
+    struct Case {
+        float degrees;  // counter-clockwise, as the z turn goes
+        Vec2 tip;       // where the far end's middle lands on the screen
+    } cases[] = {{0, {270, 385}}, {90, {70, 585}}, {-45, {270 + 141.42f, 585 - 141.42f}}};
+    for (const Case& c : cases) {
+        dial.SetLocalRotationZ(c.degrees);
+        auto calls = Calls();
+        ASSERT_EQ(calls.size(), 1u) << c.degrees;
+        // Upright it is a plain rectangle; turned, a polygon whose corners (after the fan's centre) are
+        // the turned rectangle's. Its far end is the middle of the two corners furthest from the dial.
+        std::vector<Vec2> corners;
+        if (calls[0].kind == DrawCall::EKind::FillRect) {
+            const Rect& r = calls[0].rect;
+            corners = {r.Min(), {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+        } else {
+            ASSERT_EQ(calls[0].kind, DrawCall::EKind::FillPolygon) << c.degrees;
+            corners.assign(calls[0].points.begin() + 1, calls[0].points.end() - 1);
+        }
+        ASSERT_EQ(corners.size(), 4u);
+        std::sort(corners.begin(), corners.end(), [](Vec2 a, Vec2 b) {
+            return (a - Vec2{270, 585}).SqrLength() > (b - Vec2{270, 585}).SqrLength();
+        });
+        EXPECT_TRUE(NearlyEqual((corners[0] + corners[1]) / 2, c.tip, 0.5f))
+            << c.degrees << ": " << corners[0].x << "," << corners[0].y;
+        EXPECT_NEAR((corners[0] - corners[1]).Length(), 20, 0.5f) << c.degrees << ": the needle keeps its width";
+    }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ protected:
     LabelTest() {
         canvas = &MakeCanvas();
         // 400 x 200 units: 200 x 100 pixels from (170, 535). A 40-unit font is 20 pixels high and,
-        // headless, every character is 11 pixels wide.
+        // headless, each character as wide as the window's font draws it ("Hello" 43.52 pixels).
         label = &MakeRect("Label", *canvas, {}, {400, 200}).gameObject().AddComponent<Label>();
         label->fontSize = 40;
     }
@@ -91,7 +91,10 @@ protected:
         std::string text;
         Rect box;
         Color color;
-        bool operator==(const Drawn&) const = default;
+        bool operator==(const Drawn& o) const {
+            return text == o.text && color == o.color && NearlyEqual(box.Min(), o.box.Min(), 0.01f) &&
+                   NearlyEqual(box.Size(), o.box.Size(), 0.01f);
+        }
     };
     std::vector<Drawn> TextCalls() {
         Frame();
@@ -107,11 +110,11 @@ protected:
 TEST_F(LabelTest, WrapsAtTheBoxWidthAndDrawsEachColourRunWhereItsLineIsAligned) {
     label->text = "<#FF0000>Hello</color> world again and again";
     const Color red = Color::FromBytes(255, 0, 0);
-    // Line one is 187 pixels, line two 99; both centred, the pair centred in the box's 100 pixels.
+    // Line one is 187.08 pixels, line two 47.6; both centred, the pair centred in the box's 100 pixels.
     std::vector<Drawn> expected{
-        {"Hello", {176.5f, 565, 55, 20}, red},
-        {" world again ", {231.5f, 565, 143, 20}, Color::White()},
-        {"and again", {220.5f, 585, 99, 20}, Color::White()},
+        {"Hello", {176.46f, 565, 43.52f, 20}, red},
+        {" world again and ", {219.98f, 565, 149.02f, 20}, Color::White()},
+        {"again", {246.2f, 585, 47.6f, 20}, Color::White()},
     };
     EXPECT_EQ(TextCalls(), expected);
 
@@ -120,7 +123,8 @@ TEST_F(LabelTest, WrapsAtTheBoxWidthAndDrawsEachColourRunWhereItsLineIsAligned) 
     label->wrap = false;
     label->text = "ab\\n<#FF0000>cd";
     label->color = Color::White().WithAlpha(0.5f);
-    expected = {{"ab", {170, 535, 22, 20}, Color::White().WithAlpha(0.5f)}, {"cd", {170, 555, 22, 20}, red.WithAlpha(0.5f)}};
+    expected = {{"ab", {170, 535, 21.42f, 20}, Color::White().WithAlpha(0.5f)},
+                {"cd", {170, 555, 20.34f, 20}, red.WithAlpha(0.5f)}};
     EXPECT_EQ(TextCalls(), expected);
     EXPECT_EQ(label->LineCount(), 2);
 }
@@ -130,7 +134,7 @@ TEST_F(LabelTest, AutoSizePicksTheLargestSizeThatFits) {
     label->fontSizeMin = 10;
     label->fontSizeMax = 100;
     label->wrap = false;
-    label->text = "0123456789";  // ten characters in 200 pixels: 20 / 0.55 = 36 pixels at most
+    label->text = "0123456789";  // ten digits of 0.546 of the size in 200 pixels: 36 pixels at most
     TextCalls();
     EXPECT_EQ(label->DrawnPixelSize(), 36);
     label->text = std::string(100, 'x');  // too long even at the minimum, which it then keeps
