@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
@@ -15,7 +14,50 @@ namespace engine {
 namespace {
 uint64_t g_enableSequence = 0;
 std::vector<Renderer*> g_renderers;
-std::vector<Renderer*> g_drawList;
+
+// One enabled renderer and its place in the draw order: layer rank, then order in layer, then when it
+// was enabled (unique, so the order is total and any sort gives the same list).
+struct DrawEntry {
+    int rank;
+    int order;
+    uint64_t sequence;
+    Renderer* renderer;
+
+    bool operator<(const DrawEntry& o) const {
+        if (rank != o.rank) return rank < o.rank;
+        if (order != o.order) return order < o.order;
+        return sequence < o.sequence;
+    }
+};
+
+// Kept sorted from frame to frame: between two frames only a few renderers change place (a unit that
+// dies, a text that pops up), so sorting by insertion from last frame's order is close to one pass.
+std::vector<DrawEntry> g_drawList;
+
+void SortDrawList() {
+    for (DrawEntry& e : g_drawList) {
+        e.rank = e.renderer->sortingLayerName.Rank();
+        e.order = e.renderer->sortingOrder;
+    }
+    // Insertion sort, until it has moved entries as far as a full sort would cost; then a full sort.
+    const size_t n = g_drawList.size();
+    size_t budget = 8 * n + 64;
+    for (size_t i = 1; i < n; ++i) {
+        if (!(g_drawList[i] < g_drawList[i - 1])) continue;
+        DrawEntry moving = g_drawList[i];
+        size_t j = i;
+        while (j > 0 && moving < g_drawList[j - 1] && budget > 0) {
+            g_drawList[j] = g_drawList[j - 1];
+            --j;
+            --budget;
+        }
+        g_drawList[j] = moving;
+        if (budget == 0) {
+            std::sort(g_drawList.begin(), g_drawList.end());
+            return;
+        }
+    }
+}
 }  // namespace
 
 void Renderer::OnEnable() {
@@ -25,9 +67,15 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() { RenderSystem::Unregister(*this); }
 
-void RenderSystem::Register(Renderer& r) { g_renderers.push_back(&r); }
+void RenderSystem::Register(Renderer& r) {
+    g_renderers.push_back(&r);
+    g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
+}
 
-void RenderSystem::Unregister(Renderer& r) { std::erase(g_renderers, &r); }
+void RenderSystem::Unregister(Renderer& r) {
+    std::erase(g_renderers, &r);
+    std::erase_if(g_drawList, [&r](const DrawEntry& e) { return e.renderer == &r; });
+}
 
 const std::vector<Renderer*>& RenderSystem::Renderers() { return g_renderers; }
 
@@ -53,15 +101,9 @@ void RenderSystem::Render(IRenderBackend& backend) {
     Camera* camera = Camera::Main();
     backend.BeginFrame(camera ? camera->backgroundColor : Color::Black());
     if (camera) {
-        g_drawList.assign(g_renderers.begin(), g_renderers.end());
-        std::sort(g_drawList.begin(), g_drawList.end(), [](const Renderer* a, const Renderer* b) {
-            int ra = SortingLayers::Rank(a->sortingLayerName), rb = SortingLayers::Rank(b->sortingLayerName);
-            if (ra != rb) return ra < rb;
-            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-            return a->EnableSequence() < b->EnableSequence();
-        });
-        for (const Renderer* r : g_drawList)
-            if (r->color.a > 0) r->Draw(backend, *camera);
+        SortDrawList();
+        for (const DrawEntry& e : g_drawList)
+            if (e.renderer->color.a > 0) e.renderer->Draw(backend, *camera);
     }
     for (auto& p : Passes()) p.pass(backend);
     backend.EndFrame();
