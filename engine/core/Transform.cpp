@@ -86,8 +86,12 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 Affine2D Transform::LocalToWorld() const {
-    Affine2D local = Affine2D::TRS(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
-    return _parent ? _parent->LocalToWorld() * local : local;
+    if (_worldStale) {
+        Affine2D local = Affine2D::TRS(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
+        _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+        _worldStale = false;
+    }
+    return _localToWorld;
 }
 
 Vec3 Transform::Position() const {
@@ -99,11 +103,11 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 p) {
     if (!_parent) {
-        _localPosition = p;
+        SetLocalPosition(p);
         return;
     }
     Vec2 xy = _parent->LocalToWorld().Inverse().Apply(p.XY());
-    _localPosition = {xy, p.z - _parent->Position().z};
+    SetLocalPosition({xy, p.z - _parent->Position().z});
 }
 
 float Transform::RotationZ() const {
@@ -113,7 +117,7 @@ float Transform::RotationZ() const {
 }
 
 void Transform::SetRotationZ(float degrees) {
-    _localRotation = _parent ? degrees - _parent->RotationZ() : degrees;
+    SetLocalRotationZ(_parent ? degrees - _parent->RotationZ() : degrees);
 }
 
 Vec3 Transform::EulerAngles() const {
@@ -166,6 +170,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         roots.erase(std::find(roots.begin(), roots.end(), &go));
     }
     _parent = parent;
+    WorldMoved();
     if (parent) {
         parent->_children.push_back(this);
         go.GetWorld().MoveSubtreeToScene(go, parent->gameObject().GetScene());
@@ -178,7 +183,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotationZ(worldRot);
         Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) < 1e-9f ? a : a / b; };
-        _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     go.GetWorld().OnParentChanged(go, wasActive);
 }
