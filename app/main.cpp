@@ -47,12 +47,15 @@ int main(int argc, char** argv) {
         // A headless run that must write pixels draws offscreen through SDL's software renderer.
         std::unique_ptr<engine::IPlatform> platform;
         bool needsPixels = !o.screenshotPath.empty() || !o.scriptPath.empty();
-        if (o.headless && !needsPixels)
-            platform = std::make_unique<engine::HeadlessPlatform>(
+        if (o.headless && !needsPixels) {
+            auto headless = std::make_unique<engine::HeadlessPlatform>(
                 engine::Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
-        else
+            headless->Backend().SetRecording(false);  // nobody reads the draw calls of this run
+            platform = std::move(headless);
+        } else {
             platform = std::make_unique<engine::SdlPlatform>(
                 engine::SdlPlatform::Options{o.windowWidth, o.windowHeight, o.headless});
+        }
 
         if (!o.headless) engine::NativeDialog::SetHandler(engine::ShowSdlMessageBox);
         // The audio device closes before the platform shuts SDL down.

@@ -46,6 +46,7 @@ struct HeadlessGame {
         engine::Device::SetPersistentDataPath(folder.string());
         engine::Device::ForceNetwork(true);
         engine::AudioClips::LoadAssetSounds();
+        platform.Backend().SetRecording(false);  // as `quillfen --headless` runs: nobody watches
         world = std::make_unique<engine::World>();
         const char* first = app::RegisterScenes(*world);
         app = std::make_unique<engine::Application>(platform, *world, engine::Application::Options{});

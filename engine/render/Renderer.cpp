@@ -97,6 +97,39 @@ void RenderSystem::RemovePass(int id) {
     std::erase_if(Passes(), [id](const PassEntry& e) { return e.id == id; });
 }
 
+namespace {
+
+// Takes every draw call of a frame nobody sees and keeps nothing; text is measured by the real screen,
+// so whatever is laid out from the measures comes out as on a drawn frame.
+class DiscardingBackend final : public IRenderBackend {
+public:
+    explicit DiscardingBackend(IRenderBackend& screen) : _screen(screen) {}
+    Vec2 ScreenSize() const override { return _screen.ScreenSize(); }
+    void BeginFrame(Color) override {}
+    void EndFrame() override {}
+    void FillRect(const Rect&, Color) override {}
+    void DrawRect(const Rect&, Color, float) override {}
+    void FillCircle(Vec2, float, Color) override {}
+    void DrawCircle(Vec2, float, Color, float) override {}
+    void FillPolygon(std::span<const Vec2>, Color) override {}
+    void DrawLine(Vec2, Vec2, Color, float) override {}
+    void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
+    Vec2 MeasureText(std::string_view text, float size) override { return _screen.MeasureText(text, size); }
+    void SetClip(std::optional<Rect>) override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+
+private:
+    IRenderBackend& _screen;
+};
+
+}  // namespace
+
+void RenderSystem::SkipFrame(IRenderBackend& screen) {
+    DiscardingBackend discard(screen);
+    for (auto& p : Passes()) p.pass(discard);
+    screen.ForgetLastFrame();
+}
+
 void RenderSystem::Render(IRenderBackend& backend) {
     Camera* camera = Camera::Main();
     backend.BeginFrame(camera ? camera->backgroundColor : Color::Black());
