@@ -11,7 +11,9 @@ namespace engine {
 
 Affine2D Affine2D::TRS(Vec2 t, float degrees, Vec2 s) {
     float r = degrees * DEG2RAD;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most things are not turned: no trigonometry for them (cos 0 is 1 and sin of a zero is that zero,
+    // sign included, exactly as the functions give them).
+    float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 

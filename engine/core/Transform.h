@@ -82,6 +82,12 @@ public:
     Vec2 Right() const;  // world direction of local +x
     Vec2 Up() const;
 
+    // Whether this is a UI element's RectTransform (AsRect in RectTransform.h gives it as one).
+    bool IsRectTransform() const { return _isRect; }
+
+protected:
+    bool _isRect = false;
+
 private:
     friend class GameObject;
     friend class World;

@@ -84,12 +84,12 @@ std::vector<RenderSystem::PassEntry>& RenderSystem::Passes() {
     return passes;
 }
 
-int RenderSystem::AddPass(int priority, Pass pass) {
+int RenderSystem::AddPass(int priority, Pass pass, UndrawnStep undrawn) {
     static int nextId = 0;
     auto& passes = Passes();
     int id = ++nextId;
     auto at = std::find_if(passes.begin(), passes.end(), [&](const PassEntry& e) { return e.priority > priority; });
-    passes.insert(at, PassEntry{id, priority, std::move(pass)});
+    passes.insert(at, PassEntry{id, priority, std::move(pass), std::move(undrawn)});
     return id;
 }
 
@@ -126,7 +126,12 @@ private:
 
 void RenderSystem::SkipFrame(IRenderBackend& screen) {
     DiscardingBackend discard(screen);
-    for (auto& p : Passes()) p.pass(discard);
+    for (auto& p : Passes()) {
+        if (p.undrawn)
+            p.undrawn();
+        else
+            p.pass(discard);
+    }
     screen.ForgetLastFrame();
 }
 

@@ -57,7 +57,8 @@ Rect ScreenRectFrom(const Affine2D& toWorld, Vec2 size, Vec2 pivot) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Visits the tree under t in draw order. The visitor gets OnGraphic(graphic, context) for each drawn
+// Visits the tree under t in draw order, bringing each element's place in step with its anchors. A
+// visitor that wants the elements (WANTS_GRAPHICS) gets OnGraphic(graphic, context) for each drawn
 // element and OnClip(clip) whenever the clip in force changes.
 template <class Visitor>
 void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
@@ -65,8 +66,7 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
     if (!go.ActiveInHierarchy() || go.IsPendingDestroy()) return;
 
     WalkState state = parent;
-    auto* rect = dynamic_cast<RectTransform*>(&t);
-    Vec3 scale = t.LocalScale();
+    auto* rect = AsRect(&t);
     if (rect) {
         rect->SyncWith(parent.size, parent.pivot);
         Vec2 span = rect->AnchorMax() - rect->AnchorMin();
@@ -76,6 +76,12 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
         state.size = {};
         state.pivot = {};
     }
+    const auto& children = t.Children();
+    if constexpr (!Visitor::WANTS_GRAPHICS) {
+        for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, visitor);
+        return;
+    }
+    Vec3 scale = t.LocalScale();
     state.toWorld = parent.toWorld * Affine2D::TRS(t.LocalPosition().XY(), t.LocalRotationZ(), {scale.x, scale.y});
 
     const CanvasGroup* group = rect ? rect->AttachedGroup() : nullptr;
@@ -100,7 +106,6 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
         context.clip = state.clip;
         visitor.OnGraphic(*graphic, context, state.blocksRaycasts);
     }
-    const auto& children = t.Children();
     for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, visitor);
     if (masks) visitor.OnClip(parent.clip);
 }
@@ -114,7 +119,7 @@ void WalkCanvases(Visitor& visitor) {
         WalkState start;
         if (Transform* parent = rect->Parent()) {
             start.toWorld = parent->LocalToWorld();
-            if (auto* parentRect = dynamic_cast<RectTransform*>(parent)) {
+            if (auto* parentRect = AsRect(parent)) {
                 start.size = parentRect->Size();
                 start.pivot = parentRect->Pivot();
             }
@@ -124,6 +129,7 @@ void WalkCanvases(Visitor& visitor) {
 }
 
 struct DrawVisitor {
+    static constexpr bool WANTS_GRAPHICS = true;
     IRenderBackend& backend;
 
     void OnClip(const std::optional<Rect>& clip) { backend.SetClip(clip); }
@@ -136,6 +142,7 @@ struct DrawVisitor {
 };
 
 struct RaycastVisitor {
+    static constexpr bool WANTS_GRAPHICS = true;
     Vec2 point;
     std::vector<GameObject*>& hits;
 
@@ -147,10 +154,19 @@ struct RaycastVisitor {
     }
 };
 
+// Only the walk itself: it keeps the elements in step, and is never shown an element.
+struct LayoutVisitor {
+    static constexpr bool WANTS_GRAPHICS = false;
+    void OnClip(const std::optional<Rect>&) {}
+    void OnGraphic(Graphic&, const UIDrawContext&, bool) {}
+};
+
 void Install() {
     if (g_installed) return;
     g_installed = true;
-    RenderSystem::AddPass(UISystem::RENDER_PASS_PRIORITY, [](IRenderBackend& backend) { UISystem::Draw(backend); });
+    RenderSystem::AddPass(
+        UISystem::RENDER_PASS_PRIORITY, [](IRenderBackend& backend) { UISystem::Draw(backend); },
+        [] { UISystem::LayOut(); });
     ScreenRects::AddProvider([](const GameObject& go) { return UISystem::ScreenRectOf(go); });
 }
 
@@ -185,6 +201,11 @@ void UISystem::Draw(IRenderBackend& backend) {
     WalkCanvases(visitor);
 }
 
+void UISystem::LayOut() {
+    LayoutVisitor visitor;
+    WalkCanvases(visitor);
+}
+
 void UISystem::RaycastAll(Vec2 screenPoint, std::vector<GameObject*>& hits) {
     hits.clear();
     RaycastVisitor visitor{screenPoint, hits};
@@ -204,7 +225,7 @@ Vec2 UISystem::WorldToScreenPoint(Vec2 world) { return {world.x, static_cast<flo
 
 std::optional<Rect> UISystem::ScreenRectOf(const GameObject& go) {
     if (!go.ActiveInHierarchy()) return std::nullopt;
-    auto* rect = dynamic_cast<RectTransform*>(&go.transform());
+    auto* rect = AsRect(&go.transform());
     if (!rect) return std::nullopt;
     const Canvas* canvas = go.GetComponentInParent<Canvas>();
     if (!canvas || !canvas->RootCanvas().IsActiveAndEnabled()) return std::nullopt;
