@@ -1,8 +1,13 @@
 // A whole headless battle of the last campaign level, from StartBattle to the result, in the real game
-// scenes at 60 frames per second of game time: how many times faster than real time it runs.
+// scenes at 60 frames per second of game time, run as `quillfen --headless` runs it (nobody watches):
+// how many times faster than real time it runs and how often its frames allocate; then how many times
+// quitting writes the reminder schedule file.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -25,8 +31,27 @@
 #include "game/Core/TutorialManager.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
+#include "sdk/notifications/LocalNotifications.h"
 
 namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// The counting allocator pairs operator new with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The same battles every run, so that two runs' figures compare.
+constexpr uint32_t BATTLE_SEED = 7;
 
 using Quillfen::EGameState;
 
@@ -45,6 +70,7 @@ struct HeadlessGame {
         engine::Input::Reset();
         engine::Device::SetPersistentDataPath(folder.string());
         engine::Device::ForceNetwork(true);
+        engine::Random::InitState(BATTLE_SEED);
         engine::AudioClips::LoadAssetSounds();
         platform.Backend().SetRecording(false);  // as `quillfen --headless` runs: nobody watches
         world = std::make_unique<engine::World>();
@@ -66,8 +92,13 @@ struct HeadlessGame {
     EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
 };
 
-void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
+HeadlessGame& Game() {
     static HeadlessGame game;
+    return game;
+}
+
+void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
+    HeadlessGame& game = Game();
     if (!game.Ready()) {
         state.SkipWithError("the game scene did not come up");
         return;
@@ -82,12 +113,14 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     auto army = Quillfen::GridData::Create(units, "K5,K5,K6,K5,K4 ,,,, ,V5,V5,V4,");
 
     long frames = 0;
+    long allocations = 0;
     double wallSeconds = 0;
     int wins = 0;
     for (auto _ : state) {
         profile.SetCurLevel(levels.LevelCount() - 1);
         manager.SpawnLevel();
         manager.playerGrid->SpawnUnits(*army);
+        long allocationsBefore = g_allocations.load();
         auto begin = std::chrono::steady_clock::now();
         battle.StartBattle();
         long battleFrames = 0;
@@ -96,6 +129,7 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
             ++battleFrames;
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        allocations += g_allocations.load() - allocationsBefore;
         frames += battleFrames;
         wins += battle.IsPlayerWin ? 1 : 0;
         state.PauseTiming();
@@ -106,8 +140,30 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     state.counters["battle_frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["times_real_time"] = wallSeconds > 0 ? simulated / wallSeconds : 0;
     state.counters["player_wins"] = wins;
+    // Starting a battle spawns its effects and texts; the first battle also fills the pools.
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_WholeBattleOfTheLastLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Quitting leaves the game: the month of reminders is scheduled and the schedule file written. Runs
+// last, as it ends the game.
+void BM_NotificationFileWritesAtQuit(benchmark::State& state) {
+    HeadlessGame& game = Game();
+    if (!game.Ready()) {
+        state.SkipWithError("the game scene did not come up");
+        return;
+    }
+    int writes = 0;
+    for (auto _ : state) {
+        const int before = sdk::LocalNotifications::ScheduleFileWrites();
+        game.app->Quit();
+        game.app->RunFrame();
+        writes = sdk::LocalNotifications::ScheduleFileWrites() - before;
+    }
+    state.counters["file_writes"] = writes;
+    state.counters["reminders"] = static_cast<double>(sdk::LocalNotifications::Scheduled().size());
+}
+BENCHMARK(BM_NotificationFileWritesAtQuit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
