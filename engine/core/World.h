@@ -151,6 +151,16 @@ private:
     std::unordered_map<std::string, SceneBuilder> _sceneBuilders;
 
     std::vector<Component*> _behaviours;  // woken components in wake order; null slots compacted at frame end
+    // Beside each behaviour, what the frame's loops can know without reaching into the component and
+    // its object (which costs more than the test itself when most of them sit idle in pools): whether it
+    // has had its Start, and whether it may be running at all (false only while its object is inactive
+    // or it is disabled; the loops still check everything when it is true).
+    struct BehaviourFlags {
+        bool started = false;
+        bool mayRun = true;
+    };
+    std::vector<BehaviourFlags> _behaviourFlags;
+    void SetMayRun(const GameObject& go, bool mayRun);
     bool _behavioursHaveHoles = false;
     std::vector<Component*> _awakeQueue;
     int _buildDepth = 0;
