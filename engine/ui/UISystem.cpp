@@ -81,8 +81,12 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
         for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, visitor);
         return;
     }
-    Vec3 scale = t.LocalScale();
-    state.toWorld = parent.toWorld * Affine2D::TRS(t.LocalPosition().XY(), t.LocalRotationZ(), {scale.x, scale.y});
+    if constexpr (Visitor::KEPT_PLACES_SERVE) {
+        state.toWorld = t.LocalToWorld();
+    } else {
+        Vec3 scale = t.LocalScale();
+        state.toWorld = parent.toWorld * Affine2D::TRS(t.LocalPosition().XY(), t.LocalRotationZ(), {scale.x, scale.y});
+    }
 
     const CanvasGroup* group = rect ? rect->AttachedGroup() : nullptr;
     if (group) {
@@ -128,8 +132,12 @@ void WalkCanvases(Visitor& visitor) {
     }
 }
 
+// KEPT_PLACES_SERVE: the transforms' kept world matrices may stand in for the walk's own products. They
+// are the same products, but for the sign a zero may take at the top of the tree, which a hit test cannot
+// tell apart; drawing keeps its own, so its pixels stay exactly as they were.
 struct DrawVisitor {
     static constexpr bool WANTS_GRAPHICS = true;
+    static constexpr bool KEPT_PLACES_SERVE = false;
     IRenderBackend& backend;
 
     void OnClip(const std::optional<Rect>& clip) { backend.SetClip(clip); }
@@ -143,6 +151,7 @@ struct DrawVisitor {
 
 struct RaycastVisitor {
     static constexpr bool WANTS_GRAPHICS = true;
+    static constexpr bool KEPT_PLACES_SERVE = true;
     Vec2 point;
     std::vector<GameObject*>& hits;
 
@@ -157,6 +166,7 @@ struct RaycastVisitor {
 // Only the walk itself: it keeps the elements in step, and is never shown an element.
 struct LayoutVisitor {
     static constexpr bool WANTS_GRAPHICS = false;
+    static constexpr bool KEPT_PLACES_SERVE = true;
     void OnClip(const std::optional<Rect>&) {}
     void OnGraphic(Graphic&, const UIDrawContext&, bool) {}
 };
