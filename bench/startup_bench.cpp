@@ -195,38 +195,47 @@ void BM_StartupToFirstFrameInTheWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrameInTheWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The same headless run of FRAMES frames, once unscripted and once driven by a play script that only
-// waits (so it writes no screenshot): the time a frame takes in each, and the ratio of the two.
+// The same headless run, once unscripted and once driven by a play script that only waits (so it writes
+// no screenshot): what a frame costs in each, and the ratio of the two. A frame's cost is the difference
+// between a run of FRAMES frames and a run of one, over FRAMES - 1, so that start-up (which differs:
+// a scripted run opens SDL offscreen, in case it takes screenshots) is not counted in it.
 void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
     constexpr int FRAMES = 2400;
-    const fs::path script = fs::temp_directory_path() / ("quillfen_startup_bench_" + std::to_string(::getpid()) + ".play");
-    std::ofstream(script) << "wait-frames " << FRAMES - 1 << "\nquit\n";
-    for (auto _ : state) {
-        std::vector<double> scripted, unscripted;
+    const std::string stem = (fs::temp_directory_path() / ("quillfen_startup_bench_" + std::to_string(::getpid()))).string();
+    const std::string longScript = stem + "_long.play", shortScript = stem + "_short.play";
+    std::ofstream(longScript) << "wait-frames " << FRAMES - 1 << "\nquit\n";
+    std::ofstream(shortScript) << "quit\n";
+    // Median seconds of three runs, or a negative number when one fails.
+    auto median = [](const std::vector<std::string>& args) {
+        std::vector<double> seconds;
         for (int i = 0; i < 3; ++i) {
-            DataFolder a, b;
-            Timed plain = RunTimed({QUILLFEN_EXE, "--data-dir", a.Path(), "--headless", "--seed", "1", "--frames",
-                                    std::to_string(FRAMES)});
-            Timed driven = RunTimed({QUILLFEN_EXE, "--data-dir", b.Path(), "--headless", "--seed", "1", "--script",
-                                     script.string()});
-            if (plain.exitStatus != 0 || driven.exitStatus != 0) {
-                state.SkipWithError("a headless run failed");
-                break;
-            }
-            unscripted.push_back(plain.seconds);
-            scripted.push_back(driven.seconds);
+            DataFolder data;
+            std::vector<std::string> command{QUILLFEN_EXE, "--data-dir", data.Path(), "--headless", "--seed", "1"};
+            command.insert(command.end(), args.begin(), args.end());
+            Timed t = RunTimed(command);
+            if (t.exitStatus != 0) return -1.0;
+            seconds.push_back(t.seconds);
         }
-        if (scripted.empty()) break;
-        const double withScript = Median(scripted), without = Median(unscripted);
-        state.SetIterationTime(withScript);
-        state.counters["scripted_us_per_frame"] = withScript / FRAMES * 1e6;
-        state.counters["unscripted_us_per_frame"] = without / FRAMES * 1e6;
-        state.counters["ratio"] = without > 0 ? withScript / without : 0;
+        return Median(seconds);
+    };
+    for (auto _ : state) {
+        const double plainLong = median({"--frames", std::to_string(FRAMES)}), plainShort = median({"--frames", "1"});
+        const double drivenLong = median({"--script", longScript}), drivenShort = median({"--script", shortScript});
+        if (plainLong < 0 || plainShort < 0 || drivenLong < 0 || drivenShort < 0) {
+            state.SkipWithError("a headless run failed");
+            break;
+        }
+        const double scripted = (drivenLong - drivenShort) / (FRAMES - 1), unscripted = (plainLong - plainShort) / (FRAMES - 1);
+        state.SetIterationTime(scripted);
+        state.counters["scripted_us_per_frame"] = scripted * 1e6;
+        state.counters["unscripted_us_per_frame"] = unscripted * 1e6;
+        state.counters["ratio"] = unscripted > 0 ? scripted / unscripted : 0;
     }
     std::error_code ignored;
-    fs::remove(script, ignored);
+    fs::remove(longScript, ignored);
+    fs::remove(shortScript, ignored);
 }
-BENCHMARK(BM_ScriptedAgainstUnscriptedHeadlessRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ScriptedAgainstUnscriptedHeadlessRun)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 
