@@ -63,6 +63,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
+        // Most components (images, labels, buttons) have nothing to do every frame.
+        ref._updates = !Component::KeepsBaseUpdate<T>::value;
+        ref._lateUpdates = !Component::KeepsBaseLateUpdate<T>::value;
         Attach(std::move(owned));
         return ref;
     }

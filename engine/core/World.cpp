@@ -246,7 +246,7 @@ void World::WakeComponent(Component& c) {
     if (!c._receivesMessages) return;
     c._behaviourIndex = static_cast<int>(_behaviours.size());
     _behaviours.push_back(&c);
-    _behaviourFlags.push_back({c._started, true});
+    _behaviourFlags.push_back({c._started, true, c._updates, c._lateUpdates});
     c.Awake();
 }
 
@@ -489,10 +489,11 @@ void World::DestroyAll() {
 // ---------------------------------------------------------------- the frame
 
 template <class Fn>
-void World::ForEachBehaviour(Fn&& fn) {
+void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
     size_t count = _behaviours.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!_behaviourFlags[i].mayRun) continue;
+        const BehaviourFlags& flags = _behaviourFlags[i];
+        if (!flags.mayRun || (needs && !(flags.*needs))) continue;
         Component* c = _behaviours[i];
         if (c && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy)
@@ -514,14 +515,14 @@ void World::RunStartAndUpdate() {
     }
     ForEachBehaviour([](Component& c) {
         if (c._started) c.Update();
-    });
+    }, &BehaviourFlags::updates);
     ResumeRoutines();
 }
 
 void World::RunLateUpdate() {
     ForEachBehaviour([](Component& c) {
         if (c._started) c.LateUpdate();
-    });
+    }, &BehaviourFlags::lateUpdates);
 }
 
 void World::EndFrame() {

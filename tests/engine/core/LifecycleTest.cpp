@@ -288,6 +288,32 @@ TEST_P(Lifecycle, HooksRunInEngineOrder) {
 INSTANTIATE_TEST_SUITE_P(Setups, Lifecycle, testing::ValuesIn(LIFECYCLE_CASES),
                          [](const testing::TestParamInfo<LifecycleCase>& param) { return param.param.name; });
 
+// The frame calls Update and LateUpdate only on classes that have their own; the test of that must never
+// take a class with one for a class without, however it declares it.
+struct UpdateProbe : engine::Component {
+    struct Plain : engine::Component {};
+    struct Protected : engine::Component {
+    protected:
+        void Update() override {}
+    };
+    struct Public : engine::Component {
+    public:
+        void LateUpdate() override {}
+    };
+    struct Inherited : Protected {};
+    struct Private final : engine::Component {
+    private:
+        void Update() override {}
+        void LateUpdate() override {}
+    };
+    static_assert(KeepsBaseUpdate<Plain>::value && KeepsBaseLateUpdate<Plain>::value);
+    static_assert(!KeepsBaseUpdate<Protected>::value && KeepsBaseLateUpdate<Protected>::value);
+    static_assert(KeepsBaseUpdate<Public>::value && !KeepsBaseLateUpdate<Public>::value);
+    static_assert(!KeepsBaseUpdate<Inherited>::value);
+    static_assert(!KeepsBaseUpdate<Private>::value && !KeepsBaseLateUpdate<Private>::value);
+    static_assert(!KeepsBaseUpdate<HookRecorder>::value && !KeepsBaseUpdate<SpawningRecorder>::value);
+};
+
 using WorldTeardown = CoreFixture;
 
 // Tearing the world down is the end of the run: every live component is disabled and destroyed once.
