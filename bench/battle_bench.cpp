@@ -3,16 +3,14 @@
 // time, and heap allocations per frame once the pools are warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <deque>
-#include <new>
 #include <string>
 
 #include "app/GameBoard.h"
 #include "app/GameLayers.h"
 #include "app/UnitTemplates.h"
 #include "app/UnitWidgets.h"
+#include "bench/AllocationCounter.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -38,21 +36,6 @@
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting allocator pairs operator new with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -162,9 +145,9 @@ struct Battle {
         for (int i = 0; i < 3000; ++i) Frame();
         int quiet = 0;
         for (int i = 0; i < MAX_FRAMES && quiet < QUIET_FRAMES; ++i) {
-            long before = g_allocations.load();
+            long before = bench::AllocationCount();
             Frame();
-            quiet = g_allocations.load() == before ? quiet + 1 : 0;
+            quiet = bench::AllocationCount() == before ? quiet + 1 : 0;
         }
         int sum = 0;
         for (int i = 0; i < 240; ++i) {
@@ -191,12 +174,12 @@ void MeasureAllocations(benchmark::State& state, bool widgetsAndSound) {
     Battle battle(widgetsAndSound);
     battle.WarmUp();
     long frames = 0;
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     for (auto _ : state) {
         battle.Frame();
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = bench::AllocationCount() - before;
     double perFrame = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["allocs_per_frame"] = perFrame;
     Debug::SetEcho(true);

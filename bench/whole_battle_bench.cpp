@@ -4,16 +4,14 @@
 // quitting writes the reminder schedule file.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Scenes.h"
+#include "bench/AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
@@ -32,21 +30,6 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "sdk/notifications/LocalNotifications.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting allocator pairs operator new with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -120,7 +103,7 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
         profile.SetCurLevel(levels.LevelCount() - 1);
         manager.SpawnLevel();
         manager.playerGrid->SpawnUnits(*army);
-        long allocationsBefore = g_allocations.load();
+        long allocationsBefore = bench::AllocationCount();
         auto begin = std::chrono::steady_clock::now();
         battle.StartBattle();
         long battleFrames = 0;
@@ -129,7 +112,7 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
             ++battleFrames;
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        allocations += g_allocations.load() - allocationsBefore;
+        allocations += bench::AllocationCount() - allocationsBefore;
         frames += battleFrames;
         wins += battle.IsPlayerWin ? 1 : 0;
         state.PauseTiming();
