@@ -200,15 +200,16 @@ BENCHMARK(BM_StartupToFirstFrameInTheWindow)->Unit(benchmark::kMillisecond)->Use
 // between a run of FRAMES frames and a run of one, over FRAMES - 1, so that start-up (which differs:
 // a scripted run opens SDL offscreen, in case it takes screenshots) is not counted in it.
 void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
-    constexpr int FRAMES = 2400;
+    // Long enough that the frames, not the start-up, make most of a long run.
+    constexpr int FRAMES = 12000;
     const std::string stem = (fs::temp_directory_path() / ("quillfen_startup_bench_" + std::to_string(::getpid()))).string();
     const std::string longScript = stem + "_long.play", shortScript = stem + "_short.play";
     std::ofstream(longScript) << "wait-frames " << FRAMES - 1 << "\nquit\n";
     std::ofstream(shortScript) << "quit\n";
-    // Median seconds of three runs, or a negative number when one fails.
+    // Median seconds of RUNS runs, or a negative number when one fails.
     auto median = [](const std::vector<std::string>& args) {
         std::vector<double> seconds;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < RUNS; ++i) {
             DataFolder data;
             std::vector<std::string> command{QUILLFEN_EXE, "--data-dir", data.Path(), "--headless", "--seed", "1"};
             command.insert(command.end(), args.begin(), args.end());
