@@ -42,9 +42,12 @@ int main(int argc, char** argv) {
         choices.platform = [&o]() -> std::unique_ptr<engine::IPlatform> {
             // A headless run that must write pixels draws offscreen through SDL's software renderer.
             bool needsPixels = !o.screenshotPath.empty() || !o.scriptPath.empty();
-            if (o.headless && !needsPixels)
-                return std::make_unique<engine::HeadlessPlatform>(
+            if (o.headless && !needsPixels) {
+                auto headless = std::make_unique<engine::HeadlessPlatform>(
                     engine::Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
+                headless->Backend().SetRecording(false);  // nobody reads the draw calls of this run
+                return headless;
+            }
             return std::make_unique<engine::SdlPlatform>(
                 engine::SdlPlatform::Options{o.windowWidth, o.windowHeight, o.headless});
         };

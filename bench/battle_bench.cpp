@@ -3,17 +3,17 @@
 // time, and heap allocations per frame once the pools are warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <deque>
-#include <new>
 #include <string>
 
 #include "app/GameBoard.h"
 #include "app/GameLayers.h"
 #include "app/UnitTemplates.h"
 #include "app/UnitWidgets.h"
+#include "bench/AllocationCounter.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -38,27 +38,14 @@
 #include "game/Main/PoolManager.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting allocator pairs operator new with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 using namespace engine;
 using namespace Quillfen;
 
 // The fight never ends: every unit has far more hit points than the minutes of the benchmark take.
 constexpr int ENDLESS_HP = 1'000'000'000;
+// The same fight every run, so that two runs' figures compare.
+constexpr uint32_t FIGHT_SEED = 20240314;
 
 struct Battle {
     World world;
@@ -72,12 +59,17 @@ struct Battle {
         Time::Reset();
         Time::SetClock(&clock);
         Time::SetTimeScale(Define::BATTLE_TIME_SCALE);
+        Random::InitState(FIGHT_SEED);
         PhysicsLayers::Reset();
         app::GameLayers::Define();
         SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                                Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT, "UI"});
         app::UnitTemplates::Register();
-        if (widgetsAndSound) app::UnitWidgets::Register();
+        if (widgetsAndSound) {
+            app::UnitWidgets::Register();
+            // As the game's start-up does: the hit sounds are then found by their keys, as in a battle.
+            AudioClips::LoadAssetSounds();
+        }
         units.Load();
         units.Init();
         for (const char* id : {"K10", "V10"}) {
@@ -144,10 +136,19 @@ struct Battle {
         if (!storm || !PoolManager::I()->HasPool(storm->path)) return 0;
         return static_cast<int>(PoolManager::I()->GetPool(*storm).ActiveObjects().size());
     }
-    // Long enough for the melee to meet and every pool to reach the size the fight needs; the last
+    // Long enough for the melee to meet and every pool to reach the size the fight needs: warm is
+    // QUIET_FRAMES in a row (100 s of fight) without a heap allocation, since a pool grows only when
+    // more hits than ever before land at once, which gets rarer the longer the fight goes; the last
     // volleys are counted (the ranged units shoot together, so the number in flight comes in waves).
     void WarmUp() {
+        constexpr int QUIET_FRAMES = 6000, MAX_FRAMES = 60000;
         for (int i = 0; i < 3000; ++i) Frame();
+        int quiet = 0;
+        for (int i = 0; i < MAX_FRAMES && quiet < QUIET_FRAMES; ++i) {
+            long before = bench::AllocationCount();
+            Frame();
+            quiet = bench::AllocationCount() == before ? quiet + 1 : 0;
+        }
         int sum = 0;
         for (int i = 0; i < 240; ++i) {
             Frame();
@@ -173,12 +174,12 @@ void MeasureAllocations(benchmark::State& state, bool widgetsAndSound) {
     Battle battle(widgetsAndSound);
     battle.WarmUp();
     long frames = 0;
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     for (auto _ : state) {
         battle.Frame();
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = bench::AllocationCount() - before;
     double perFrame = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["allocs_per_frame"] = perFrame;
     Debug::SetEcho(true);

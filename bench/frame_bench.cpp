@@ -1,10 +1,7 @@
 // Frame cost of a busy scene, the headless render pass, and heap allocations in a steady frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,18 +10,6 @@
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -98,12 +83,12 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     HeadlessRenderBackend backend;
     for (int i = 0; i < 30; ++i) scene.Frame(&backend);  // pools, vectors and caches warm up
     long frames = 0;
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     for (auto _ : state) {
         scene.Frame(&backend);
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     if (allocations != 0) state.SkipWithError("a steady frame allocated on the heap");
 }

@@ -1,32 +1,13 @@
 // Frame cost of many running tweens and sequences, and heap allocations in a steady tweening frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -81,12 +62,12 @@ void BM_TweenAllocationsPerSteadyFrame(benchmark::State& state) {
     TweeningScene scene(500);
     for (int i = 0; i < 10; ++i) scene.Frame();  // every tween has started and the manager's lists are warm
     long frames = 0;
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     for (auto _ : state) {
         scene.Frame();
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     if (allocations != 0) state.SkipWithError("a steady tweening frame allocated on the heap");
 }

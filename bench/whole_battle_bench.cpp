@@ -1,5 +1,7 @@
 // A whole headless battle of the last campaign level, from StartBattle to the result, in the real game
-// scenes at 60 frames per second of game time: how many times faster than real time it runs.
+// scenes at 60 frames per second of game time, run as `quillfen --headless` runs it (nobody watches):
+// how many times faster than real time it runs and how often its frames allocate; then how many times
+// quitting writes the reminder schedule file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,8 +11,10 @@
 #include <string>
 
 #include "app/GameBoot.h"
+#include "bench/AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -24,8 +28,12 @@
 #include "game/Core/TutorialManager.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
+#include "sdk/notifications/LocalNotifications.h"
 
 namespace {
+
+// The same battles every run, so that two runs' figures compare.
+constexpr uint32_t BATTLE_SEED = 7;
 
 using Quillfen::EGameState;
 
@@ -42,8 +50,13 @@ struct HeadlessGame {
         engine::Input::Reset();
         engine::Device::SetPersistentDataPath(folder.string());
         engine::Device::ForceNetwork(true);
+        engine::Random::InitState(BATTLE_SEED);
         app::GameBoot::Choices choices;
-        choices.platform = [] { return std::make_unique<engine::HeadlessPlatform>(); };
+        choices.platform = [] {
+            auto platform = std::make_unique<engine::HeadlessPlatform>();
+            platform->Backend().SetRecording(false);  // as `quillfen --headless` runs: nobody watches
+            return platform;
+        };
         boot = std::make_unique<app::GameBoot>(std::move(choices));
         for (int i = 0; i < 60 * 60 && !Ready(); ++i) RunFrame();
     }
@@ -53,15 +66,20 @@ struct HeadlessGame {
         std::filesystem::remove_all(folder);
     }
     bool Ready() const {
-        return Quillfen::GameManager::I() && Quillfen::BattleManager::I() &&
-               Quillfen::PlayerController::I() && !boot->World().FindByPath("UIRoot/AlwaysOnTop/LoadingUI");
+        return Quillfen::GameManager::I() && Quillfen::BattleManager::I() && Quillfen::PlayerController::I() &&
+               !boot->World().FindByPath("UIRoot/AlwaysOnTop/LoadingUI");
     }
     void RunFrame() { boot->App().RunFrame(); }
     EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
 };
 
-void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
+HeadlessGame& Game() {
     static HeadlessGame game;
+    return game;
+}
+
+void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
+    HeadlessGame& game = Game();
     if (!game.Ready()) {
         state.SkipWithError("the game scene did not come up");
         return;
@@ -76,12 +94,14 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     auto army = Quillfen::GridData::Create(units, "K5,K5,K6,K5,K4 ,,,, ,V5,V5,V4,");
 
     long frames = 0;
+    long allocations = 0;
     double wallSeconds = 0;
     int wins = 0;
     for (auto _ : state) {
         profile.SetCurLevel(levels.LevelCount() - 1);
         manager.SpawnLevel();
         manager.playerGrid->SpawnUnits(*army);
+        long allocationsBefore = bench::AllocationCount();
         auto begin = std::chrono::steady_clock::now();
         battle.StartBattle();
         long battleFrames = 0;
@@ -90,6 +110,7 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
             ++battleFrames;
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        allocations += bench::AllocationCount() - allocationsBefore;
         frames += battleFrames;
         wins += battle.IsPlayerWin ? 1 : 0;
         state.PauseTiming();
@@ -100,8 +121,30 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     state.counters["battle_frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["times_real_time"] = wallSeconds > 0 ? simulated / wallSeconds : 0;
     state.counters["player_wins"] = wins;
+    // Starting a battle spawns its effects and texts; the first battle also fills the pools.
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_WholeBattleOfTheLastLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Quitting leaves the game: the month of reminders is scheduled and the schedule file written. Runs
+// last, as it ends the game.
+void BM_NotificationFileWritesAtQuit(benchmark::State& state) {
+    HeadlessGame& game = Game();
+    if (!game.Ready()) {
+        state.SkipWithError("the game scene did not come up");
+        return;
+    }
+    int writes = 0;
+    for (auto _ : state) {
+        const int before = sdk::LocalNotifications::ScheduleFileWrites();
+        game.boot->App().Quit();
+        game.RunFrame();
+        writes = sdk::LocalNotifications::ScheduleFileWrites() - before;
+    }
+    state.counters["file_writes"] = writes;
+    state.counters["reminders"] = static_cast<double>(sdk::LocalNotifications::Scheduled().size());
+}
+BENCHMARK(BM_NotificationFileWritesAtQuit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

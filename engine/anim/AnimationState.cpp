@@ -254,17 +254,21 @@ void AnimationState::RecycleEnded() {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-    skeleton.SetToSetupPose();
+    const SkeletonData::Animation* from = nullptr;
+    float fromTime = 0;
+    const SkeletonData::Animation* current = nullptr;
+    float time = 0;
+    float alpha = 1;
     if (_current) {
-        float alpha = 1;
         if (_mixing && _mixFrom.animation && _current->mixDuration > 0) {
             alpha = static_cast<float>(std::min(1.0, _mixTime / _current->mixDuration));
-            float fromTime = TrackEntry::WrapTime(_mixFrom.animation->duration, _mixFrom.loop, _mixFrom.time);
-            skeleton.Apply(*_mixFrom.animation, fromTime, 1);
+            fromTime = TrackEntry::WrapTime(_mixFrom.animation->duration, _mixFrom.loop, _mixFrom.time);
+            from = _mixFrom.animation;
         }
-        skeleton.Apply(_current->Animation(), _current->AnimationTime(), alpha);
+        current = &_current->Animation();
+        time = _current->AnimationTime();
     }
-    skeleton.UpdateWorld();
+    skeleton.SetPose(from, fromTime, current, time, alpha);
 }
 
 }  // namespace engine

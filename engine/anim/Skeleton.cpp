@@ -15,6 +15,7 @@ float LengthScale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) { SetData(std::move(data)); }
 
 void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
+    _pending = false;  // a pose asked of the old data has no meaning for the new one
     _data = std::move(data);
     size_t n = _data ? _data->parts.size() : 0;
     _local.assign(n, LocalPose{});
@@ -47,7 +48,36 @@ void Skeleton::BuildUpdateOrder() {
     }
 }
 
+void Skeleton::SetPose(const SkeletonData::Animation* from, float fromTime, const SkeletonData::Animation* current,
+                       float time, float alpha) {
+    _request = {from, fromTime, current, time, alpha};
+    _pending = true;
+}
+
+void Skeleton::ResolvePending() const {
+    _pending = false;
+    SetToSetupPoseNow();
+    if (_request.from) ApplyNow(*_request.from, _request.fromTime, 1);
+    if (_request.current) ApplyNow(*_request.current, _request.time, _request.alpha);
+    UpdateWorldNow();
+}
+
 void Skeleton::SetToSetupPose() {
+    Resolve();
+    SetToSetupPoseNow();
+}
+
+void Skeleton::Apply(const SkeletonData::Animation& animation, float time, float alpha) {
+    Resolve();
+    ApplyNow(animation, time, alpha);
+}
+
+void Skeleton::UpdateWorld() {
+    Resolve();
+    UpdateWorldNow();
+}
+
+void Skeleton::SetToSetupPoseNow() const {
     if (!_data) return;
     for (size_t i = 0; i < _local.size(); ++i) {
         const SkeletonData::Part& p = _data->parts[i];
@@ -55,7 +85,7 @@ void Skeleton::SetToSetupPose() {
     }
 }
 
-void Skeleton::Apply(const SkeletonData::Animation& animation, float time, float alpha) {
+void Skeleton::ApplyNow(const SkeletonData::Animation& animation, float time, float alpha) const {
     if (!_data) return;
     for (size_t i = 0; i < _local.size(); ++i) {
         const SkeletonData::Part& rest = _data->parts[i];
@@ -81,7 +111,7 @@ void Skeleton::Apply(const SkeletonData::Animation& animation, float time, float
     }
 }
 
-void Skeleton::UpdateWorld() {
+void Skeleton::UpdateWorldNow() const {
     if (!_data) return;
     Affine2D root = Affine2D::TRS({}, 0, {flipX ? -1.0f : 1.0f, 1});
     std::vector<char>& placed = _placedScratch;
@@ -112,6 +142,7 @@ void Skeleton::OutlineOf(const SkeletonData::Part& part, const Affine2D& toScree
 
 void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Color tint) const {
     if (!_data) return;
+    Resolve();
     for (size_t i = 0; i < _data->parts.size(); ++i) {
         const SkeletonData::Part& part = _data->parts[i];
         Color c = part.color * tint;
@@ -142,6 +173,7 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
 
 std::optional<Rect> Skeleton::ScreenBounds(const Affine2D& figureToScreen) const {
     if (!_data || _data->parts.empty()) return std::nullopt;
+    Resolve();
     std::optional<Rect> box;
     auto add = [&](Rect r) { box = box ? box->Union(r) : r; };
     for (size_t i = 0; i < _data->parts.size(); ++i) {

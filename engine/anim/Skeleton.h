@@ -29,7 +29,17 @@ public:
 
     // Each part's place relative to the figure's origin, flip included, from the current pose.
     void UpdateWorld();
-    const Affine2D& PartToFigure(int part) const { return _world[static_cast<size_t>(part)]; }
+    const Affine2D& PartToFigure(int part) const {
+        Resolve();
+        return _world[static_cast<size_t>(part)];
+    }
+
+    // The pose of an animation state, as the setup pose, then `from` at fromTime (when mixing out of
+    // it), then `current` at `time` blended by alpha, then UpdateWorld. It is worked out when the pose
+    // is next read (drawn, measured, asked for), from these values as they are now: a figure that
+    // nobody looks at costs nothing. The animations must belong to this figure's data.
+    void SetPose(const SkeletonData::Animation* from, float fromTime, const SkeletonData::Animation* current,
+                 float time, float alpha);
 
     // Draws the parts in order; figureToScreen maps figure units to screen pixels.
     void Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Color tint) const;
@@ -42,16 +52,35 @@ private:
         float rotation = 0;
         Vec2 scale{1, 1};
     };
+    struct PoseRequest {
+        const SkeletonData::Animation* from = nullptr;
+        float fromTime = 0;
+        const SkeletonData::Animation* current = nullptr;
+        float time = 0;
+        float alpha = 1;
+    };
+
+    // Works out a pose set by SetPose that has not been read yet.
+    void Resolve() const {
+        if (_pending) ResolvePending();
+    }
+    void ResolvePending() const;
+    void SetToSetupPoseNow() const;
+    void ApplyNow(const SkeletonData::Animation& animation, float time, float alpha) const;
+    void UpdateWorldNow() const;
 
     void BuildUpdateOrder();
     // The shape's outline in screen space (rectangles, polygons and lines).
     void OutlineOf(const SkeletonData::Part& part, const Affine2D& toScreen, std::vector<Vec2>& out) const;
 
     std::shared_ptr<const SkeletonData> _data;
-    std::vector<LocalPose> _local;
-    std::vector<Affine2D> _world;
+    // The pose, worked out on its first read after a SetPose.
+    mutable std::vector<LocalPose> _local;
+    mutable std::vector<Affine2D> _world;
+    mutable bool _pending = false;
+    PoseRequest _request;
     std::vector<int> _updateOrder;  // every part after its parent
-    std::vector<char> _placedScratch;
+    mutable std::vector<char> _placedScratch;
     mutable std::vector<Vec2> _scratch;  // reused by every draw so a steady frame does not allocate
 };
 

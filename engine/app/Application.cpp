@@ -1,6 +1,8 @@
 #include "engine/app/Application.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -20,6 +22,8 @@ Application* g_current = nullptr;
 Application::Application(IPlatform& platform, World& world, Options options)
     : _platform(platform), _world(world), _options(std::move(options)), _previous(g_current) {
     g_current = this;
+    if (const char* every = std::getenv("QUILLFEN_DRAW_EVERY_FRAME"); every && std::string_view(every) == "1")
+        _options.drawEveryFrame = true;
     if (_platform.IsHeadless()) Time::SetClock(&_steppedClock);
     Vec2 size = _platform.Backend().ScreenSize();
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -66,6 +70,14 @@ void Application::HandleEvents() {
     }
 }
 
+bool Application::FrameIsSeen() const {
+    if (_options.drawEveryFrame || _platform.ShowsEveryFrame()) return true;
+    if (_options.script && _options.script->WantsFrame()) return true;
+    // The run's screenshot is taken from its last frame.
+    const bool last = _quitRequested || (_options.maxFrames >= 0 && _frames + 1 >= _options.maxFrames);
+    return last && !_options.screenshotPath.empty();
+}
+
 bool Application::RunFrame() {
     if (_shutDown) return false;
     auto frameStart = std::chrono::steady_clock::now();
@@ -79,7 +91,10 @@ bool Application::RunFrame() {
     TweenManager::Update();
     PhysicsSystem::Step();
     _world.RunLateUpdate();
-    RenderSystem::Render(_platform.Backend());
+    if (FrameIsSeen())
+        RenderSystem::Render(_platform.Backend());
+    else
+        RenderSystem::SkipFrame(_platform.Backend());
     if (_options.script) {
         _options.script->AfterRender(_platform.Backend());
         if (_options.script->Status() == PlayScript::EStatus::Failed && _exitCode == 0) {

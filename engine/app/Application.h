@@ -20,6 +20,9 @@ public:
         int maxFrames = -1;  // quit (as closing the window does) after this many frames; -1: never
         std::string screenshotPath;  // written from the last frame
         std::optional<PlayScript> script;
+        // Draw every frame even where nobody sees it (a headless run without a due screenshot), for
+        // comparing runs; the environment variable QUILLFEN_DRAW_EVERY_FRAME=1 also turns it on.
+        bool drawEveryFrame = false;
     };
 
     Application(IPlatform& platform, World& world, Options options);
@@ -40,6 +43,8 @@ public:
 
 private:
     void HandleEvents();
+    // Whether anything will see the frame being made: a window, a recorder, or a screenshot due after it.
+    bool FrameIsSeen() const;
     void Shutdown();
 
     IPlatform& _platform;

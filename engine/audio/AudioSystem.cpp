@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ IAudioBackend& AudioSystem::Backend() { return *Slot(); }
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     Slot() = backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>();
+    if (Slot()->PlaysAloud() && AudioClips::AssetSoundsLoaded()) AudioClips::RenderAssetSoundsAhead();
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
     virtual void SetGain(VoiceId voice, float gain) = 0;
+    // Whether it needs the clips' samples (a device does; a recorder needs only their names and lengths).
+    virtual bool PlaysAloud() const { return false; }
 };
 
 }  // namespace engine

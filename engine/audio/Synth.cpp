@@ -343,16 +343,23 @@ SynthBank Synth::ParseBank(std::string_view text, const std::string& source) {
     return bank;
 }
 
-AudioClipPtr Synth::Render(const SynthSound& sound, int sampleRate) {
+size_t Synth::FramesOf(const SynthSound& sound, int sampleRate) {
+    return std::max<size_t>(1, static_cast<size_t>(std::llround(LengthOf(sound) * static_cast<float>(sampleRate))));
+}
+
+std::vector<float> Synth::RenderSamples(const SynthSound& sound, int sampleRate, std::stop_token stop) {
+    const size_t frames = FramesOf(sound, sampleRate);
     const float length = LengthOf(sound);
-    const size_t frames = std::max<size_t>(1, static_cast<size_t>(std::llround(length * sampleRate)));
     std::vector<float> mix(frames, 0.0f);
     std::vector<float> voiceSamples(frames);
     for (size_t v = 0; v < sound.voices.size(); ++v) {
         const SynthVoice& voice = sound.voices[v];
         std::fill(voiceSamples.begin(), voiceSamples.end(), 0.0f);
         VoiceRenderer renderer(voice, sampleRate, voiceSamples, sound.loop, HashName(sound.name, v));
-        for (const Tone& tone : TonesOf(voice, sound, length)) renderer.Render(tone);
+        for (const Tone& tone : TonesOf(voice, sound, length)) {
+            if (stop.stop_requested()) return {};
+            renderer.Render(tone);
+        }
         if (voice.lowpass > 0) LowPass(voiceSamples, voice.lowpass, sampleRate, sound.loop);
         for (size_t i = 0; i < frames; ++i) mix[i] += voiceSamples[i] * voice.volume;
     }
@@ -369,18 +376,27 @@ AudioClipPtr Synth::Render(const SynthSound& sound, int sampleRate) {
         const size_t fade = std::min(frames, static_cast<size_t>(sampleRate / 300));
         for (size_t i = 0; i < fade; ++i) mix[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
-    return AudioClip::FromFloat(sound.name, std::move(mix), 1, sampleRate);
+    return mix;
 }
 
-std::vector<AudioClipPtr> Synth::RenderBank(std::string_view text, const std::string& source) {
+AudioClipPtr Synth::Render(const SynthSound& sound, int sampleRate) {
+    return AudioClip::FromFloat(sound.name, RenderSamples(sound, sampleRate, {}), 1, sampleRate);
+}
+
+AudioClipPtr Synth::Prepare(const SynthSound& sound, int sampleRate) {
+    return AudioClip::Deferred(sound.name, FramesOf(sound, sampleRate), 1, sampleRate,
+                               [sound, sampleRate](std::stop_token stop) { return RenderSamples(sound, sampleRate, stop); });
+}
+
+std::vector<AudioClipPtr> Synth::PrepareBank(std::string_view text, const std::string& source) {
     SynthBank bank = ParseBank(text, source);
     std::vector<AudioClipPtr> clips;
     clips.reserve(bank.sounds.size());
-    for (const SynthSound& sound : bank.sounds) clips.push_back(Render(sound, bank.sampleRate));
+    for (const SynthSound& sound : bank.sounds) clips.push_back(Prepare(sound, bank.sampleRate));
     return clips;
 }
 
-std::vector<AudioClipPtr> Synth::RenderAssetSounds() {
+std::vector<AudioClipPtr> Synth::PrepareAssetSounds() {
     namespace fs = std::filesystem;
     const fs::path folder = Assets::PathOf(ASSET_FOLDER);
     std::error_code ec;
@@ -396,7 +412,7 @@ std::vector<AudioClipPtr> Synth::RenderAssetSounds() {
         const std::string relative = std::string(ASSET_FOLDER) + "/" + file.filename().string();
         auto text = Assets::ReadText(relative);
         if (!text) throw std::runtime_error("cannot read " + file.string());
-        for (AudioClipPtr& clip : RenderBank(*text, relative)) {
+        for (AudioClipPtr& clip : PrepareBank(*text, relative)) {
             auto [at, added] = fileOf.emplace(clip->Name(), relative);
             if (!added)
                 throw std::runtime_error(relative + ": sound '" + clip->Name() + "' is also described in " + at->second);

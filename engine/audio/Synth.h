@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,20 @@ public:
     static SynthBank ParseBank(std::string_view text, const std::string& source);
     // Seconds: `length` when given, else bars x beatsPerBar beats at the tempo.
     static float LengthOf(const SynthSound& sound);
-    // A mono clip named after the sound; the sound must have passed ParseBank's checks.
+    // Sample frames of the sound's clip at that rate.
+    static size_t FramesOf(const SynthSound& sound, int sampleRate);
+    // The mono samples, FramesOf of them; the sound must have passed ParseBank's checks. Gives nothing
+    // when `stop` is requested part-way.
+    static std::vector<float> RenderSamples(const SynthSound& sound, int sampleRate, std::stop_token stop);
+    // A mono clip named after the sound, rendered now.
     static AudioClipPtr Render(const SynthSound& sound, int sampleRate);
-    static std::vector<AudioClipPtr> RenderBank(std::string_view text, const std::string& source);
+    // The same clip, rendered on its first read (AudioClip::Deferred): a description costs nothing
+    // until something plays it aloud.
+    static AudioClipPtr Prepare(const SynthSound& sound, int sampleRate);
+    // Checks a whole description file at once and prepares its clips.
+    static std::vector<AudioClipPtr> PrepareBank(std::string_view text, const std::string& source);
     // Every *.json of the asset folder in name order. A name used twice, also across files, is an error.
-    static std::vector<AudioClipPtr> RenderAssetSounds();
+    static std::vector<AudioClipPtr> PrepareAssetSounds();
 };
 
 }  // namespace engine

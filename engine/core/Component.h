@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -57,6 +58,19 @@ protected:
     // Engine-internal components (the transform) take no part in the frame's messages.
     bool _receivesMessages = true;
 
+    // Whether T keeps Component's own (empty) Update or LateUpdate: true only when no class from
+    // Component down to T declares one, so a false answer is never wrong, merely cautious.
+    template <class T, class = void>
+    struct KeepsBaseUpdate : std::false_type {};
+    template <class T>
+    struct KeepsBaseUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
+        : std::true_type {};
+    template <class T, class = void>
+    struct KeepsBaseLateUpdate : std::false_type {};
+    template <class T>
+    struct KeepsBaseLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+        : std::true_type {};
+
 private:
     friend class World;
     friend class GameObject;
@@ -69,6 +83,9 @@ private:
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _pendingDestroy = false;
     bool _queuedForAwake = false;
+    // Whether its class has an Update / a LateUpdate of its own to call (set by AddComponent).
+    bool _updates = true;
+    bool _lateUpdates = true;
     int _behaviourIndex = -1;  // slot in the world's message list
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
+        // Most components (images, labels, buttons) have nothing to do every frame.
+        ref._updates = !Component::KeepsBaseUpdate<T>::value;
+        ref._lateUpdates = !Component::KeepsBaseLateUpdate<T>::value;
         Attach(std::move(owned));
         return ref;
     }
@@ -70,14 +74,14 @@ public:
     T* GetComponent() const {
         for (const auto& c : _components)
             if (!c->_pendingDestroy)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components)
             if (!c->_pendingDestroy)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -98,6 +102,16 @@ public:
     static void DontDestroyOnLoad(GameObject& object);
 
 private:
+    // The component as a T, or null. A final component type has no subclasses, so comparing the dynamic
+    // type answers at once where a dynamic_cast would search the class tree (the UI asks every frame).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     friend class World;
     friend class Transform;
 

@@ -11,7 +11,9 @@ namespace engine {
 
 Affine2D Affine2D::TRS(Vec2 t, float degrees, Vec2 s) {
     float r = degrees * DEG2RAD;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most things are not turned: no trigonometry for them (cos 0 is 1 and sin of a zero is that zero,
+    // sign included, exactly as the functions give them).
+    float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
@@ -86,8 +88,12 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 Affine2D Transform::LocalToWorld() const {
-    Affine2D local = Affine2D::TRS(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
-    return _parent ? _parent->LocalToWorld() * local : local;
+    if (_worldStale) {
+        Affine2D local = Affine2D::TRS(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
+        _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+        _worldStale = false;
+    }
+    return _localToWorld;
 }
 
 Vec3 Transform::Position() const {
@@ -99,11 +105,11 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 p) {
     if (!_parent) {
-        _localPosition = p;
+        SetLocalPosition(p);
         return;
     }
     Vec2 xy = _parent->LocalToWorld().Inverse().Apply(p.XY());
-    _localPosition = {xy, p.z - _parent->Position().z};
+    SetLocalPosition({xy, p.z - _parent->Position().z});
 }
 
 float Transform::RotationZ() const {
@@ -113,7 +119,7 @@ float Transform::RotationZ() const {
 }
 
 void Transform::SetRotationZ(float degrees) {
-    _localRotation = _parent ? degrees - _parent->RotationZ() : degrees;
+    SetLocalRotationZ(_parent ? degrees - _parent->RotationZ() : degrees);
 }
 
 Vec3 Transform::EulerAngles() const {
@@ -166,6 +172,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         roots.erase(std::find(roots.begin(), roots.end(), &go));
     }
     _parent = parent;
+    WorldMoved();
     if (parent) {
         parent->_children.push_back(this);
         go.GetWorld().MoveSubtreeToScene(go, parent->gameObject().GetScene());
@@ -178,7 +185,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotationZ(worldRot);
         Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) < 1e-9f ? a : a / b; };
-        _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     go.GetWorld().OnParentChanged(go, wasActive);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -43,20 +45,29 @@ public:
     Transform* Find(std::string_view path) const;
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (!Same(p.x, _localPosition.x) || !Same(p.y, _localPosition.y)) WorldMoved();
+        _localPosition = p;
+    }
     float LocalRotationZ() const { return _localRotation; }
-    void SetLocalRotationZ(float degrees) { _localRotation = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        if (!Same(degrees, _localRotation)) WorldMoved();
+        _localRotation = degrees;
+    }
     // Turns about x and y are kept as the game sets them; the 2D renderer draws only the z turn.
     Vec3 LocalEulerAngles() const { return {_localTilt.x, _localTilt.y, _localRotation}; }
     void SetLocalEulerAngles(Vec3 degrees) {
         _localTilt = degrees.XY();
-        _localRotation = degrees.z;
+        SetLocalRotationZ(degrees.z);
     }
     Vec3 EulerAngles() const;
     void SetEulerAngles(Vec3 degrees);
 
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        if (!Same(s.x, _localScale.x) || !Same(s.y, _localScale.y)) WorldMoved();
+        _localScale = s;
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 p);
@@ -64,15 +75,32 @@ public:
     void SetRotationZ(float degrees);
     Vec3 LossyScale() const;
 
+    // Kept from one call to the next until this transform or one above it moves.
     Affine2D LocalToWorld() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
     Vec2 Right() const;  // world direction of local +x
     Vec2 Up() const;
 
+    // Whether this is a UI element's RectTransform (AsRect in RectTransform.h gives it as one).
+    bool IsRectTransform() const { return _isRect; }
+
+protected:
+    bool _isRect = false;
+
 private:
     friend class GameObject;
     friend class World;
+
+    // Bit for bit, so that a zero that changes its sign still refreshes what was worked out from it.
+    static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    // This object's place in the world changed, and with it every object's below it. An out-of-date
+    // transform has only out-of-date transforms below it, so the walk stops at the first one it meets.
+    void WorldMoved() {
+        if (_worldStale) return;
+        _worldStale = true;
+        for (Transform* child : _children) child->WorldMoved();
+    }
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -80,6 +108,8 @@ private:
     float _localRotation = 0;
     Vec2 _localTilt{};  // turns about x and y, degrees
     Vec3 _localScale = Vec3::One();
+    mutable Affine2D _localToWorld;
+    mutable bool _worldStale = true;
 };
 
 }  // namespace engine

@@ -249,6 +249,7 @@ void World::WakeComponent(Component& c) {
     if (!c._receivesMessages) return;
     c._behaviourIndex = static_cast<int>(_behaviours.size());
     _behaviours.push_back(&c);
+    _behaviourFlags.push_back({c._started, true, c._updates, c._lateUpdates});
     c.Awake();
 }
 
@@ -268,6 +269,7 @@ void World::CallOnDisable(Component& c) {
 void World::SetEnabled(Component& c, bool enabled) {
     if (c._enabled == enabled) return;
     c._enabled = enabled;
+    if (c._behaviourIndex >= 0) _behaviourFlags[static_cast<size_t>(c._behaviourIndex)].mayRun = enabled;
     if (enabled)
         CallOnEnable(c);
     else
@@ -305,8 +307,14 @@ void World::RefreshActive(GameObject& go) {
         Deactivate(go);
 }
 
+void World::SetMayRun(const GameObject& go, bool mayRun) {
+    for (const auto& c : go._components)
+        if (c->_behaviourIndex >= 0) _behaviourFlags[static_cast<size_t>(c->_behaviourIndex)].mayRun = mayRun;
+}
+
 void World::Activate(GameObject& go) {
     go._activeInHierarchy = true;
+    SetMayRun(go, true);  // before any hook, so that one switching the object off again is not undone
     for (size_t i = 0; i < go._components.size(); ++i) {
         if (!go._activeInHierarchy) return;  // a hook switched it off again
         Component& c = *go._components[i];
@@ -335,6 +343,7 @@ void World::Activate(GameObject& go) {
 
 void World::Deactivate(GameObject& go) {
     go._activeInHierarchy = false;
+    SetMayRun(go, false);  // before any hook, so that one switching the object on again is not undone
     for (size_t i = 0; i < go._components.size(); ++i) {
         Component& c = *go._components[i];
         CallOnDisable(c);
@@ -477,14 +486,17 @@ void World::DestroyAll() {
         if (slot) slot->top.destroy();
     _routines.clear();
     _behaviours.clear();
+    _behaviourFlags.clear();
 }
 
 // ---------------------------------------------------------------- the frame
 
 template <class Fn>
-void World::ForEachBehaviour(Fn&& fn) {
+void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
     size_t count = _behaviours.size();
     for (size_t i = 0; i < count; ++i) {
+        const BehaviourFlags& flags = _behaviourFlags[i];
+        if (!flags.mayRun || (needs && !(flags.*needs))) continue;
         Component* c = _behaviours[i];
         if (c && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy)
@@ -495,30 +507,40 @@ void World::ForEachBehaviour(Fn&& fn) {
 void World::RunStartAndUpdate() {
     // New components get Start before any Update, including ones woken by another's Start.
     for (size_t i = 0; i < _behaviours.size(); ++i) {
+        if (_behaviourFlags[i].started || !_behaviourFlags[i].mayRun) continue;
         Component* c = _behaviours[i];
         if (c && !c->_started && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy) {
             c->_started = true;
+            _behaviourFlags[i].started = true;
             c->Start();
         }
     }
     ForEachBehaviour([](Component& c) {
         if (c._started) c.Update();
-    });
+    }, &BehaviourFlags::updates);
     ResumeRoutines();
 }
 
 void World::RunLateUpdate() {
     ForEachBehaviour([](Component& c) {
         if (c._started) c.LateUpdate();
-    });
+    }, &BehaviourFlags::lateUpdates);
 }
 
 void World::EndFrame() {
     FlushDestroys();
     if (_behavioursHaveHoles) {
-        std::erase(_behaviours, nullptr);
-        for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_behaviourIndex = static_cast<int>(i);
+        size_t kept = 0;
+        for (size_t i = 0; i < _behaviours.size(); ++i) {
+            if (!_behaviours[i]) continue;
+            _behaviours[kept] = _behaviours[i];
+            _behaviourFlags[kept] = _behaviourFlags[i];
+            _behaviours[kept]->_behaviourIndex = static_cast<int>(kept);
+            ++kept;
+        }
+        _behaviours.resize(kept);
+        _behaviourFlags.resize(kept);
         _behavioursHaveHoles = false;
     }
     if (_routinesHaveHoles) {

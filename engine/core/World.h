@@ -139,8 +139,10 @@ private:
     void ResumeSlot(RoutineSlot& slot);
     void DestroySlot(RoutineSlot& slot);
     void LogRoutineException(const Component* owner, std::exception_ptr ex);
+    struct BehaviourFlags;
+    // The behaviours that may take the frame's messages now (and, with `needs`, have that flag set).
     template <class Fn>
-    void ForEachBehaviour(Fn&& fn);
+    void ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs = nullptr);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order; _scenes[0] keeps survivors
@@ -151,6 +153,19 @@ private:
     std::unordered_map<std::string, SceneBuilder> _sceneBuilders;
 
     std::vector<Component*> _behaviours;  // woken components in wake order; null slots compacted at frame end
+    // Beside each behaviour, what the frame's loops can know without reaching into the component and
+    // its object (which costs more than the test itself when most of them sit idle in pools): whether it
+    // has had its Start, whether it may be running at all (false only while its object is inactive or
+    // it is disabled; the loops still check everything when it is true), and whether its class has an
+    // Update or a LateUpdate to call at all.
+    struct BehaviourFlags {
+        bool started = false;
+        bool mayRun = true;
+        bool updates = true;  // has an Update of its own (else calling it does nothing)
+        bool lateUpdates = true;
+    };
+    std::vector<BehaviourFlags> _behaviourFlags;
+    void SetMayRun(const GameObject& go, bool mayRun);
     bool _behavioursHaveHoles = false;
     std::vector<Component*> _awakeQueue;
     int _buildDepth = 0;

@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -52,6 +54,8 @@ struct PhysicsState {
     std::vector<Contact> contacts;  // sorted by (a, b)
     std::vector<Contact> nextContacts;
     std::vector<PendingEvent> events;
+    std::vector<uint32_t> byLeftEdge;  // scratch of FindContacts
+    std::vector<std::pair<uint32_t, uint32_t>> candidates;  // scratch of FindContacts
     int delivering = 0;  // handlers are running
 };
 
@@ -116,39 +120,82 @@ void EndContact(PhysicsState& s, const Contact& old) {
     AddEvent(s, EContactEvent::Exit, 0);
 }
 
+bool HasNaN(const Rect& r) { return std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.width) || std::isnan(r.height); }
+
+// The pairs (i < j, in that order) that MayTouch accepts, found without trying every pair: the
+// colliders are sorted by the lower edge of their swept boxes along the axis they spread over most, and
+// each is tried only against those that begin before it ends on that axis. A pair whose boxes do not meet
+// on the axis cannot be accepted, and a box with a NaN meets nothing, so the pairs are the ones trying
+// every pair would accept; colliders that MayTouch refuses whatever the other one left out altogether.
+void FindCandidates(PhysicsState& s) {
+    s.byLeftEdge.clear();
+    s.candidates.clear();
+    float lowX = 0, highX = 0, lowY = 0, highY = 0;
+    for (uint32_t i = 0; i < s.slots.size(); ++i) {
+        const Entry& e = s.entries[i];
+        // Gone, on a layer that meets no layer, or with a NaN: it can be in no pair.
+        if (!s.slots[i] || e.gone || PhysicsLayers::CollisionMask(e.layer) == 0 || HasNaN(e.sweptBounds)) continue;
+        const Rect& box = s.entries[i].sweptBounds;
+        if (s.byLeftEdge.empty()) {
+            lowX = highX = box.x;
+            lowY = highY = box.y;
+        }
+        lowX = std::min(lowX, box.x), highX = std::max(highX, box.x);
+        lowY = std::min(lowY, box.y), highY = std::max(highY, box.y);
+        s.byLeftEdge.push_back(i);
+    }
+    const bool alongX = highX - lowX >= highY - lowY;
+    auto low = [&s, alongX](uint32_t i) { return alongX ? s.entries[i].sweptBounds.x : s.entries[i].sweptBounds.y; };
+    auto high = [&s, alongX](uint32_t i) {
+        const Rect& box = s.entries[i].sweptBounds;
+        return alongX ? box.x + box.width : box.y + box.height;
+    };
+    std::sort(s.byLeftEdge.begin(), s.byLeftEdge.end(), [&low](uint32_t a, uint32_t b) {
+        const float la = low(a), lb = low(b);
+        return la != lb ? la < lb : a < b;
+    });
+    for (size_t k = 0; k < s.byLeftEdge.size(); ++k) {
+        const uint32_t i = s.byLeftEdge[k];
+        const float end = high(i);
+        for (size_t m = k + 1; m < s.byLeftEdge.size(); ++m) {
+            const uint32_t j = s.byLeftEdge[m];
+            if (!(low(j) <= end)) break;
+            const uint32_t first = std::min(i, j), second = std::max(i, j);
+            if (MayTouch(s, first, second)) s.candidates.emplace_back(first, second);
+        }
+    }
+    std::sort(s.candidates.begin(), s.candidates.end());
+}
+
 void FindContacts(PhysicsState& s) {
     s.nextContacts.clear();
     s.events.clear();
     size_t old = 0;
-    const auto n = static_cast<uint32_t>(s.slots.size());
-    for (uint32_t i = 0; i < n; ++i) {
-        if (!s.slots[i]) continue;
-        for (uint32_t j = i + 1; j < n; ++j) {
-            if (!s.slots[j] || !MayTouch(s, i, j)) continue;
-            const Entry& a = s.entries[i];
-            const Entry& b = s.entries[j];
-            // Relative to b, a travels by rel during the step and ends where it stands now.
-            Vec2 rel = a.motion - b.motion;
-            Shape2D start = a.shape;
-            start.center -= rel;
-            auto span = start.Sweep(b.shape, rel);
-            if (!span || span->enter > 1 || span->exit < 0) continue;
-            bool touchingAtEnd = span->exit >= 1;
+    FindCandidates(s);
+    for (const auto& [i, j] : s.candidates) {
+        const Entry& a = s.entries[i];
+        const Entry& b = s.entries[j];
+        // Relative to b, a travels by rel during the step and ends where it stands now.
+        Vec2 rel = a.motion - b.motion;
+        Shape2D start = a.shape;
+        start.center -= rel;
+        auto span = start.Sweep(b.shape, rel);
+        if (!span || span->enter > 1 || span->exit < 0) continue;
+        bool touchingAtEnd = span->exit >= 1;
 
-            while (old < s.contacts.size() && Before(s.contacts[old], i, j)) EndContact(s, s.contacts[old++]);
-            const Contact* was = nullptr;
-            if (old < s.contacts.size() && s.contacts[old].a == i && s.contacts[old].b == j) {
-                if (s.contacts[old].alive) was = &s.contacts[old];
-                ++old;
-            }
-            Contact now{i, j, true, touchingAtEnd, was ? was->entered : uint8_t{0}};
-            s.nextContacts.push_back(now);
-            if (!was) {
-                AddEvent(s, EContactEvent::Enter, std::max(span->enter, 0.0f));
-                if (!touchingAtEnd) AddEvent(s, EContactEvent::Exit, 0);  // went right through
-            } else {
-                AddEvent(s, touchingAtEnd ? EContactEvent::Stay : EContactEvent::Exit, 0);
-            }
+        while (old < s.contacts.size() && Before(s.contacts[old], i, j)) EndContact(s, s.contacts[old++]);
+        const Contact* was = nullptr;
+        if (old < s.contacts.size() && s.contacts[old].a == i && s.contacts[old].b == j) {
+            if (s.contacts[old].alive) was = &s.contacts[old];
+            ++old;
+        }
+        Contact now{i, j, true, touchingAtEnd, was ? was->entered : uint8_t{0}};
+        s.nextContacts.push_back(now);
+        if (!was) {
+            AddEvent(s, EContactEvent::Enter, std::max(span->enter, 0.0f));
+            if (!touchingAtEnd) AddEvent(s, EContactEvent::Exit, 0);  // went right through
+        } else {
+            AddEvent(s, touchingAtEnd ? EContactEvent::Stay : EContactEvent::Exit, 0);
         }
     }
     while (old < s.contacts.size()) EndContact(s, s.contacts[old++]);

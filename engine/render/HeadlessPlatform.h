@@ -21,6 +21,8 @@ public:
     void PollEvents(std::vector<PlatformEvent>& out) override;
     HeadlessRenderBackend& Backend() override { return _backend; }
     bool IsHeadless() const override { return true; }
+    // Only while its recorder keeps the draw calls: with recording off nobody can see a frame.
+    bool ShowsEveryFrame() const override { return _backend.IsRecording(); }
 
 private:
     HeadlessRenderBackend _backend;

@@ -71,14 +71,17 @@ DrawCall* HeadlessRenderBackend::Record(DrawCall::EKind kind, Color c) {
         fresh.text.reserve(32);
     }
     DrawCall& call = _current.calls[_current.count++];
+    // Only a text call leaves a text and a style behind in its slot.
+    if (call.kind == DrawCall::EKind::DrawText) {
+        call.text.clear();
+        call.style = {};
+    }
     call.kind = kind;
     call.rect = {};
     call.points.clear();
     call.radius = 0;
     call.thickness = 0;
     call.color = c;
-    call.text.clear();
-    call.style = {};
     return &call;
 }
 

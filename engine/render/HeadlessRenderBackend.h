@@ -39,6 +39,7 @@ public:
     Vec2 MeasureText(std::string_view text, float size, bool bold) override;
     void SetClip(std::optional<Rect> r) override;
     bool SaveScreenshot(const std::string& path) override;
+    void ForgetLastFrame() override { _last.count = 0; }
 
     // Off: draw calls are dropped, so long runs cost nothing. Frames still begin and end.
     void SetRecording(bool on) { _recording = on; }

@@ -15,6 +15,9 @@ public:
     virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
     virtual IRenderBackend& Backend() = 0;
     virtual bool IsHeadless() const = 0;
+    // Whether every frame drawn is seen (a window, a recorder that keeps the draw calls). When not, a
+    // frame needs drawing only when a screenshot will read it.
+    virtual bool ShowsEveryFrame() const { return true; }
 };
 
 }  // namespace engine

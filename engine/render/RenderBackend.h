@@ -50,6 +50,9 @@ public:
 
     // Writes the last finished frame as PNG. False when there is no frame or the write failed.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // A frame went by without being drawn: the last finished frame no longer shows the game, so it
+    // must not be written as if it did.
+    virtual void ForgetLastFrame() {}
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
@@ -15,7 +14,50 @@ namespace engine {
 namespace {
 uint64_t g_enableSequence = 0;
 std::vector<Renderer*> g_renderers;
-std::vector<Renderer*> g_drawList;
+
+// One enabled renderer and its place in the draw order: layer rank, then order in layer, then when it
+// was enabled (unique, so the order is total and any sort gives the same list).
+struct DrawEntry {
+    int rank;
+    int order;
+    uint64_t sequence;
+    Renderer* renderer;
+
+    bool operator<(const DrawEntry& o) const {
+        if (rank != o.rank) return rank < o.rank;
+        if (order != o.order) return order < o.order;
+        return sequence < o.sequence;
+    }
+};
+
+// Kept sorted from frame to frame: between two frames only a few renderers change place (a unit that
+// dies, a text that pops up), so sorting by insertion from last frame's order is close to one pass.
+std::vector<DrawEntry> g_drawList;
+
+void SortDrawList() {
+    for (DrawEntry& e : g_drawList) {
+        e.rank = e.renderer->sortingLayerName.Rank();
+        e.order = e.renderer->sortingOrder;
+    }
+    // Insertion sort, until it has moved entries as far as a full sort would cost; then a full sort.
+    const size_t n = g_drawList.size();
+    size_t budget = 8 * n + 64;
+    for (size_t i = 1; i < n; ++i) {
+        if (!(g_drawList[i] < g_drawList[i - 1])) continue;
+        DrawEntry moving = g_drawList[i];
+        size_t j = i;
+        while (j > 0 && moving < g_drawList[j - 1] && budget > 0) {
+            g_drawList[j] = g_drawList[j - 1];
+            --j;
+            --budget;
+        }
+        g_drawList[j] = moving;
+        if (budget == 0) {
+            std::sort(g_drawList.begin(), g_drawList.end());
+            return;
+        }
+    }
+}
 }  // namespace
 
 void Renderer::OnEnable() {
@@ -25,9 +67,15 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() { RenderSystem::Unregister(*this); }
 
-void RenderSystem::Register(Renderer& r) { g_renderers.push_back(&r); }
+void RenderSystem::Register(Renderer& r) {
+    g_renderers.push_back(&r);
+    g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
+}
 
-void RenderSystem::Unregister(Renderer& r) { std::erase(g_renderers, &r); }
+void RenderSystem::Unregister(Renderer& r) {
+    std::erase(g_renderers, &r);
+    std::erase_if(g_drawList, [&r](const DrawEntry& e) { return e.renderer == &r; });
+}
 
 const std::vector<Renderer*>& RenderSystem::Renderers() { return g_renderers; }
 
@@ -36,12 +84,12 @@ std::vector<RenderSystem::PassEntry>& RenderSystem::Passes() {
     return passes;
 }
 
-int RenderSystem::AddPass(int priority, Pass pass) {
+int RenderSystem::AddPass(int priority, Pass pass, UndrawnStep undrawn) {
     static int nextId = 0;
     auto& passes = Passes();
     int id = ++nextId;
     auto at = std::find_if(passes.begin(), passes.end(), [&](const PassEntry& e) { return e.priority > priority; });
-    passes.insert(at, PassEntry{id, priority, std::move(pass)});
+    passes.insert(at, PassEntry{id, priority, std::move(pass), std::move(undrawn)});
     return id;
 }
 
@@ -49,19 +97,51 @@ void RenderSystem::RemovePass(int id) {
     std::erase_if(Passes(), [id](const PassEntry& e) { return e.id == id; });
 }
 
+namespace {
+
+// Takes every draw call of a frame nobody sees and keeps nothing; text is measured by the real screen,
+// so whatever is laid out from the measures comes out as on a drawn frame.
+class DiscardingBackend final : public IRenderBackend {
+public:
+    explicit DiscardingBackend(IRenderBackend& screen) : _screen(screen) {}
+    Vec2 ScreenSize() const override { return _screen.ScreenSize(); }
+    void BeginFrame(Color) override {}
+    void EndFrame() override {}
+    void FillRect(const Rect&, Color) override {}
+    void DrawRect(const Rect&, Color, float) override {}
+    void FillCircle(Vec2, float, Color) override {}
+    void DrawCircle(Vec2, float, Color, float) override {}
+    void FillPolygon(std::span<const Vec2>, Color) override {}
+    void DrawLine(Vec2, Vec2, Color, float) override {}
+    void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
+    Vec2 MeasureText(std::string_view text, float size, bool bold) override { return _screen.MeasureText(text, size, bold); }
+    void SetClip(std::optional<Rect>) override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+
+private:
+    IRenderBackend& _screen;
+};
+
+}  // namespace
+
+void RenderSystem::SkipFrame(IRenderBackend& screen) {
+    DiscardingBackend discard(screen);
+    for (auto& p : Passes()) {
+        if (p.undrawn)
+            p.undrawn();
+        else
+            p.pass(discard);
+    }
+    screen.ForgetLastFrame();
+}
+
 void RenderSystem::Render(IRenderBackend& backend) {
     Camera* camera = Camera::Main();
     backend.BeginFrame(camera ? camera->backgroundColor : Color::Black());
     if (camera) {
-        g_drawList.assign(g_renderers.begin(), g_renderers.end());
-        std::sort(g_drawList.begin(), g_drawList.end(), [](const Renderer* a, const Renderer* b) {
-            int ra = SortingLayers::Rank(a->sortingLayerName), rb = SortingLayers::Rank(b->sortingLayerName);
-            if (ra != rb) return ra < rb;
-            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-            return a->EnableSequence() < b->EnableSequence();
-        });
-        for (const Renderer* r : g_drawList)
-            if (r->color.a > 0) r->Draw(backend, *camera);
+        SortDrawList();
+        for (const DrawEntry& e : g_drawList)
+            if (e.renderer->color.a > 0) e.renderer->Draw(backend, *camera);
     }
     for (auto& p : Passes()) p.pass(backend);
     backend.EndFrame();

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SortingLayerName.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class Camera;
 // order in which the renderers were enabled.
 class Renderer : public Component {
 public:
-    std::string sortingLayerName = "Default";
+    SortingLayerName sortingLayerName;
     int sortingOrder = 0;
     Color color = Color::White();
 

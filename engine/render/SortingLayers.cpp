@@ -19,6 +19,7 @@ std::vector<std::string>& SortingLayers::List() {
 void SortingLayers::Define(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     List() = std::move(names);
+    ++_generation;
 }
 
 int SortingLayers::Rank(std::string_view name) {

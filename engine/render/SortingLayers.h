@@ -15,9 +15,12 @@ public:
     static int Rank(std::string_view name);
     static bool Exists(std::string_view name);
     static const std::vector<std::string>& Names();
+    // Changes with every Define, so ranks looked up earlier can tell they are out of date.
+    static int Generation() { return _generation; }
 
 private:
     static std::vector<std::string>& List();
+    static inline int _generation = 0;
 };
 
 }  // namespace engine

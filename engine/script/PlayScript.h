@@ -53,6 +53,8 @@ public:
     void AfterRender(IRenderBackend& backend);
 
     bool QuitRequested() const { return _quit; }
+    // Whether the frame being made will be read: a screenshot is due once it is drawn.
+    bool WantsFrame() const { return !_pendingScreenshot.empty(); }
     const std::string& Error() const { return _error; }
     EStatus Status() const { return _status; }
 

@@ -29,6 +29,7 @@ public:
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;
     void SetGain(VoiceId voice, float gain) override;
+    bool PlaysAloud() const override { return _open; }
 
 private:
     struct Converted {

@@ -30,6 +30,8 @@ public:
     void PollEvents(std::vector<PlatformEvent>& out) override;
     SdlRenderBackend& Backend() override { return *_backend; }
     bool IsHeadless() const override { return _offscreen; }
+    // Offscreen, the pixels are seen only by screenshots.
+    bool ShowsEveryFrame() const override { return !_offscreen; }
 
 private:
     // Started first and stopped last, also when the constructor throws half-way.

@@ -46,6 +46,7 @@ public:
     Vec2 MeasureText(std::string_view text, float size, bool bold) override;
     void SetClip(std::optional<Rect> r) override;
     bool SaveScreenshot(const std::string& path) override;
+    void ForgetLastFrame() override { _hasFinishedFrame = false; }
 
     const std::string& RegularFontPath() const { return _regularPath; }
     size_t CachedTextCount() const { return _textCache.size(); }

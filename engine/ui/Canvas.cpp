@@ -13,7 +13,7 @@ namespace {
 uint64_t g_enableSequence = 0;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::GetRectTransform() const { return AsRect(&transform()); }
 
 bool Canvas::IsRootCanvas() const {
     const GameObject* parent = gameObject().ParentObject();

@@ -12,7 +12,7 @@ class RectTransform;
 // its rectangle is the screen divided by the scale factor of its CanvasScaler (1 without one).
 // Root canvases draw in order of sortingOrder (ties: the one enabled first draws first); a canvas
 // under another canvas draws in the hierarchy order of its parent's tree.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int sortingOrder = 0;
 

@@ -15,7 +15,7 @@ void CanvasGroup::OnDisable() {
 
 bool CanvasGroup::AllowsInteraction(const Transform& transform) {
     for (const Transform* t = &transform; t; t = t->Parent()) {
-        const auto* rect = dynamic_cast<const RectTransform*>(t);
+        const auto* rect = AsRect(t);
         const CanvasGroup* group = rect ? rect->AttachedGroup() : nullptr;
         if (!group) continue;
         if (!group->interactable) return false;

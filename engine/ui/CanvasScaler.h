@@ -6,7 +6,7 @@
 namespace engine {
 
 // Scales a root canvas so that a layout made for the reference resolution fits the screen.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     enum class EScreenMatchMode {
         MatchWidthOrHeight,  // a blend, in log space, of the width and height ratios

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::GetRectTransform() const { return AsRect(&transform()); }
 
 void Graphic::OnEnable() {
     RectTransform* rect = GetRectTransform();

@@ -11,7 +11,7 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 }  // namespace
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const { return AsRect(Parent()); }
 
 Vec2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
@@ -66,7 +66,7 @@ void RectTransform::Sync() {
 void RectTransform::SyncChildren() {
     Vec2 size = Size();
     for (Transform* child : Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rect = AsRect(child)) {
             rect->SyncWith(size, _pivot);
             rect->SyncChildren();
         }
@@ -160,7 +160,7 @@ Affine2D RectTransform::LayoutToWorld() const {
     Affine2D local = Affine2D::TRS(AnchorReference() + EffectiveAnchoredPosition(), LocalRotationZ(), {scale.x, scale.y});
     const Transform* parent = Parent();
     if (!parent) return local;
-    if (const auto* rect = dynamic_cast<const RectTransform*>(parent)) return rect->LayoutToWorld() * local;
+    if (const auto* rect = AsRect(parent)) return rect->LayoutToWorld() * local;
     return parent->LocalToWorld() * local;
 }
 

@@ -25,6 +25,8 @@ class RectTransform : public Transform {
 public:
     enum class EAxis { Horizontal, Vertical };
 
+    RectTransform() { _isRect = true; }
+
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     Vec2 Pivot() const { return _pivot; }
@@ -102,5 +104,14 @@ private:
     CanvasGroup* _group = nullptr;
     RectMask2D* _mask = nullptr;
 };
+
+// The transform as a RectTransform, or null: a flag test where a dynamic_cast would search the type
+// (the UI asks this of every element it walks, every frame).
+inline RectTransform* AsRect(Transform* t) {
+    return t && t->IsRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRect(const Transform* t) {
+    return t && t->IsRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 }  // namespace engine

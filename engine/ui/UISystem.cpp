@@ -57,7 +57,8 @@ Rect ScreenRectFrom(const Affine2D& toWorld, Vec2 size, Vec2 pivot) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Visits the tree under t in draw order. The visitor gets OnGraphic(graphic, context) for each drawn
+// Visits the tree under t in draw order, bringing each element's place in step with its anchors. A
+// visitor that wants the elements (WANTS_GRAPHICS) gets OnGraphic(graphic, context) for each drawn
 // element and OnClip(clip) whenever the clip in force changes.
 template <class Visitor>
 void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
@@ -65,8 +66,7 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
     if (!go.ActiveInHierarchy() || go.IsPendingDestroy()) return;
 
     WalkState state = parent;
-    auto* rect = dynamic_cast<RectTransform*>(&t);
-    Vec3 scale = t.LocalScale();
+    auto* rect = AsRect(&t);
     if (rect) {
         rect->SyncWith(parent.size, parent.pivot);
         Vec2 span = rect->AnchorMax() - rect->AnchorMin();
@@ -76,7 +76,17 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
         state.size = {};
         state.pivot = {};
     }
-    state.toWorld = parent.toWorld * Affine2D::TRS(t.LocalPosition().XY(), t.LocalRotationZ(), {scale.x, scale.y});
+    const auto& children = t.Children();
+    if constexpr (!Visitor::WANTS_GRAPHICS) {
+        for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, visitor);
+        return;
+    }
+    if constexpr (Visitor::KEPT_PLACES_SERVE) {
+        state.toWorld = t.LocalToWorld();
+    } else {
+        Vec3 scale = t.LocalScale();
+        state.toWorld = parent.toWorld * Affine2D::TRS(t.LocalPosition().XY(), t.LocalRotationZ(), {scale.x, scale.y});
+    }
 
     const CanvasGroup* group = rect ? rect->AttachedGroup() : nullptr;
     if (group) {
@@ -106,7 +116,6 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
         context.clip = state.clip;
         visitor.OnGraphic(*graphic, context, state.blocksRaycasts);
     }
-    const auto& children = t.Children();
     for (size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, visitor);
     if (masks) visitor.OnClip(parent.clip);
 }
@@ -120,7 +129,7 @@ void WalkCanvases(Visitor& visitor) {
         WalkState start;
         if (Transform* parent = rect->Parent()) {
             start.toWorld = parent->LocalToWorld();
-            if (auto* parentRect = dynamic_cast<RectTransform*>(parent)) {
+            if (auto* parentRect = AsRect(parent)) {
                 start.size = parentRect->Size();
                 start.pivot = parentRect->Pivot();
             }
@@ -129,7 +138,12 @@ void WalkCanvases(Visitor& visitor) {
     }
 }
 
+// KEPT_PLACES_SERVE: the transforms' kept world matrices may stand in for the walk's own products. They
+// are the same products, but for the sign a zero may take at the top of the tree, which a hit test cannot
+// tell apart; drawing keeps its own, so its pixels stay exactly as they were.
 struct DrawVisitor {
+    static constexpr bool WANTS_GRAPHICS = true;
+    static constexpr bool KEPT_PLACES_SERVE = false;
     IRenderBackend& backend;
 
     void OnClip(const std::optional<Rect>& clip) { backend.SetClip(clip); }
@@ -142,6 +156,8 @@ struct DrawVisitor {
 };
 
 struct RaycastVisitor {
+    static constexpr bool WANTS_GRAPHICS = true;
+    static constexpr bool KEPT_PLACES_SERVE = true;
     Vec2 point;
     std::vector<GameObject*>& hits;
 
@@ -153,10 +169,20 @@ struct RaycastVisitor {
     }
 };
 
+// Only the walk itself: it keeps the elements in step, and is never shown an element.
+struct LayoutVisitor {
+    static constexpr bool WANTS_GRAPHICS = false;
+    static constexpr bool KEPT_PLACES_SERVE = true;
+    void OnClip(const std::optional<Rect>&) {}
+    void OnGraphic(Graphic&, const UIDrawContext&, bool) {}
+};
+
 void Install() {
     if (g_installed) return;
     g_installed = true;
-    RenderSystem::AddPass(UISystem::RENDER_PASS_PRIORITY, [](IRenderBackend& backend) { UISystem::Draw(backend); });
+    RenderSystem::AddPass(
+        UISystem::RENDER_PASS_PRIORITY, [](IRenderBackend& backend) { UISystem::Draw(backend); },
+        [] { UISystem::LayOut(); });
     ScreenRects::AddProvider([](const GameObject& go) { return UISystem::ScreenRectOf(go); });
 }
 
@@ -191,6 +217,11 @@ void UISystem::Draw(IRenderBackend& backend) {
     WalkCanvases(visitor);
 }
 
+void UISystem::LayOut() {
+    LayoutVisitor visitor;
+    WalkCanvases(visitor);
+}
+
 void UISystem::RaycastAll(Vec2 screenPoint, std::vector<GameObject*>& hits) {
     hits.clear();
     RaycastVisitor visitor{screenPoint, hits};
@@ -210,7 +241,7 @@ Vec2 UISystem::WorldToScreenPoint(Vec2 world) { return {world.x, static_cast<flo
 
 std::optional<Rect> UISystem::ScreenRectOf(const GameObject& go) {
     if (!go.ActiveInHierarchy()) return std::nullopt;
-    auto* rect = dynamic_cast<RectTransform*>(&go.transform());
+    auto* rect = AsRect(&go.transform());
     if (!rect) return std::nullopt;
     const Canvas* canvas = go.GetComponentInParent<Canvas>();
     if (!canvas || !canvas->RootCanvas().IsActiveAndEnabled()) return std::nullopt;

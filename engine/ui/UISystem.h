@@ -24,6 +24,9 @@ public:
     static void UpdateCanvases();
     // The overlay pass: root canvases by sortingOrder, each tree in hierarchy order.
     static void Draw(IRenderBackend& backend);
+    // What the pass does on a frame that is not drawn: brings every element's place in step with its
+    // anchors, as drawing does, and draws nothing.
+    static void LayOut();
 
     // The raycast targets under a screen point, topmost first: later canvases and later siblings are on
     // top; inactive objects, disabled graphics, clipped parts and groups that do not block are skipped.

@@ -29,6 +29,9 @@ struct ServiceState {
     int permissionRequests = 0;
     int cancelScheduledCalls = 0;
     int cancelDisplayedCalls = 0;
+    int batchDepth = 0;
+    bool unwrittenChanges = false;
+    int fileWrites = 0;
 };
 
 ServiceState& State() {
@@ -64,7 +67,13 @@ ServiceState& Service() {
 }
 
 // The whole schedule, through a temporary file so that a failed write never leaves half a file.
-void WriteScheduleFile(const ServiceState& state) {
+void WriteScheduleFile(ServiceState& state) {
+    if (state.batchDepth > 0) {
+        state.unwrittenChanges = true;
+        return;
+    }
+    state.unwrittenChanges = false;
+    ++state.fileWrites;
     const std::string path = LocalNotifications::ScheduleFilePath();
     const std::string temporary = path + ".tmp";
     {
@@ -103,6 +112,14 @@ std::string Field(const Json& item, const char* key, size_t index) {
 }
 
 }  // namespace
+
+LocalNotifications::Batch::Batch() { ++Service().batchDepth; }
+
+LocalNotifications::Batch::~Batch() {
+    ServiceState& state = Service();
+    if (state.batchDepth == 0) return;  // the service was started afresh (test mode) inside the batch
+    if (--state.batchDepth == 0 && state.unwrittenChanges) WriteScheduleFile(state);
+}
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     ServiceState& state = Service();
@@ -230,6 +247,9 @@ int LocalNotifications::CancelScheduledCalls() {
 }
 int LocalNotifications::CancelDisplayedCalls() {
     return Service().cancelDisplayedCalls;
+}
+int LocalNotifications::ScheduleFileWrites() {
+    return Service().fileWrites;
 }
 
 }  // namespace sdk

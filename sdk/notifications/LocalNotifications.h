@@ -15,11 +15,22 @@ namespace sdk {
 //
 // On the desktop nothing pops up: the permission is granted as soon as it is asked for, and the
 // whole current schedule is kept in the data folder's notifications.json, rewritten on every change
-// (cancelling everything leaves it empty), so that what the game scheduled can be read back. A
-// schedule left by an earlier run is read from that file on first use.
+// (cancelling everything leaves it empty) or once at the end of a batch of changes, so that what the
+// game scheduled can be read back. A schedule left by an earlier run is read from that file on first use.
 class LocalNotifications {
 public:
     static constexpr const char* FILE_NAME = "notifications.json";
+
+    // While one lives, changes to the schedule are kept in memory; when the outermost one ends the file
+    // is written once, if anything changed. A month of reminders scheduled on leaving the game is then
+    // one write, not one per reminder.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     // Throws std::invalid_argument for a channel without an id, and std::runtime_error when the
     // system refuses the channel. Registering an id again updates its name and description.
@@ -48,6 +59,8 @@ public:
     static int PermissionRequests();
     static int CancelScheduledCalls();
     static int CancelDisplayedCalls();
+    // How many times this run has written the schedule file.
+    static int ScheduleFileWrites();
 };
 
 }  // namespace sdk

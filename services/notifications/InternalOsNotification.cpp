@@ -67,6 +67,8 @@ void InternalOsNotification::OnApplicationQuit() {
 }
 
 void InternalOsNotification::ScheduleAll() {
+    // The desktop service keeps the schedule in a file: the whole set is one write of it.
+    sdk::LocalNotifications::Batch batch;
     // A second leave without a return in between replaces the set instead of doubling it.
     if (_setPending) notificationManager->CancelAllScheduleNotification();
     const engine::DateTime now = Oxbrace::TimeUtils::GetCurrentTime(false);
@@ -76,6 +78,7 @@ void InternalOsNotification::ScheduleAll() {
 }
 
 void InternalOsNotification::CancelAll() {
+    sdk::LocalNotifications::Batch batch;
     notificationManager->CancelAllScheduleNotification();
     notificationManager->CancelAllDisplayNotification();
     _setPending = false;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/time/WallClock.h"
+#include "sdk/notifications/LocalNotifications.h"
 #include "engine/ui/Image.h"
 #include "framework/Save/SaveFileStore.h"
 #include "framework/Save/SaveManager.h"
@@ -102,6 +109,33 @@ TEST(StartupE2E, ANewDayComesOnceOnTheFirstStartAndNotAgainThatDay) {
     clock.AdvanceSeconds(6 * 3600);  // 01:00 the next day
     start();
     EXPECT_EQ(newDays, 2) << "next day";
+}
+
+// Nothing can hear a headless run: its sounds are logged as they play, with their volume, and not one
+// sample is rendered for them. Quitting leaves the game, which writes the month of reminders to the
+// schedule file once.
+TEST(StartupE2E, AHeadlessRunLogsItsSoundsUnrenderedAndQuittingWritesTheRemindersOnce) {
+    DataFolder data;
+    GameRun run(data);
+    ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+    auto* recorder = dynamic_cast<engine::HeadlessAudioBackend*>(&engine::AudioSystem::Backend());
+    ASSERT_NE(recorder, nullptr);
+    const auto& voices = recorder->Voices();
+    auto music = std::find_if(voices.begin(), voices.end(), [](const auto& v) { return v.clipName == "bgm_Battle"; });
+    ASSERT_NE(music, voices.end()) << "the battle music did not play";
+    EXPECT_TRUE(music->loop);
+    EXPECT_GT(music->gain, 0.5f) << "its fade-in has run";
+    engine::AudioClips::Library().ForEach([](const std::string& name, const engine::AudioClipPtr& clip) {
+        EXPECT_FALSE(clip->HasSamples()) << name << " was rendered for nobody";
+    });
+
+    const int writes = sdk::LocalNotifications::ScheduleFileWrites();
+    run.Quit();
+    EXPECT_EQ(sdk::LocalNotifications::ScheduleFileWrites() - writes, 1);
+    std::ifstream file(data.path / sdk::LocalNotifications::FILE_NAME);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_GE(sdk::LocalNotifications::FromJson(text.str()).size(), 30u);
 }
 
 TEST(StartupE2E, WithoutANetworkItSaysSoAndQuitsWhenTheMessageCloses) {

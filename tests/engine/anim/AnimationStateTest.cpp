@@ -242,6 +242,29 @@ TEST_F(AnimationStateTest, TheMixBlendsThePoseOverItsDuration) {
     EXPECT_EQ(state.Current(), nullptr);
 }
 
+// A pose is worked out only when it is read, yet it is the pose of the state as it was when it was
+// asked for, mixes included, however the state has moved on since.
+TEST_F(AnimationStateTest, APoseReadLaterIsThePoseAsItWasAskedFor) {
+    Skeleton asked(data), eager(data);
+    auto angle = [](const Skeleton& s) {
+        const Affine2D& m = s.PartToFigure(1);
+        return std::atan2(m.b, m.a) * RAD2DEG;
+    };
+    state.SetAnimation("Raise", false);
+    Step(0.1f);
+    state.SetAnimation("Lower", false).mixDuration = 0.4f;
+    Step(0.1f);  // a quarter into the mix
+    state.Apply(asked);
+    state.Apply(eager);
+    const float then = angle(eager);
+    EXPECT_NEAR(then, 67.5f, 1e-3);
+    Steps(3, 0.1f);  // the mix is over
+    state.SetAnimation("Raise", false);
+    EXPECT_EQ(angle(asked), then);
+    state.Apply(asked);
+    EXPECT_NEAR(angle(asked), 90, 1e-3);
+}
+
 TEST_F(AnimationStateTest, EntriesAreReusedWithoutCarryingListenersOver) {
     int calls = 0;
     state.SetAnimation("Attack", false).onComplete.Add([&](const TrackEntry&) { ++calls; });

@@ -48,7 +48,7 @@ std::map<std::string, Described> ReadDescriptions() {
 
 class SynthAssetsTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { clips = new std::vector<AudioClipPtr>(Synth::RenderAssetSounds()); }
+    static void SetUpTestSuite() { clips = new std::vector<AudioClipPtr>(Synth::PrepareAssetSounds()); }
     static void TearDownTestSuite() {
         delete clips;
         clips = nullptr;
@@ -129,8 +129,8 @@ TEST(SynthTest, RenderingIsDeterministicAndFollowsTheDescription) {
         {"name": "beat", "tempo": 120, "bars": 1, "beatsPerBar": 2, "gain": 1,
          "voices": [{"wave": "saw", "notes": "A4 .", "step": 1, "gate": 1, "attack": 0, "sustain": 1, "release": 0}]}
     ]})";
-    auto first = Synth::RenderBank(text, "test.json");
-    auto second = Synth::RenderBank(text, "test.json");
+    auto first = Synth::PrepareBank(text, "test.json");
+    auto second = Synth::PrepareBank(text, "test.json");
     ASSERT_EQ(first.size(), 3u);
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i]->Data(), second[i]->Data());
 

@@ -88,6 +88,55 @@ void ComponentDisabledBeforeItsFirstFrame(Stage& s) {
     s.frame();
 }
 
+// Switches its own object back on when it is switched off (once), as a hook of the game may.
+class RevivingRecorder : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+
+protected:
+    void OnDisable() override {
+        HookRecorder::OnDisable();
+        if (_revived) return;
+        _revived = true;
+        gameObject().SetActive(true);
+    }
+
+private:
+    bool _revived = false;
+};
+
+void AHookSwitchingItsObjectBackOn(Stage& s) {
+    GameObject& go = GameObject::Create("Obj");
+    go.AddComponent<RevivingRecorder>(s.log, "R");
+    s.frame();
+    go.SetActive(false);
+    s.frame();
+}
+
+void MovedUnderAnInactiveParentAndBack(Stage& s) {
+    GameObject& inactive = GameObject::Create("Inactive");
+    inactive.SetActive(false);
+    GameObject& go = GameObject::Create("Obj");
+    go.AddComponent<HookRecorder>(s.log, "A");
+    s.frame();
+    go.transform().SetParent(&inactive.transform());
+    s.frame();
+    go.transform().SetParent(nullptr);
+    s.frame();
+}
+
+void DisabledWhileItsObjectIsOff(Stage& s) {
+    GameObject& go = GameObject::Create("Obj");
+    auto& a = go.AddComponent<HookRecorder>(s.log, "A");
+    s.frame();
+    go.SetActive(false);
+    a.SetEnabled(false);
+    go.SetActive(true);
+    s.frame();
+    a.SetEnabled(true);
+    s.frame();
+}
+
 void ObjectDestroyedInItsOwnAwake(Stage& s) {
     GameObject::Create("Obj").AddComponent<SelfDestroyingRecorder>(s.log, "S");
     s.frame();
@@ -183,6 +232,18 @@ const LifecycleCase LIFECYCLE_CASES[] = {
     {"ComponentDisabledBeforeItsFirstFrame",
      ComponentDisabledBeforeItsFirstFrame,
      {"A.Awake", "A.OnEnable", "A.OnDisable", "F1", "A.OnEnable", "F2", "A.Start", "A.Update", "A.LateUpdate"}},
+    {"AHookSwitchingItsObjectBackOn",
+     AHookSwitchingItsObjectBackOn,
+     {"R.Awake", "R.OnEnable", "F1", "R.Start", "R.Update", "R.LateUpdate", "R.OnDisable", "R.OnEnable",  //
+      "F2", "R.Update", "R.LateUpdate"}},
+    {"MovedUnderAnInactiveParentAndBack",
+     MovedUnderAnInactiveParentAndBack,
+     {"A.Awake", "A.OnEnable", "F1", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable",  //
+      "F2", "A.OnEnable", "F3", "A.Update", "A.LateUpdate"}},
+    {"DisabledWhileItsObjectIsOff",
+     DisabledWhileItsObjectIsOff,
+     {"A.Awake", "A.OnEnable", "F1", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable",  //
+      "F2", "A.OnEnable", "F3", "A.Update", "A.LateUpdate"}},
     {"ObjectDestroyedInItsOwnAwake",
      ObjectDestroyedInItsOwnAwake,
      {"S.Awake", "S.OnEnable", "F1", "S.OnDisable", "S.OnDestroy", "F2"}},
@@ -226,6 +287,32 @@ TEST_P(Lifecycle, HooksRunInEngineOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Setups, Lifecycle, testing::ValuesIn(LIFECYCLE_CASES),
                          [](const testing::TestParamInfo<LifecycleCase>& param) { return param.param.name; });
+
+// The frame calls Update and LateUpdate only on classes that have their own; the test of that must never
+// take a class with one for a class without, however it declares it.
+struct UpdateProbe : engine::Component {
+    struct Plain : engine::Component {};
+    struct Protected : engine::Component {
+    protected:
+        void Update() override {}
+    };
+    struct Public : engine::Component {
+    public:
+        void LateUpdate() override {}
+    };
+    struct Inherited : Protected {};
+    struct Private final : engine::Component {
+    private:
+        void Update() override {}
+        void LateUpdate() override {}
+    };
+    static_assert(KeepsBaseUpdate<Plain>::value && KeepsBaseLateUpdate<Plain>::value);
+    static_assert(!KeepsBaseUpdate<Protected>::value && KeepsBaseLateUpdate<Protected>::value);
+    static_assert(KeepsBaseUpdate<Public>::value && !KeepsBaseLateUpdate<Public>::value);
+    static_assert(!KeepsBaseUpdate<Inherited>::value);
+    static_assert(!KeepsBaseUpdate<Private>::value && !KeepsBaseLateUpdate<Private>::value);
+    static_assert(!KeepsBaseUpdate<HookRecorder>::value && !KeepsBaseUpdate<SpawningRecorder>::value);
+};
 
 using WorldTeardown = CoreFixture;
 

@@ -1,7 +1,10 @@
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -291,6 +294,73 @@ TEST_F(TriggerContactTest, APlacedObjectIsNotSweptFromWhereItWas) {
         c.place(m);
         Frame();
         EXPECT_EQ(Heard(), (c.hit ? V{"W.Enter(M)", "W.Exit(M)"} : V{}));
+    }
+}
+
+// A crowd of boxes placed at random, most of them overlapping others along both axes, on layers that
+// meet and layers that meet nothing, some triggers, one on a NaN; then half of them are put somewhere
+// else. Every pair that should touch does and no other, as checking every pair by hand finds, and each
+// side of each pair hears whether it stayed in touch, came into touch or left it.
+TEST_F(TriggerContactTest, InACrowdExactlyThePairsThatShouldTouchDo) {
+    PhysicsLayers::IgnoreLayerCollision(SLOTS, UNITS, true);
+    PhysicsLayers::IgnoreLayerCollision(SLOTS, SHOTS, true);
+    PhysicsLayers::IgnoreLayerCollision(SLOTS, SLOTS, true);
+    PhysicsLayers::IgnoreLayerCollision(SLOTS, PhysicsLayers::DEFAULT_LAYER, true);
+    PhysicsLayers::IgnoreLayerCollision(UNITS, UNITS, true);
+    engine::Random::InitState(4242);
+    const int layers[] = {UNITS, SHOTS, SLOTS, PhysicsLayers::DEFAULT_LAYER};
+    auto anywhere = [] { return Vec2{engine::Random::Range(-2.0f, 2.0f), engine::Random::Range(-4.0f, 4.0f)}; };
+    struct Placed {
+        BoxCollider2D* box;
+        Vec2 size;
+        Rect before, after;
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        FreshWorld();
+        std::vector<Placed> placed;
+        for (int i = 0; i < 80; ++i) {
+            Vec2 at = anywhere();
+            Vec2 size{engine::Random::Range(0.1f, 1.5f), engine::Random::Range(0.1f, 2.5f)};
+            if (i == 7) at.x = std::numeric_limits<float>::quiet_NaN();
+            GameObject& go = Make("b" + std::to_string(i), at, layers[engine::Random::Range(0, 4)]);
+            BoxCollider2D& box = Box(go, size, engine::Random::Range(0, 2) == 0);
+            Record(go);
+            placed.push_back({&box, size, Rect::FromCenter(at, size), Rect::FromCenter(at, size)});
+        }
+        Frame();
+        log.clear();
+        for (size_t i = 0; i < placed.size(); i += 2) {
+            if (i == 7) continue;
+            Vec2 to = anywhere();
+            placed[i].box->MarkTeleported();
+            MoveTo(placed[i].box->gameObject(), to);
+            placed[i].after = Rect::FromCenter(to, placed[i].size);
+        }
+        Frame();
+
+        size_t stays = 0, enters = 0, exits = 0;
+        for (size_t a = 0; a < placed.size(); ++a)
+            for (size_t b = a + 1; b < placed.size(); ++b) {
+                const Placed& p = placed[a];
+                const Placed& q = placed[b];
+                const bool may = (p.box->isTrigger || q.box->isTrigger) &&
+                                 PhysicsLayers::LayersCollide(p.box->gameObject().Layer(), q.box->gameObject().Layer());
+                const bool was = may && p.before.Overlaps(q.before), is = may && p.after.Overlaps(q.after);
+                EXPECT_EQ(PhysicsSystem::IsTouching(*p.box, *q.box), is) << p.box->Name() << " and " << q.box->Name();
+                stays += was && is, enters += !was && is, exits += was && !is;
+            }
+        EXPECT_GT(stays, 20u) << "the crowd is too thin to tell";
+        EXPECT_GT(enters + exits, 20u) << "too little moved to tell";
+        size_t heardStays = 0, heardEnters = 0, heardExits = 0;
+        for (const auto& line : Heard()) {
+            heardStays += line.find(".Stay(") != std::string::npos;
+            heardEnters += line.find(".Enter(") != std::string::npos;
+            heardExits += line.find(".Exit(") != std::string::npos;
+        }
+        EXPECT_EQ(heardStays, 2 * stays);
+        EXPECT_EQ(heardEnters, 2 * enters);
+        EXPECT_EQ(heardExits, 2 * exits);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,6 +145,27 @@ TEST_F(InternalOsNotificationTest, ComingBackCancelsThePendingAndTheShownNotific
     // Closing the window leaves the app too; it schedules once.
     world->SendApplicationQuit();
     EXPECT_EQ(LocalNotifications::Scheduled().size(), 31u);
+}
+
+// The desktop keeps the schedule in a file: each leave and each return rewrites it once, whole.
+TEST_F(InternalOsNotificationTest, EachLeaveAndReturnWritesTheScheduleFileOnce) {
+    provider.support = Gift(true);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        size_t scheduled;
+    };
+    const Step steps[] = {{"leave", [this] { Pause(); }, 31},
+                          {"leave again", [this] { Pause(); }, 31},
+                          {"return", [this] { Resume(); }, 0},
+                          {"quit", [this] { Quit(); }, 31}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = LocalNotifications::ScheduleFileWrites();
+        step.act();
+        EXPECT_EQ(LocalNotifications::ScheduleFileWrites() - before, 1);
+        EXPECT_EQ(FileSchedule().size(), step.scheduled);
+    }
 }
 
 TEST_F(InternalOsNotificationTest, NothingIsScheduledWithoutAProviderOrItsList) {

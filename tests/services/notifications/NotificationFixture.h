@@ -57,6 +57,7 @@ protected:
 
     void Pause() { world->SendApplicationPause(true); }
     void Resume() { world->SendApplicationPause(false); }
+    void Quit() { world->SendApplicationQuit(); }
 
     // The schedule as the data folder's file holds it.
     std::vector<sdk::ScheduledNotification> FileSchedule() const {

@@ -1,0 +1,243 @@
+// Whole-process figures of the desktop build, timed from outside as a person would see them: start-up
+// to the first frame (headless, and in a window under a virtual X server when one can be started), and
+// what a play script costs a headless run per frame against the same run without one.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int RUNS = 5;
+
+// A fresh, empty data folder: every run starts as a new player would.
+class DataFolder {
+public:
+    DataFolder() {
+        char pattern[] = "/tmp/quillfen_startup_bench_XXXXXX";
+        if (const char* made = ::mkdtemp(pattern)) _path = made;
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        if (!_path.empty()) fs::remove_all(_path, ignored);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+// The environment of this process with `extra` ("NAME=value") put over it.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('='));
+        bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& x) { return x.rfind(name + "=", 0) == 0; });
+        if (!replaced) out.push_back(std::move(entry));
+    }
+    out.insert(out.end(), extra.begin(), extra.end());
+    return out;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Starts a program with its output thrown away; nothing when it cannot be started.
+std::optional<pid_t> Spawn(std::vector<std::string> args, const std::vector<std::string>& extraEnvironment) {
+    std::vector<std::string> environment = EnvironmentWith(extraEnvironment);
+    auto argv = Pointers(args);
+    auto envp = Pointers(environment);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return std::nullopt;
+    return pid;
+}
+
+struct Timed {
+    double seconds = 0;
+    int exitStatus = -1;
+};
+
+// Runs a program to its end: how long it took, from start to exit, and how it ended.
+Timed RunTimed(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment = {}) {
+    auto begin = std::chrono::steady_clock::now();
+    auto pid = Spawn(args, extraEnvironment);
+    Timed t;
+    if (!pid) return t;
+    int status = 0;
+    ::waitpid(*pid, &status, 0);
+    t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    t.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return t;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// RUNS runs of the game, each on a fresh data folder, with `args` after the program and its folder;
+// false (with the reason) when one fails. The median becomes the benchmark's time.
+bool TimeRuns(benchmark::State& state, const std::vector<std::string>& args,
+              const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<double> seconds;
+    for (int i = 0; i < RUNS; ++i) {
+        DataFolder data;
+        std::vector<std::string> command{QUILLFEN_EXE, "--data-dir", data.Path()};
+        command.insert(command.end(), args.begin(), args.end());
+        Timed t = RunTimed(command, extraEnvironment);
+        if (t.exitStatus != 0) {
+            std::string message = "quillfen exited with status " + std::to_string(t.exitStatus);
+            state.SkipWithError(message.c_str());
+            return false;
+        }
+        seconds.push_back(t.seconds);
+    }
+    const double median = Median(seconds);
+    state.SetIterationTime(median);
+    state.counters["median_ms"] = median * 1000;
+    state.counters["fastest_ms"] = *std::min_element(seconds.begin(), seconds.end()) * 1000;
+    return true;
+}
+
+// A virtual X server of this benchmark's own, on the display QUILLFEN_BENCH_DISPLAY names (a number)
+// or on a free one it picks; stopped at the end.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        std::vector<std::string> args{"Xvfb"};
+        if (const char* chosen = std::getenv("QUILLFEN_BENCH_DISPLAY"); chosen && *chosen)
+            args.push_back(std::string(":") + (chosen[0] == ':' ? chosen + 1 : chosen));
+        // -displayfd: the server writes its display number there once it takes connections.
+        args.insert(args.end(), {"-displayfd", std::to_string(ready[1]), "-screen", "0", "800x1300x24", "-nolisten", "tcp"});
+        auto pid = Spawn(args, {});
+        ::close(ready[1]);
+        if (!pid) {
+            ::close(ready[0]);
+            _why = "Xvfb cannot be started (is it installed?)";
+            return;
+        }
+        _pid = *pid;
+        std::string number;
+        char c = 0;
+        while (::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(ready[0]);
+        if (number.empty()) {
+            _why = "Xvfb did not start (is the display taken?)";
+            Stop();
+            return;
+        }
+        _display = ":" + number;
+    }
+    ~VirtualDisplay() { Stop(); }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::string& Display() const { return _display; }
+    const std::string& WhyNot() const { return _why; }
+
+private:
+    void Stop() {
+        if (_pid <= 0) return;
+        ::kill(_pid, SIGTERM);
+        ::waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+    pid_t _pid = -1;
+    std::string _display;
+    std::string _why;
+};
+
+void BM_StartupToFirstFrameHeadless(benchmark::State& state) {
+    for (auto _ : state) TimeRuns(state, {"--headless", "--frames", "1"});
+}
+BENCHMARK(BM_StartupToFirstFrameHeadless)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_StartupToFirstFrameInTheWindow(benchmark::State& state) {
+    VirtualDisplay display;
+    if (display.Display().empty()) {
+        state.SkipWithError(("no window: " + display.WhyNot()).c_str());
+        return;
+    }
+    for (auto _ : state) TimeRuns(state, {"--frames", "1", "--window", "540x1170"}, {"DISPLAY=" + display.Display()});
+}
+BENCHMARK(BM_StartupToFirstFrameInTheWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The same headless run, once unscripted and once driven by a play script that only waits (so it writes
+// no screenshot): what a frame costs in each, and the ratio of the two. A frame's cost is the difference
+// between a run of FRAMES frames and a run of one, over FRAMES - 1, so that start-up (which differs:
+// a scripted run opens SDL offscreen, in case it takes screenshots) is not counted in it.
+void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
+    // Long enough that the frames, not the start-up, make most of a long run.
+    constexpr int FRAMES = 12000;
+    const std::string stem = (fs::temp_directory_path() / ("quillfen_startup_bench_" + std::to_string(::getpid()))).string();
+    const std::string longScript = stem + "_long.play", shortScript = stem + "_short.play";
+    std::ofstream(longScript) << "wait-frames " << FRAMES - 1 << "\nquit\n";
+    std::ofstream(shortScript) << "quit\n";
+    // Median seconds of RUNS runs, or a negative number when one fails.
+    auto median = [](const std::vector<std::string>& args) {
+        std::vector<double> seconds;
+        for (int i = 0; i < RUNS; ++i) {
+            DataFolder data;
+            std::vector<std::string> command{QUILLFEN_EXE, "--data-dir", data.Path(), "--headless", "--seed", "1"};
+            command.insert(command.end(), args.begin(), args.end());
+            Timed t = RunTimed(command);
+            if (t.exitStatus != 0) return -1.0;
+            seconds.push_back(t.seconds);
+        }
+        return Median(seconds);
+    };
+    for (auto _ : state) {
+        const double plainLong = median({"--frames", std::to_string(FRAMES)}), plainShort = median({"--frames", "1"});
+        const double drivenLong = median({"--script", longScript}), drivenShort = median({"--script", shortScript});
+        if (plainLong < 0 || plainShort < 0 || drivenLong < 0 || drivenShort < 0) {
+            state.SkipWithError("a headless run failed");
+            break;
+        }
+        const double scripted = (drivenLong - drivenShort) / (FRAMES - 1), unscripted = (plainLong - plainShort) / (FRAMES - 1);
+        state.SetIterationTime(scripted);
+        state.counters["scripted_us_per_frame"] = scripted * 1e6;
+        state.counters["unscripted_us_per_frame"] = unscripted * 1e6;
+        state.counters["ratio"] = unscripted > 0 ? scripted / unscripted : 0;
+    }
+    std::error_code ignored;
+    fs::remove(longScript, ignored);
+    fs::remove(shortScript, ignored);
+}
+BENCHMARK(BM_ScriptedAgainstUnscriptedHeadlessRun)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShapeRenderer.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+// A screen that remembers which frames it drew and "photographs" the last one as a file naming it.
+class CountingBackend final : public HeadlessRenderBackend {
+public:
+    void BeginFrame(Color clear) override {
+        HeadlessRenderBackend::BeginFrame(clear);
+        drawn.push_back(Time::FrameCount());
+    }
+    void EndFrame() override {
+        HeadlessRenderBackend::EndFrame();
+        lastFinished = Time::FrameCount();
+    }
+    void ForgetLastFrame() override {
+        HeadlessRenderBackend::ForgetLastFrame();
+        lastFinished = -1;
+    }
+    bool SaveScreenshot(const std::string& path) override {
+        if (lastFinished < 0) return false;
+        std::ofstream(path) << "frame " << lastFinished << ", " << LastFrame().size() << " calls";
+        return true;
+    }
+    std::vector<int64_t> drawn;
+    int64_t lastFinished = -1;
+};
+
+class StubPlatform final : public IPlatform {
+public:
+    explicit StubPlatform(bool seen) : _seen(seen) {}
+    void PollEvents(std::vector<PlatformEvent>&) override {}
+    CountingBackend& Backend() override { return backend; }
+    bool IsHeadless() const override { return true; }
+    bool ShowsEveryFrame() const override { return _seen; }
+    CountingBackend backend;
+
+private:
+    bool _seen;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ApplicationTest : public testing::Test {
+protected:
+    ApplicationTest() {
+        folder = fs::temp_directory_path() / ("quillfen_app_test_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        // An overlay pass that keeps a count of its own, as the UI keeps its layout in step.
+        _pass = RenderSystem::AddPass(0, [this](IRenderBackend&) { ++passRuns; });
+    }
+    ~ApplicationTest() override {
+        RenderSystem::RemovePass(_pass);
+        fs::remove_all(folder);
+    }
+
+    // A fresh world with a camera and one box to draw, on a fresh clock.
+    std::unique_ptr<World> NewWorld() {
+        Time::Reset();
+        auto world = std::make_unique<World>();
+        GameObject::Create("Camera").AddComponent<Camera>();
+        GameObject::Create("Box").AddComponent<ShapeRenderer>();
+        return world;
+    }
+    // Runs to the end; returns the exit status.
+    int Run(StubPlatform& platform, Application::Options options) {
+        auto world = NewWorld();
+        Application app(platform, *world, std::move(options));
+        return app.Run();
+    }
+
+    fs::path folder;
+    int passRuns = 0;
+
+private:
+    int _pass = 0;
+};
+
+// Where nobody sees the frames, only the frames a screenshot reads are drawn, and each screenshot shows
+// the frame it was asked for; the overlay passes still run every frame.
+TEST_F(ApplicationTest, AnUnseenRunDrawsOnlyTheFramesItsScreenshotsRead) {
+    const std::string script = "wait-frames 4\nscreenshot " + (folder / "a.txt").string() + "\nwait-frames 3\n" +
+                               "screenshot " + (folder / "b.txt").string() + "\nwait-frames 5";
+    std::map<bool, std::vector<int64_t>> drawn;
+    std::map<bool, std::string> shots;
+    for (bool everyFrame : {false, true}) {
+        SCOPED_TRACE(everyFrame ? "every frame drawn" : "unseen frames skipped");
+        StubPlatform platform(false);
+        Application::Options options;
+        options.script = PlayScript::Parse(script);
+        options.maxFrames = 20;
+        options.screenshotPath = (folder / "last.txt").string();
+        options.drawEveryFrame = everyFrame;
+        passRuns = 0;
+        ASSERT_EQ(Run(platform, std::move(options)), 0);
+        EXPECT_EQ(passRuns, 20);
+        drawn[everyFrame] = platform.backend.drawn;
+        shots[everyFrame] = ReadFile(folder / "a.txt") + " / " + ReadFile(folder / "b.txt") + " / " +
+                            ReadFile(folder / "last.txt");
+    }
+    EXPECT_EQ(drawn[false], (std::vector<int64_t>{5, 9, 20}));
+    EXPECT_EQ(drawn[true].size(), 20u);
+    EXPECT_EQ(shots[false], shots[true]);
+    EXPECT_EQ(shots[false], "frame 5, 1 calls / frame 9, 1 calls / frame 20, 1 calls");
+}
+
+TEST_F(ApplicationTest, AScreenThatShowsEveryFrameGetsEveryFrame) {
+    StubPlatform platform(true);
+    Application::Options options;
+    options.maxFrames = 6;
+    ASSERT_EQ(Run(platform, std::move(options)), 0);
+    EXPECT_EQ(platform.backend.drawn, (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
+}
+
+// An undrawn frame must not let an older picture pass for it.
+TEST_F(ApplicationTest, AfterAnUndrawnFrameTheLastPictureIsNotWrittenAsIfItWereCurrent) {
+    StubPlatform platform(false);
+    Application::Options options;
+    options.script = PlayScript::Parse("screenshot " + (folder / "first.txt").string() + "\nwait-frames 3");
+    options.maxFrames = 10;
+    auto world = NewWorld();
+    Application app(platform, *world, std::move(options));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.RunFrame());
+    EXPECT_EQ(ReadFile(folder / "first.txt"), "frame 1, 1 calls");
+    EXPECT_FALSE(platform.Backend().SaveScreenshot((folder / "stale.txt").string()));
+    EXPECT_FALSE(fs::exists(folder / "stale.txt"));
+}
+
+}  // namespace
