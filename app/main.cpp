@@ -36,7 +36,11 @@ int main(int argc, char** argv) {
         run.maxFrames = o.frames;
         run.screenshotPath = o.screenshotPath;
         if (!o.scriptPath.empty()) run.script = engine::PlayScript::Load(o.scriptPath);
-        if (!o.headless) engine::NativeDialog::SetHandler(engine::ShowSdlMessageBox);
+        if (!o.headless) {
+            engine::NativeDialog::SetHandler(engine::ShowSdlMessageBox);
+            // The sound library loads while the window opens.
+            engine::SdlAudioBackend::LoadMixerInBackground();
+        }
 
         app::GameBoot::Choices choices;
         choices.platform = [&o]() -> std::unique_ptr<engine::IPlatform> {

@@ -1,6 +1,8 @@
 // Whole-process figures of the desktop build, timed from outside as a person would see them: start-up
 // to the first frame (headless, and in a window under a virtual X server when one can be started), and
-// what a play script costs a headless run per frame against the same run without one.
+// what a play script costs a headless run per frame against the same run without one. The game says when
+// its first frame is on the screen through a pipe named by QUILLFEN_FIRST_FRAME_FD; the time to its exit
+// (which shuts the sound device and the window down) is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -66,7 +68,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return out;
 }
 
-// Starts a program with its output thrown away; nothing when it cannot be started.
+// Starts a program with its output thrown away; nothing when it cannot be started. Descriptors without
+// close-on-exec (a pipe's end meant for it) are inherited.
 std::optional<pid_t> Spawn(std::vector<std::string> args, const std::vector<std::string>& extraEnvironment) {
     std::vector<std::string> environment = EnvironmentWith(extraEnvironment);
     auto argv = Pointers(args);
@@ -83,16 +86,33 @@ std::optional<pid_t> Spawn(std::vector<std::string> args, const std::vector<std:
 }
 
 struct Timed {
+    double firstFrameSeconds = -1;  // negative when the program never reported its first frame
     double seconds = 0;
     int exitStatus = -1;
 };
 
-// Runs a program to its end: how long it took, from start to exit, and how it ended.
+// Runs the game to its end: how long it took to its first frame and to its exit, and how it ended.
 Timed RunTimed(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment = {}) {
-    auto begin = std::chrono::steady_clock::now();
-    auto pid = Spawn(args, extraEnvironment);
     Timed t;
-    if (!pid) return t;
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return t;
+    // Only the writing end goes to the game, as a copy without close-on-exec.
+    const int childEnd = ::fcntl(report[1], F_DUPFD, 3);
+    ::close(report[1]);
+    std::vector<std::string> environment = extraEnvironment;
+    environment.push_back("QUILLFEN_FIRST_FRAME_FD=" + std::to_string(childEnd));
+    auto begin = std::chrono::steady_clock::now();
+    auto pid = Spawn(args, environment);
+    ::close(childEnd);
+    if (!pid) {
+        ::close(report[0]);
+        return t;
+    }
+    // The line arrives with the first frame; the end of the pipe without it means none came.
+    char line[32];
+    if (::read(report[0], line, sizeof line) > 0)
+        t.firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    ::close(report[0]);
     int status = 0;
     ::waitpid(*pid, &status, 0);
     t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -107,26 +127,29 @@ double Median(std::vector<double> values) {
 }
 
 // RUNS runs of the game, each on a fresh data folder, with `args` after the program and its folder;
-// false (with the reason) when one fails. The median becomes the benchmark's time.
+// false (with the reason) when one fails. The median time to the first frame becomes the benchmark's time.
 bool TimeRuns(benchmark::State& state, const std::vector<std::string>& args,
               const std::vector<std::string>& extraEnvironment = {}) {
-    std::vector<double> seconds;
+    std::vector<double> firstFrames, wholeRuns;
     for (int i = 0; i < RUNS; ++i) {
         DataFolder data;
         std::vector<std::string> command{QUILLFEN_EXE, "--data-dir", data.Path()};
         command.insert(command.end(), args.begin(), args.end());
         Timed t = RunTimed(command, extraEnvironment);
-        if (t.exitStatus != 0) {
-            std::string message = "quillfen exited with status " + std::to_string(t.exitStatus);
+        if (t.exitStatus != 0 || t.firstFrameSeconds < 0) {
+            std::string message = t.exitStatus != 0 ? "quillfen exited with status " + std::to_string(t.exitStatus)
+                                                    : std::string("quillfen never reported its first frame");
             state.SkipWithError(message.c_str());
             return false;
         }
-        seconds.push_back(t.seconds);
+        firstFrames.push_back(t.firstFrameSeconds);
+        wholeRuns.push_back(t.seconds);
     }
-    const double median = Median(seconds);
+    const double median = Median(firstFrames);
     state.SetIterationTime(median);
     state.counters["median_ms"] = median * 1000;
-    state.counters["fastest_ms"] = *std::min_element(seconds.begin(), seconds.end()) * 1000;
+    state.counters["fastest_ms"] = *std::min_element(firstFrames.begin(), firstFrames.end()) * 1000;
+    state.counters["to_exit_median_ms"] = Median(wholeRuns) * 1000;
     return true;
 }
 

@@ -25,6 +25,10 @@ public:
         bool drawEveryFrame = false;
     };
 
+    // QUILLFEN_FIRST_FRAME_FD names a file descriptor of this process (a pipe from a program timing the
+    // start-up): one line is written to it, and it is closed, once the first frame is on the screen.
+    static constexpr const char* FIRST_FRAME_FD_VARIABLE = "QUILLFEN_FIRST_FRAME_FD";
+
     Application(IPlatform& platform, World& world, Options options);
     ~Application();
 
@@ -46,6 +50,7 @@ private:
     // Whether anything will see the frame being made: a window, a recorder, or a screenshot due after it.
     bool FrameIsSeen() const;
     void Shutdown();
+    void ReportFirstFrame();
 
     IPlatform& _platform;
     World& _world;
@@ -56,6 +61,7 @@ private:
     bool _shutDown = false;
     int64_t _frames = 0;
     int _exitCode = 0;
+    int _firstFrameFd = -1;
     Application* _previous = nullptr;
 };
 

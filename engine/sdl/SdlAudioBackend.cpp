@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -26,6 +28,43 @@ float SoftLimit(float x) {
     return x < 0 ? -limited : limited;
 }
 
+// SDL2_mixer's functions, from the library opened the first time a window run starts its sound.
+#define QUILLFEN_MIXER_FUNCTIONS(X) \
+    X(OpenAudio) \
+    X(QuerySpec) \
+    X(AllocateChannels) \
+    X(SetPostMix) \
+    X(CloseAudio) \
+    X(FreeChunk) \
+    X(HaltChannel) \
+    X(Volume) \
+    X(Resume) \
+    X(Pause) \
+    X(PlayChannelTimed) \
+    X(Playing) \
+    X(QuickLoad_RAW)
+struct Mixer {
+    SdlLibrary library{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"};
+#define QUILLFEN_DECLARE(name) decltype(&Mix_##name) name = nullptr;
+    QUILLFEN_MIXER_FUNCTIONS(QUILLFEN_DECLARE)
+#undef QUILLFEN_DECLARE
+    bool usable = false;
+
+    Mixer() {
+        usable = library.Loaded();
+#define QUILLFEN_BIND(name) usable = usable && library.Bind(name, "Mix_" #name);
+        QUILLFEN_MIXER_FUNCTIONS(QUILLFEN_BIND)
+#undef QUILLFEN_BIND
+    }
+};
+#undef QUILLFEN_MIXER_FUNCTIONS
+
+// Made once; a caller that comes while another thread is still loading it waits for that.
+const Mixer& TheMixer() {
+    static const Mixer mixer;
+    return mixer;
+}
+
 // Runs on the audio thread over the final mix; it touches nothing but the buffer.
 void LimitS16(void*, Uint8* stream, int length) {
     auto* samples = reinterpret_cast<Sint16*>(stream);
@@ -39,40 +78,49 @@ void LimitF32(void*, Uint8* stream, int length) {
 }
 }  // namespace
 
+void SdlAudioBackend::LoadMixerInBackground() {
+    // Kept so that the process never ends while the loading thread still runs.
+    static const std::future<void> loading = std::async(std::launch::async, [] { TheMixer(); });
+}
+
 SdlAudioBackend::SdlAudioBackend() {
+    if (!TheMixer().usable) {
+        Debug::Log("Audio: SDL2_mixer " + TheMixer().library.Error() + ", the game plays silently");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::Log(std::string("Audio: no audio device (") + SDL_GetError() + "), the game plays silently");
         return;
     }
     _audioSubsystem = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Debug::Log(std::string("Audio: cannot open the audio device (") + Mix_GetError() +
+    if (TheMixer().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Debug::Log(std::string("Audio: cannot open the audio device (") + SDL_GetError() +
                    "), the game plays silently");
         return;
     }
     int frequency = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &_format, &channels);
+    TheMixer().QuerySpec(&frequency, &_format, &channels);
     _frequency = frequency;
     _channels = channels;
     _open = _frequency > 0 && _channels > 0;
     if (!_open) {
         Debug::Log("Audio: the audio device reports no usable format, the game plays silently");
-        Mix_CloseAudio();
+        TheMixer().CloseAudio();
         return;
     }
-    _channelVoices.assign(static_cast<size_t>(Mix_AllocateChannels(FIRST_CHANNELS)), 0);
-    if (_format == AUDIO_S16SYS) Mix_SetPostMix(LimitS16, nullptr);
-    else if (_format == AUDIO_F32SYS) Mix_SetPostMix(LimitF32, nullptr);
+    _channelVoices.assign(static_cast<size_t>(TheMixer().AllocateChannels(FIRST_CHANNELS)), 0);
+    if (_format == AUDIO_S16SYS) TheMixer().SetPostMix(LimitS16, nullptr);
+    else if (_format == AUDIO_F32SYS) TheMixer().SetPostMix(LimitF32, nullptr);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (_open) {
-        Mix_HaltChannel(-1);
-        Mix_SetPostMix(nullptr, nullptr);
-        for (auto& [key, converted] : _chunks) Mix_FreeChunk(converted->chunk);
+        TheMixer().HaltChannel(-1);
+        TheMixer().SetPostMix(nullptr, nullptr);
+        for (auto& [key, converted] : _chunks) TheMixer().FreeChunk(converted->chunk);
         _chunks.clear();
-        Mix_CloseAudio();
+        TheMixer().CloseAudio();
     }
     if (_audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -127,9 +175,9 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
         return nullptr;
     }
     // The chunk only borrows the bytes, which live as long as this cache entry.
-    converted->chunk = Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
+    converted->chunk = TheMixer().QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
     if (!converted->chunk) {
-        Debug::LogError("Audio: cannot make a sound of clip '" + clip->Name() + "': " + Mix_GetError());
+        Debug::LogError("Audio: cannot make a sound of clip '" + clip->Name() + "': " + SDL_GetError());
         return nullptr;
     }
     Mix_Chunk* chunk = converted->chunk;
@@ -140,9 +188,9 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
 int SdlAudioBackend::FreeChannel() {
     const int have = static_cast<int>(_channelVoices.size());
     for (int c = 0; c < have; ++c)
-        if (!Mix_Playing(c)) return c;
+        if (!TheMixer().Playing(c)) return c;
     if (have >= MAX_CHANNELS) return -1;
-    _channelVoices.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(have * 2, MAX_CHANNELS))), 0);
+    _channelVoices.resize(static_cast<size_t>(TheMixer().AllocateChannels(std::min(have * 2, MAX_CHANNELS))), 0);
     return static_cast<int>(_channelVoices.size()) > have ? have : -1;
 }
 
@@ -157,8 +205,8 @@ void SdlAudioBackend::Play(VoiceId voice, const AudioClipPtr& clip, const VoiceS
     const int channel = FreeChannel();
     if (channel < 0) return;  // every channel busy: dropped, as a full mixer would
     // The volume goes on before the sound starts, so it never blares for a moment.
-    Mix_Volume(channel, ToMixVolume(settings.gain));
-    if (Mix_PlayChannel(channel, chunk, settings.loop ? -1 : 0) < 0) return;
+    TheMixer().Volume(channel, ToMixVolume(settings.gain));
+    if (TheMixer().PlayChannelTimed(channel, chunk, settings.loop ? -1 : 0, -1) < 0) return;
     if (VoiceId previous = _channelVoices[static_cast<size_t>(channel)]) _voiceChannels.erase(previous);
     _channelVoices[static_cast<size_t>(channel)] = voice;
     _voiceChannels[voice] = channel;
@@ -172,7 +220,7 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
 void SdlAudioBackend::Stop(VoiceId voice) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    TheMixer().HaltChannel(channel);
     _voiceChannels.erase(voice);
     _channelVoices[static_cast<size_t>(channel)] = 0;
 }
@@ -180,14 +228,14 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (paused) TheMixer().Pause(channel);
+    else TheMixer().Resume(channel);
 }
 
 void SdlAudioBackend::SetGain(VoiceId voice, float gain) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_Volume(channel, ToMixVolume(gain));
+    TheMixer().Volume(channel, ToMixVolume(gain));
 }
 
 }  // namespace engine

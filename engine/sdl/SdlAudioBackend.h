@@ -25,6 +25,10 @@ public:
 
     bool IsOpen() const { return _open; }
 
+    // Starts loading SDL2_mixer on another thread, so that a window run need not wait for it before its
+    // first frame; the back-end made later uses what it loaded. Safe to call more than once.
+    static void LoadMixerInBackground();
+
     void Play(VoiceId voice, const AudioClipPtr& clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;

@@ -1,15 +1,33 @@
 #include "engine/sdl/SdlPlatform.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
 
 namespace {
+
+// Whether a graphics card's driver can draw for OpenGL. Without one (a virtual display, a server with
+// no card) OpenGL is emulated in software, and loading that emulation alone takes a tenth of a second
+// before the first frame; SDL's own software renderer then draws the same picture at once, the one the
+// headless screenshots show.
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/nvidia0", ignored)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -73,11 +91,9 @@ SdlPlatform::Libraries::Libraries(bool video) {
         SDL_Quit();
         throw std::runtime_error(why);
     }
-    IMG_Init(IMG_INIT_PNG);  // saving PNG works without it; loading would need it
 }
 
 SdlPlatform::Libraries::~Libraries() {
-    IMG_Quit();
     TTF_Quit();
     SDL_Quit();
 }
@@ -116,14 +132,19 @@ void SdlPlatform::OpenWindow(int width, int height) {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) Fail("Cannot open the window");
 
-    _renderer.reset(SDL_CreateRenderer(
-        _window.get(), -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    if (!_renderer) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "No accelerated renderer (%s); drawing in software",
-                    SDL_GetError());
-        _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    // A renderer named in SDL_RENDER_DRIVER is the player's choice and is left to SDL.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGraphicsDevice()) {
+        _renderer.reset(SDL_CreateRenderer(
+            _window.get(), -1,
+            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+        if (!_renderer)
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "No accelerated renderer (%s); drawing in software",
+                        SDL_GetError());
+    } else {
+        // The window's own pixels, not a texture drawn through the emulated OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    if (!_renderer) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!_renderer) Fail("Cannot create a renderer for the window");
 }
 

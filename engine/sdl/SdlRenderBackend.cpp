@@ -9,6 +9,9 @@
 #include <functional>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -54,6 +57,14 @@ int CircleSegments(float radius) {
     constexpr float PIXELS_PER_SEGMENT = 6;
     int n = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / PIXELS_PER_SEGMENT));
     return std::clamp(n, 16, 256);
+}
+
+// SDL2_image's PNG writer, from the library opened the first time a screenshot is written.
+decltype(&IMG_SavePNG) PngWriter(std::string& whyNot) {
+    static SdlLibrary library{"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"};
+    static decltype(&IMG_SavePNG) save = nullptr;
+    if (!save && !library.Bind(save, "IMG_SavePNG")) whyNot = "SDL2_image " + library.Error();
+    return save;
 }
 
 struct SurfaceDeleter {
@@ -376,7 +387,13 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
                                     pixels->pitch) == 0;
         SDL_SetRenderTarget(&_renderer, nullptr);
     }
-    if (!read || IMG_SavePNG(pixels.get(), path.c_str()) != 0) {
+    std::string whyNot;
+    auto save = PngWriter(whyNot);
+    if (!save) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Cannot write the screenshot %s: %s", path.c_str(), whyNot.c_str());
+        return false;
+    }
+    if (!read || save(pixels.get(), path.c_str()) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Cannot write the screenshot %s: %s", path.c_str(),
                      SDL_GetError());
         return false;

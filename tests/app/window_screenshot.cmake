@@ -34,3 +34,24 @@ if(NOT src EQUAL 0)
   message(FATAL_ERROR "the window's screenshot looks blank: ${so} ${se}")
 endif()
 message("${so}")
+
+# The window's sound goes through SDL2_mixer, which the game loads only once a window run starts: SDL's
+# file-writing audio driver records what a player would hear in the first two seconds (the menu music).
+set(sound "${WORK}/window_sound.raw")
+file(REMOVE "${sound}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${sound}
+                ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --frames 120 --window 540x1170
+  RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "quillfen with recorded sound failed (${rc}): ${o} ${e}")
+endif()
+if(NOT EXISTS "${sound}")
+  message(FATAL_ERROR "the window run opened no sound device: ${o} ${e}")
+endif()
+file(READ "${sound}" samples HEX)
+if(NOT samples MATCHES "[1-9a-f]")
+  message(FATAL_ERROR "the window run played only silence: ${o} ${e}")
+endif()
+string(LENGTH "${samples}" digits)
+math(EXPR bytes "${digits} / 2")
+message("window sound: ${bytes} bytes recorded, not silent")

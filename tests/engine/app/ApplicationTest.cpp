@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -151,6 +152,32 @@ TEST_F(ApplicationTest, AfterAnUndrawnFrameTheLastPictureIsNotWrittenAsIfItWereC
     EXPECT_EQ(ReadFile(folder / "first.txt"), "frame 1, 1 calls");
     EXPECT_FALSE(platform.Backend().SaveScreenshot((folder / "stale.txt").string()));
     EXPECT_FALSE(fs::exists(folder / "stale.txt"));
+}
+
+// A program timing the start-up learns of the first frame through the pipe it names, once, after that
+// frame is drawn, and the end it gave is closed then.
+TEST_F(ApplicationTest, TheFirstFrameIsReportedOnceOnTheNamedPipe) {
+    int report[2];
+    ASSERT_EQ(::pipe2(report, O_NONBLOCK), 0);
+    ::setenv(Application::FIRST_FRAME_FD_VARIABLE, std::to_string(report[1]).c_str(), 1);
+    StubPlatform platform(true);
+    auto world = NewWorld();
+    Application app(platform, *world, Application::Options{});
+    ::unsetenv(Application::FIRST_FRAME_FD_VARIABLE);
+
+    ASSERT_TRUE(app.RunFrame());
+    EXPECT_EQ(platform.backend.drawn, (std::vector<int64_t>{1}));
+    // Nothing else holds the writing end: the line, then the end of the pipe (not "nothing yet").
+    std::string said;
+    char buffer[64];
+    ssize_t n = 0;
+    while ((n = ::read(report[0], buffer, sizeof buffer)) > 0) said.append(buffer, static_cast<size_t>(n));
+    const bool closed = n == 0;
+    ::close(report[0]);
+    if (!closed) ::close(report[1]);
+    EXPECT_EQ(said, "first frame\n");
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(app.RunFrame());
 }
 
 }  // namespace
