@@ -224,7 +224,7 @@ BENCHMARK(BM_StartupToFirstFrameInTheWindow)->Unit(benchmark::kMillisecond)->Use
 // a scripted run opens SDL offscreen, in case it takes screenshots) is not counted in it.
 void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
     // Long enough that the frames, not the start-up, make most of a long run.
-    constexpr int FRAMES = 12000;
+    constexpr int FRAMES = 60000;
     const std::string stem = (fs::temp_directory_path() / ("quillfen_startup_bench_" + std::to_string(::getpid()))).string();
     const std::string longScript = stem + "_long.play", shortScript = stem + "_short.play";
     std::ofstream(longScript) << "wait-frames " << FRAMES - 1 << "\nquit\n";

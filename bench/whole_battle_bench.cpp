@@ -124,7 +124,7 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     // Starting a battle spawns its effects and texts; the first battle also fills the pools.
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
-BENCHMARK(BM_WholeBattleOfTheLastLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeBattleOfTheLastLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Quitting leaves the game: the month of reminders is scheduled and the schedule file written. Runs
 // last, as it ends the game.

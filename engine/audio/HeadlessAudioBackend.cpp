@@ -62,8 +62,22 @@ std::vector<std::string> HeadlessAudioBackend::PlayedClipNames() const {
 }
 
 void HeadlessAudioBackend::ForgetOldest() {
-    auto finished = std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.playing; });
-    _voices.erase(finished != _voices.end() ? finished : _voices.begin());
+    size_t finished = 0;
+    for (const Voice& v : _voices) finished += v.playing ? 0 : 1;
+    // The oldest finished ones, then (if those are too few) the oldest of the rest.
+    size_t forgetFinished = std::min(finished, FORGOTTEN_AT_ONCE);
+    size_t forgetPlaying = FORGOTTEN_AT_ONCE - forgetFinished;
+    size_t kept = 0;
+    for (Voice& v : _voices) {
+        size_t& budget = v.playing ? forgetPlaying : forgetFinished;
+        if (budget > 0) {
+            --budget;
+            continue;
+        }
+        if (&_voices[kept] != &v) _voices[kept] = std::move(v);
+        ++kept;
+    }
+    _voices.resize(kept);
 }
 
 }  // namespace engine

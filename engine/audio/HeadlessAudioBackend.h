@@ -8,11 +8,14 @@
 
 namespace engine {
 
-// Plays nothing and remembers what would have played, for tests and headless runs. Keeps the most
-// recent MAX_VOICES voices (the oldest finished ones are forgotten first).
+// Plays nothing and remembers what would have played, for tests and headless runs. Keeps at most
+// MAX_VOICES voices: when full, it forgets the oldest finished eighth of them at once (the oldest voices
+// still playing only when too few have finished), so a long run does not move the whole record each time
+// a sound starts.
 class HeadlessAudioBackend final : public IAudioBackend {
 public:
     static constexpr size_t MAX_VOICES = 1024;
+    static constexpr size_t FORGOTTEN_AT_ONCE = MAX_VOICES / 8;
 
     struct Voice {
         VoiceId id = 0;

@@ -105,13 +105,15 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
     if (graphic) {
         UIDrawContext context;
         context.screenRect = screenRect;
-        // The canvas has y up and the screen y down: a turn of t counter-clockwise in the canvas is
-        // an angle of -t in screen coordinates.
-        const Vec2 xAxis = state.toWorld.ApplyVector({1, 0});
-        context.rotation = std::atan2(-xAxis.y, xAxis.x);
-        context.turnedSize = {state.toWorld.ApplyVector({state.size.x, 0}).Length(),
-                              state.toWorld.ApplyVector({0, state.size.y}).Length()};
-        context.pixelsPerUnit = state.toWorld.ApplyVector({0, 1}).Length();
+        if constexpr (Visitor::WANTS_TURNED_SHAPE) {
+            // The canvas has y up and the screen y down: a turn of t counter-clockwise in the canvas is
+            // an angle of -t in screen coordinates.
+            const Vec2 xAxis = state.toWorld.ApplyVector({1, 0});
+            context.rotation = std::atan2(-xAxis.y, xAxis.x);
+            context.turnedSize = {state.toWorld.ApplyVector({state.size.x, 0}).Length(),
+                                  state.toWorld.ApplyVector({0, state.size.y}).Length()};
+            context.pixelsPerUnit = state.toWorld.ApplyVector({0, 1}).Length();
+        }
         context.alpha = state.alpha;
         context.clip = state.clip;
         visitor.OnGraphic(*graphic, context, state.blocksRaycasts);
@@ -138,11 +140,13 @@ void WalkCanvases(Visitor& visitor) {
     }
 }
 
+// WANTS_TURNED_SHAPE: the visitor reads the element's turn, turned size and scale, not only its box.
 // KEPT_PLACES_SERVE: the transforms' kept world matrices may stand in for the walk's own products. They
 // are the same products, but for the sign a zero may take at the top of the tree, which a hit test cannot
 // tell apart; drawing keeps its own, so its pixels stay exactly as they were.
 struct DrawVisitor {
     static constexpr bool WANTS_GRAPHICS = true;
+    static constexpr bool WANTS_TURNED_SHAPE = true;
     static constexpr bool KEPT_PLACES_SERVE = false;
     IRenderBackend& backend;
 
@@ -157,6 +161,7 @@ struct DrawVisitor {
 
 struct RaycastVisitor {
     static constexpr bool WANTS_GRAPHICS = true;
+    static constexpr bool WANTS_TURNED_SHAPE = false;  // a press hits an element's box
     static constexpr bool KEPT_PLACES_SERVE = true;
     Vec2 point;
     std::vector<GameObject*>& hits;
@@ -172,6 +177,7 @@ struct RaycastVisitor {
 // Only the walk itself: it keeps the elements in step, and is never shown an element.
 struct LayoutVisitor {
     static constexpr bool WANTS_GRAPHICS = false;
+    static constexpr bool WANTS_TURNED_SHAPE = false;
     static constexpr bool KEPT_PLACES_SERVE = true;
     void OnClip(const std::optional<Rect>&) {}
     void OnGraphic(Graphic&, const UIDrawContext&, bool) {}
