@@ -193,12 +193,8 @@ private:
     // ------------------------------------------------------------ getting about
 
     void Boot() {
-        Until(
-            [&] {
-                return _run.World().GetScene("Game") && !_run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-                       _run.IsActive(TUTORIAL + "/startButton");
-            },
-            60 * FPS, "the tutorial of a fresh profile never came up");
+        Until([&] { return _run.GameSceneUp() && _run.IsActive(TUTORIAL + "/startButton"); }, 60 * FPS,
+              "the tutorial of a fresh profile never came up");
         int rows = Levels().LevelCount();
         _record.levelRows = rows;
         _goal = _options.levels > 0 ? std::min(_options.levels, rows) : rows;

@@ -4,7 +4,6 @@
 
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
-#include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/UserData.h"
@@ -22,9 +21,7 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
-    ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), Quillfen::ETutorialStep::Completed);
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& profile = *Quillfen::UserData::I();
     auto& ui = *Oxbrace::UIManager::I();
     auto& controller = *Quillfen::PlayerController::I();

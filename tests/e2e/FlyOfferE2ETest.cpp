@@ -24,8 +24,7 @@ TEST(FlyOfferE2E, TheCoinOfferAfterAWinRestsOnTheMenuAndPaysOnceForAnAd) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& offers = *Quillfen::FlyOffersManager::I();
     ASSERT_TRUE(offers.IsCoinOfferReady.Value()) << "the chain of the last tutorial win starts a coin offer";
     const int amount = offers.CurrentCoinOffer();
@@ -54,8 +53,7 @@ TEST(FlyOfferE2E, AFlyingOfferStopsWhileItsPopupIsOpenFliesOnAndEndsOrIsClaimed)
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& offers = *Quillfen::FlyOffersManager::I();
     const std::string flyingCoins = std::string(GROUP) + "/flyCoinOfferButton";
     auto screenRect = [&](const std::string& path) {

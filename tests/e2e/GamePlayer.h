@@ -13,6 +13,7 @@
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
+#include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/PointerHand.h"
@@ -29,10 +30,21 @@ public:
 
     // A fresh profile's start: through the loading screen to the tutorial menu of the first level.
     bool ReachTheTutorialMenu() {
-        return _run.RunUntil([&] {
-            return _run.World().GetScene("Game") && !_run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-                   _run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-        });
+        return _run.RunUntil(
+            [&] { return _run.GameSceneUp() && _run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton"); });
+    }
+
+    // A fresh profile's start played through the tutorial's two levels to the home menu, the tutorial
+    // completed. False (with the failure reported) when it did not get there.
+    bool ReachTheHomeMenu() {
+        if (!ReachTheTutorialMenu()) {
+            ADD_FAILURE() << "the tutorial menu never came up";
+            return false;
+        }
+        PlayThroughTheTutorial();
+        const Quillfen::ETutorialStep step = Quillfen::TutorialManager::I()->TutorialStep();
+        EXPECT_EQ(step, Quillfen::ETutorialStep::Completed) << "the tutorial is not completed";
+        return !::testing::Test::HasFatalFailure() && step == Quillfen::ETutorialStep::Completed;
     }
 
     // `moving`: the target never stands still (the skills offer button); it is pressed where it is.

@@ -89,6 +89,10 @@ public:
         App().RunFrame();
     }
     bool IsActive(const std::string& path) const { return _boot->World().FindByPath(path) != nullptr; }
+    // The game scene is loaded and the loading screen has gone: the player has the game in hand.
+    bool GameSceneUp() const {
+        return _boot->World().GetScene("Game") && !IsActive("UIRoot/AlwaysOnTop/LoadingUI");
+    }
     engine::World& World() { return _boot->World(); }
     engine::Application& App() { return _boot->App(); }
     engine::HeadlessPlatform& Platform() { return *_platform; }
