@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Image.h"
@@ -69,7 +68,7 @@ TEST(StartupE2E, TheSaveHoldsEveryRecordInTheFixedOrder) {
         ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
         run.Quit();
     }
-    const auto stored = Oxbrace::SaveFileStore(data.path, "e2e-device-0001").Load();
+    const auto stored = Oxbrace::SaveFileStore(data.path, GameRun::DEVICE_ID).Load();
     std::vector<std::string> keys;
     for (const auto& [key, text] : stored) {
         keys.push_back(key);
@@ -114,9 +113,7 @@ TEST(StartupE2E, AHeadlessRunLogsItsSoundsUnrenderedAndQuittingWritesTheReminder
     DataFolder data;
     GameRun run(data);
     ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
-    auto* recorder = dynamic_cast<engine::HeadlessAudioBackend*>(&engine::AudioSystem::Backend());
-    ASSERT_NE(recorder, nullptr);
-    const auto& voices = recorder->Voices();
+    const auto& voices = run.Audio().Voices();
     auto music = std::find_if(voices.begin(), voices.end(), [](const auto& v) { return v.clipName == "bgm_Battle"; });
     ASSERT_NE(music, voices.end()) << "the battle music did not play";
     EXPECT_TRUE(music->loop);
