@@ -14,8 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
-#include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Main/MainManager.h"
 #include "game/PVP/PVPManager.h"
 #include "game/UI/Collection/MyCollectionPopup.h"
 #include "tests/e2e/GamePlayer.h"

@@ -7,7 +7,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
@@ -115,7 +114,7 @@ public:
             for (const engine::Transform* child : container->transform().Children()) {
                 const engine::GameObject& view = child->gameObject();
                 const auto* base = view.GetComponent<Oxbrace::BaseUIView>();
-                if (view.ActiveInHierarchy() && !(base && !base->IsUnique())) ++shown[view.Name()];
+                if (view.ActiveInHierarchy() && (!base || base->IsUnique())) ++shown[view.Name()];
             }
             for (const auto& [name, count] : shown)
                 if (count > 1) twice += (twice.empty() ? "" : ", ") + name + " x" + std::to_string(count);

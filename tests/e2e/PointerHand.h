@@ -35,7 +35,7 @@ public:
             [&] {
                 engine::GameObject* go = _run.World().FindByPath(path);
                 auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
-                if (!rect || !_run.IsActive(path) || _run.IsActive(FADER)) {
+                if (!rect || _run.IsActive(FADER)) {
                     still = 0;
                     return false;
                 }
