@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
@@ -50,9 +49,7 @@ public:
     void Click(const std::string& path, bool moving = false) { ASSERT_TRUE(_hand.Click(path, moving)) << path; }
     void DragCell(int from, int to) { _hand.Drag(CellOnScreen(from), CellOnScreen(to)); }
 
-    Quillfen::Slot& Cell(int index) const {
-        return *Quillfen::GameManager::I()->playerGrid->Slots()[static_cast<size_t>(index)];
-    }
+    Quillfen::Slot& Cell(int index) const { return PointerHand::Cell(index); }
     std::string IdAt(int index) const {
         Quillfen::BaseUnit* unit = Cell(index).Unit();
         return unit && unit->UnitData() ? unit->UnitData()->id : "";
@@ -150,19 +147,11 @@ public:
         Frames(2);
         engine::GameObject* go = _run.World().FindByPath(path);
         ASSERT_TRUE(go && go->ActiveInHierarchy()) << path << " is not shown while a unit is dragged";
-        engine::Vec2 b = go->GetComponent<engine::RectTransform>()->ScreenRect().Center();
-        for (int i = 1; i <= 10; ++i) {
-            Push(engine::PlatformEvent::Kind::PointerMove, a + (b - a) * (static_cast<float>(i) / 10));
-            Frames(1);
-        }
-        Push(engine::PlatformEvent::Kind::PointerUp, b);
-        Frames(2);
+        _hand.MoveAndLetGo(a, go->GetComponent<engine::RectTransform>()->ScreenRect().Center());
     }
 
 private:
-    engine::Vec2 CellOnScreen(int index) const {
-        return engine::Camera::Main()->WorldToScreenPoint(Cell(index).transform().Position());
-    }
+    static engine::Vec2 CellOnScreen(int index) { return PointerHand::OnScreen(PointerHand::Cell(index)); }
 
     GameRun& _run;
     PointerHand _hand;
