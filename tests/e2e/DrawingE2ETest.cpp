@@ -27,8 +27,6 @@ using engine::Vec2;
 
 constexpr float PI = 3.14159265f;
 
-Rect ScreenRectOf(const GameObject& go) { return static_cast<const engine::RectTransform&>(go.transform()).ScreenRect(); }
-
 // The game on the tutorial menu, where a test opens the views it looks at as their callers would.
 class DrawingE2E : public testing::Test {
 protected:
@@ -85,7 +83,7 @@ TEST_F(DrawingE2E, TheWheelsNeedlePointsWhereTheArrowTurnsAndStopsShortOfTheMult
     const std::string wheel = "UIRoot/Popup/ResultPopup/card/bonusSpin";
     auto& arrow = static_cast<engine::RectTransform&>(Find(wheel + "/arrow").transform());
     GameObject& needle = Find(wheel + "/arrow/needle");
-    const Vec2 hub = ScreenRectOf(Find(wheel)).Center();
+    const Vec2 hub = e2e::ShownRect(Find(wheel)).Center();
     std::vector<Rect> multipliers;
     for (int i = 0; i < 6; ++i)
         multipliers.push_back(*Find(wheel + "/segment" + std::to_string(i)).GetComponent<engine::Label>()->DrawnTextBounds());
@@ -96,7 +94,7 @@ TEST_F(DrawingE2E, TheWheelsNeedlePointsWhereTheArrowTurnsAndStopsShortOfTheMult
         const float degrees = arrow.LocalRotationZ();
         turned += std::fabs(std::remainder(degrees - last, 360.0f));
         last = degrees;
-        auto fans = FansAt(ScreenRectOf(needle).Center());
+        auto fans = FansAt(e2e::ShownRect(needle).Center());
         ASSERT_EQ(fans.size(), 1u) << "at " << degrees << " degrees the needle is not drawn as one shape";
         const std::vector<Vec2>& outline = fans.front();
         const Vec2 tip = *std::max_element(outline.begin(), outline.end(), [&](Vec2 a, Vec2 b) {
@@ -193,7 +191,7 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
 TEST_F(DrawingE2E, LadderPointsShowTheirShieldAndAMapRewardShowsItsMap) {
     // The shield fills the icon's box with its ten corners; the star on it is smaller.
     auto shieldAt = [&](const std::string& path) {
-        const Rect icon = ScreenRectOf(Find(path));
+        const Rect icon = e2e::ShownRect(Find(path));
         EXPECT_FALSE(CircleAt(icon.Center())) << path << " is drawn as a coin";
         bool shield = false;
         for (const auto& outline : FansAt(icon.Center())) {
@@ -227,7 +225,7 @@ TEST_F(DrawingE2E, LadderPointsShowTheirShieldAndAMapRewardShowsItsMap) {
     }
     EXPECT_GE(thresholds, 5);
     ASSERT_NE(mapImage, nullptr) << "no reward row shows a map";
-    const Rect picture = ScreenRectOf(*mapImage);
+    const Rect picture = e2e::ShownRect(*mapImage);
     int inside = 0;
     bool clipped = false;
     for (const DrawCall& call : Frame()) {
@@ -250,7 +248,7 @@ TEST_F(DrawingE2E, RatingStarsAreStarsAndThePodiumWearsMedals) {
     Open("RateUsPopup");
     for (int i = 0; i < 5; ++i) {
         const std::string star = "UIRoot/Popup/RateUsPopup/card/starButton" + std::to_string(i);
-        auto fans = FansAt(ScreenRectOf(Find(star)).Center());
+        auto fans = FansAt(e2e::ShownRect(Find(star)).Center());
         ASSERT_EQ(fans.size(), 1u) << star << ": only the empty star shows when the popup opens";
         EXPECT_EQ(fans.front().size(), 10u) << star << " is not drawn as a star";
     }
@@ -269,11 +267,12 @@ TEST_F(DrawingE2E, RatingStarsAreStarsAndThePodiumWearsMedals) {
         const GameObject& medal = rect->gameObject();
         const engine::Transform* disc = medal.transform().Find("disc/face");
         ASSERT_NE(disc, nullptr) << medal.Path() << " has no disc";
-        EXPECT_TRUE(CircleAt(ScreenRectOf(disc->gameObject()).Center())) << medal.Path() << " shows no disc";
+        EXPECT_TRUE(CircleAt(e2e::ShownRect(disc->gameObject()).Center()))
+            << medal.Path() << " shows no disc";
         for (const char* tail : {"ribbonLeft/band", "ribbonRight/band"}) {
             const engine::Transform* band = medal.transform().Find(tail);
             ASSERT_NE(band, nullptr) << medal.Path() << " has no ribbon tail " << tail;
-            auto fans = FansAt(ScreenRectOf(band->gameObject()).Center());
+            auto fans = FansAt(e2e::ShownRect(band->gameObject()).Center());
             ASSERT_EQ(fans.size(), 1u) << medal.Path() << "/" << tail;
             const Vec2 edge = fans.front()[1] - fans.front()[0];
             EXPECT_GT(std::fabs(edge.x), 1) << medal.Path() << "/" << tail << " hangs straight";

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/math/Rect.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Main/UserData.h"
@@ -56,9 +55,7 @@ TEST(FlyOfferE2E, AFlyingOfferStopsWhileItsPopupIsOpenFliesOnAndEndsOrIsClaimed)
     ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& offers = *Quillfen::FlyOffersManager::I();
     const std::string flyingCoins = std::string(GROUP) + "/flyCoinOfferButton";
-    auto screenRect = [&](const std::string& path) {
-        return run.World().FindByPath(path)->GetComponent<engine::RectTransform>()->ScreenRect();
-    };
+    auto screenRect = [&](const std::string& path) { return run.ScreenRectOf(path).value(); };
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(flyingCoins); }, 60 * 10)) << "no coin offer flies";
     player.Frames(60);
 

@@ -19,8 +19,17 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/HeadlessPlatform.h"
+#include "engine/render/ScreenRects.h"
 
 namespace e2e {
+
+// Where an object shows on the screen, as a player sees it and a script presses it; throws when it
+// shows nowhere, for a test that reads the rectangle of something it expects on the screen.
+inline engine::Rect ShownRect(const engine::GameObject& go) {
+    std::optional<engine::Rect> rect = engine::ScreenRects::Of(go);
+    if (!rect) throw std::logic_error(go.Path() + " shows nowhere on the screen");
+    return *rect;
+}
 
 // A temporary data folder that outlives several runs of the game within one test.
 struct DataFolder {
@@ -88,6 +97,11 @@ public:
         App().RunFrame();
     }
     bool IsActive(const std::string& path) const { return _boot->World().FindByPath(path) != nullptr; }
+    // Where the object at `path` shows on the screen; none when it is not there or not shown.
+    std::optional<engine::Rect> ScreenRectOf(const std::string& path) const {
+        const engine::GameObject* go = _boot->World().FindByPath(path);
+        return go ? engine::ScreenRects::Of(*go) : std::nullopt;
+    }
     // The game scene is loaded and the loading screen has gone: the player has the game in hand.
     bool GameSceneUp() const {
         return _boot->World().GetScene("Game") && !IsActive("UIRoot/AlwaysOnTop/LoadingUI");

@@ -228,7 +228,7 @@ std::vector<std::pair<std::string, engine::Rect>> ControlsOnScreen(const engine:
         }
         const bool control = go.GetComponent<engine::Button>() || go.GetComponent<LevelProgressItemView>() ||
                              go.Name() == "levelGroup";
-        if (control) shown.emplace_back(go.Path(), static_cast<engine::RectTransform&>(go.transform()).ScreenRect());
+        if (control) shown.emplace_back(go.Path(), e2e::ShownRect(go));
     }
     return shown;
 }
@@ -272,7 +272,7 @@ TEST_P(LayoutE2E, DamageNumbersStayUnderTheLevelStrip) {
     std::vector<std::string> faults;
     run.RunUntil(
         [&] {
-            const engine::Rect bar = static_cast<engine::RectTransform&>(strip->transform()).ScreenRect();
+            const engine::Rect bar = e2e::ShownRect(*strip);
             // A damage text hangs under the unit it hit while it shows.
             std::vector<engine::TextRenderer*> texts, more;
             GameManager::I()->playerGrid->gameObject().GetComponentsInChildren(texts);
