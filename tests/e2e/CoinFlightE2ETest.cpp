@@ -66,7 +66,8 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
         EXPECT_FALSE(run.IsActive(popup));
         EXPECT_EQ(profile.Coin(), coins + refund);
         EXPECT_EQ(player.IdAt(14), "") << "paid for, but not sold";
-        EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');  // sold in the save too
+        // Gone from the profile's board too (what the next save writes).
+        EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');
         player.Frames(120);
         EXPECT_EQ(profile.Coin(), coins + refund);  // once
         player.Click(buyRanged);  // the game answers, and the freed cell takes the unit

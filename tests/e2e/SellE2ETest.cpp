@@ -50,7 +50,8 @@ TEST(SellE2E, AUnitDroppedOnTheSellAreaIsSoldForItsRefundOrTwiceAfterAnAd) {
         EXPECT_EQ(player.IdAt(14), "");
         EXPECT_FALSE(controller.IsFullSlot.Value());
     }
-    EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');  // the last cell is empty in the save
+    // The last cell is empty on the profile's board too (what the next save writes).
+    EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');
 }
 
 }  // namespace
