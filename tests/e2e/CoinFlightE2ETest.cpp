@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/UI/UIManager.h"
-#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/UserData.h"
@@ -24,10 +23,9 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
     ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& profile = *Quillfen::UserData::I();
     auto& ui = *Oxbrace::UIManager::I();
-    auto& controller = *Quillfen::PlayerController::I();
     profile.AddCoin(1000000, true);
     const std::string buyMelee = std::string(BUY_GROUP) + "/buyMeleeUnitButton";
-    const std::string buyRanged = std::string(BUY_GROUP) + "/buyRangedUnitButton";
+    const std::string buyRanged = e2e::GamePlayer::BUY_RANGED;
     auto closeWhileTheCoinsFly = [&] {
         ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(FLIGHT); }, 20 * 60)) << "no coins flew";
         ui.CloseAllInLayer(Oxbrace::EUILayer::Popup);
@@ -54,11 +52,10 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
     }
     {
         SCOPED_TRACE("refund popup, collected");
-        for (int buys = 0; !controller.IsFullSlot.Value() && buys < 15; ++buys) player.Click(buyRanged);
-        ASSERT_TRUE(controller.IsFullSlot.Value());
+        ASSERT_NO_FATAL_FAILURE(player.FillTheBoard(buyRanged));
         ASSERT_EQ(player.IdAt(14), "V1");
         const int refund = Quillfen::CoinCalculator::GetRefundCoin(*player.Cell(14).Unit()->UnitData());
-        player.DragCellOnto(14, std::string(BUY_GROUP) + "/refundIcon");
+        player.OfferForSale(14);
         const std::string popup = "UIRoot/Popup/RefundPopup";
         const int coins = profile.Coin();
         player.Click(popup + "/card/collectButton");

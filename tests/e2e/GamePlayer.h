@@ -11,6 +11,7 @@
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
+#include "game/Core/PlayerController.h"
 #include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "tests/e2e/GameRun.h"
@@ -22,6 +23,9 @@ namespace e2e {
 // platform's event queue, one frame at a time.
 class GamePlayer {
 public:
+    static constexpr const char* BUY_RANGED = "UIRoot/Menu/GameMenu/buttonGroup/buyGroup/buyRangedUnitButton";
+    static constexpr const char* SELL_AREA = "UIRoot/Menu/GameMenu/buttonGroup/buyGroup/refundIcon";
+
     explicit GamePlayer(GameRun& run) : _run(run), _hand(run) {}
 
     void Frames(int count) { _hand.Frames(count); }
@@ -137,6 +141,17 @@ public:
         }
         ADD_FAILURE() << "the popups kept coming";
     }
+
+    // Presses the buy button at `button` until the board is full, when the sell area takes the buy
+    // buttons' place.
+    void FillTheBoard(const std::string& button) {
+        const auto& controller = *Quillfen::PlayerController::I();
+        for (int buys = 0; !controller.IsFullSlot.Value() && buys < Quillfen::Grid::SLOT_COUNT; ++buys)
+            Click(button);
+        ASSERT_TRUE(controller.IsFullSlot.Value()) << "the board did not fill";
+    }
+    // Drops the unit of a cell on the sell area of a full board, which opens the refund popup.
+    void OfferForSale(int cell) { DragCellOnto(cell, SELL_AREA); }
 
     // Drags the unit of a cell onto a UI target (the sell area) and lets go there.
     void DragCellOnto(int from, const std::string& path) {
