@@ -285,6 +285,13 @@ TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
             view->CloseSelf(false);
         ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
     };
+    // Through the home menu's settings: the sound switch, then confirm.
+    auto switchTheSound = [&] {
+        player.Click(MENU + "/settingButton");
+        player.Click(SETTINGS + "/soundButton");
+        player.Click(SETTINGS + "/confirmButton");
+        WaitClosed(run, SETTINGS);
+    };
 
     const std::vector<Step> steps = {
         {"a unit offer flies across the home screen",
@@ -303,10 +310,7 @@ TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
          [&] {
              ASSERT_TRUE(
                  run.RunUntil([&] { return !run.IsActive("UIRoot/Popup/BossWarningPopup"); }, 10 * 60));
-             player.Click(MENU + "/settingButton");
-             player.Click(SETTINGS + "/soundButton");
-             player.Click(SETTINGS + "/confirmButton");
-             WaitClosed(run, SETTINGS);
+             switchTheSound();
          },
          [&] {
              player.Click(MENU + "/startButton");
@@ -323,10 +327,7 @@ TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
              player.Click(RESULT_COLLECT);
              ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 20 * 60));
              player.PutAwayWhatTheChainBrings();
-             player.Click(MENU + "/settingButton");
-             player.Click(SETTINGS + "/soundButton");
-             player.Click(SETTINGS + "/confirmButton");
-             WaitClosed(run, SETTINGS);
+             switchTheSound();
              // The skills offer comes in fights from the fifth level; two even armies that take their time.
              Quillfen::UserData::I()->SetCurLevel(4);
              player.Frames(60);
