@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Templates.h"
 #include "engine/render/DrawCall.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -149,10 +148,9 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
                first->GetComponent<engine::Image>()->color == mark.GetComponent<engine::Image>()->color && text &&
                text->gameObject().GetComponent<engine::Label>()->text == "AD" && mark.transform().Find("play");
     };
-    for (const std::string& path : engine::Templates::PathsStartingWith("UI/")) {
-        const std::string id = path.substr(3);
-        if (id.find('/') != std::string::npos) continue;
-        GameObject& view = Open(id);
+    ASSERT_TRUE(e2e::ForEachView(player, [&](const std::string& id, Oxbrace::BaseUIView& opened) {
+        player.Frames(80);
+        GameObject& view = opened.gameObject();
         std::vector<engine::RectTransform*> all;
         view.GetComponentsInChildren(all, true);  // the tabs, groups and faces not shown at the moment too
         for (engine::RectTransform* rect : all) {
@@ -168,7 +166,8 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
             std::vector<engine::RectTransform*> skillParts;
             view.GetComponentsInChildren(skillParts, true);
             for (engine::RectTransform* rect : skillParts)
-                if (rect->gameObject().Name() == "adMark") marked.insert(rect->gameObject().ParentObject()->Path());
+                if (rect->gameObject().Name() == "adMark")
+                    marked.insert(rect->gameObject().ParentObject()->Path());
             std::vector<engine::Button*> buttons;
             view.GetComponentsInChildren(buttons, true);
             int skillAdButtons = 0;
@@ -180,9 +179,7 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
             }
             EXPECT_GT(skillAdButtons, 0);
         }
-        if (id != "GameTutorialMenu") Oxbrace::UIManager::I()->Close(id);
-        player.Frames(2);
-    }
+    }));
     EXPECT_EQ(marked, expected);
 }
 

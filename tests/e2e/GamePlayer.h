@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
@@ -171,5 +173,26 @@ private:
     GameRun& _run;
     PointerHand _hand;
 };
+
+// Opens every view the game can open, one after another (the rows of lists are left to their views),
+// has `look` look at it, and closes it again; the tutorial menu, which the game stands on, stays open.
+// False (with the failure reported) when a view would not open; the views after it are not visited.
+inline bool ForEachView(GamePlayer& player,
+                        const std::function<void(const std::string& id, Oxbrace::BaseUIView& view)>& look) {
+    auto& ui = *Oxbrace::UIManager::I();
+    for (const std::string& path : engine::Templates::PathsStartingWith("UI/")) {
+        const std::string id = path.substr(3);
+        if (id.find('/') != std::string::npos) continue;
+        Oxbrace::BaseUIView* view = ui.Open(id);
+        if (!view) {
+            ADD_FAILURE() << id << " did not open";
+            return false;
+        }
+        look(id, *view);
+        if (id != "GameTutorialMenu") ui.Close(*view, false);
+        player.Frames(2);
+    }
+    return true;
+}
 
 }  // namespace e2e
