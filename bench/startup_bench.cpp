@@ -28,6 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int RUNS = 5;
+// The variable the game reads for the pipe it reports its first frame on
+// (engine::Application::FIRST_FRAME_FD_VARIABLE). The benchmark times the executable from outside and
+// builds none of the engine, so it spells the name out here once.
+constexpr const char* FIRST_FRAME_FD_VARIABLE = "QUILLFEN_FIRST_FRAME_FD";
 
 // A fresh, empty data folder: every run starts as a new player would.
 class DataFolder {
@@ -100,7 +104,7 @@ Timed RunTimed(const std::vector<std::string>& args, const std::vector<std::stri
     const int childEnd = ::fcntl(report[1], F_DUPFD, 3);
     ::close(report[1]);
     std::vector<std::string> environment = extraEnvironment;
-    environment.push_back("QUILLFEN_FIRST_FRAME_FD=" + std::to_string(childEnd));
+    environment.push_back(std::string(FIRST_FRAME_FD_VARIABLE) + "=" + std::to_string(childEnd));
     auto begin = std::chrono::steady_clock::now();
     auto pid = Spawn(args, environment);
     ::close(childEnd);

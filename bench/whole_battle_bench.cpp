@@ -5,21 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "app/GameBoot.h"
 #include "bench/AllocationCounter.h"
-#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Device.h"
-#include "engine/render/HeadlessPlatform.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
@@ -29,6 +19,7 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "sdk/notifications/LocalNotifications.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
@@ -37,39 +28,30 @@ constexpr uint32_t BATTLE_SEED = 7;
 
 using Quillfen::EGameState;
 
+// Before the game is built: the console quiet (nobody reads it) and the generator seeded, so the whole
+// run follows from the seed.
+struct QuietSeed {
+    explicit QuietSeed(uint32_t seed) {
+        engine::Debug::SetEcho(false);
+        engine::Random::InitState(seed);
+    }
+};
+
 // The game started once, headless, on a fresh profile in a temporary folder.
 struct HeadlessGame {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillfen_whole_battle_bench";
-    std::unique_ptr<app::GameBoot> boot;
+    QuietSeed seeded{BATTLE_SEED};
+    e2e::DataFolder data;
+    e2e::GameRun run{data};
 
     HeadlessGame() {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::Debug::SetEcho(false);
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Device::SetPersistentDataPath(folder.string());
-        engine::Device::ForceNetwork(true);
-        engine::Random::InitState(BATTLE_SEED);
-        app::GameBoot::Choices choices;
-        choices.platform = [] {
-            auto platform = std::make_unique<engine::HeadlessPlatform>();
-            platform->Backend().SetRecording(false);  // as `quillfen --headless` runs: nobody watches
-            return platform;
-        };
-        boot = std::make_unique<app::GameBoot>(std::move(choices));
-        for (int i = 0; i < 60 * 60 && !Ready(); ++i) RunFrame();
-    }
-    ~HeadlessGame() {
-        boot.reset();
-        engine::Device::ForceNetwork(std::nullopt);
-        std::filesystem::remove_all(folder);
+        run.Platform().Backend().SetRecording(false);  // as `quillfen --headless` runs: nobody watches
+        run.RunUntil([&] { return Ready(); }, 60 * 60);
     }
     bool Ready() const {
-        return Quillfen::GameManager::I() && Quillfen::BattleManager::I() && Quillfen::PlayerController::I() &&
-               !boot->World().FindByPath("UIRoot/AlwaysOnTop/LoadingUI");
+        return run.GameSceneUp() && Quillfen::GameManager::I() && Quillfen::BattleManager::I() &&
+               Quillfen::PlayerController::I();
     }
-    void RunFrame() { boot->App().RunFrame(); }
+    void RunFrame() { run.App().RunFrame(); }
     EGameState State() const { return Quillfen::GameManager::I()->GameState.Value(); }
 };
 
@@ -137,8 +119,7 @@ void BM_NotificationFileWritesAtQuit(benchmark::State& state) {
     int writes = 0;
     for (auto _ : state) {
         const int before = sdk::LocalNotifications::ScheduleFileWrites();
-        game.boot->App().Quit();
-        game.RunFrame();
+        game.run.Quit();
         writes = sdk::LocalNotifications::ScheduleFileWrites() - before;
     }
     state.counters["file_writes"] = writes;

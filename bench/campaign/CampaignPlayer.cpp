@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/UISystem.h"
 #include "framework/UI/UIManager.h"
 #include "game/BonusLevel/BonusLevelConfigSO.h"
@@ -126,13 +125,9 @@ private:
     static const Quillfen::LevelConfigSO& Levels() { return *Quillfen::MainManager::I()->levelConfigSO; }
     static const Quillfen::UnitConfigSO& Units() { return *Quillfen::MainManager::I()->unitConfigSO; }
     static EGameState State() { return Game().GameState.Value(); }
-    static Slot& Cell(int index) { return *Game().playerGrid->Slots()[static_cast<size_t>(index)]; }
+    static Slot& Cell(int index) { return e2e::PointerHand::Cell(index); }
+    static int UnitsOnBoard() { return e2e::PointerHand::UnitsOnBoard(); }
 
-    static int UnitsOnBoard() {
-        int count = 0;
-        for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i) count += Cell(i).HasUnit() ? 1 : 0;
-        return count;
-    }
     static double BoardWorth() {
         double worth = 0;
         for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i)
@@ -193,12 +188,8 @@ private:
     // ------------------------------------------------------------ getting about
 
     void Boot() {
-        Until(
-            [&] {
-                return _run.World().GetScene("Game") && !_run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-                       _run.IsActive(TUTORIAL + "/startButton");
-            },
-            60 * FPS, "the tutorial of a fresh profile never came up");
+        Until([&] { return _run.GameSceneUp() && _run.IsActive(TUTORIAL + "/startButton"); }, 60 * FPS,
+              "the tutorial of a fresh profile never came up");
         int rows = Levels().LevelCount();
         _record.levelRows = rows;
         _goal = _options.levels > 0 ? std::min(_options.levels, rows) : rows;
@@ -269,9 +260,8 @@ private:
     // offer bubble floats over the cells around its own and takes a press there as a wish for its ad,
     // and a drop on one does nothing, so the player lets it run out (it does in a few seconds).
     void Drag(Slot& from, Slot& to) {
-        engine::Camera& camera = *engine::Camera::Main();
-        engine::Vec2 a = camera.WorldToScreenPoint(from.transform().Position());
-        engine::Vec2 b = camera.WorldToScreenPoint(to.transform().Position());
+        engine::Vec2 a = e2e::PointerHand::OnScreen(from);
+        engine::Vec2 b = e2e::PointerHand::OnScreen(to);
         Until([&] { return !Busy() && !BubbleOnBoard() && engine::UISystem::Raycast(a) == nullptr; }, 10 * FPS,
               "something lay over the board");
         _hand.Drag(a, b);

@@ -70,7 +70,22 @@ CampaignReport::CampaignReport(std::vector<SeedRecord> model, std::vector<SeedRe
         _covered = std::min(_covered, run.levelsWon);
         _levelRows = std::max(_levelRows, run.levelRows);
     }
+    _rows = Levels();
+    for (const LevelRow& row : _rows) {
+        if (row.boss) continue;
+        _normal += row.seeds;
+        _firstTry += row.firstTry;
+    }
+    for (const SeedRecord& run : _model)
+        for (const BattleRecord& b : run.battles) {
+            if (!IsLevel(b) || b.level < FIRST_LEVEL_AFTER_TUTORIAL) continue;
+            if (!_longest || b.seconds > _longest->seconds) _longest = &b;
+            if (!_shortest || b.seconds < _shortest->seconds) _shortest = &b;
+        }
+    _targets = CheckTargets();
 }
+
+CampaignReport::~CampaignReport() = default;
 
 std::vector<CampaignReport::LevelRow> CampaignReport::Levels() const {
     std::map<int, LevelRow> rows;
@@ -105,7 +120,7 @@ std::vector<CampaignReport::LevelRow> CampaignReport::Levels() const {
 void CampaignReport::PrintLevels(std::FILE* out) const {
     std::fprintf(out, "%5s %4s %5s %5s %8s %8s %6s %6s %5s %5s %8s %6s\n", "level", "boss", "tries", "1st",
                  "coins in", "out", "army", "enemy", "e/a", "top", "battle s", "hp");
-    for (const LevelRow& row : Levels()) {
+    for (const LevelRow& row : _rows) {
         double army = Mean(row.army);
         std::string top = Fixed(Mean(row.armyTop), 0) + "/" + Fixed(Mean(row.enemyTop), 0);
         std::fprintf(out, "%5d %4s %5s %2d/%-2d %8.0f %8.0f %6.1f %6.1f %5.2f %5s %8.1f %6s\n", row.level,
@@ -155,31 +170,17 @@ void CampaignReport::PrintSideFights(std::FILE* out) const {
 }
 
 void CampaignReport::PrintSummary(std::FILE* out) const {
-    std::vector<LevelRow> rows = Levels();
-    int normal = 0, firstTry = 0;
     const LevelRow* worst = nullptr;
-    for (const LevelRow& row : rows) {
-        if (!row.boss) {
-            normal += row.seeds;
-            firstTry += row.firstTry;
-        }
+    for (const LevelRow& row : _rows) {
         auto score = [](const LevelRow& r) { return std::make_pair(r.firstTry - r.seeds, Mean(r.hpLeft)); };
         if (!worst || score(row) < score(*worst)) worst = &row;
     }
-    const BattleRecord* longest = nullptr;
-    const BattleRecord* shortest = nullptr;
     long frames = 0;
     double runSeconds = 0;
     for (const std::vector<SeedRecord>* runs : {&_model, &_noMerge})
         for (const SeedRecord& run : *runs) {
             frames += run.frames;
             runSeconds += run.wallSeconds;
-        }
-    for (const SeedRecord& run : _model)
-        for (const BattleRecord& b : run.battles) {
-            if (!IsLevel(b) || b.level < FIRST_LEVEL_AFTER_TUTORIAL) continue;
-            if (!longest || b.seconds > longest->seconds) longest = &b;
-            if (!shortest || b.seconds < shortest->seconds) shortest = &b;
         }
 
     std::fprintf(out, "campaign: %zu seed(s), %d of %d level rows won by every seed (model player)\n", _model.size(),
@@ -190,41 +191,39 @@ void CampaignReport::PrintSummary(std::FILE* out) const {
     for (const SeedRecord& run : _noMerge) noMerge += " " + std::to_string(run.levelsWon);
     if (!_noMerge.empty()) std::fprintf(out, "a player who never merges wins levels 1 to:%s\n", noMerge.c_str());
     std::fprintf(out, "first-try win rate over normal levels: %s (%d of %d)\n",
-                 Percent(normal ? static_cast<double>(firstTry) / normal : 0).c_str(), firstTry, normal);
+                 Percent(FirstTryShare()).c_str(), _firstTry, _normal);
     if (worst)
         std::fprintf(out, "worst level: %d%s, won at the first try by %d of %d, %s tries, %s hit points left\n",
                      worst->level, worst->boss ? " (boss)" : "", worst->firstTry, worst->seeds,
                      Fixed(Mean(worst->tries), 1).c_str(), Percent(Mean(worst->hpLeft)).c_str());
-    if (longest && shortest)
-        std::fprintf(out, "battles after the tutorial: longest %.1f s (level %d), shortest %.1f s (level %d)\n",
-                     longest->seconds, longest->level, shortest->seconds, shortest->level);
+    if (_longest && _shortest)
+        std::fprintf(out,
+                     "battles after the tutorial: longest %.1f s (level %d), shortest %.1f s (level %d)\n",
+                     _longest->seconds, _longest->level, _shortest->seconds, _shortest->level);
     double played = static_cast<double>(frames) / 60;
     std::fprintf(out, "wall time %.1f s for %zu run(s) of %.0f s of play: %.0f x real time a run, %.0f x together\n",
                  _wallSeconds, _model.size() + _noMerge.size(), played, runSeconds > 0 ? played / runSeconds : 0,
                  _wallSeconds > 0 ? played / _wallSeconds : 0);
     std::fprintf(out, "targets:\n");
-    for (const Target& t : Targets())
+    for (const Target& t : _targets)
         std::fprintf(out, "  %-7s %s: %s%s\n", t.met ? "met" : "MISSED", t.promise.c_str(), t.figure.c_str(),
                      t.timing ? " (timing: measured, not a promise of the tables)" : "");
 }
 
-std::vector<Target> CampaignReport::Targets() const {
+std::vector<Target> CampaignReport::CheckTargets() const {
     std::vector<Target> targets;
-    std::vector<LevelRow> rows = Levels();
     auto add = [&](std::string promise, bool met, std::string figure, bool timing = false) {
         targets.push_back({std::move(promise), std::move(figure), met, timing});
     };
 
     // Wins and tries.
-    int normal = 0, firstTry = 0, mostNormal = 0, mostBoss = 0, mostBossLevel = 0;
+    int mostNormal = 0, mostBoss = 0, mostBossLevel = 0;
     std::string worstNormal, worstBoss;
-    for (const LevelRow& row : rows) {
+    for (const LevelRow& row : _rows) {
         if (row.boss) {
             if (row.mostTries > mostBossLevel) mostBossLevel = row.mostTries, worstBoss = "level " + std::to_string(row.level);
             continue;
         }
-        normal += row.seeds;
-        firstTry += row.firstTry;
         if (row.mostTries > mostNormal) mostNormal = row.mostTries, worstNormal = "level " + std::to_string(row.level);
     }
     std::map<std::pair<unsigned, std::string>, int> bossTries;
@@ -235,9 +234,8 @@ std::vector<Target> CampaignReport::Targets() const {
         return tries <= 1 ? std::string("all at the first try") : std::to_string(tries) + " tries at the most (" + where + ")";
     };
     add("every normal level is won by the second try", mostNormal <= MOST_TRIES, most(mostNormal, worstNormal));
-    double share = normal ? static_cast<double>(firstTry) / normal : 0;
-    add("at least 95% of the normal levels are won at the first try", share >= FIRST_TRY_SHARE,
-        Percent(share) + " (" + std::to_string(firstTry) + " of " + std::to_string(normal) + ")");
+    add("at least 95% of the normal levels are won at the first try", FirstTryShare() >= FIRST_TRY_SHARE,
+        Percent(FirstTryShare()) + " (" + std::to_string(_firstTry) + " of " + std::to_string(_normal) + ")");
     add("every boss level and boss fight is won by the second try",
         mostBossLevel <= MOST_TRIES && mostBoss <= MOST_TRIES,
         "boss levels " + most(mostBossLevel, worstBoss) + ", boss fights " +
@@ -249,23 +247,16 @@ std::vector<Target> CampaignReport::Targets() const {
             " seeds reached the end of their run");
 
     // Battle lengths after the tutorial.
-    double shortest = 1e9, longest = 0;
-    for (const SeedRecord& run : _model)
-        for (const BattleRecord& b : run.battles)
-            if (IsLevel(b) && b.level >= FIRST_LEVEL_AFTER_TUTORIAL) {
-                shortest = std::min(shortest, b.seconds);
-                longest = std::max(longest, b.seconds);
-            }
-    if (longest > 0)
+    if (_longest && _longest->seconds > 0)
         add("after the tutorial no normal battle ends in under 3 s or lasts over 60 s of game time",
-            shortest >= SHORTEST_BATTLE_SECONDS && longest <= LONGEST_BATTLE_SECONDS,
-            Fixed(shortest, 1) + " s to " + Fixed(longest, 1) + " s");
+            _shortest->seconds >= SHORTEST_BATTLE_SECONDS && _longest->seconds <= LONGEST_BATTLE_SECONDS,
+            Fixed(_shortest->seconds, 1) + " s to " + Fixed(_longest->seconds, 1) + " s");
 
     // A challenge before level 22: the boss levels up to there are close fights.
     if (_covered >= CHALLENGE_BY_LEVEL) {
         std::vector<double> hp;
         int lostFirst = 0;
-        for (const LevelRow& row : rows)
+        for (const LevelRow& row : _rows)
             if (row.boss && row.level <= CHALLENGE_BY_LEVEL) {
                 hp.insert(hp.end(), row.hpLeft.begin(), row.hpLeft.end());
                 lostFirst += row.seeds - row.firstTry;
@@ -280,7 +271,7 @@ std::vector<Target> CampaignReport::Targets() const {
     if (_covered >= FIRST_LEVEL_AFTER_TUTORIAL) {
         double before = 0, worstDrop = 0;
         int at = 0;
-        for (const LevelRow& row : rows) {
+        for (const LevelRow& row : _rows) {
             if (row.boss || row.level > _covered) continue;
             double enemy = Mean(row.enemy);
             if (before > 0 && 1 - enemy / before > worstDrop) worstDrop = 1 - enemy / before, at = row.level;
@@ -295,7 +286,7 @@ std::vector<Target> CampaignReport::Targets() const {
         int behind = 0, checked = 0;
         std::string where;
         std::vector<double> early, late;
-        for (const LevelRow& row : rows) {
+        for (const LevelRow& row : _rows) {
             if (row.boss || row.level < CLIMB_FROM_LEVEL || row.level > _covered) continue;
             ++checked;
             if (Mean(row.enemyTop) < Mean(row.armyTop) - 1) {
@@ -316,7 +307,7 @@ std::vector<Target> CampaignReport::Targets() const {
         int lost = 0, levels = 0;
         for (const SeedRecord& run : _noMerge) {
             auto tries = TriesByLevel(run);
-            for (const LevelRow& row : rows) {
+            for (const LevelRow& row : _rows) {
                 if (row.boss || row.level < CLIMB_FROM_LEVEL || row.level > _covered) continue;
                 ++levels;
                 auto found = tries.find(row.level);

@@ -16,10 +16,6 @@ using e2e::GameRun;
 using sdk::AdNetwork;
 using sdk::EAdFormat;
 
-bool GameSceneReady(GameRun& run) {
-    return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI");
-}
-
 void ClickAt(GameRun& run, engine::Vec2 at) {
     for (auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
         engine::PlatformEvent e;
@@ -42,7 +38,7 @@ bool Click(GameRun& run, const std::string& path) {
 TEST(AdsE2E, HeadlessStartUpShowsTheAppOpenAdOnceAndTheBannerAtTheEnd) {
     DataFolder data;
     GameRun run(data);
-    ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+    ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive("AdNetwork/Banner"); }, 60));
     EXPECT_EQ(AdNetwork::ShowRequests(EAdFormat::AppOpen), 1);
     EXPECT_FALSE(AdNetwork::IsOverlayShowing());  // nobody watches a headless run: the ad has come and gone
@@ -65,7 +61,7 @@ TEST(AdsE2E, APersonClosesTheAdsWithTheMouseAndIsPaidOnlyForOneWatchedToTheEnd) 
     ASSERT_TRUE(Click(run, "AdNetwork/AppOpenAd/closeButton"));
     run.App().RunFrame();
     EXPECT_FALSE(run.IsActive("AdNetwork/AppOpenAd"));
-    ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+    ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
 
     auto* ads = Quillfen::GameAds::I();
     std::vector<bool> results;

@@ -25,8 +25,8 @@ using Quillfen::ETutorialStep;
 
 bool WaitForGame(GameRun& run) {
     return run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               Quillfen::GameManager::I() && run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
+        return run.GameSceneUp() && Quillfen::GameManager::I() &&
+               run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
     });
 }
 

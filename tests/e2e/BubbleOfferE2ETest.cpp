@@ -17,8 +17,7 @@ TEST(BubbleOfferE2E, APressOnTheMiddleOfTheFloatingBubbleTakesItsUnit) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     ASSERT_EQ(player.IdAt(10), "V1");
     ASSERT_EQ(player.IdAt(14), "V1");
 

@@ -24,8 +24,7 @@ TEST(BuyButtonE2E, APressTakesOnlyTheFaceThePlayerSawWhenPressing) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& profile = *Quillfen::UserData::I();
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(std::string(BUY_MELEE) + "/normalGroup"); }, 120));
     const engine::Vec2 at = engine::UISystem::ScreenRectOf(*run.World().FindByPath(BUY_MELEE))->Center();

@@ -33,8 +33,7 @@ using Quillfen::UserData;
 constexpr const char* PANEL = "UIRoot/AlwaysOnTop/CheatUI";
 
 bool HomeReady(GameRun& run) {
-    return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-           run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/settingButton");
+    return run.GameSceneUp() && run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/settingButton");
 }
 
 int PlayerUnits() {
@@ -81,8 +80,7 @@ TEST_F(CheatE2E, PanelButtonsAndConsoleCommandsDriveTheGame) {
     DataFolder data;
     GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     ASSERT_TRUE(run.RunUntil([&] { return HomeReady(run); }, 240));
     if (!run.IsActive(PANEL)) Oxbrace::UIManager::I()->Open(Quillfen::Define::UIName::CHEAT_UI);
     ASSERT_TRUE(run.IsActive(PANEL));

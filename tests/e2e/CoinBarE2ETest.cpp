@@ -34,7 +34,6 @@ TEST(CoinBarE2E, OnceEveryFlightHasLandedTheBarReadsTheBalance) {
     e2e::GamePlayer player(run);
     ASSERT_TRUE(player.ReachTheTutorialMenu());
     auto& profile = *Quillfen::UserData::I();
-    auto& ui = *Oxbrace::UIManager::I();
 
     for (bool buyMidFlight : {false, true}) {
         SCOPED_TRACE(buyMidFlight ? "a buy while the coins fly" : "the coins land");
@@ -45,9 +44,8 @@ TEST(CoinBarE2E, OnceEveryFlightHasLandedTheBarReadsTheBalance) {
 
         // A screen pays 1000 the way every paying screen does: credit, then fly to the bar.
         profile.AddCoin(1000, false);
-        auto* flight = ui.Open<Quillfen::CoinFlyUI>(Define::UIName::COIN_FLY_UI);
-        ASSERT_NE(flight, nullptr);
-        flight->Init(1000, {0, 0}, {0, 6}, 1, 5);
+        Quillfen::CoinFlyUI::Fly(1000, {0, 0}, {0, 6}, 5, nullptr);
+        ASSERT_TRUE(AnyFlightOpen());
         int price = 0;
         if (buyMidFlight) {
             ASSERT_TRUE(run.RunUntil([&] { return profile.DisplayCoin() > 200; }, 180)) << "no coin landed";

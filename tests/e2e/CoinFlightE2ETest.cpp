@@ -3,8 +3,6 @@
 #include <string>
 
 #include "framework/UI/UIManager.h"
-#include "game/Core/PlayerController.h"
-#include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/UserData.h"
@@ -22,15 +20,12 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
-    ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), Quillfen::ETutorialStep::Completed);
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& profile = *Quillfen::UserData::I();
     auto& ui = *Oxbrace::UIManager::I();
-    auto& controller = *Quillfen::PlayerController::I();
     profile.AddCoin(1000000, true);
     const std::string buyMelee = std::string(BUY_GROUP) + "/buyMeleeUnitButton";
-    const std::string buyRanged = std::string(BUY_GROUP) + "/buyRangedUnitButton";
+    const std::string buyRanged = e2e::GamePlayer::BUY_RANGED;
     auto closeWhileTheCoinsFly = [&] {
         ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(FLIGHT); }, 20 * 60)) << "no coins flew";
         ui.CloseAllInLayer(Oxbrace::EUILayer::Popup);
@@ -57,11 +52,10 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
     }
     {
         SCOPED_TRACE("refund popup, collected");
-        for (int buys = 0; !controller.IsFullSlot.Value() && buys < 15; ++buys) player.Click(buyRanged);
-        ASSERT_TRUE(controller.IsFullSlot.Value());
+        ASSERT_NO_FATAL_FAILURE(player.FillTheBoard(buyRanged));
         ASSERT_EQ(player.IdAt(14), "V1");
         const int refund = Quillfen::CoinCalculator::GetRefundCoin(*player.Cell(14).Unit()->UnitData());
-        player.DragCellOnto(14, std::string(BUY_GROUP) + "/refundIcon");
+        player.OfferForSale(14);
         const std::string popup = "UIRoot/Popup/RefundPopup";
         const int coins = profile.Coin();
         player.Click(popup + "/card/collectButton");
@@ -69,7 +63,8 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
         EXPECT_FALSE(run.IsActive(popup));
         EXPECT_EQ(profile.Coin(), coins + refund);
         EXPECT_EQ(player.IdAt(14), "") << "paid for, but not sold";
-        EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');  // sold in the save too
+        // Gone from the profile's board too (what the next save writes).
+        EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');
         player.Frames(120);
         EXPECT_EQ(profile.Coin(), coins + refund);  // once
         player.Click(buyRanged);  // the game answers, and the freed cell takes the unit

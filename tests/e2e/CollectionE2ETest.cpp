@@ -36,8 +36,7 @@ TEST(CollectionE2E, TheUnitsButtonPicksTheMapTheNextFightIsFoughtOn) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& ui = *Oxbrace::UIManager::I();
     ASSERT_EQ(MapManager::I()->CurMapId(), MapManager::CHRISTMAS_MAP_ID);
     EXPECT_EQ(Battlefield(run), PictureOf(MapManager::CHRISTMAS_MAP_ID));

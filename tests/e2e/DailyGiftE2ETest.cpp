@@ -27,8 +27,7 @@ TEST(DailyGiftE2E, TheGiftButtonClaimsTodaysGift) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& ui = *Oxbrace::UIManager::I();
     auto& gift = *Quillfen::DailyGiftManager::I();
     auto& profile = *Quillfen::UserData::I();

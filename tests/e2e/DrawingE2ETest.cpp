@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Templates.h"
 #include "engine/render/DrawCall.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,8 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
-#include "game/Core/Unit/UnitConfigSO.h"
-#include "game/Main/MainManager.h"
 #include "game/PVP/PVPManager.h"
 #include "game/UI/Collection/MyCollectionPopup.h"
 #include "tests/e2e/GamePlayer.h"
@@ -28,8 +25,6 @@ using engine::Rect;
 using engine::Vec2;
 
 constexpr float PI = 3.14159265f;
-
-Rect ScreenRectOf(const GameObject& go) { return static_cast<const engine::RectTransform&>(go.transform()).ScreenRect(); }
 
 // The game on the tutorial menu, where a test opens the views it looks at as their callers would.
 class DrawingE2E : public testing::Test {
@@ -87,7 +82,7 @@ TEST_F(DrawingE2E, TheWheelsNeedlePointsWhereTheArrowTurnsAndStopsShortOfTheMult
     const std::string wheel = "UIRoot/Popup/ResultPopup/card/bonusSpin";
     auto& arrow = static_cast<engine::RectTransform&>(Find(wheel + "/arrow").transform());
     GameObject& needle = Find(wheel + "/arrow/needle");
-    const Vec2 hub = ScreenRectOf(Find(wheel)).Center();
+    const Vec2 hub = e2e::ShownRect(Find(wheel)).Center();
     std::vector<Rect> multipliers;
     for (int i = 0; i < 6; ++i)
         multipliers.push_back(*Find(wheel + "/segment" + std::to_string(i)).GetComponent<engine::Label>()->DrawnTextBounds());
@@ -98,7 +93,7 @@ TEST_F(DrawingE2E, TheWheelsNeedlePointsWhereTheArrowTurnsAndStopsShortOfTheMult
         const float degrees = arrow.LocalRotationZ();
         turned += std::fabs(std::remainder(degrees - last, 360.0f));
         last = degrees;
-        auto fans = FansAt(ScreenRectOf(needle).Center());
+        auto fans = FansAt(e2e::ShownRect(needle).Center());
         ASSERT_EQ(fans.size(), 1u) << "at " << degrees << " degrees the needle is not drawn as one shape";
         const std::vector<Vec2>& outline = fans.front();
         const Vec2 tip = *std::max_element(outline.begin(), outline.end(), [&](Vec2 a, Vec2 b) {
@@ -153,10 +148,9 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
                first->GetComponent<engine::Image>()->color == mark.GetComponent<engine::Image>()->color && text &&
                text->gameObject().GetComponent<engine::Label>()->text == "AD" && mark.transform().Find("play");
     };
-    for (const std::string& path : engine::Templates::PathsStartingWith("UI/")) {
-        const std::string id = path.substr(3);
-        if (id.find('/') != std::string::npos) continue;
-        GameObject& view = Open(id);
+    ASSERT_TRUE(e2e::ForEachView(player, [&](const std::string& id, Oxbrace::BaseUIView& opened) {
+        player.Frames(80);
+        GameObject& view = opened.gameObject();
         std::vector<engine::RectTransform*> all;
         view.GetComponentsInChildren(all, true);  // the tabs, groups and faces not shown at the moment too
         for (engine::RectTransform* rect : all) {
@@ -172,7 +166,8 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
             std::vector<engine::RectTransform*> skillParts;
             view.GetComponentsInChildren(skillParts, true);
             for (engine::RectTransform* rect : skillParts)
-                if (rect->gameObject().Name() == "adMark") marked.insert(rect->gameObject().ParentObject()->Path());
+                if (rect->gameObject().Name() == "adMark")
+                    marked.insert(rect->gameObject().ParentObject()->Path());
             std::vector<engine::Button*> buttons;
             view.GetComponentsInChildren(buttons, true);
             int skillAdButtons = 0;
@@ -184,9 +179,7 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
             }
             EXPECT_GT(skillAdButtons, 0);
         }
-        if (id != "GameTutorialMenu") Oxbrace::UIManager::I()->Close(id);
-        player.Frames(2);
-    }
+    }));
     EXPECT_EQ(marked, expected);
 }
 
@@ -195,7 +188,7 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
 TEST_F(DrawingE2E, LadderPointsShowTheirShieldAndAMapRewardShowsItsMap) {
     // The shield fills the icon's box with its ten corners; the star on it is smaller.
     auto shieldAt = [&](const std::string& path) {
-        const Rect icon = ScreenRectOf(Find(path));
+        const Rect icon = e2e::ShownRect(Find(path));
         EXPECT_FALSE(CircleAt(icon.Center())) << path << " is drawn as a coin";
         bool shield = false;
         for (const auto& outline : FansAt(icon.Center())) {
@@ -229,7 +222,7 @@ TEST_F(DrawingE2E, LadderPointsShowTheirShieldAndAMapRewardShowsItsMap) {
     }
     EXPECT_GE(thresholds, 5);
     ASSERT_NE(mapImage, nullptr) << "no reward row shows a map";
-    const Rect picture = ScreenRectOf(*mapImage);
+    const Rect picture = e2e::ShownRect(*mapImage);
     int inside = 0;
     bool clipped = false;
     for (const DrawCall& call : Frame()) {
@@ -252,7 +245,7 @@ TEST_F(DrawingE2E, RatingStarsAreStarsAndThePodiumWearsMedals) {
     Open("RateUsPopup");
     for (int i = 0; i < 5; ++i) {
         const std::string star = "UIRoot/Popup/RateUsPopup/card/starButton" + std::to_string(i);
-        auto fans = FansAt(ScreenRectOf(Find(star)).Center());
+        auto fans = FansAt(e2e::ShownRect(Find(star)).Center());
         ASSERT_EQ(fans.size(), 1u) << star << ": only the empty star shows when the popup opens";
         EXPECT_EQ(fans.front().size(), 10u) << star << " is not drawn as a star";
     }
@@ -271,11 +264,12 @@ TEST_F(DrawingE2E, RatingStarsAreStarsAndThePodiumWearsMedals) {
         const GameObject& medal = rect->gameObject();
         const engine::Transform* disc = medal.transform().Find("disc/face");
         ASSERT_NE(disc, nullptr) << medal.Path() << " has no disc";
-        EXPECT_TRUE(CircleAt(ScreenRectOf(disc->gameObject()).Center())) << medal.Path() << " shows no disc";
+        EXPECT_TRUE(CircleAt(e2e::ShownRect(disc->gameObject()).Center()))
+            << medal.Path() << " shows no disc";
         for (const char* tail : {"ribbonLeft/band", "ribbonRight/band"}) {
             const engine::Transform* band = medal.transform().Find(tail);
             ASSERT_NE(band, nullptr) << medal.Path() << " has no ribbon tail " << tail;
-            auto fans = FansAt(ScreenRectOf(band->gameObject()).Center());
+            auto fans = FansAt(e2e::ShownRect(band->gameObject()).Center());
             ASSERT_EQ(fans.size(), 1u) << medal.Path() << "/" << tail;
             const Vec2 edge = fans.front()[1] - fans.front()[0];
             EXPECT_GT(std::fabs(edge.x), 1) << medal.Path() << "/" << tail << " hangs straight";

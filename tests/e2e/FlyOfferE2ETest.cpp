@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/math/Rect.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Main/UserData.h"
@@ -24,8 +23,7 @@ TEST(FlyOfferE2E, TheCoinOfferAfterAWinRestsOnTheMenuAndPaysOnceForAnAd) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& offers = *Quillfen::FlyOffersManager::I();
     ASSERT_TRUE(offers.IsCoinOfferReady.Value()) << "the chain of the last tutorial win starts a coin offer";
     const int amount = offers.CurrentCoinOffer();
@@ -54,13 +52,10 @@ TEST(FlyOfferE2E, AFlyingOfferStopsWhileItsPopupIsOpenFliesOnAndEndsOrIsClaimed)
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& offers = *Quillfen::FlyOffersManager::I();
     const std::string flyingCoins = std::string(GROUP) + "/flyCoinOfferButton";
-    auto screenRect = [&](const std::string& path) {
-        return run.World().FindByPath(path)->GetComponent<engine::RectTransform>()->ScreenRect();
-    };
+    auto screenRect = [&](const std::string& path) { return run.ScreenRectOf(path).value(); };
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(flyingCoins); }, 60 * 10)) << "no coin offer flies";
     player.Frames(60);
 

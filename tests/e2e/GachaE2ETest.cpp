@@ -38,8 +38,7 @@ TEST(GachaE2E, TheChestButtonGivesTheUnitOfTheCellTheRollStopsOn) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& ui = *Oxbrace::UIManager::I();
     player.Click(MENU + "/gachaButton");
     Oxbrace::BaseUIView* shown = nullptr;

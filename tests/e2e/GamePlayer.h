@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
-#include "engine/render/Camera.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/e2e/PointerHand.h"
@@ -23,25 +25,37 @@ namespace e2e {
 // platform's event queue, one frame at a time.
 class GamePlayer {
 public:
+    static constexpr const char* BUY_RANGED = "UIRoot/Menu/GameMenu/buttonGroup/buyGroup/buyRangedUnitButton";
+    static constexpr const char* SELL_AREA = "UIRoot/Menu/GameMenu/buttonGroup/buyGroup/refundIcon";
+
     explicit GamePlayer(GameRun& run) : _run(run), _hand(run) {}
 
     void Frames(int count) { _hand.Frames(count); }
 
     // A fresh profile's start: through the loading screen to the tutorial menu of the first level.
     bool ReachTheTutorialMenu() {
-        return _run.RunUntil([&] {
-            return _run.World().GetScene("Game") && !_run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-                   _run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton");
-        });
+        return _run.RunUntil(
+            [&] { return _run.GameSceneUp() && _run.IsActive("UIRoot/Menu/GameTutorialMenu/startButton"); });
+    }
+
+    // A fresh profile's start played through the tutorial's two levels to the home menu, the tutorial
+    // completed. False (with the failure reported) when it did not get there.
+    bool ReachTheHomeMenu() {
+        if (!ReachTheTutorialMenu()) {
+            ADD_FAILURE() << "the tutorial menu never came up";
+            return false;
+        }
+        PlayThroughTheTutorial();
+        const Quillfen::ETutorialStep step = Quillfen::TutorialManager::I()->TutorialStep();
+        EXPECT_EQ(step, Quillfen::ETutorialStep::Completed) << "the tutorial is not completed";
+        return !::testing::Test::HasFatalFailure() && step == Quillfen::ETutorialStep::Completed;
     }
 
     // `moving`: the target never stands still (the skills offer button); it is pressed where it is.
     void Click(const std::string& path, bool moving = false) { ASSERT_TRUE(_hand.Click(path, moving)) << path; }
     void DragCell(int from, int to) { _hand.Drag(CellOnScreen(from), CellOnScreen(to)); }
 
-    Quillfen::Slot& Cell(int index) const {
-        return *Quillfen::GameManager::I()->playerGrid->Slots()[static_cast<size_t>(index)];
-    }
+    Quillfen::Slot& Cell(int index) const { return PointerHand::Cell(index); }
     std::string IdAt(int index) const {
         Quillfen::BaseUnit* unit = Cell(index).Unit();
         return unit && unit->UnitData() ? unit->UnitData()->id : "";
@@ -103,7 +117,7 @@ public:
             for (const engine::Transform* child : container->transform().Children()) {
                 const engine::GameObject& view = child->gameObject();
                 const auto* base = view.GetComponent<Oxbrace::BaseUIView>();
-                if (view.ActiveInHierarchy() && !(base && !base->IsUnique())) ++shown[view.Name()];
+                if (view.ActiveInHierarchy() && (!base || base->IsUnique())) ++shown[view.Name()];
             }
             for (const auto& [name, count] : shown)
                 if (count > 1) twice += (twice.empty() ? "" : ", ") + name + " x" + std::to_string(count);
@@ -130,6 +144,17 @@ public:
         ADD_FAILURE() << "the popups kept coming";
     }
 
+    // Presses the buy button at `button` until the board is full, when the sell area takes the buy
+    // buttons' place.
+    void FillTheBoard(const std::string& button) {
+        const auto& controller = *Quillfen::PlayerController::I();
+        for (int buys = 0; !controller.IsFullSlot.Value() && buys < Quillfen::Grid::SLOT_COUNT; ++buys)
+            Click(button);
+        ASSERT_TRUE(controller.IsFullSlot.Value()) << "the board did not fill";
+    }
+    // Drops the unit of a cell on the sell area of a full board, which opens the refund popup.
+    void OfferForSale(int cell) { DragCellOnto(cell, SELL_AREA); }
+
     // Drags the unit of a cell onto a UI target (the sell area) and lets go there.
     void DragCellOnto(int from, const std::string& path) {
         engine::Vec2 a = CellOnScreen(from);
@@ -139,22 +164,35 @@ public:
         Frames(2);
         engine::GameObject* go = _run.World().FindByPath(path);
         ASSERT_TRUE(go && go->ActiveInHierarchy()) << path << " is not shown while a unit is dragged";
-        engine::Vec2 b = go->GetComponent<engine::RectTransform>()->ScreenRect().Center();
-        for (int i = 1; i <= 10; ++i) {
-            Push(engine::PlatformEvent::Kind::PointerMove, a + (b - a) * (static_cast<float>(i) / 10));
-            Frames(1);
-        }
-        Push(engine::PlatformEvent::Kind::PointerUp, b);
-        Frames(2);
+        _hand.MoveAndLetGo(a, go->GetComponent<engine::RectTransform>()->ScreenRect().Center());
     }
 
 private:
-    engine::Vec2 CellOnScreen(int index) const {
-        return engine::Camera::Main()->WorldToScreenPoint(Cell(index).transform().Position());
-    }
+    static engine::Vec2 CellOnScreen(int index) { return PointerHand::OnScreen(PointerHand::Cell(index)); }
 
     GameRun& _run;
     PointerHand _hand;
 };
+
+// Opens every view the game can open, one after another (the rows of lists are left to their views),
+// has `look` look at it, and closes it again; the tutorial menu, which the game stands on, stays open.
+// False (with the failure reported) when a view would not open; the views after it are not visited.
+inline bool ForEachView(GamePlayer& player,
+                        const std::function<void(const std::string& id, Oxbrace::BaseUIView& view)>& look) {
+    auto& ui = *Oxbrace::UIManager::I();
+    for (const std::string& path : engine::Templates::PathsStartingWith("UI/")) {
+        const std::string id = path.substr(3);
+        if (id.find('/') != std::string::npos) continue;
+        Oxbrace::BaseUIView* view = ui.Open(id);
+        if (!view) {
+            ADD_FAILURE() << id << " did not open";
+            return false;
+        }
+        look(id, *view);
+        if (id != "GameTutorialMenu") ui.Close(*view, false);
+        player.Frames(2);
+    }
+    return true;
+}
 
 }  // namespace e2e

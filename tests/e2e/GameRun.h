@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameBoot.h"
@@ -18,8 +19,17 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/HeadlessPlatform.h"
+#include "engine/render/ScreenRects.h"
 
 namespace e2e {
+
+// Where an object shows on the screen, as a player sees it and a script presses it; throws when it
+// shows nowhere, for a test that reads the rectangle of something it expects on the screen.
+inline engine::Rect ShownRect(const engine::GameObject& go) {
+    std::optional<engine::Rect> rect = engine::ScreenRects::Of(go);
+    if (!rect) throw std::logic_error(go.Path() + " shows nowhere on the screen");
+    return *rect;
+}
 
 // A temporary data folder that outlives several runs of the game within one test.
 struct DataFolder {
@@ -41,6 +51,9 @@ struct DataFolder {
 // records, a stepped clock of 1/60 s a frame, and a play script or per-frame checks to drive it.
 class GameRun {
 public:
+    // The device identifier every run reports, which names its save files.
+    static constexpr const char* DEVICE_ID = "e2e-device-0001";
+
     // `screen`: the window size in pixels, as `--window` gives it.
     explicit GameRun(const DataFolder& data, std::optional<bool> network = true, const std::string& script = "",
                      engine::Vec2 screen = {engine::HeadlessRenderBackend::DEFAULT_WIDTH,
@@ -48,18 +61,13 @@ public:
         engine::Time::Reset();
         engine::Input::Reset();
         engine::Device::SetPersistentDataPath(data.path.string());
-        engine::Device::SetUniqueIdentifier("e2e-device-0001");
+        engine::Device::SetUniqueIdentifier(DEVICE_ID);
         engine::Device::ForceNetwork(network);
         app::GameBoot::Choices choices;
         choices.platform = [this, screen] {
             auto platform = std::make_unique<engine::HeadlessPlatform>(screen);
             _platform = platform.get();
             return platform;
-        };
-        choices.audio = [this] {
-            auto audio = std::make_unique<engine::HeadlessAudioBackend>();
-            _audio = audio.get();
-            return audio;
         };
         if (!script.empty()) choices.run.script = engine::PlayScript::Parse(script);
         _boot = std::make_unique<app::GameBoot>(std::move(choices));
@@ -89,15 +97,29 @@ public:
         App().RunFrame();
     }
     bool IsActive(const std::string& path) const { return _boot->World().FindByPath(path) != nullptr; }
+    // Where the object at `path` shows on the screen; none when it is not there or not shown.
+    std::optional<engine::Rect> ScreenRectOf(const std::string& path) const {
+        const engine::GameObject* go = _boot->World().FindByPath(path);
+        return go ? engine::ScreenRects::Of(*go) : std::nullopt;
+    }
+    // The game scene is loaded and the loading screen has gone: the player has the game in hand.
+    bool GameSceneUp() const {
+        return _boot->World().GetScene("Game") && !IsActive("UIRoot/AlwaysOnTop/LoadingUI");
+    }
     engine::World& World() { return _boot->World(); }
     engine::Application& App() { return _boot->App(); }
     engine::HeadlessPlatform& Platform() { return *_platform; }
-    // What this run's sources have played, as the speakers would have had it.
-    const engine::HeadlessAudioBackend& Audio() const { return *_audio; }
+    // What this run's sources have played, as the speakers would have had it. The boot is given no
+    // audio choice, as `quillfen --headless` gives none, so it plays through the headless back-end.
+    const engine::HeadlessAudioBackend& Audio() const {
+        const auto* audio =
+            dynamic_cast<const engine::HeadlessAudioBackend*>(&engine::AudioSystem::Backend());
+        if (!audio) throw std::logic_error("GameRun: the audio back-end is not the headless one");
+        return *audio;
+    }
 
 private:
-    engine::HeadlessPlatform* _platform = nullptr;   // owned by the boot
-    engine::HeadlessAudioBackend* _audio = nullptr;  // owned by the audio system while the boot runs
+    engine::HeadlessPlatform* _platform = nullptr;  // owned by the boot
     std::unique_ptr<app::GameBoot> _boot;
 };
 

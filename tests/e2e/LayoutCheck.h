@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/e2e/GameRun.h"
 
 namespace e2e {
 
@@ -81,9 +82,6 @@ private:
         auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
         return "(" + n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height) + ")";
     }
-    static engine::Rect RectOf(const engine::GameObject& go) {
-        return static_cast<const engine::RectTransform&>(go.transform()).ScreenRect();
-    }
     static bool IsUnder(const engine::GameObject& child, const engine::GameObject& ancestor) {
         return child.transform().IsChildOf(ancestor.transform());
     }
@@ -113,11 +111,11 @@ private:
         if (const auto* image = go.GetComponent<engine::Image>()) {
             engine::Color c = image->color * image->sprite.color;
             // Only what mostly hides what is under it sets the colour a text is read against.
-            if (c.a * alpha >= 0.6f) _faces.push_back({&go, RectOf(go), c});
+            if (c.a * alpha >= 0.6f) _faces.push_back({&go, ShownRect(go), c});
         }
         if (const auto* figure = go.GetComponent<engine::SkeletonGraphic>())
             if (auto drawn = figure->DrawnBounds()) _figures.push_back({&go, *drawn});
-        if (go.GetComponent<engine::Button>()) _buttons.push_back({&go, RectOf(go)});
+        if (go.GetComponent<engine::Button>()) _buttons.push_back({&go, ShownRect(go)});
         for (const engine::Transform* child : t.Children()) Collect(*child, alpha, clip);
     }
 
@@ -139,12 +137,12 @@ private:
             const engine::GameObject& go = text.label->gameObject();
             if (const engine::GameObject* parent = go.ParentObject();
                 parent && dynamic_cast<const engine::RectTransform*>(&parent->transform())) {
-                engine::Rect outer = RectOf(*parent);
+                engine::Rect outer = ShownRect(*parent);
                 if (!Inside(text.bounds, outer))
                     Fault(*text.label, "text " + Describe(text.bounds) + " runs out of its parent " + parent->Name() +
                                            " " + Describe(outer));
             }
-            const engine::Rect box = RectOf(go);
+            const engine::Rect box = ShownRect(go);
             if (!Inside(text.bounds, box))
                 Fault(*text.label, "text " + Describe(text.bounds) + " spills out of its own box " + Describe(box));
             if (!Inside(text.bounds, screen)) Fault(*text.label, "text " + Describe(text.bounds) + " runs off the screen");

@@ -170,27 +170,19 @@ protected:
 // Every view the game can open, in each of its looks, at the window sizes a player uses: no text runs
 // out of its panel or under a button, a figure or another text, and each reads clearly on its face.
 TEST_P(LayoutE2E, EveryViewShowsEveryTextWholeAndReadable) {
-    auto& ui = *Oxbrace::UIManager::I();
     auto* profile = UserData::I();
     profile->SetCurLevel(3);  // from the level shown as 3 the merge popup offers its ad
 
     std::vector<std::string> faults;
-    const std::vector<std::string> views = engine::Templates::PathsStartingWith("UI/");
-    ASSERT_GT(views.size(), 30u);
-    for (const std::string& path : views) {
-        const std::string id = path.substr(3);
-        if (id.find('/') != std::string::npos) continue;  // the rows of lists, checked inside their views
-        BaseUIView* view = ui.Open(id);
-        ASSERT_NE(view, nullptr) << id;
+    ASSERT_GT(engine::Templates::PathsStartingWith("UI/").size(), 30u);
+    ASSERT_TRUE(e2e::ForEachView(player, [&](const std::string& id, BaseUIView& view) {
         for (const Look& look : LooksOf(id, player)) {
-            look.second(*view);
+            look.second(view);
             player.Frames(80);  // the opening animation and a settled frame
-            for (const std::string& fault : e2e::LayoutCheck::FaultsUnder(view->gameObject()))
+            for (const std::string& fault : e2e::LayoutCheck::FaultsUnder(view.gameObject()))
                 faults.push_back(id + " (" + look.first + "): " + fault);
         }
-        if (id != "GameTutorialMenu") ui.Close(*view, false);
-        player.Frames(2);
-    }
+    }));
     ExpectNone(faults, "layout faults");
 }
 
@@ -228,7 +220,7 @@ std::vector<std::pair<std::string, engine::Rect>> ControlsOnScreen(const engine:
         }
         const bool control = go.GetComponent<engine::Button>() || go.GetComponent<LevelProgressItemView>() ||
                              go.Name() == "levelGroup";
-        if (control) shown.emplace_back(go.Path(), static_cast<engine::RectTransform&>(go.transform()).ScreenRect());
+        if (control) shown.emplace_back(go.Path(), e2e::ShownRect(go));
     }
     return shown;
 }
@@ -272,7 +264,7 @@ TEST_P(LayoutE2E, DamageNumbersStayUnderTheLevelStrip) {
     std::vector<std::string> faults;
     run.RunUntil(
         [&] {
-            const engine::Rect bar = static_cast<engine::RectTransform&>(strip->transform()).ScreenRect();
+            const engine::Rect bar = e2e::ShownRect(*strip);
             // A damage text hangs under the unit it hit while it shows.
             std::vector<engine::TextRenderer*> texts, more;
             GameManager::I()->playerGrid->gameObject().GetComponentsInChildren(texts);

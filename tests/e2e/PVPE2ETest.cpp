@@ -17,8 +17,7 @@ using Quillfen::EGameMode;
 using UIName = Quillfen::Define::UIName;
 
 bool HomeReady(e2e::GameRun& run) {
-    return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-           run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/settingButton");
+    return run.GameSceneUp() && run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/settingButton");
 }
 
 // The ladder in the whole game: it opens on reaching shown level 6, a match spends energy and puts the
@@ -35,8 +34,7 @@ TEST(PVPE2E, TheLadderOpensAtLevelSixFightsAndIsKeptOverARestart) {
     {
         e2e::GameRun run(data);
         e2e::GamePlayer player(run);
-        ASSERT_TRUE(player.ReachTheTutorialMenu());
-        player.PlayThroughTheTutorial();
+        ASSERT_TRUE(player.ReachTheHomeMenu());
         ASSERT_TRUE(run.RunUntil([&] { return HomeReady(run); }, 600));
         auto& ladder = *Quillfen::PVPManager::I();
         auto& game = *Quillfen::GameManager::I();

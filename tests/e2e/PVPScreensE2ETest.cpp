@@ -24,8 +24,7 @@ TEST(PVPScreensE2E, TheArenaButtonLeadsToAFightAndBackHome) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(std::string(MENU) + "/buttonGroup/pvpButton"); }, 600));
 
     auto& ladder = *Quillfen::PVPManager::I();

@@ -6,8 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/PlatformEvent.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/Core/GameManager.h"
+#include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/Slot.h"
 #include "tests/e2e/GameRun.h"
 
 namespace e2e {
@@ -35,7 +39,7 @@ public:
             [&] {
                 engine::GameObject* go = _run.World().FindByPath(path);
                 auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
-                if (!rect || !_run.IsActive(path) || _run.IsActive(FADER)) {
+                if (!rect || _run.IsActive(FADER)) {
                     still = 0;
                     return false;
                 }
@@ -58,6 +62,10 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
         Push(engine::PlatformEvent::Kind::PointerDown, from);
         Frames(1);
+        MoveAndLetGo(from, to, steps);
+    }
+    // With the pointer held down, moves from `from` to `to` over `steps` frames and lets go there.
+    void MoveAndLetGo(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
         for (int i = 1; i <= steps; ++i) {
             Push(engine::PlatformEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             Frames(1);
@@ -73,6 +81,20 @@ public:
         e.kind = kind;
         e.position = at;
         _run.Platform().Push(e);
+    }
+
+    // The player's board: a cell by its index (0-4 the front row, 10-14 the back row), where a person
+    // sees it on the screen, and how many cells hold a unit.
+    static Quillfen::Slot& Cell(int index) {
+        return *Quillfen::GameManager::I()->playerGrid->Slots()[static_cast<size_t>(index)];
+    }
+    static engine::Vec2 OnScreen(const Quillfen::Slot& cell) {
+        return engine::Camera::Main()->WorldToScreenPoint(cell.transform().Position());
+    }
+    static int UnitsOnBoard() {
+        int count = 0;
+        for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i) count += Cell(i).HasUnit() ? 1 : 0;
+        return count;
     }
 
     // Whether a press at `at` reaches `target` rather than something over it (a closing popup, a

@@ -31,10 +31,8 @@ int EnemiesStanding() {
 TEST(ResultE2E, TheEndOfABattleOpensTheResultPopupWhichPaysAndSpawnsTheNextArmy) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && Quillfen::GameManager::I() && Quillfen::BattleManager::I() &&
-               !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI");
-    }));
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return run.GameSceneUp() && Quillfen::GameManager::I() && Quillfen::BattleManager::I(); }));
     auto& game = *Quillfen::GameManager::I();
     auto& profile = *Quillfen::UserData::I();
     auto& ui = *Oxbrace::UIManager::I();

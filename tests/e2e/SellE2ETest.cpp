@@ -5,7 +5,6 @@
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/PlayerController.h"
-#include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/UserData.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr const char* SELL_AREA = "UIRoot/Menu/GameMenu/buttonGroup/buyGroup/refundIcon";
 constexpr const char* REFUND = "UIRoot/Popup/RefundPopup";
 
 // On a full board the sell area shows; a unit dropped on it opens the refund popup, whose collect pays
@@ -23,9 +21,7 @@ TEST(SellE2E, AUnitDroppedOnTheSellAreaIsSoldForItsRefundOrTwiceAfterAnAd) {
     e2e::DataFolder data;
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(player.ReachTheTutorialMenu());
-    player.PlayThroughTheTutorial();
-    ASSERT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), Quillfen::ETutorialStep::Completed);
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& profile = *Quillfen::UserData::I();
     auto& controller = *Quillfen::PlayerController::I();
     profile.AddCoin(1000000, true);
@@ -37,14 +33,12 @@ TEST(SellE2E, AUnitDroppedOnTheSellAreaIsSoldForItsRefundOrTwiceAfterAnAd) {
     for (const Sale& sale : {Sale{"collectButton", 1}, Sale{"adsButton", 2}}) {
         SCOPED_TRACE(sale.button);
         // The sell area takes the buy buttons' place once the board is full.
-        for (int buys = 0; !controller.IsFullSlot.Value() && buys < 15; ++buys)
-            player.Click("UIRoot/Menu/GameMenu/buttonGroup/buyGroup/buyRangedUnitButton");
-        ASSERT_TRUE(controller.IsFullSlot.Value());
+        ASSERT_NO_FATAL_FAILURE(player.FillTheBoard(e2e::GamePlayer::BUY_RANGED));
         ASSERT_EQ(player.IdAt(14), "V1");
         const int refund = Quillfen::CoinCalculator::GetRefundCoin(*player.Cell(14).Unit()->UnitData());
         ASSERT_GT(refund, 0);
         const int coins = profile.Coin();
-        player.DragCellOnto(14, SELL_AREA);
+        player.OfferForSale(14);
         ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(REFUND); }, 120)) << "no refund popup";
         EXPECT_EQ(player.IdAt(14), "V1") << "sold before the popup paid";
         player.Click(std::string(REFUND) + "/card/" + sale.button);
@@ -53,7 +47,8 @@ TEST(SellE2E, AUnitDroppedOnTheSellAreaIsSoldForItsRefundOrTwiceAfterAnAd) {
         EXPECT_EQ(player.IdAt(14), "");
         EXPECT_FALSE(controller.IsFullSlot.Value());
     }
-    EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');  // the last cell is empty in the save
+    // The last cell is empty on the profile's board too (what the next save writes).
+    EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');
 }
 
 }  // namespace

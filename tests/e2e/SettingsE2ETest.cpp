@@ -20,8 +20,7 @@ constexpr const char* SETTINGS = "UIRoot/Popup/SettingsPopup/card";
 constexpr const char* SHOP = "UIRoot/Popup/ShopPopup";
 
 bool HomeReady(GameRun& run) {
-    return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-           run.IsActive(std::string(GROUP) + "/settingButton");
+    return run.GameSceneUp() && run.IsActive(std::string(GROUP) + "/settingButton");
 }
 
 float MusicDecibels() {
@@ -38,8 +37,7 @@ TEST(SettingsE2E, MusicTurnedOffFromTheHomeMenuIsStillOffAfterARestart) {
     {
         GameRun run(data);
         e2e::GamePlayer player(run);
-        ASSERT_TRUE(player.ReachTheTutorialMenu());
-        player.PlayThroughTheTutorial();
+        ASSERT_TRUE(player.ReachTheHomeMenu());
         ASSERT_TRUE(run.RunUntil([&] { return HomeReady(run); }, 240));
         auto& sound = *Oxbrace::SoundManager::I();
         ASSERT_TRUE(sound.MusicStatus());

@@ -180,12 +180,6 @@ void WaitClosed(e2e::GameRun& run, const std::string& path) {
 // A fresh profile's game, headless, with what it plays recorded.
 class SoundE2E : public ::testing::Test {
 protected:
-    // Through the loading screen and the two tutorial levels to the home menu.
-    void PlayThroughTheTutorial() {
-        ASSERT_TRUE(player.ReachTheTutorialMenu());
-        player.PlayThroughTheTutorial();
-    }
-
     e2e::DataFolder data;
     e2e::GameRun run{data};
     e2e::GamePlayer player{run};
@@ -282,7 +276,7 @@ TEST_F(SoundE2E, TheTutorialAndTheHomeMenuSoundEachActionAsItHappens) {
 // Offers and fights away from the campaign: the flying unit offer, a boss fight lost with the sound
 // switched off (every effect still plays, silently), and a fight whose skills offer runs every skill.
 TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
-    ASSERT_NO_FATAL_FAILURE(PlayThroughTheTutorial());
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& ui = *Oxbrace::UIManager::I();
     auto state = [&] { return player.State(); };
     auto ended = [&] { return state() == EGameState::Win || state() == EGameState::Lose; };
@@ -290,6 +284,13 @@ TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
         for (Oxbrace::BaseUIView* view : ui.GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
             view->CloseSelf(false);
         ASSERT_TRUE(run.RunUntil([&] { return !ui.IsPopupShown(); }, 600));
+    };
+    // Through the home menu's settings: the sound switch, then confirm.
+    auto switchTheSound = [&] {
+        player.Click(MENU + "/settingButton");
+        player.Click(SETTINGS + "/soundButton");
+        player.Click(SETTINGS + "/confirmButton");
+        WaitClosed(run, SETTINGS);
     };
 
     const std::vector<Step> steps = {
@@ -309,10 +310,7 @@ TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
          [&] {
              ASSERT_TRUE(
                  run.RunUntil([&] { return !run.IsActive("UIRoot/Popup/BossWarningPopup"); }, 10 * 60));
-             player.Click(MENU + "/settingButton");
-             player.Click(SETTINGS + "/soundButton");
-             player.Click(SETTINGS + "/confirmButton");
-             WaitClosed(run, SETTINGS);
+             switchTheSound();
          },
          [&] {
              player.Click(MENU + "/startButton");
@@ -329,10 +327,7 @@ TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
              player.Click(RESULT_COLLECT);
              ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 20 * 60));
              player.PutAwayWhatTheChainBrings();
-             player.Click(MENU + "/settingButton");
-             player.Click(SETTINGS + "/soundButton");
-             player.Click(SETTINGS + "/confirmButton");
-             WaitClosed(run, SETTINGS);
+             switchTheSound();
              // The skills offer comes in fights from the fifth level; two even armies that take their time.
              Quillfen::UserData::I()->SetCurLevel(4);
              player.Frames(60);
@@ -361,7 +356,7 @@ TEST_F(SoundE2E, OffersBossesSkillsAndTheSoundSwitchSoundAsTheyShould) {
 
 // The ladder: the search, the count to the fight, and the result's way home with the battle music.
 TEST_F(SoundE2E, TheLadderSoundsItsSearchItsCountAndTheWayHome) {
-    ASSERT_NO_FATAL_FAILURE(PlayThroughTheTutorial());
+    ASSERT_TRUE(player.ReachTheHomeMenu());
     auto& game = *Quillfen::GameManager::I();
     const std::string pvpCollect = "UIRoot/Popup/PVPResultPopup/card/collectButton";
 

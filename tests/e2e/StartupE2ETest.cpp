@@ -6,26 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/GameRun.h"
 #include "engine/audio/AudioClips.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/time/WallClock.h"
-#include "sdk/notifications/LocalNotifications.h"
 #include "engine/ui/Image.h"
 #include "framework/Save/SaveFileStore.h"
 #include "framework/Save/SaveManager.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/LoadingUI.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
 using e2e::DataFolder;
 using e2e::GameRun;
-
-bool GameSceneReady(GameRun& run) {
-    return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI");
-}
 
 TEST(StartupE2E, StartsThroughTheLoadingScreenAndKeepsProgressAcrossRuns) {
     DataFolder data;
@@ -40,7 +35,7 @@ TEST(StartupE2E, StartsThroughTheLoadingScreenAndKeepsProgressAcrossRuns) {
                 if (firstLoadingFrame < 0) firstLoadingFrame = run.App().FramesRun();
                 lastLoadingFrame = run.App().FramesRun();
             }
-            return GameSceneReady(run);
+            return run.GameSceneUp();
         }));
         ASSERT_FALSE(fills.empty());
         float maxFill = 0;
@@ -59,7 +54,7 @@ TEST(StartupE2E, StartsThroughTheLoadingScreenAndKeepsProgressAcrossRuns) {
     EXPECT_TRUE(std::filesystem::exists(data.path / "Save" / Oxbrace::SaveManager::SAVE_NAME));
     {
         GameRun run(data);
-        ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+        ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
         EXPECT_EQ(Quillfen::UserData::I()->Coin(), 1534);
     }
 }
@@ -70,10 +65,10 @@ TEST(StartupE2E, TheSaveHoldsEveryRecordInTheFixedOrder) {
     DataFolder data;
     {
         GameRun run(data);
-        ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+        ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
         run.Quit();
     }
-    const auto stored = Oxbrace::SaveFileStore(data.path, "e2e-device-0001").Load();
+    const auto stored = Oxbrace::SaveFileStore(data.path, GameRun::DEVICE_ID).Load();
     std::vector<std::string> keys;
     for (const auto& [key, text] : stored) {
         keys.push_back(key);
@@ -97,7 +92,7 @@ TEST(StartupE2E, ANewDayComesOnceOnTheFirstStartAndNotAgainThatDay) {
         GameRun run(data);
         engine::Time::SetWallClock(&clock);
         Quillfen::UserData::OnNewDay.Add([&newDays] { ++newDays; });
-        ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
+        ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
         run.Quit();
         engine::Time::SetWallClock(nullptr);
     };
@@ -117,10 +112,8 @@ TEST(StartupE2E, ANewDayComesOnceOnTheFirstStartAndNotAgainThatDay) {
 TEST(StartupE2E, AHeadlessRunLogsItsSoundsUnrenderedAndQuittingWritesTheRemindersOnce) {
     DataFolder data;
     GameRun run(data);
-    ASSERT_TRUE(run.RunUntil([&] { return GameSceneReady(run); }));
-    auto* recorder = dynamic_cast<engine::HeadlessAudioBackend*>(&engine::AudioSystem::Backend());
-    ASSERT_NE(recorder, nullptr);
-    const auto& voices = recorder->Voices();
+    ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
+    const auto& voices = run.Audio().Voices();
     auto music = std::find_if(voices.begin(), voices.end(), [](const auto& v) { return v.clipName == "bgm_Battle"; });
     ASSERT_NE(music, voices.end()) << "the battle music did not play";
     EXPECT_TRUE(music->loop);

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/render/ScreenRects.h"
 #include "game/Core/TutorialManager.h"
 #include "tests/e2e/GamePlayer.h"
 
@@ -15,11 +13,6 @@ using e2e::DataFolder;
 using e2e::GameRun;
 
 constexpr const char* FINGER = "UIRoot/Menu/GameTutorialMenu/moveUnitTutorial/moveUnitTutorialFinger";
-
-std::optional<engine::Rect> OnScreen(GameRun& run, const std::string& path) {
-    engine::GameObject* go = run.World().FindByPath(path);
-    return go ? engine::ScreenRects::Of(*go) : std::nullopt;
-}
 
 // The drag hint's finger slides over the player's own board, from the swordsman's cell at the back
 // (slot 12) to the front middle cell (slot 2), where the player is asked to drop it.
@@ -35,13 +28,13 @@ TEST(TutorialE2E, TheFingerSlidesFromTheSwordsmansCellToTheFrontMiddleCell) {
     std::vector<engine::Vec2> path;
     run.RunUntil(
         [&] {
-            if (auto r = OnScreen(run, FINGER)) path.push_back(r->Center());
+            if (auto r = run.ScreenRectOf(FINGER)) path.push_back(r->Center());
             return false;
         },
         110);
     ASSERT_GT(path.size(), 100u) << "the finger is not shown";
-    auto from = OnScreen(run, "PlayerGrid/Slot12");
-    auto to = OnScreen(run, "PlayerGrid/Slot2");
+    auto from = run.ScreenRectOf("PlayerGrid/Slot12");
+    auto to = run.ScreenRectOf("PlayerGrid/Slot2");
     ASSERT_TRUE(from && to);
 
     size_t furthest = 0;
@@ -69,13 +62,10 @@ TEST(TutorialE2E, TheNewUnitPopupsOkAnswersOnePressOnceThePopupStands) {
     ASSERT_TRUE(run.IsActive(popup)) << "the merge made no new-unit popup";
     player.Frames(60);  // its pop-in takes 0.75 s
 
-    auto ok = OnScreen(run, popup + "/card/okButton");
+    auto ok = run.ScreenRectOf(popup + "/card/okButton");
     ASSERT_TRUE(ok);
     for (auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
-        engine::PlatformEvent e;
-        e.kind = kind;
-        e.position = ok->Center();
-        run.Platform().Push(e);
+        player.Push(kind, ok->Center());
         player.Frames(1);
     }
     EXPECT_TRUE(run.RunUntil([&] { return !run.IsActive(popup); }, 30)) << "the press on OK did nothing";

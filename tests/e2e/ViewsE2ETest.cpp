@@ -25,10 +25,8 @@ TEST(ViewsE2E, AStartBetweenTheLastTutorialWinAndTheNextArmyShowsOneHomeMenu) {
     }
     GameRun run(data);
     e2e::GamePlayer player(run);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI") &&
-               run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/startButton");
-    }));
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return run.GameSceneUp() && run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/startButton"); }));
     player.Frames(30);
     EXPECT_EQ(Quillfen::TutorialManager::I()->TutorialStep(), ETutorialStep::Completed);
     EXPECT_FALSE(run.IsActive("UIRoot/Menu/GameTutorialMenu"));
