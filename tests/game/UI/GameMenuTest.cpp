@@ -126,7 +126,7 @@ TEST_F(GameMenuTest, PostBattleChainTable) {
     };
     const std::string fly = FLIES, clear = PUT_AWAY;
     const Case cases[] = {
-        {"a loss ends at once", false, 2, EGameMode::Normal, false, false, true, false, 1, {}},
+        {"a loss ends at once", false, 15, EGameMode::Normal, false, false, true, true, 1, {}},
         {"a plain win", true, 4, EGameMode::Normal, false, false, false, false, 1, {clear, fly}},
         {"shown level 3 with a gift", true, 2, EGameMode::Normal, false, false, true, false, 1,
          {clear, UIName::DAILY_GIFT_POPUP, UIName::ACHIEVEMENT_POPUP, fly}},
