@@ -55,16 +55,11 @@ protected:
         uiRoot.AddComponent<Oxbrace::UIManager>();
         app::RegisterViews();
         Frame();
-        claimedKey = DailyGiftManager::OnLastClaimDayChanged.Add([this] { ++claimEvents; });
+        DailyGiftManager::OnLastClaimDayChanged.Add([this] { ++claimEvents; });
     }
     ~DailyGiftManagerTest() override {
-        DailyGiftManager::OnLastClaimDayChanged.Remove(claimedKey);
         world.reset();
-        engine::Time::SetWallClock(nullptr);
-        RedDotManager::Reset();
-        UserData::OnNewDay.Clear();
-        UserData::OnFreeQueueChanged.Clear();
-        UserData::OnUnlockedUnitsChanged.Clear();
+        engine::Time::SetWallClock(nullptr);  // the fixture's clock; the world's end keeps injected clocks
     }
 
     void NextDays(int days) { wallClock.AdvanceSeconds(days * DAY_SECONDS); }
@@ -85,7 +80,6 @@ protected:
     UserData* profile = nullptr;
     DailyGiftManager* manager = nullptr;
     int claimEvents = 0;
-    engine::ListenerKey claimedKey;
 };
 
 TEST_F(DailyGiftManagerTest, OneGiftADayInTableOrderUntilTheLastIsClaimed) {

@@ -81,15 +81,7 @@ protected:
     }
     ~PVPManagerTest() override {
         world.reset();
-        engine::Time::SetWallClock(nullptr);
-        RedDotManager::Reset();
-        UserData::OnNewDay.Clear();
-        PVPManager::OnIsUnlockChanged.Clear();
-        PVPManager::OnEnergyChanged.Clear();
-        PVPManager::OnDisplayPointChanged.Clear();
-        PVPManager::OnCheckedRewardStatus.Clear();
-        MapManager::OnCurMapIdChanged.Clear();
-        MapManager::OnCheckedMapsStatus.Clear();
+        engine::Time::SetWallClock(nullptr);  // the fixture's clock; the world's end keeps injected clocks
     }
 
     PVPManager& MakeLadder(engine::GameObject& owner) {
