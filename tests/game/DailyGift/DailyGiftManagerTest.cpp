@@ -3,15 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Views.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "framework/Helper/DeviceInfo.h"
-#include "framework/UI/UIManager.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
@@ -20,6 +16,7 @@
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/UI/GameViews.h"
 
 namespace Quillfen {
 namespace {
@@ -50,10 +47,7 @@ protected:
         manager = &managers.AddComponent<DailyGiftManager>();
         manager->_config = &gifts;
         manager->SetData("");
-        auto& uiRoot = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-        uiRoot.AddComponent<engine::Canvas>();
-        uiRoot.AddComponent<Oxbrace::UIManager>();
-        app::RegisterViews();
+        viewtest::GameViews();
         Frame();
         DailyGiftManager::OnLastClaimDayChanged.Add([this] { ++claimEvents; });
     }
