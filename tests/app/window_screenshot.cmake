@@ -10,17 +10,22 @@ if(NOT src EQUAL 0)
   message(FATAL_ERROR "the headless screenshot looks blank: ${so} ${se}")
 endif()
 
-# Opens the real window under a virtual X server, runs 30 frames and checks the screenshot shows a frame.
+# Opens the real window under a virtual X server and checks, from one run, that its screenshot shows a
+# frame and that it made a sound. The window's sound goes through SDL2_mixer, which the game loads only
+# once a window run starts: SDL's file-writing audio driver records what a player would hear. The menu
+# music starts about 1.1 s in, so the run lasts 120 frames.
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
   message("SKIPPED: xvfb-run is not installed, so no X server can be started for the window test")
   return()
 endif()
 set(out "${WORK}/window_test.png")
-file(REMOVE "${out}")
+set(sound "${WORK}/window_sound.raw")
+file(REMOVE "${out}" "${sound}")
 # The X11 and GL driver libraries leave small allocations behind that leak checking would report as
 # ours; leaks are checked by the headless run above and the unit tests.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --frames 30 --screenshot ${out} --window 540x1170
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${sound}
+                ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --frames 120 --screenshot ${out} --window 540x1170
   RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 120)
 if(rc MATCHES "xvfb|Xvfb" OR e MATCHES "xvfb-run: error")
   message("SKIPPED: no X server could be started: ${e}")
@@ -35,16 +40,6 @@ if(NOT src EQUAL 0)
 endif()
 message("${so}")
 
-# The window's sound goes through SDL2_mixer, which the game loads only once a window run starts: SDL's
-# file-writing audio driver records what a player would hear in the first two seconds (the menu music).
-set(sound "${WORK}/window_sound.raw")
-file(REMOVE "${sound}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${sound}
-                ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --frames 120 --window 540x1170
-  RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "quillfen with recorded sound failed (${rc}): ${o} ${e}")
-endif()
 if(NOT EXISTS "${sound}")
   message(FATAL_ERROR "the window run opened no sound device: ${o} ${e}")
 endif()

@@ -13,6 +13,30 @@
 
 namespace coretest {
 
+// Errors logged while the object lives; the console stays quiet so expected errors do not clutter output.
+struct ErrorCatcher {
+    ErrorCatcher() {
+        engine::Debug::SetEcho(false);
+        key = engine::Debug::onLog.Add([this](const std::string& message, bool isError) {
+            if (isError) errors.push_back(message);
+        });
+    }
+    ~ErrorCatcher() {
+        engine::Debug::onLog.Remove(key);
+        engine::Debug::SetEcho(true);
+    }
+    ErrorCatcher(const ErrorCatcher&) = delete;
+    ErrorCatcher& operator=(const ErrorCatcher&) = delete;
+    // Every error so far, one after another.
+    std::string All() const {
+        std::string all;
+        for (const std::string& e : errors) all += e;
+        return all;
+    }
+    std::vector<std::string> errors;
+    engine::ListenerKey key;
+};
+
 // A fresh world on a stepped clock, with the global time and input state put back afterwards.
 class CoreFixture : public testing::Test {
 protected:
@@ -41,23 +65,7 @@ protected:
         for (int i = 0; i < count; ++i) Frame();
     }
 
-    // Errors logged while the object lives; the console stays quiet so expected errors do not clutter output.
-    struct ErrorCatcher {
-        ErrorCatcher() {
-            engine::Debug::SetEcho(false);
-            key = engine::Debug::onLog.Add([this](const std::string& message, bool isError) {
-                if (isError) errors.push_back(message);
-            });
-        }
-        ~ErrorCatcher() {
-            engine::Debug::onLog.Remove(key);
-            engine::Debug::SetEcho(true);
-        }
-        ErrorCatcher(const ErrorCatcher&) = delete;
-        ErrorCatcher& operator=(const ErrorCatcher&) = delete;
-        std::vector<std::string> errors;
-        engine::ListenerKey key;
-    };
+    using ErrorCatcher = coretest::ErrorCatcher;
 
     engine::ManualClock clock;
     std::vector<std::string> log;  // outlives the world, which still logs while it tears down

@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/engine/core/Leftovers.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ using namespace engine;
 
 void NoArguments() {}
 
-// What one run leaves in the engine's statics, and how a fresh process has it.
-struct Leftover {
-    const char* what;
-    std::function<void()> leave;
-    std::function<bool()> fresh;
-};
+using coretest::Leftover;
 
 std::vector<Leftover> Leftovers() {
     return {
@@ -59,14 +55,7 @@ std::vector<Leftover> Leftovers() {
 }
 
 TEST(RunStaticsTest, TheLastWorldToEndLeavesTheStaticsAsAFreshProcessHasThem) {
-    for (const Leftover& l : Leftovers()) {
-        SCOPED_TRACE(l.what);
-        auto world = std::make_unique<World>();
-        l.leave();
-        ASSERT_FALSE(l.fresh());
-        world.reset();
-        EXPECT_TRUE(l.fresh());
-    }
+    coretest::ExpectTheRunsEndClears(Leftovers());
 }
 
 // A world made and dropped while another still runs (a test's second world) ends no run.

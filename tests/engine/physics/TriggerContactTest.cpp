@@ -331,7 +331,6 @@ TEST_F(TriggerContactTest, InACrowdExactlyThePairsThatShouldTouchDo) {
         Frame();
         log.clear();
         for (size_t i = 0; i < placed.size(); i += 2) {
-            if (i == 7) continue;
             Vec2 to = anywhere();
             placed[i].box->MarkTeleported();
             MoveTo(placed[i].box->gameObject(), to);

@@ -18,9 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/core/CoreFixture.h"
 
 namespace {
 
@@ -176,13 +176,11 @@ TEST(PlayScript, FailuresStopTheRunWithStatus3) {
     for (const auto& c : cases) {
         Fixture f;
         std::string logged;
-        auto key = Debug::onLog.Add([&](const std::string& m, bool isError) {
-            if (isError) logged += m;
-        });
-        Debug::SetEcho(false);
-        EXPECT_EQ(f.Run(c.script), 3) << c.script;
-        Debug::SetEcho(true);
-        Debug::onLog.Remove(key);
+        {
+            coretest::ErrorCatcher errors;
+            EXPECT_EQ(f.Run(c.script), 3) << c.script;
+            logged = errors.All();
+        }
         EXPECT_NE(logged.find(c.message), std::string::npos) << c.script << " logged: " << logged;
     }
 }
@@ -244,25 +242,21 @@ TEST(PlayScript, APressThatAnotherObjectWouldTakeStopsTheRunNamingIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EventSystem::Reset();
         Fixture f;
         Scene scene;
         build(f, scene);
         c.arrange(scene);
         std::string logged;
-        auto key = Debug::onLog.Add([&](const std::string& m, bool isError) {
-            if (isError) logged += m;
-        });
-        Debug::SetEcho(false);
-        EXPECT_EQ(f.Run(std::string(c.script) + "\nwait-frames 2\nquit"), c.rc);
-        Debug::SetEcho(true);
-        Debug::onLog.Remove(key);
+        {
+            coretest::ErrorCatcher errors;
+            EXPECT_EQ(f.Run(std::string(c.script) + "\nwait-frames 2\nquit"), c.rc);
+            logged = errors.All();
+        }
         EXPECT_NE(logged.find(c.message), std::string::npos) << logged;
         const bool clicksOk = c.rc == 0 && std::string(c.script).find("okButton") != std::string::npos;
         EXPECT_EQ(scene.clicks, clicksOk ? 1 : 0);
         if (c.rc != 0) EXPECT_EQ(f.a->downs + f.b->downs, 0) << "pressed anyway";
     }
-    EventSystem::Reset();
 }
 
 TEST(PlayScript, WaitActiveResumesWhenTheObjectAppears) {

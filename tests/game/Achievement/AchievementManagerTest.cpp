@@ -109,11 +109,7 @@ protected:
         manager->SetData("");
         Frame();
     }
-    ~AchievementBoardTest() override {
-        world.reset();
-        RedDotManager::Reset();
-        AchievementManager::OnCheckedAchievements.Clear();
-    }
+    ~AchievementBoardTest() override { world.reset(); }  // before the table the manager holds
 
     AchievementConfigSO table;
     AchievementManager* manager = nullptr;

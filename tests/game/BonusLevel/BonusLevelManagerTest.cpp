@@ -38,7 +38,6 @@ protected:
             go.AddComponent<PooledEffect>()._duration = 0.5f;
             return go;
         });
-        registered.push_back(COIN_VFX);
         bonusLevels.SetUnitConfigSO(&units);
         bonusLevels.LoadFromText(ThreeRows(), "bonus_levels.tsv");
         bonus = &engine::GameObject::Create("BonusLevelManager").AddComponent<BonusLevelManager>();

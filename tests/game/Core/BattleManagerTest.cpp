@@ -16,24 +16,7 @@
 namespace Quillfen {
 namespace {
 
-// A skill whose end the test decides; it may kill what it hits.
-class FakeSkill : public BaseSkillLogic {
-public:
-    int activations = 0;
-    size_t armySize = 0;
-    void Activate(const std::vector<BaseUnit*>& enemyUnits) override {
-        BaseSkillLogic::Activate(enemyUnits);
-        ++activations;
-        armySize = enemyUnits.size();
-        army = enemyUnits;
-    }
-    void KillAll() {
-        for (BaseUnit* unit : army) unit->GetHit(1'000'000);
-    }
-    std::vector<BaseUnit*> army;
-};
-
-constexpr const char* FAKE_SKILL = "Test/BattleSkill";
+using skilltest::FakeSkill;
 
 class BattleManagerTest : public testing_flow::FlowFixture {
 protected:
@@ -45,22 +28,17 @@ protected:
         });
         deadKey = BattleManager::OnUnitDeadCountChanged.Add([this](int p, int e) { deadCounts.emplace_back(p, e); });
     }
-    ~BattleManagerTest() override {
-        world.reset();
-        engine::Templates::Unregister(FAKE_SKILL);
-    }
+    // The listeners above write to this test's members, which must outlive the world's end.
+    ~BattleManagerTest() override { world.reset(); }
 
-    // The skill owner with `count` unlocked skills on the fake logic, in row order.
+    // The skill owner with `count` unlocked skills on the fake logic, in row order; each ends when the test
+    // says so.
     std::vector<FakeSkill*> UseSkills(int count) {
-        engine::Templates::Register(FAKE_SKILL, [](engine::Transform* parent) -> engine::GameObject& {
-            auto& go = engine::GameObject::Create("FakeSkill", parent);
-            go.AddComponent<FakeSkill>();
-            return go;
-        });
+        skilltest::RegisterFakeSkill();
         std::string tsv = skilltest::SkillHeader();
         std::string unlocked;
         for (int id = 1; id <= count; ++id) {
-            tsv += std::to_string(id) + "\tSkill\td\t10\t0\t0\t100\t10\t1\ti\t" + FAKE_SKILL + "\n";
+            tsv += std::to_string(id) + "\tSkill\td\t10\t0\t0\t100\t10\t1\ti\t" + skilltest::FAKE_SKILL + "\n";
             unlocked += (id > 1 ? "," : "") + std::to_string(id);
         }
         skillTable.LoadFromText(tsv, "skills.tsv");
@@ -73,7 +51,10 @@ protected:
         owner->SetData("{\"unlockedSkills\":[" + unlocked + "]}");
         Frame();
         std::vector<FakeSkill*> logics;
-        for (BaseSkillLogic* logic : owner->GetSkillLogics(false)) logics.push_back(dynamic_cast<FakeSkill*>(logic));
+        for (BaseSkillLogic* logic : owner->GetSkillLogics(false)) {
+            logics.push_back(dynamic_cast<FakeSkill*>(logic));
+            if (logics.back()) logics.back()->finishAtOnce = false;
+        }
         EXPECT_EQ(logics.size(), static_cast<size_t>(count));
         return logics;
     }
@@ -122,7 +103,7 @@ TEST_F(BattleManagerTest, TheSkillPhaseWaitsForEverySkillInTurn) {
     EXPECT_EQ(game->GameState.Value(), S::Skill);
     EXPECT_EQ(first.activations, 1);
     EXPECT_EQ(second.activations, 1);  // all activated at once, on the whole enemy army
-    EXPECT_EQ(first.armySize, battle->EnemyUnits.size());
+    EXPECT_EQ(first.lastArmySize, battle->EnemyUnits.size());
 
     second.SetIsDone(true);
     IdleFrames(3);

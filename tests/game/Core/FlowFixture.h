@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Views.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -18,8 +17,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
@@ -38,6 +35,7 @@
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/UI/GameViews.h"
 
 namespace Quillfen::testing_flow {
 
@@ -91,10 +89,7 @@ protected:
         battle = &gameObject.AddComponent<BattleManager>();
         controller = &gameObject.AddComponent<PlayerController>();
 
-        auto& uiRoot = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-        uiRoot.AddComponent<engine::Canvas>();
-        ui = &uiRoot.AddComponent<Oxbrace::UIManager>();
-        app::RegisterViews();
+        ui = &viewtest::GameViews();
     }
 
     // The world's end puts back what the run left in statics (tweens, templates, time scale, the

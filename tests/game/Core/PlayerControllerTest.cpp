@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/CoinCalculator.h"
@@ -12,6 +13,7 @@
 #include "game/UI/Menu/RefundIcon.h"
 #include "game/UI/Result/MergeUnitPopup.h"
 #include "game/UI/Result/RefundPopup.h"
+#include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
 
 namespace Quillfen {
@@ -222,7 +224,11 @@ TEST_F(PlayerControllerTest, TheFirstMergeIntoAUnitOpensTheMergePopupForItOnce) 
     SetPlayerBoard(",,,, ,,,, K1,K1,K1,K1,");
     DragCell(PlayerSlot(10), PlayerSlot(11));
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(static_cast<MergeUnitPopup*>(popups[0])->RewardCoin(), CoinCalculator::GetMergeUnitRewardCoin(2));
+    auto& merge = *static_cast<MergeUnitPopup*>(popups[0]);
+    EXPECT_EQ(merge.RewardCoin(), CoinCalculator::GetMergeUnitRewardCoin(2));
+    // It names the new unit and offers its coins on the ad button.
+    EXPECT_EQ(merge._unitInfoUI->_nameText->text, "Militia");
+    EXPECT_EQ(merge._adsButtonText->text, std::to_string(CoinCalculator::GetMergeUnitRewardCoin(2)));
     EXPECT_TRUE(profile->IsUnitUnlocked("K2"));
     EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 2);
 

@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Views.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/TutorialManager.h"
 #include "tests/game/Main/ProfileFixture.h"
+#include "tests/game/UI/GameViews.h"
 
 namespace Quillfen {
 namespace {
@@ -22,10 +19,7 @@ protected:
         NewSavedProfile();
         tutorial = &engine::GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         // The tutorial's end puts the home menu in place of the tutorial menu.
-        auto& uiRoot = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-        uiRoot.AddComponent<engine::Canvas>();
-        uiRoot.AddComponent<Oxbrace::UIManager>();
-        app::RegisterViews();
+        viewtest::GameViews();
         stepKey = TutorialManager::OnTutorialStepChanged.Add([this](ETutorialStep s) { announced.push_back(s); });
     }
     ~TutorialManagerTest() override { TutorialManager::OnTutorialStepChanged.Remove(stepKey); }

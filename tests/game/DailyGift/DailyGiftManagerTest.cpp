@@ -3,15 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Views.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "framework/Helper/DeviceInfo.h"
-#include "framework/UI/UIManager.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
@@ -20,6 +16,7 @@
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/UI/GameViews.h"
 
 namespace Quillfen {
 namespace {
@@ -50,21 +47,13 @@ protected:
         manager = &managers.AddComponent<DailyGiftManager>();
         manager->_config = &gifts;
         manager->SetData("");
-        auto& uiRoot = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-        uiRoot.AddComponent<engine::Canvas>();
-        uiRoot.AddComponent<Oxbrace::UIManager>();
-        app::RegisterViews();
+        viewtest::GameViews();
         Frame();
-        claimedKey = DailyGiftManager::OnLastClaimDayChanged.Add([this] { ++claimEvents; });
+        DailyGiftManager::OnLastClaimDayChanged.Add([this] { ++claimEvents; });
     }
     ~DailyGiftManagerTest() override {
-        DailyGiftManager::OnLastClaimDayChanged.Remove(claimedKey);
         world.reset();
-        engine::Time::SetWallClock(nullptr);
-        RedDotManager::Reset();
-        UserData::OnNewDay.Clear();
-        UserData::OnFreeQueueChanged.Clear();
-        UserData::OnUnlockedUnitsChanged.Clear();
+        engine::Time::SetWallClock(nullptr);  // the fixture's clock; the world's end keeps injected clocks
     }
 
     void NextDays(int days) { wallClock.AdvanceSeconds(days * DAY_SECONDS); }
@@ -85,7 +74,6 @@ protected:
     UserData* profile = nullptr;
     DailyGiftManager* manager = nullptr;
     int claimEvents = 0;
-    engine::ListenerKey claimedKey;
 };
 
 TEST_F(DailyGiftManagerTest, OneGiftADayInTableOrderUntilTheLastIsClaimed) {

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Views.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -22,6 +19,7 @@
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
 #include "tests/sdk/ads/AdTestKit.h"
+#include "tests/game/UI/GameViews.h"
 #include "tests/services/analytics/AnalyticsTestKit.h"
 
 namespace {
@@ -39,10 +37,7 @@ using sdk::ScriptedShow;
 class GameAdsTest : public adtest::AdFixture {
 protected:
     GameAdsTest() {
-        app::RegisterViews();
-        engine::GameObject& root = engine::GameObject::Create<engine::RectTransform>("UIRoot");
-        root.AddComponent<engine::Canvas>();
-        ui = &root.AddComponent<Oxbrace::UIManager>();
+        ui = &viewtest::GameViews();
         Build();
     }
     // The facade beside its wrapper, as in scene "Main", started.

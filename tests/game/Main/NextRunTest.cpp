@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "framework/Observer/EventManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/UserData.h"
 #include "game/Offer/FlyOffersManager.h"
 #include "game/RedDot/RedDotManager.h"
+#include "tests/engine/core/Leftovers.h"
 
 namespace Quillfen {
 namespace {
 
 constexpr int TEST_EVENT_ID = 7001;
 
-// What one run of the game leaves in statics, and how a fresh process has it.
-struct Leftover {
-    const char* what;
-    std::function<void()> leave;
-    std::function<bool()> fresh;
-};
+using coretest::Leftover;
 
 // A second run in one process (the next test, the world made again) starts from what the game held in
 // statics as a new process would: no listener of the last run, no offer and no lit dot.
@@ -42,14 +35,7 @@ TEST(NextRunTest, TheGameStartsItsNextRunFromAFreshProcesssStatics) {
          },
          [] { return Oxbrace::EventManager::ListenerCount(TEST_EVENT_ID) == 0; }},
     };
-    for (const Leftover& l : leftovers) {
-        SCOPED_TRACE(l.what);
-        auto world = std::make_unique<engine::World>();
-        l.leave();
-        ASSERT_FALSE(l.fresh());
-        world.reset();
-        EXPECT_TRUE(l.fresh());
-    }
+    coretest::ExpectTheRunsEndClears(leftovers);
 }
 
 }  // namespace

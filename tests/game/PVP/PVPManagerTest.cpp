@@ -11,11 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
@@ -50,7 +47,7 @@ std::string FiveTopPlayers() {
 }
 
 // The ladder over the miniature game scene: a fresh profile on a wall clock that moves only when told,
-// the view manager with a stand-in match-making view, the map owner and small ladder tables.
+// the view manager with the game's views, the map owner and small ladder tables.
 class PVPManagerTest : public testing_flow::FlowFixture {
 protected:
     PVPManagerTest() {
@@ -70,18 +67,6 @@ protected:
                                  "2\tMap\t0\tIcons/Map\t\t5\t60\n"
                                  "3\tCoin\t300\tIcons/Coin\t\t0\t1000\n",
                              "rewards.tsv");
-        // The match-making view with only the opponent's name label.
-        engine::Templates::Register("UI/" + std::string(Define::UIName::PVP_MATCHING_POPUP),
-                                    [](engine::Transform* parent) -> engine::GameObject& {
-                                        auto& go = engine::GameObject::Create<engine::RectTransform>(
-                                            Define::UIName::PVP_MATCHING_POPUP, parent);
-                                        auto& match = go.AddComponent<PVPMatchPopup>();
-                                        match._uiLayer = Oxbrace::EUILayer::Popup;
-                                        match._enemyNameText = &engine::GameObject::Create<engine::RectTransform>(
-                                                                    "enemyNameText", &go.transform())
-                                                                    .AddComponent<engine::Label>();
-                                        return go;
-                                    });
         {
             engine::World::BuildScope build(*world);
             auto& managers = engine::GameObject::Create("LadderManagers");
@@ -96,16 +81,7 @@ protected:
     }
     ~PVPManagerTest() override {
         world.reset();
-        engine::Templates::Unregister("UI/" + std::string(Define::UIName::PVP_MATCHING_POPUP));
-        engine::Time::SetWallClock(nullptr);
-        RedDotManager::Reset();
-        UserData::OnNewDay.Clear();
-        PVPManager::OnIsUnlockChanged.Clear();
-        PVPManager::OnEnergyChanged.Clear();
-        PVPManager::OnDisplayPointChanged.Clear();
-        PVPManager::OnCheckedRewardStatus.Clear();
-        MapManager::OnCurMapIdChanged.Clear();
-        MapManager::OnCheckedMapsStatus.Clear();
+        engine::Time::SetWallClock(nullptr);  // the fixture's clock; the world's end keeps injected clocks
     }
 
     PVPManager& MakeLadder(engine::GameObject& owner) {

@@ -23,7 +23,7 @@ constexpr int POWER = 50;
 class SkillEffectsTest : public unittest::UnitFixture {
 protected:
     SkillEffectsTest() {
-        for (const std::string& path : app::SkillTemplates::Register()) registered.push_back(path);
+        app::SkillTemplates::Register();
         row.power = POWER;
         engine::Random::InitState(7);
     }

@@ -5,22 +5,29 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "game/Core/Unit/BaseUnit.h"
 #include "game/Skill/BaseSkillLogic.h"
 #include "game/Skill/SkillData.h"
 
 namespace Quillfen::skilltest {
 
-// A skill that records each activation and finishes when the test says so.
+// A skill that records each activation, finishes at once or when the test says so, and may kill the army
+// it was last used on.
 class FakeSkill : public BaseSkillLogic {
 public:
     void Activate(const std::vector<BaseUnit*>& enemyUnits) override {
         BaseSkillLogic::Activate(enemyUnits);
         ++activations;
+        lastArmy = enemyUnits;
         lastArmySize = enemyUnits.size();
         lastPower = GetSkillData() ? GetSkillData()->power : -1;
         if (finishAtOnce) SetIsDone(true);
     }
+    void KillAll() {
+        for (BaseUnit* unit : lastArmy) unit->GetHit(1'000'000);
+    }
     int activations = 0;
+    std::vector<BaseUnit*> lastArmy;
     size_t lastArmySize = 0;
     int lastPower = -1;
     bool finishAtOnce = true;

@@ -58,7 +58,7 @@ protected:
         Frame();
         ui->Close(FAKE_MENU, true);  // the one the game scene opened at its start; each test opens its own
         RegisterView(FAKE_MENU, Oxbrace::EUILayer::Menu, true);
-        openedKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
+        Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
             if (view && view->Identifier != FAKE_MENU) opened.push_back(view->Identifier);
         });
         FlyOffersManager& fly = *FlyOffersManager::I();
@@ -67,11 +67,7 @@ protected:
             if (ready) opened.push_back(FLIES);
         });
     }
-    ~GameMenuTest() override {
-        Oxbrace::UIManager::OnOpenedView.Remove(openedKey);
-        for (const std::string& id : views) engine::Templates::Unregister("UI/" + id);
-        world.reset();
-    }
+    ~GameMenuTest() override { world.reset(); }  // the listeners above write to this test's members
 
     // What the chain does with the resting offers: puts them away, then sends a new one flying.
     static constexpr const char* PUT_AWAY = "offers put away";
@@ -83,7 +79,6 @@ protected:
     }
 
     void RegisterView(const std::string& id, Oxbrace::EUILayer layer, bool menu = false) {
-        views.push_back(id);
         engine::Templates::Register("UI/" + id, [id, layer, menu](engine::Transform* parent) -> engine::GameObject& {
             auto& go = engine::GameObject::Create<engine::RectTransform>(id, parent);
             Oxbrace::BaseUIView& view =
@@ -108,9 +103,7 @@ protected:
     BonusLevelManager* bonus = nullptr;
     DailyGiftManager* gift = nullptr;
     PVPManager* ladder = nullptr;
-    std::vector<std::string> views;
     std::vector<std::string> opened;
-    engine::ListenerKey openedKey;
 };
 
 // The chain by the result, the level reached, the mode of the fight and what the features report.
@@ -126,7 +119,7 @@ TEST_F(GameMenuTest, PostBattleChainTable) {
     };
     const std::string fly = FLIES, clear = PUT_AWAY;
     const Case cases[] = {
-        {"a loss ends at once", false, 2, EGameMode::Normal, false, false, true, false, 1, {}},
+        {"a loss ends at once", false, 15, EGameMode::Normal, false, false, true, true, 1, {}},
         {"a plain win", true, 4, EGameMode::Normal, false, false, false, false, 1, {clear, fly}},
         {"shown level 3 with a gift", true, 2, EGameMode::Normal, false, false, true, false, 1,
          {clear, UIName::DAILY_GIFT_POPUP, UIName::ACHIEVEMENT_POPUP, fly}},

@@ -87,16 +87,8 @@ protected:
         Frames(3);
     }
     ~MyCollectionPopupTest() override {
-        app.reset();  // the skills' logics go before their template
-        world.reset();
-        Templates::Unregister(Quillfen::skilltest::FAKE_SKILL);
-        SkillManager::OnCheckedSkillsStatus.Clear();
-        Quillfen::MapManager::OnCheckedMapsStatus.Clear();
-        Quillfen::MapManager::OnCurMapIdChanged.Clear();
-        Quillfen::UserData::OnCoinChanged.Clear();
-        Quillfen::UserData::OnCurLevelChanged.Clear();
-        Quillfen::UserData::OnDisplayCoinChanged.Clear();
-        RedDotManager::Reset();
+        app.reset();
+        world.reset();  // before the tables the managers hold
     }
 
     MyCollectionPopup& Open() {

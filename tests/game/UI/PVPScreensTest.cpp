@@ -87,10 +87,6 @@ protected:
     ~PVPScreensTest() override {
         engine::Device::ForceNetwork(std::nullopt);
         world.reset();
-        PVPManager::OnIsUnlockChanged.Clear();
-        PVPManager::OnEnergyChanged.Clear();
-        PVPManager::OnDisplayPointChanged.Clear();
-        PVPManager::OnCheckedRewardStatus.Clear();
     }
 
     template <class T>

@@ -33,12 +33,6 @@ protected:
         RegisterBarePopup(ANIMATED, true);
         RegisterBarePopup(SLIDING, false);
     }
-    ~PopupFixture() override {
-        Templates::Unregister(std::string("UI/") + ANIMATED);
-        Templates::Unregister(std::string("UI/") + SLIDING);
-        Time::SetTimeScale(1);
-    }
-
     static void RegisterBarePopup(const std::string& id, bool useAnimator) {
         Templates::Register("UI/" + id, [id, useAnimator](Transform* parent) -> GameObject& {
             using namespace app::ui;

@@ -69,12 +69,7 @@ protected:
     }
     ~ProgressPopupsTest() override {
         world.reset();
-        engine::Time::SetWallClock(nullptr);
-        AchievementManager::OnCheckedAchievements.Clear();
-        DailyGiftManager::OnLastClaimDayChanged.Clear();
-        BonusLevelManager::OnCurCoinBunusChanged.Clear();
-        UserData::OnNewDay.Clear();
-        RedDotManager::Reset();
+        engine::Time::SetWallClock(nullptr);  // the fixture's clock; the world's end keeps injected clocks
     }
 
     template <class T>

@@ -124,7 +124,6 @@ TEST_F(ProjectileTest, ATemplateWithFewerImpactsThanVariantsSaysSoAndStrikesWith
         shot._collider = &collider;
         return go;
     });
-    registered.emplace_back("Test/BadShot");
     ErrorCatcher errors;
     BaseUnit& enemy = Target(false, 0, {0, 1, 0});
     for (int i = 0; i < 8; ++i) {

@@ -51,10 +51,8 @@ protected:
         engine::SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                                        Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT,
                                        "UI"});
-        registered = app::UnitTemplates::Register();
+        app::UnitTemplates::Register();
         app::UnitWidgets::Register();
-        registered.emplace_back(app::UnitWidgets::HP_BAR);
-        registered.emplace_back(app::UnitWidgets::ATTACK_TEXT);
         units.Load();
         units.Init();
 
@@ -79,14 +77,8 @@ protected:
         battle = &game->gameObject().AddComponent<BattleManager>();
     }
 
-    ~UnitFixture() override {
-        world.reset();
-        engine::TweenManager::Reset();
-        for (const std::string& path : registered) engine::Templates::Unregister(path);
-        engine::PhysicsLayers::Reset();
-        engine::Time::SetTimeScale(1);
-        BaseUnit::OnDied.Clear();
-    }
+    // The world's end puts back the templates, tweens, physics layers, time scale and static events.
+    ~UnitFixture() override { world.reset(); }
 
     const UnitData& Row(const std::string& id) const {
         const UnitData* row = units.GetUnitData(id);
@@ -155,7 +147,6 @@ protected:
     Grid* enemyGrid = nullptr;
     GameManager* game = nullptr;
     BattleManager* battle = nullptr;
-    std::vector<std::string> registered;
 };
 
 }  // namespace Quillfen::unittest

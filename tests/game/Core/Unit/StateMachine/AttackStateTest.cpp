@@ -336,7 +336,6 @@ protected:
             skill.AddComponent<FreezeSkillLogic>()._explostionPool = engine::Templates::Load(ICE);
             return skill;
         });
-        registered.insert(registered.end(), {ICE, FREEZE});
         freezeRow.id = FreezeSkillLogic::ID;
         freezeRow.skillLogicPf = engine::Templates::Load(FREEZE);
         {
