@@ -1,7 +1,6 @@
 #include "game/UI/Collection/MyCollectionSkillItemView.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -40,19 +39,16 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Asks the rewarded-ad gate and runs `reward` once for an earned ad, and only while the item still
-// stands: a gate that answers twice, or after the popup went, pays nothing more.
+// Asks for a rewarded ad and runs `reward` for an earned one, and only while the item still stands:
+// an answer that comes after the popup went pays nothing.
 void AskForAd(MyCollectionSkillItemView& item, const std::string& placement,
               std::function<void(int)> reward) {
     const SkillData* row = item.Data();
     if (!row) return;
     const int skillId = row->id;
-    auto answered = std::make_shared<bool>(false);
     GameAds::I()->ShowReward(
-        [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId, answered,
+        [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId,
          reward = std::move(reward)](bool earned) {
-            if (*answered) return;
-            *answered = true;
             if (!earned || !self) return;
             PlayBuySound();
             reward(skillId);

@@ -1,7 +1,6 @@
 #include "game/UI/Gacha/GachaPopup.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -101,12 +100,8 @@ void GachaPopup::OnClaimButtonClicked() {
             "GachaPopup: no row of the gacha table has a cell to win; no ad is asked for");
         return;
     }
-    // One answer per ad: a gate that answers twice must not roll twice.
-    auto answered = std::make_shared<bool>(false);
     GameAds::I()->ShowReward(
-        [self = engine::Ref<GachaPopup>(this), answered](bool earned) {
-            if (*answered) return;
-            *answered = true;
+        [self = engine::Ref<GachaPopup>(this)](bool earned) {
             if (self) self->Ads_OnResult(earned);
         },
         Define::AdsPlacement::GACHA);

@@ -1,7 +1,6 @@
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -56,12 +55,8 @@ void ShopAdsBundleItemView::Button_OnClick() {
         });
         return;
     }
-    // One answer per ad: a gate that answers twice must not pay twice.
-    auto answered = std::make_shared<bool>(false);
     GameAds::I()->ShowReward(
-        [self = engine::Ref<ShopAdsBundleItemView>(this), answered](bool earned) {
-            if (*answered) return;
-            *answered = true;
+        [self = engine::Ref<ShopAdsBundleItemView>(this)](bool earned) {
             if (self) self->OnAdsResult(earned);
         },
         Define::AdsPlacement::FREE_COIN_PACKAGE);
