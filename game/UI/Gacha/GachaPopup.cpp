@@ -89,10 +89,7 @@ void GachaPopup::OnClaimButtonClicked() {
     GameSound::PlayButtonSFX();
     if (_rolling) return;
     if (PlayerController* controller = PlayerController::I(); controller && controller->IsFullSlot.Value()) {
-        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* message = dynamic_cast<MessagePopup*>(view))
-                message->Init(Define::KeyText::NO_EMPTY_SLOT);
-        });
+        MessagePopup::Show(Define::KeyText::NO_EMPTY_SLOT);
         return;
     }
     if (UsableCellCount() == 0) {

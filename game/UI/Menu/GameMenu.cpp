@@ -3,7 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "framework/Network/InternetChecker.h"
 #include "framework/UI/UIManager.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
@@ -170,12 +169,7 @@ void GameMenu::StartButton_OnClick() {
     GameManager* game = GameManager::I();
     BattleManager* battle = BattleManager::I();
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;  // a second press mid-start
-    if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        Oxbrace::UIManager::I()->Open(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
-        });
-        return;
-    }
+    if (MessagePopup::ShowIfOffline()) return;
     battle->StartBattle();
     if (GameAds* ads = GameAds::I()) ads->ShowBanner();
 }

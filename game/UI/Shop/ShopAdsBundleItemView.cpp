@@ -50,9 +50,7 @@ void ShopAdsBundleItemView::Button_OnClick() {
     GameSound::PlayButtonSFX();
     const ShopManager* shop = ShopManager::I();
     if (!shop || !shop->CanClaimAdsBundle()) {
-        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* message = dynamic_cast<MessagePopup*>(view)) message->Init(Define::KeyText::AD_LIMIT_REACHED);
-        });
+        MessagePopup::Show(Define::KeyText::AD_LIMIT_REACHED);
         return;
     }
     GameAds::I()->ShowReward(
