@@ -182,9 +182,8 @@ void GachaPopup::FinishRoll(bool announce) {
     }
     GiveUnit(*unit);
     if (!announce) return;
-    Oxbrace::UIManager::I()->Open(Define::UIName::FREE_UNIT_POPUP, [unit](Oxbrace::BaseUIView* view) {
-        if (auto* popup = dynamic_cast<FreeUnitPopup*>(view)) popup->Init(*unit, 1);
-    });
+    Oxbrace::UIManager::I()->Open<FreeUnitPopup>(Define::UIName::FREE_UNIT_POPUP,
+                                                 [unit](FreeUnitPopup* popup) { popup->Init(*unit, 1); });
 }
 
 void GachaPopup::OnDisable() {

@@ -127,9 +127,7 @@ void GameMenu::RefreshOfferButtons() {
 void GameMenu::CoinOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    Oxbrace::UIManager::I()->Open(UIName::EXTRA_CASH_POPUP, [self](Oxbrace::BaseUIView* view) {
-        auto* popup = dynamic_cast<ExtraCashPopup*>(view);
-        if (!popup) return;
+    Oxbrace::UIManager::I()->Open<ExtraCashPopup>(UIName::EXTRA_CASH_POPUP, [self](ExtraCashPopup* popup) {
         popup->Init(
             FlyOffersManager::I()->CurrentCoinOffer(),
             [self] {
@@ -143,9 +141,7 @@ void GameMenu::CoinOfferButton_OnClick() {
 void GameMenu::UnitOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    Oxbrace::UIManager::I()->Open(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
-        auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
-        if (!popup) return;
+    Oxbrace::UIManager::I()->Open<ExtraUnitPopup>(UIName::EXTRA_UNIT_POPUP, [self](ExtraUnitPopup* popup) {
         auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
         data.onClaimClick = [self] {
             FlyOffersManager::I()->ClaimUnitOffer();

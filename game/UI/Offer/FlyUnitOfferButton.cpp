@@ -48,9 +48,7 @@ void FlyUnitOfferButton::Button_OnClick() {
     _animation.SetSpeed(0);
     GameSound::PlayButtonSFX();
     engine::Ref<FlyUnitOfferButton> self(this);
-    Oxbrace::UIManager::I()->Open(Define::UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
-        auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
-        if (!popup) return;
+    Oxbrace::UIManager::I()->Open<ExtraUnitPopup>(Define::UIName::EXTRA_UNIT_POPUP, [self](ExtraUnitPopup* popup) {
         auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
         data.onClaimClick = [] { FlyOffersManager::I()->ClaimUnitOffer(); };
         data.onClosePopup = [self] {
