@@ -105,10 +105,10 @@ void CoinFlyUI::AddValueOnLastParticleFinish() {
 }
 
 void CoinFlyUI::Fly(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
-                    std::function<void()> landed) {
+                    std::function<void()> landed, float speedMul) {
     Oxbrace::UIManager::I()
         ->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-        ->Init(totalCoin, from, to, 1, particleCount, nullptr, std::move(landed));
+        ->Init(totalCoin, from, to, speedMul, particleCount, nullptr, std::move(landed));
 }
 
 }  // namespace Quillfen

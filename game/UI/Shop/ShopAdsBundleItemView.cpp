@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "framework/UI/UIManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -69,9 +68,7 @@ void ShopAdsBundleItemView::OnAdsResult(bool earned) {
     if (credited > 0) {
         engine::Vec2 from = _button ? _button->transform().Position().XY() : transform().Position().XY();
         engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-        Oxbrace::UIManager::I()
-            ->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-            ->Init(credited, from, to, COIN_FLY_SPEED, COIN_FLY_PARTICLES);
+        CoinFlyUI::Fly(credited, from, to, COIN_FLY_PARTICLES, nullptr, CoinFlyUI::ROW_CLAIM_SPEED);
     }
     Init();
 }
