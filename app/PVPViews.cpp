@@ -280,9 +280,7 @@ GameObject& BuildMatchPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_MATCHING_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPMatchPopup>();
     view._uiLayer = Oxbrace::EUILayer::Menu;
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), Color::FromBytes(18, 20, 34), Anchor::Stretch(),
-                            {}, {0, 0});
-    backdrop.raycastTarget = true;
+    Backdrop(&root.transform(), Color::FromBytes(18, 20, 34));
     Transform* r = &root.transform();
 
     Side user = MatchSide(r, "user", BLUE_SIDE, -520);

@@ -208,10 +208,14 @@ Quillfen::CloseButton& CloseButtonWidget(Transform* card, Oxbrace::BaseUIView& v
     return close;
 }
 
+Image& Backdrop(Transform* parent, Color color) {
+    Image& backdrop = Panel(parent, "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
+    backdrop.raycastTarget = true;
+    return backdrop;
+}
+
 Image& ViewCard(GameObject& root, Vec2 size, Vec2 position) {
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
-                            {0, 0});
-    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
+    Backdrop(&root.transform());
     Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), position,
                         size);
     card.raycastTarget = true;  // a press on the card never reaches the backdrop behind it
