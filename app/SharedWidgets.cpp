@@ -235,9 +235,7 @@ Label& CardTitle(Transform* card, const std::string& text, bool besideCloseButto
     const float margin = besideCloseButton ? -CLOSE_INSET.x + CLOSE_SIZE / 2 + 20 : 40;
     Label& title = Text(card, "title", text, 0, palette::Accent, Anchor::Top(), {0, -100}, {width - 2 * margin, 110});
     title.bold = true;
-    title.autoSize = true;
-    title.fontSizeMin = 40;
-    title.fontSizeMax = 84;
+    ShrinkToFit(title, 40, 84);
     return title;
 }
 
@@ -318,9 +316,7 @@ Quillfen::UnitInfoUI& UnitInfoWidget(Transform* parent, Anchor anchor, Vec2 posi
         // Names differ much in length; a long one shrinks rather than wraps.
         Label& name = Text(&root.transform(), "nameText", "", 0, palette::Text, Anchor::Center(), {0, -45}, {480, 70});
         name.bold = true;
-        name.autoSize = true;
-        name.fontSizeMin = 30;
-        name.fontSizeMax = 52;
+        ShrinkToFit(name, 30, 52);
         info._nameText = &name;
     }
     return info;
