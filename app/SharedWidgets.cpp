@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "framework/Helper/VectorHelper.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/BaseUIView.h"
 #include "engine/ui/UIParticleEmitter.h"
@@ -129,23 +130,20 @@ Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position, float di
     Panel(&wheel.transform(), "rim", Sprite::Circle(), palette::Accent, Anchor::Center(), {}, {diameter, diameter});
     Panel(&wheel.transform(), "disc", Sprite::Circle(), palette::CardEdge, Anchor::Center(), {},
           {diameter - 24, diameter - 24});
+    // The spokes are drawn under every multiplier and its highlight.
+    Transform* spokes = &Node(&wheel.transform(), "spokes", Anchor::Center(), {}, {0, 0}).transform();
+    // The multipliers sit on the rim, past the needle's point, so the turning needle never covers one.
+    const float labelRadius = radius * 0.72f, highlightSize = radius * 0.5f;
     // Segment i covers z in [360 + maxAngle, 360 + previous maxAngle); z turns counter-clockwise from up.
-    auto along = [](float degrees, float distance) {
-        float radians = degrees * 3.14159265f / 180.0f;
-        return Vec2{-std::sin(radians) * distance, std::cos(radians) * distance};
-    };
     for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
-        float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
-        GameObject& spoke = Node(&wheel.transform(), "spoke" + std::to_string(i), Anchor::Center(), {}, {0, 0});
+        const float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
+        GameObject& spoke = Node(spokes, "spoke" + std::to_string(i), Anchor::Center(), {}, {0, 0});
         spoke.transform().SetLocalRotationZ(upper);
         Panel(&spoke.transform(), "line", Sprite::Plain(), palette::Card, Anchor::Center(), {0, radius / 2},
               {6, radius - 12});
-    }
-    // The multipliers sit on the rim, past the needle's point, so the turning needle never covers one.
-    const float labelRadius = radius * 0.72f, highlightSize = radius * 0.5f;
-    for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
-        float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
-        Vec2 at = along((360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2, labelRadius);
+
+        const float middle = (360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2;
+        const Vec2 at = Oxbrace::VectorHelper::RotateVector2({0, labelRadius}, middle);
         Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(), WHEEL_LIT,
                                  Anchor::Center(), at, {highlightSize, highlightSize});
         highlight.gameObject().SetActive(false);
