@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "framework/Sound/SoundManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -30,11 +29,6 @@ void SetShown(engine::Component* part, bool shown) {
     if (part) SetShown(&part->gameObject(), shown);
 }
 
-void PlayBuySound() {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -50,7 +44,7 @@ void AskForAd(MyCollectionSkillItemView& item, const std::string& placement,
         [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId,
          reward = std::move(reward)](bool earned) {
             if (!earned || !self) return;
-            PlayBuySound();
+            GameSound::PlaySFX(Define::SoundName::SFX_BUY);
             reward(skillId);
         },
         placement);
@@ -153,7 +147,7 @@ void MyCollectionSkillItemView::UpgradeButton_OnClick() {
     UserData* profile = UserData::I();
     SkillManager* skills = SkillManager::I();
     if (!_skillData || !profile || !skills || _skillData->status != EStatus::Unlocked) return;
-    PlayBuySound();
+    GameSound::PlaySFX(Define::SoundName::SFX_BUY);
     if (!profile->SpendCoin(_skillData->upgradePrice, true)) return;
     skills->UpgradeSkill(_skillData->id);
 }

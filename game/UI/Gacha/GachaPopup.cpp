@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/Extensions/ListExtensions.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitConfigSO.h"
@@ -149,8 +148,7 @@ void GachaPopup::StartRoll() {
     _rolling = true;
     Lock();
     SetClaimButtonShown(false);
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_GACHA);
+    GameSound::PlaySFX(Define::SoundName::SFX_GACHA);
 
     if (!gameObject().ActiveInHierarchy()) {  // the ad ended after the popup had gone: no show, just the unit
         FinishRoll(false);

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
@@ -129,8 +128,7 @@ void GameTutorialMenu::OnBuyButtonClicked(EUnitType unitType, BuyUnitButton::ESt
     const UnitData* unitData = main->unitConfigSO->GetUnitData(unitType, 1);
     if (!unitData) return;
     if (!profile->SpendCoin(CoinCalculator::GetUnitPrice(unitType), true)) return;
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
+    GameSound::PlaySFX(Define::SoundName::SFX_BUY);
     if (melee) {
         tutorial->SetTutorialStep(ETutorialStep::MergeUnit);
         // A taken cell sends the unit on to the next free one; nothing standing there is replaced.

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/Main/Define.h"
@@ -40,8 +39,7 @@ void FlyUnitOfferButton::IsUnitOfferReady_OnChanged(bool ready) {
         _animation.Play(*rect, _flyFrom, _flyTo, [self = engine::Ref<FlyUnitOfferButton>(this)] {
             if (self) self->OnAnimationEnd();
         });
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_UFO);
+    GameSound::PlaySFX(Define::SoundName::SFX_UFO);
 }
 
 void FlyUnitOfferButton::Button_OnClick() {
