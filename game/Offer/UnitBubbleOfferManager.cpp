@@ -106,7 +106,6 @@ void UnitBubbleOfferManager::Claim(Slot& slot) {
 }
 
 void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, engine::Ref<Slot> slot) {
-    if (!_claimPending) return;  // an answer after the first one
     _claimPending = false;
     if (!earned) return;
     Oxbrace::UIManager::I()->Open<RewardPopup>(Define::UIName::REWARD_POPUP,
