@@ -33,13 +33,6 @@ void Register(const char* identifier, GameObject& (*build)(Transform*)) {
     Templates::Register(std::string("UI/") + identifier, build);
 }
 
-Image& Backdrop(GameObject& root, Color color = palette::Backdrop) {
-    Image& backdrop =
-        Panel(&root.transform(), "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
-    backdrop.raycastTarget = true;  // nothing under the screen can be pressed
-    return backdrop;
-}
-
 Quillfen::BossItemView& BossFigure(Transform* parent, const std::string& name, Vec2 feet, float height) {
     GameObject& node = Node(parent, name, Anchor::Center(), feet, {height, height});
     auto& item = node.AddComponent<Quillfen::BossItemView>();
@@ -131,7 +124,7 @@ GameObject& BuildBossModePopup(Transform* parent) {
 GameObject& BuildBossWarningPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_WARNING_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BossWarningPopup>();
-    Backdrop(root, Color::FromBytes(40, 0, 0, 170));
+    Backdrop(&root.transform(), Color::FromBytes(40, 0, 0, 170));
 
     Image& title = Panel(&root.transform(), "warningTitle", Sprite::Plain(), WARNING_RED, Anchor::Center(),
                          {0, 300}, {1080, 220});

@@ -69,9 +69,7 @@ GameObject& BuildUnitItem(Transform* parent) {
 
     auto& info = card.gameObject().AddComponent<Quillfen::UnitInfoUI>();
     Label& name = Caption(c, "nameText", "", 0, palette::Accent, Anchor::Top(), {0, -36}, {270, 56}, true);
-    name.autoSize = true;  // a long name shrinks rather than wraps out of the card
-    name.fontSizeMin = 24;
-    name.fontSizeMax = 40;
+    ShrinkToFit(name, 24, 40);  // a long name shrinks rather than wraps out of the card
     info._nameText = &name;
     info._atkText = &Caption(c, "attackText", "", 40, palette::Text, Anchor::Bottom(), {0, 100}, {270, 54});
     info._hpText = &Caption(c, "hpText", "", 40, GREEN_TEXT, Anchor::Bottom(), {0, 44}, {270, 54});
@@ -137,9 +135,7 @@ GameObject& BuildMapItem(Transform* parent) {
     Transform* c = &card.transform();
     // The name on a row of its own above the picture, so the picture never covers it.
     Label& title = Caption(c, "title", "", 0, palette::Accent, Anchor::Top(), {0, -42}, {400, 56}, true);
-    title.autoSize = true;
-    title.fontSizeMin = 28;
-    title.fontSizeMax = 44;
+    ShrinkToFit(title, 28, 44);
     item._title = &title;
     item._image = &Panel(c, "image", Sprite::Rounded(26), Color::White(), Anchor::Center(), {0, 22}, {380, 212});
     Passive(*item._image);

@@ -1,8 +1,7 @@
 #include "app/GameAssets.h"
 
 #include <memory>
-
-#include "app/SkillTemplates.h"
+#include <type_traits>
 
 namespace app {
 
@@ -11,36 +10,25 @@ std::unique_ptr<GameAssets>& Slot() {
     static std::unique_ptr<GameAssets> assets;
     return assets;
 }
+
+// The tables a table is checked against are its own neighbours, already loaded by the list's order.
+struct LoadedTables {
+    GameAssets& assets;
+    const Quillfen::UnitConfigSO& Units() const { return assets.units; }
+    const Quillfen::MapConfigSO& Maps() const { return assets.maps; }
+    const Quillfen::LevelConfigSO& Levels() const { return assets.levels; }
+};
+
 }  // namespace
 
 GameAssets& GameAssets::Load() {
     auto assets = std::make_unique<GameAssets>();
-    assets->units.Load();
-    assets->units.Init();
-    assets->levels.SetUnitConfigSO(&assets->units);
-    assets->levels.Load();
-    assets->achievements.SetUnitConfigSO(&assets->units);
-    assets->achievements.Load();
-    assets->dailyGifts.SetUnitConfigSO(&assets->units);
-    assets->dailyGifts.Load();
-    assets->bosses.SetUnitConfigSO(&assets->units);
-    assets->bosses.Load();
-    assets->bonusLevels.SetUnitConfigSO(&assets->units);
-    assets->bonusLevels.Load();
-    assets->maps.Load();
-    assets->gacha.SetUnitConfigSO(&assets->units);
-    assets->gacha.Load();
-    // The skill table names its logic templates and refuses a row whose template is not there.
-    SkillTemplates::Register();
-    assets->skills.Load();
-    assets->pvpTopRanks.SetUnitConfigSO(&assets->units);
-    assets->pvpTopRanks.Load();
-    assets->pvpNormalRanks.SetLevelConfigSO(&assets->levels);
-    assets->pvpNormalRanks.Load();
-    assets->pvpPlayerNames.Load();
-    assets->pvpRewards.SetUnitConfigSO(&assets->units);
-    assets->pvpRewards.SetMapConfigSO(&assets->maps);
-    assets->pvpRewards.Load();
+    LoadedTables sources{*assets};
+    assets->ForEachTable([&sources](auto& table) {
+        Wire(table, sources);
+        table.Load();
+        if constexpr (std::is_same_v<std::decay_t<decltype(table)>, Quillfen::UnitConfigSO>) table.Init();
+    });
     Slot() = std::move(assets);
     return *Slot();
 }

@@ -33,7 +33,6 @@ public:
 
     engine::World& World() { return *_world; }
     engine::Application& App() { return *_app; }
-    engine::IPlatform& Platform() { return *_platform; }
 
 private:
     // Declared in start order, so they go in reverse: the loop and the scenes before the audio device,

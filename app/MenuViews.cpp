@@ -82,9 +82,7 @@ Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen
                         {210, 64});
         l.raycastTarget = false;
         l.bold = true;
-        l.autoSize = true;
-        l.fontSizeMin = 24;
-        l.fontSizeMax = 44;
+        ShrinkToFit(l, 24, 44);
         return l;
     };
     buy._buttonText = &face("normalGroup", palette::Card, "", "buttonText");
@@ -155,9 +153,7 @@ Quillfen::LevelGroup& LevelStrip(Transform* parent) {
     auto& strip = go.AddComponent<Quillfen::LevelGroup>();
     Label& level = Text(&go.transform(), "levelText", "", 0, palette::Accent, Anchor::Center(), {-185, 0}, {200, 72});
     level.bold = true;
-    level.autoSize = true;
-    level.fontSizeMin = 28;
-    level.fontSizeMax = 48;
+    ShrinkToFit(level, 28, 48);
     strip._levelText = &level;
     for (int i = 0; i < STRIP_ITEMS; ++i) {
         const float x = -30 + static_cast<float>(i) * 72;

@@ -191,9 +191,7 @@ GameObject& BuildRewardItemView(Transform* parent) {
     item._mapImage = &Panel(w, "mapImage", Sprite::Rounded(16), Color::White(), Anchor::Center(), {-40, 22}, {190, 104});
     Label& amount = Text(w, "coinText", "", 0, palette::Accent, Anchor::Center(), {-40, -60}, {280, 50});
     amount.bold = true;
-    amount.autoSize = true;  // a map's name is longer than a coin amount
-    amount.fontSizeMin = 26;
-    amount.fontSizeMax = 42;
+    ShrinkToFit(amount, 26, 42);  // a map's name is longer than a coin amount
     item._coinText = &amount;
 
     item._claimButton = &TextButton(r, "claimButton", "CLAIM", palette::Good, Anchor::Center(), {300, 0}, {240, 110});
@@ -280,9 +278,7 @@ GameObject& BuildMatchPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_MATCHING_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPMatchPopup>();
     view._uiLayer = Oxbrace::EUILayer::Menu;
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), Color::FromBytes(18, 20, 34), Anchor::Stretch(),
-                            {}, {0, 0});
-    backdrop.raycastTarget = true;
+    Backdrop(&root.transform(), Color::FromBytes(18, 20, 34));
     Transform* r = &root.transform();
 
     Side user = MatchSide(r, "user", BLUE_SIDE, -520);
@@ -342,9 +338,7 @@ GameObject& BuildPVPMenu(Transform* parent) {
     auto name = [&](const char* labelName, Color color, float x) -> Label* {
         Label& label = Text(&names.transform(), labelName, "", 0, color, Anchor::Center(), {x, 0}, {400, 90});
         label.bold = true;
-        label.autoSize = true;
-        label.fontSizeMin = 28;
-        label.fontSizeMax = 54;
+        ShrinkToFit(label, 28, 54);
         return &label;
     };
     view._userNameText = name("userNameText", BLUE_SIDE, -270);

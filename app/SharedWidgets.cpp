@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "framework/Helper/VectorHelper.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/BaseUIView.h"
 #include "engine/ui/UIParticleEmitter.h"
@@ -129,23 +130,20 @@ Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position, float di
     Panel(&wheel.transform(), "rim", Sprite::Circle(), palette::Accent, Anchor::Center(), {}, {diameter, diameter});
     Panel(&wheel.transform(), "disc", Sprite::Circle(), palette::CardEdge, Anchor::Center(), {},
           {diameter - 24, diameter - 24});
+    // The spokes are drawn under every multiplier and its highlight.
+    Transform* spokes = &Node(&wheel.transform(), "spokes", Anchor::Center(), {}, {0, 0}).transform();
+    // The multipliers sit on the rim, past the needle's point, so the turning needle never covers one.
+    const float labelRadius = radius * 0.72f, highlightSize = radius * 0.5f;
     // Segment i covers z in [360 + maxAngle, 360 + previous maxAngle); z turns counter-clockwise from up.
-    auto along = [](float degrees, float distance) {
-        float radians = degrees * 3.14159265f / 180.0f;
-        return Vec2{-std::sin(radians) * distance, std::cos(radians) * distance};
-    };
     for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
-        float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
-        GameObject& spoke = Node(&wheel.transform(), "spoke" + std::to_string(i), Anchor::Center(), {}, {0, 0});
+        const float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
+        GameObject& spoke = Node(spokes, "spoke" + std::to_string(i), Anchor::Center(), {}, {0, 0});
         spoke.transform().SetLocalRotationZ(upper);
         Panel(&spoke.transform(), "line", Sprite::Plain(), palette::Card, Anchor::Center(), {0, radius / 2},
               {6, radius - 12});
-    }
-    // The multipliers sit on the rim, past the needle's point, so the turning needle never covers one.
-    const float labelRadius = radius * 0.72f, highlightSize = radius * 0.5f;
-    for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
-        float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
-        Vec2 at = along((360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2, labelRadius);
+
+        const float middle = (360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2;
+        const Vec2 at = Oxbrace::VectorHelper::RotateVector2({0, labelRadius}, middle);
         Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(), WHEEL_LIT,
                                  Anchor::Center(), at, {highlightSize, highlightSize});
         highlight.gameObject().SetActive(false);
@@ -208,10 +206,14 @@ Quillfen::CloseButton& CloseButtonWidget(Transform* card, Oxbrace::BaseUIView& v
     return close;
 }
 
+Image& Backdrop(Transform* parent, Color color) {
+    Image& backdrop = Panel(parent, "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
+    backdrop.raycastTarget = true;
+    return backdrop;
+}
+
 Image& ViewCard(GameObject& root, Vec2 size, Vec2 position) {
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
-                            {0, 0});
-    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
+    Backdrop(&root.transform());
     Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), position,
                         size);
     card.raycastTarget = true;  // a press on the card never reaches the backdrop behind it
@@ -231,9 +233,7 @@ Label& CardTitle(Transform* card, const std::string& text, bool besideCloseButto
     const float margin = besideCloseButton ? -CLOSE_INSET.x + CLOSE_SIZE / 2 + 20 : 40;
     Label& title = Text(card, "title", text, 0, palette::Accent, Anchor::Top(), {0, -100}, {width - 2 * margin, 110});
     title.bold = true;
-    title.autoSize = true;
-    title.fontSizeMin = 40;
-    title.fontSizeMax = 84;
+    ShrinkToFit(title, 40, 84);
     return title;
 }
 
@@ -314,9 +314,7 @@ Quillfen::UnitInfoUI& UnitInfoWidget(Transform* parent, Anchor anchor, Vec2 posi
         // Names differ much in length; a long one shrinks rather than wraps.
         Label& name = Text(&root.transform(), "nameText", "", 0, palette::Text, Anchor::Center(), {0, -45}, {480, 70});
         name.bold = true;
-        name.autoSize = true;
-        name.fontSizeMin = 30;
-        name.fontSizeMax = 52;
+        ShrinkToFit(name, 30, 52);
         info._nameText = &name;
     }
     return info;

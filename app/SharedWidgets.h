@@ -36,6 +36,8 @@ Quillfen::CoinBar& CoinBarWidget(engine::Transform* parent, Anchor anchor = Anch
 engine::Button& CloseCross(engine::Transform* card);
 // The cross that closes `view` with its animation.
 Quillfen::CloseButton& CloseButtonWidget(engine::Transform* card, Oxbrace::BaseUIView& view);
+// A full-screen backdrop behind a view: it takes every press, so nothing under the view can be pressed.
+engine::Image& Backdrop(engine::Transform* parent, engine::Color color = palette::Backdrop);
 // A view's backdrop, which takes every press around the card, and the card. The returned image is the
 // card's edge; its child "face" is the surface the content sits on.
 engine::Image& ViewCard(engine::GameObject& root, engine::Vec2 size, engine::Vec2 position = {});

@@ -47,6 +47,13 @@ Label& Text(Transform* parent, const std::string& name, const std::string& text,
     return label;
 }
 
+Label& ShrinkToFit(Label& label, float minSize, float maxSize) {
+    label.autoSize = true;
+    label.fontSizeMin = minSize;
+    label.fontSizeMax = maxSize;
+    return label;
+}
+
 Button& TextButton(Transform* parent, const std::string& name, const std::string& caption, Color color, Anchor anchor,
                    Vec2 position, Vec2 size, float captionSize) {
     Image& face = Panel(parent, name, Sprite::Rounded(28), color, anchor, position, size);
@@ -56,9 +63,8 @@ Button& TextButton(Transform* parent, const std::string& name, const std::string
     const Vec2 inset{-std::min(40.0f, size.x * 0.12f), -std::min(24.0f, size.y * 0.16f)};
     Label& label = Text(&face.transform(), "label", caption, 0, palette::ReadableOn(color), Anchor::Stretch(), {}, inset);
     label.bold = true;
-    label.autoSize = true;
-    label.fontSizeMax = captionSize > 0 ? captionSize : size.y * 0.42f;
-    label.fontSizeMin = std::min(label.fontSizeMax, 20.0f);
+    const float largest = captionSize > 0 ? captionSize : size.y * 0.42f;
+    ShrinkToFit(label, std::min(largest, 20.0f), largest);
     return button;
 }
 

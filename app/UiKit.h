@@ -38,6 +38,9 @@ engine::Image& Panel(engine::Transform* parent, const std::string& name, engine:
 engine::Label& Text(engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
                     engine::Color color = engine::Color::White(), Anchor anchor = Anchor::Center(),
                     engine::Vec2 position = {}, engine::Vec2 size = {600, 100});
+// Makes `label` take the largest size from minSize to maxSize at which its text fits its rectangle, so
+// a long text shrinks rather than wraps or runs out.
+engine::Label& ShrinkToFit(engine::Label& label, float minSize, float maxSize);
 // A rounded button with a caption; the caption label is the child "label". The caption is as large as
 // `captionSize` (0: 0.42 of the height) where it fits, smaller where a long text would run past the
 // face, and dark or light to stand out from the face.

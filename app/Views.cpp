@@ -41,9 +41,7 @@ GameObject& BuildLoadingUI(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::LOADING_UI, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::LoadingUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
-    Image& backdrop = Panel(&root.transform(), "backdrop", Sprite::Plain(), Color::FromBytes(28, 34, 58),
-                            Anchor::Stretch(), {}, {0, 0});
-    backdrop.raycastTarget = true;  // nothing under the loading screen can be pressed
+    Backdrop(&root.transform(), Color::FromBytes(28, 34, 58));
     Label& title = Text(&root.transform(), "title", "Quillfen", 150, palette::Accent, Anchor::Center(), {0, 260},
                         {1000, 220});
     title.bold = true;
@@ -59,12 +57,6 @@ GameObject& BuildLoadingUI(Transform* parent) {
     view._loadingtext = &Text(&root.transform(), "loadingtext", "", 48, palette::Text, Anchor::Center(), {0, -390},
                               {760, 80});
     return root;
-}
-
-Image& Backdrop(Transform* parent, Color color = palette::Backdrop) {
-    Image& backdrop = Panel(parent, "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
-    backdrop.raycastTarget = true;  // what is under an open popup cannot be pressed
-    return backdrop;
 }
 
 GameObject& BuildMessagePopup(Transform* parent) {

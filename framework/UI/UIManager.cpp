@@ -1,6 +1,7 @@
 #include "framework/UI/UIManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -101,9 +102,30 @@ engine::Task<bool> UIManager::TryCacheViewAddressable(const std::string& identif
 
 // ---------------------------------------------------------------- open and close
 
+BaseUIView* UIManager::OpenChecked(const std::string& identifier, const ViewCallback& onOpened, KindCheck isKind,
+                                    const char* kindName) {
+    auto refuse = [&] { throw std::logic_error("UIManager: view '" + identifier + "' is not a " + kindName); };
+    if (BaseUIView* open = OpenedUnique(identifier)) {
+        if (isKind && !isKind(*open)) refuse();
+        return BringToFront(*open, onOpened);
+    }
+    TryCacheView(identifier, false);
+    BaseUIView* view = PopCached(identifier);
+    if (view && isKind && !isKind(*view)) {
+        PushCached(*view);  // keep the instance for a correct open later
+        refuse();
+    }
+    return OpenStep(view, onOpened);
+}
+
+// A menu is shown uncovered: opening one, or bringing it to the front, closes the popups over it.
+void UIManager::UncoverMenu(const BaseUIView& view) {
+    if (view.UILayer() == EUILayer::Menu && IsPopupShown()) CloseAllInLayer(EUILayer::Popup, false);
+}
+
 BaseUIView* UIManager::OpenStep(BaseUIView* view, const ViewCallback& onOpened) {
     if (!view) return nullptr;
-    if (view->UILayer() == EUILayer::Menu && IsPopupShown()) CloseAllInLayer(EUILayer::Popup, false);
+    UncoverMenu(*view);
     view->gameObject().SetActive(true);
     view->transform().SetAsLastSibling();
     view->OnOpen();
@@ -122,8 +144,7 @@ BaseUIView* UIManager::OpenedUnique(const std::string& identifier) const {
 }
 
 BaseUIView* UIManager::BringToFront(BaseUIView& view, const ViewCallback& onOpened) {
-    // A menu asked for is shown uncovered, as a menu that opens is.
-    if (view.UILayer() == EUILayer::Menu && IsPopupShown()) CloseAllInLayer(EUILayer::Popup, false);
+    UncoverMenu(view);
     auto& list = _openedView[Index(view.UILayer())];
     std::erase(list, &view);
     list.push_back(&view);
@@ -133,9 +154,7 @@ BaseUIView* UIManager::BringToFront(BaseUIView& view, const ViewCallback& onOpen
 }
 
 BaseUIView* UIManager::Open(const std::string& identifier, ViewCallback onOpened) {
-    if (BaseUIView* open = OpenedUnique(identifier)) return BringToFront(*open, onOpened);
-    TryCacheView(identifier, false);
-    return OpenStep(PopCached(identifier), onOpened);
+    return OpenChecked(identifier, onOpened, nullptr, nullptr);
 }
 
 engine::Routine UIManager::CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract,

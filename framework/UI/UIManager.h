@@ -94,9 +94,16 @@ private:
     void ForgetView(BaseUIView& view);
     BaseUIView* PopCached(const std::string& identifier);
     void PushCached(BaseUIView& view);
+    // Whether a view is of the kind a typed open asks for.
+    using KindCheck = bool (*)(const BaseUIView&);
+    // Open, refusing with std::logic_error (naming kindName) a view that isKind rejects; a null isKind
+    // takes any view.
+    BaseUIView* OpenChecked(const std::string& identifier, const ViewCallback& onOpened, KindCheck isKind,
+                            const char* kindName);
     BaseUIView* OpenStep(BaseUIView* view, const ViewCallback& onOpened);
     BaseUIView* OpenedUnique(const std::string& identifier) const;
     BaseUIView* BringToFront(BaseUIView& view, const ViewCallback& onOpened);
+    void UncoverMenu(const BaseUIView& view);
     bool CacheFrom(const std::string& identifier, const engine::Template* t);
     engine::Routine CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract, bool byAddress,
                                 engine::Task<BaseUIView*> result);
@@ -113,22 +120,8 @@ private:
 template <class T>
 T* UIManager::Open(const std::string& identifier, std::function<void(T*)> onOpened) {
     ViewCallback untyped = onOpened ? ViewCallback([onOpened](BaseUIView* v) { onOpened(static_cast<T*>(v)); }) : nullptr;
-    if (BaseUIView* open = OpenedUnique(identifier)) {
-        T* typed = dynamic_cast<T*>(open);
-        if (!typed) throw std::logic_error("UIManager: view '" + identifier + "' is not a " + typeid(T).name());
-        BringToFront(*open, untyped);
-        return typed;
-    }
-    TryCacheView(identifier, false);
-    BaseUIView* view = PopCached(identifier);
-    if (!view) return nullptr;
-    T* typed = dynamic_cast<T*>(view);
-    if (!typed) {
-        PushCached(*view);  // keep the instance for a correct open later
-        throw std::logic_error("UIManager: view '" + identifier + "' is not a " + typeid(T).name());
-    }
-    OpenStep(view, untyped);
-    return typed;
+    KindCheck isT = [](const BaseUIView& view) { return dynamic_cast<const T*>(&view) != nullptr; };
+    return dynamic_cast<T*>(OpenChecked(identifier, untyped, isT, typeid(T).name()));
 }
 
 }  // namespace Oxbrace

@@ -7,7 +7,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/GameCamera.h"
@@ -16,6 +15,7 @@
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAnalytics.h"
+#include "game/Main/GameSound.h"
 #include "game/Skill/BaseSkillLogic.h"
 #include "game/Skill/SkillManager.h"
 
@@ -46,10 +46,6 @@ void ZoomIn(float duration) {
 }
 void ZoomOut(float duration) {
     if (GameCamera* camera = GameCamera::I()) camera->ZoomOut(duration);
-}
-
-void PlaySound(const char* key) {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(key);
 }
 
 }  // namespace
@@ -142,7 +138,7 @@ void BattleManager::EndBattle(bool isPlayerWin) {
         analytics->LogEventBattleResult(isPlayerWin, _endBattleTime - _startBattleTime);
     engine::Debug::Log("BattleManager: battle " + std::string(isPlayerWin ? "won" : "lost") + " after " +
                        std::to_string(_endBattleTime - _startBattleTime) + " s of game time");
-    PlaySound(isPlayerWin ? Define::SoundName::SFX_WIN : Define::SoundName::SFX_LOSE);
+    GameSound::PlaySFX(isPlayerWin ? Define::SoundName::SFX_WIN : Define::SoundName::SFX_LOSE);
     ListenForDeaths(false);
     StartCoroutine(CREndBattle(isPlayerWin));
 }

@@ -12,7 +12,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
@@ -22,6 +21,7 @@
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
@@ -292,8 +292,7 @@ bool PlayerController::Merge(BaseUnit& baseUnit, BaseUnit& foodUnit) {
     SavePlayerGrid();
     CheckIsFullSlot();
     TryHighlightMergeableUnits();
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_MERGE);
+    GameSound::PlaySFX(Define::SoundName::SFX_MERGE);
     if (UserData* profile = Profile(); profile && !profile->IsUnitUnlocked(newRow->id)) {
         Unlock(*newRow);
         // The merged units are back in their pools by the time the popup closes; their row stays.

@@ -138,9 +138,7 @@ void GameAds::OnRewardResult(bool result, bool closedByPlayer, const std::functi
 }
 
 void GameAds::ShowAdsNotAvailable() {
-    Oxbrace::UIManager::I()
-        ->Open<MessagePopup>(Define::UIName::MESSAGE_POPUP)
-        ->Init(Define::KeyText::VIDEO_ADS_NOT_AVAILABLE, nullptr);
+    MessagePopup::Show(Define::KeyText::VIDEO_ADS_NOT_AVAILABLE);
 }
 
 }  // namespace Quillfen

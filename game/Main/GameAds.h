@@ -15,7 +15,7 @@ namespace Quillfen {
 
 // The game's one entry to advertising, on the same object as the ad wrapper, which it configures
 // and drives: the app-open ad once a run, the banner, the interstitial with its 30-second gap in
-// game time, and the rewarded-ad gate through which every reward paid for by an ad passes.
+// game time, and the rewarded ad through which every reward paid for by an ad passes.
 //
 // The SDK key and the ad unit ids are settings of the build (sdk::AdSettings: the shipped defaults,
 // the data folder's ads.json, the environment). They are never logged.
@@ -28,9 +28,9 @@ public:
     Dastrel::Libs::AdsManagerMax* AdsManager() const { return _adsManagerMax.Get(); }
 
     engine::Routine Init();
-    // The callback gets true when the reward was earned; false when no ad was ready, it failed to
-    // display, the player closed it first, or another rewarded ad was still running. It runs before
-    // anything else the gate does.
+    // The callback runs exactly once, with true when the reward was earned; false when no ad was
+    // ready, it failed to display, the player closed it first, or another rewarded ad was still
+    // running. It runs before the not-available message and the analytics that follow an answer.
     void ShowReward(std::function<void(bool)> callback, std::string placement);
     // Returns at once; the callback gets whether an interstitial was displayed (it runs while the ad
     // is still on screen).

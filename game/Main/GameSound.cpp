@@ -28,6 +28,10 @@ void Play(const char* key) {
 }
 }  // namespace
 
+void GameSound::PlaySFX(const std::string& key) {
+    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(key);
+}
+
 void GameSound::PlayButtonSFX() { Play(Define::SoundName::SFX_BUTTON); }
 
 void GameSound::PlayHitMeleeSFX() {

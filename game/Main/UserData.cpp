@@ -63,9 +63,7 @@ void UserData::SetDisplayCoin(int value) {
 // A flight closed early pays the shown balance what it still carried, so the flights are closed before
 // the balance is shown: coins already counted in the balance must not land on it once more.
 void UserData::SyncDisplayCoin() {
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I())
-        for (Oxbrace::BaseUIView* flight : ui->GetOpenedViewsWithIdentifier(Define::UIName::COIN_FLY_UI))
-            flight->CloseSelf(false);
+    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->CloseAll(Define::UIName::COIN_FLY_UI, false);
     SetDisplayCoin(_saveData.coin);
 }
 

@@ -106,12 +106,10 @@ void UnitBubbleOfferManager::Claim(Slot& slot) {
 }
 
 void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, engine::Ref<Slot> slot) {
-    if (!_claimPending) return;  // an answer after the first one
     _claimPending = false;
     if (!earned) return;
-    Oxbrace::UIManager::I()->Open(Define::UIName::REWARD_POPUP, [unit = &row](Oxbrace::BaseUIView* view) {
-        if (auto* popup = dynamic_cast<RewardPopup*>(view)) popup->Init(*unit, true, "");
-    });
+    Oxbrace::UIManager::I()->Open<RewardPopup>(Define::UIName::REWARD_POPUP,
+                                               [unit = &row](RewardPopup* popup) { popup->Init(*unit, true, ""); });
     if (slot) EndOffer(*slot);
     if (PlayerController* player = PlayerController::I()) {
         player->SpawnPlayerUnit(row);

@@ -2,6 +2,7 @@
 
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Skill/SkillFx.h"
 
 namespace Quillfen {
@@ -19,7 +20,7 @@ void BigBangSkillLogic::Activate(const std::vector<BaseUnit*>& enemyUnits) {
 engine::Routine BigBangSkillLogic::CRActivate(std::vector<engine::Ref<BaseUnit>> units) {
     co_await engine::WaitForSeconds(0.5f);
     if (_vfx) _vfx->SetActive(true);
-    SkillFx::PlaySound(Define::SoundName::SFX_BIGBANG);
+    GameSound::PlaySFX(Define::SoundName::SFX_BIGBANG);
     co_await engine::WaitForSeconds(0.25f);
     const int power = Power();
     for (const engine::Ref<BaseUnit>& unit : units)

@@ -3,6 +3,7 @@
 #include "framework/Extensions/ListExtensions.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Skill/SkillFx.h"
 
 namespace Quillfen {
@@ -42,7 +43,7 @@ engine::Routine FreezeSkillLogic::CRTimeline() {
         if (particles) particles->Play();
     if (engine::SkeletonAnimation* skeleton = _skeletonAnimation.Get())
         skeleton->GetAnimationState().SetAnimation(PLAY_ANIM, false);
-    SkillFx::PlaySound(Define::SoundName::SFX_FREEZE);
+    GameSound::PlaySFX(Define::SoundName::SFX_FREEZE);
     co_await engine::WaitForSeconds(2.0f);
     if (_vfx) _vfx->SetActive(false);
     _crTimeline = {};

@@ -8,6 +8,7 @@
 #include "framework/Helper/MathUtils.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Skill/SkillFx.h"
 
 namespace Quillfen {
@@ -38,7 +39,7 @@ void RocketSkillProjectile::Arrive() {
     SkillFx::SpawnEffect(_explosionPool, transform().Position());
     if (BaseUnit* target = _target.Get()) target->GetHit(_power);
     _target = nullptr;
-    SkillFx::PlaySound(Define::SoundName::SFX_HIT_RANGE);
+    GameSound::PlaySFX(Define::SoundName::SFX_HIT_RANGE);
     ReturnToPool();
 }
 

@@ -2,15 +2,10 @@
 
 #include "engine/physics/Collider2D.h"
 #include "framework/Extensions/ListExtensions.h"
-#include "framework/Sound/SoundManager.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/PooledEffect.h"
 
 namespace Quillfen {
-
-void SkillFx::PlaySound(const char* key) {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(key);
-}
 
 void SkillFx::SpawnEffect(const engine::Template* effect, engine::Vec3 position) {
     if (effect) PooledEffect::Spawn(*effect, position);

@@ -16,7 +16,6 @@ class BaseUnit;
 
 // Small pieces every skill effect uses.
 struct SkillFx {
-    static void PlaySound(const char* key);
     // A pooled one-shot effect at the position; nothing without a template.
     static void SpawnEffect(const engine::Template* effect, engine::Vec3 position);
     // The unit a collider belongs to, or null.

@@ -2,6 +2,7 @@
 
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Skill/SkillFx.h"
 
 namespace Quillfen {
@@ -39,7 +40,7 @@ void UFO::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!unit || unit->IsDead()) return;
     SkillFx::SpawnEffect(_explosionPool, unit->GetCenterPos());
     unit->GetHit(_power);
-    SkillFx::PlaySound(Define::SoundName::SFX_HIT_RANGE);
+    GameSound::PlaySFX(Define::SoundName::SFX_HIT_RANGE);
 }
 
 }  // namespace Quillfen

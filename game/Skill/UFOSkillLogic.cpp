@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Skill/SkillFx.h"
 
 namespace Quillfen {
@@ -29,7 +30,7 @@ void UFOSkillLogic::Activate(const std::vector<BaseUnit*>& enemyUnits) {
         SetIsDone(true);
         return;
     }
-    SkillFx::PlaySound(Define::SoundName::SFX_UFO);
+    GameSound::PlaySFX(Define::SoundName::SFX_UFO);
     _fly.Kill();
     // Placed before it shows, so its trigger starts where it stands rather than sweeping from its last exit.
     ufo->transform().SetPosition({_startPos.x, chosen->transform().Position().y, 0});

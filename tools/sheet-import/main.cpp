@@ -17,22 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SkillTemplates.h"
+#include "app/GameAssets.h"
 #include "engine/platform/Assets.h"
 #include "framework/Helper/GoogleSheetHelper.h"
-#include "game/Achievement/AchievementConfigSO.h"
-#include "game/BonusLevel/BonusLevelConfigSO.h"
-#include "game/BossMode/BossModeConfigSO.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
-#include "game/DailyGift/DailyGiftConfigSO.h"
 #include "game/Map/MapConfigSO.h"
-#include "game/Offer/GachaConfigSO.h"
-#include "game/PVP/PVPNormalRankConfigSO.h"
-#include "game/PVP/PVPPlayerNameConfigSO.h"
-#include "game/PVP/PVPRewardConfigSO.h"
-#include "game/PVP/PVPTopRankConfigSO.h"
-#include "game/Skill/SkillConfigSO.h"
 #include "tools/sheet-import/CurlTextFetcher.h"
 
 namespace {
@@ -151,57 +141,23 @@ std::string NameOf(std::string_view tsvPath) {
     return std::string(name.substr(0, name.rfind(".tsv")));
 }
 
-struct TableImport {
-    std::string name;
-    void (*run)(Importer& importer);
-};
-
-template <class Table, class Prepare>
-TableImport Entry(Prepare) {
-    return {NameOf(Table::TSV_PATH), [](Importer& importer) {
-                Table table;
-                Prepare{}(table, importer);
-                importer.Import(table);
-            }};
-}
-
-// Every table the game loads from assets/config, with what its rows are checked against.
-const std::vector<TableImport>& Tables() {
-    using namespace Quillfen;
-    auto alone = [](auto&, Importer&) {};
-    auto withUnits = [](auto& table, Importer& importer) { table.SetUnitConfigSO(&importer.Units()); };
-    static const std::vector<TableImport> tables = {
-        Entry<UnitConfigSO>(alone),
-        Entry<LevelConfigSO>(withUnits),
-        Entry<AchievementConfigSO>(withUnits),
-        Entry<DailyGiftConfigSO>(withUnits),
-        Entry<BossModeConfigSO>(withUnits),
-        Entry<BonusLevelConfigSO>(withUnits),
-        Entry<MapConfigSO>(alone),
-        Entry<GachaConfigSO>(withUnits),
-        // A skill row names its logic template, which the game's code registers.
-        Entry<SkillConfigSO>([](SkillConfigSO&, Importer&) { app::SkillTemplates::Register(); }),
-        Entry<PVPTopRankConfigSO>(withUnits),
-        Entry<PVPNormalRankConfigSO>(
-            [](PVPNormalRankConfigSO& table, Importer& importer) { table.SetLevelConfigSO(&importer.Levels()); }),
-        Entry<PVPPlayerNameConfigSO>(alone),
-        Entry<PVPRewardConfigSO>([](PVPRewardConfigSO& table, Importer& importer) {
-            table.SetUnitConfigSO(&importer.Units());
-            table.SetMapConfigSO(&importer.Maps());
-        }),
-    };
-    return tables;
-}
-
-const TableImport* FindTable(const std::string& name) {
-    for (const TableImport& table : Tables())
-        if (table.name == name) return &table;
-    return nullptr;
+// Runs `run` on an empty table of that name and returns true; false when the game has no such table.
+template <class Run>
+bool WithTable(const std::string& name, Run run) {
+    app::GameAssets tables;  // empty: only the table asked for is filled
+    bool found = false;
+    tables.ForEachTable([&](auto& table) {
+        if (found || NameOf(table.TSV_PATH) != name) return;
+        found = true;
+        run(table);
+    });
+    return found;
 }
 
 std::string TableNames() {
     std::string names;
-    for (const TableImport& table : Tables()) names += (names.empty() ? "" : ", ") + table.name;
+    app::GameAssets tables;
+    tables.ForEachTable([&names](auto& table) { names += (names.empty() ? "" : ", ") + NameOf(table.TSV_PATH); });
     return names;
 }
 
@@ -216,12 +172,12 @@ int main(int argc, char** argv) {
     }
     Options options;
     std::string problem;
-    const TableImport* table = nullptr;
+    bool known = false;
     if (Parse(argc, argv, options, problem)) {
-        table = FindTable(options.table);
-        if (!table) problem = "unknown table \"" + options.table + "\"";
+        known = WithTable(options.table, [](auto&) {});
+        if (!known) problem = "unknown table \"" + options.table + "\"";
     }
-    if (!table) {
+    if (!known) {
         std::cerr << "sheet-import: " << problem << "\n" << USAGE << "  TABLE         one of " << TableNames() << "\n";
         return EXIT_USAGE;
     }
@@ -231,7 +187,10 @@ int main(int argc, char** argv) {
     try {
         SheetImport::CurlTextFetcher fetcher;
         Importer importer(options, fetcher);
-        table->run(importer);
+        WithTable(options.table, [&importer](auto& table) {
+            app::GameAssets::Wire(table, importer);
+            importer.Import(table);
+        });
     } catch (const std::exception& error) {
         std::cerr << "sheet-import: " << error.what() << "\n";
         return EXIT_IMPORT_FAILED;

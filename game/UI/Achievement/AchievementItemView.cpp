@@ -7,12 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/UI/UIManager.h"
 #include "game/Achievement/AchievementData.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
-#include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
@@ -95,8 +93,7 @@ void AchievementItemView::ClaimButton_OnClick() {
 
     if (reward <= 0) return;
     if (UserData* profile = UserData::I()) profile->AddCoin(reward, false);
-    Oxbrace::UIManager::I()->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-        ->Init(reward, from, to, COIN_FLY_SPEED, COIN_PARTICLES);
+    CoinFlyUI::Fly(reward, from, to, COIN_PARTICLES, nullptr, CoinFlyUI::ROW_CLAIM_SPEED);
 }
 
 void AchievementItemView::StopListening() {

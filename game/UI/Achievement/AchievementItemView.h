@@ -21,7 +21,6 @@ struct AchievementData;
 // claimed or already claimed. Rows are recycled by the list and filled again with Init.
 class AchievementItemView : public engine::Component {
 public:
-    static constexpr float COIN_FLY_SPEED = 1.5f;
     static constexpr int COIN_PARTICLES = 5;
 
     engine::Ref<engine::Label> _title;

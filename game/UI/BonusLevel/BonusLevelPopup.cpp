@@ -1,7 +1,6 @@
 #include "game/UI/BonusLevel/BonusLevelPopup.h"
 
 #include <exception>
-#include <memory>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -29,18 +28,15 @@ void BonusLevelPopup::OnOpen() {
 void BonusLevelPopup::NoThanksButton_OnClick() { CloseSelf(false); }
 
 // One ad per press, one fight per earned ad: a second press while the ad runs asks for no second ad,
-// a second answer starts nothing, and an earned ad pays even when its answer comes after the popup has
-// gone, as every other reward bought with an ad does.
+// and an earned ad pays even when its answer comes after the popup has gone, as every other reward
+// bought with an ad does.
 void BonusLevelPopup::PlayButton_OnClick() {
     if (_waitingForAd || IsClosing()) return;
     _waitingForAd = true;
     engine::Ref<BonusLevelPopup> self(this);
     const int opening = _opening;
-    auto answered = std::make_shared<bool>(false);
     GameAds::I()->ShowReward(
-        [self, opening, answered](bool earned) {
-            if (*answered) return;
-            *answered = true;
+        [self, opening](bool earned) {
             if (earned) PlayBonusLevel();
             if (self) self->OnRewardResult(earned, opening);
         },

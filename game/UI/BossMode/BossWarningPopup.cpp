@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticleEmitter.h"
-#include "framework/Sound/SoundManager.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
 namespace Quillfen {
@@ -28,8 +28,7 @@ void BossWarningPopup::Init(const UnitData& unitData) {
         }
     }
     if (_nameText) _nameText->text = unitData.displayName;
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_WARNING);
+    GameSound::PlaySFX(Define::SoundName::SFX_WARNING);
 
     if (_bossView) _bossView->SetActive(false);
     if (!_warningTitle) {

@@ -65,7 +65,7 @@ void CheatUI::RegisterConsoleCommands() {
     DebugConsole::AddCommand("cheat.daily", "Cheat can claim next daily bonus", &CheatDailyBonus);
     DebugConsole::AddCommand("cheat.spawn", "Cheat spawn player unit", &CheatSpawn);
     DebugConsole::AddCommand("cheat.coin", "Cheat set coin", &CheatCoin);
-    DebugConsole::AddCommand("cheat.checkDisplayCoin", "Check is displayCoin sync with coin",
+    DebugConsole::AddCommand("cheat.checkDisplayCoin", "Fails when no profile is loaded; changes and shows nothing",
                              &CheckDisplayCoin);
     DebugConsole::AddCommand("cheat.refillEnergy", "Cheat refill energy", &CheatRefillEnergy);
     DebugConsole::AddCommand("cheat.speed", "Cheat Speed", &CheatSpeed);
@@ -104,11 +104,10 @@ void CheatUI::CheatCoin(int amount) {
     profile.AddCoin(amount, true);
 }
 
-void CheatUI::CheckDisplayCoin() {
-    // Kept for the console's list of commands: it reads the balance and reports nothing; the coin bar is
-    // where a shown balance out of step with the real one would be seen.
-    static_cast<void>(Require<UserData>("profile").Coin());
-}
+// Kept under its old name for the console's list of commands. All it checks is that a profile is
+// loaded (Require throws when none is, and the console reports the failure); it compares no balances:
+// the coin bar is where a shown balance out of step with the real one would be seen.
+void CheatUI::CheckDisplayCoin() { Require<UserData>("profile"); }
 
 void CheatUI::CheatRefillEnergy() {
     Require<PVPManager>("ladder").SetEnergy(PVPManager::MAX_ENERGY);

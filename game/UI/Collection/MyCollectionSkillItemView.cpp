@@ -1,7 +1,6 @@
 #include "game/UI/Collection/MyCollectionSkillItemView.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "framework/Sound/SoundManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -31,30 +29,22 @@ void SetShown(engine::Component* part, bool shown) {
     if (part) SetShown(&part->gameObject(), shown);
 }
 
-void PlayBuySound() {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Asks the rewarded-ad gate and runs `reward` once for an earned ad, and only while the item still
-// stands: a gate that answers twice, or after the popup went, pays nothing more.
+// Asks for a rewarded ad and runs `reward` for an earned one, and only while the item still stands:
+// an answer that comes after the popup went pays nothing.
 void AskForAd(MyCollectionSkillItemView& item, const std::string& placement,
               std::function<void(int)> reward) {
     const SkillData* row = item.Data();
     if (!row) return;
     const int skillId = row->id;
-    auto answered = std::make_shared<bool>(false);
     GameAds::I()->ShowReward(
-        [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId, answered,
+        [self = engine::Ref<MyCollectionSkillItemView>(&item), skillId,
          reward = std::move(reward)](bool earned) {
-            if (*answered) return;
-            *answered = true;
             if (!earned || !self) return;
-            PlayBuySound();
+            GameSound::PlaySFX(Define::SoundName::SFX_BUY);
             reward(skillId);
         },
         placement);
@@ -157,7 +147,7 @@ void MyCollectionSkillItemView::UpgradeButton_OnClick() {
     UserData* profile = UserData::I();
     SkillManager* skills = SkillManager::I();
     if (!_skillData || !profile || !skills || _skillData->status != EStatus::Unlocked) return;
-    PlayBuySound();
+    GameSound::PlaySFX(Define::SoundName::SFX_BUY);
     if (!profile->SpendCoin(_skillData->upgradePrice, true)) return;
     skills->UpgradeSkill(_skillData->id);
 }

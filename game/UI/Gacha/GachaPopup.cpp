@@ -1,7 +1,6 @@
 #include "game/UI/Gacha/GachaPopup.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -9,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/Extensions/ListExtensions.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitConfigSO.h"
@@ -90,10 +88,7 @@ void GachaPopup::OnClaimButtonClicked() {
     GameSound::PlayButtonSFX();
     if (_rolling) return;
     if (PlayerController* controller = PlayerController::I(); controller && controller->IsFullSlot.Value()) {
-        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* message = dynamic_cast<MessagePopup*>(view))
-                message->Init(Define::KeyText::NO_EMPTY_SLOT);
-        });
+        MessagePopup::Show(Define::KeyText::NO_EMPTY_SLOT);
         return;
     }
     if (UsableCellCount() == 0) {
@@ -101,12 +96,8 @@ void GachaPopup::OnClaimButtonClicked() {
             "GachaPopup: no row of the gacha table has a cell to win; no ad is asked for");
         return;
     }
-    // One answer per ad: a gate that answers twice must not roll twice.
-    auto answered = std::make_shared<bool>(false);
     GameAds::I()->ShowReward(
-        [self = engine::Ref<GachaPopup>(this), answered](bool earned) {
-            if (*answered) return;
-            *answered = true;
+        [self = engine::Ref<GachaPopup>(this)](bool earned) {
             if (self) self->Ads_OnResult(earned);
         },
         Define::AdsPlacement::GACHA);
@@ -157,8 +148,7 @@ void GachaPopup::StartRoll() {
     _rolling = true;
     Lock();
     SetClaimButtonShown(false);
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_GACHA);
+    GameSound::PlaySFX(Define::SoundName::SFX_GACHA);
 
     if (!gameObject().ActiveInHierarchy()) {  // the ad ended after the popup had gone: no show, just the unit
         FinishRoll(false);
@@ -190,9 +180,8 @@ void GachaPopup::FinishRoll(bool announce) {
     }
     GiveUnit(*unit);
     if (!announce) return;
-    Oxbrace::UIManager::I()->Open(Define::UIName::FREE_UNIT_POPUP, [unit](Oxbrace::BaseUIView* view) {
-        if (auto* popup = dynamic_cast<FreeUnitPopup*>(view)) popup->Init(*unit, 1);
-    });
+    Oxbrace::UIManager::I()->Open<FreeUnitPopup>(Define::UIName::FREE_UNIT_POPUP,
+                                                 [unit](FreeUnitPopup* popup) { popup->Init(*unit, 1); });
 }
 
 void GachaPopup::OnDisable() {

@@ -3,7 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "framework/Network/InternetChecker.h"
 #include "framework/UI/UIManager.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
@@ -128,9 +127,7 @@ void GameMenu::RefreshOfferButtons() {
 void GameMenu::CoinOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    Oxbrace::UIManager::I()->Open(UIName::EXTRA_CASH_POPUP, [self](Oxbrace::BaseUIView* view) {
-        auto* popup = dynamic_cast<ExtraCashPopup*>(view);
-        if (!popup) return;
+    Oxbrace::UIManager::I()->Open<ExtraCashPopup>(UIName::EXTRA_CASH_POPUP, [self](ExtraCashPopup* popup) {
         popup->Init(
             FlyOffersManager::I()->CurrentCoinOffer(),
             [self] {
@@ -144,9 +141,7 @@ void GameMenu::CoinOfferButton_OnClick() {
 void GameMenu::UnitOfferButton_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<GameMenu> self(this);
-    Oxbrace::UIManager::I()->Open(UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
-        auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
-        if (!popup) return;
+    Oxbrace::UIManager::I()->Open<ExtraUnitPopup>(UIName::EXTRA_UNIT_POPUP, [self](ExtraUnitPopup* popup) {
         auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
         data.onClaimClick = [self] {
             FlyOffersManager::I()->ClaimUnitOffer();
@@ -170,12 +165,7 @@ void GameMenu::StartButton_OnClick() {
     GameManager* game = GameManager::I();
     BattleManager* battle = BattleManager::I();
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;  // a second press mid-start
-    if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        Oxbrace::UIManager::I()->Open(UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
-        });
-        return;
-    }
+    if (MessagePopup::ShowIfOffline()) return;
     battle->StartBattle();
     if (GameAds* ads = GameAds::I()) ads->ShowBanner();
 }

@@ -8,8 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "framework/Network/InternetChecker.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
@@ -130,8 +128,7 @@ void GameTutorialMenu::OnBuyButtonClicked(EUnitType unitType, BuyUnitButton::ESt
     const UnitData* unitData = main->unitConfigSO->GetUnitData(unitType, 1);
     if (!unitData) return;
     if (!profile->SpendCoin(CoinCalculator::GetUnitPrice(unitType), true)) return;
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
+    GameSound::PlaySFX(Define::SoundName::SFX_BUY);
     if (melee) {
         tutorial->SetTutorialStep(ETutorialStep::MergeUnit);
         // A taken cell sends the unit on to the next free one; nothing standing there is replaced.
@@ -147,12 +144,7 @@ void GameTutorialMenu::StartButton_OnClick() {
     const GameManager* game = GameManager::I();
     BattleManager* battle = BattleManager::I();
     if (!game || !battle || game->GameState.Value() != EGameState::Home) return;
-    if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
-        });
-        return;
-    }
+    if (MessagePopup::ShowIfOffline()) return;
     SetActive(_startTutorial.Get(), false);
     if (GameAds* ads = GameAds::I()) ads->ShowBanner();
     battle->StartBattle();

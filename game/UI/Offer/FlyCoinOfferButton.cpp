@@ -41,9 +41,7 @@ void FlyCoinOfferButton::Button_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<FlyCoinOfferButton> self(this);
     const int amount = _coinAmount;
-    Oxbrace::UIManager::I()->Open(Define::UIName::EXTRA_CASH_POPUP, [self, amount](Oxbrace::BaseUIView* view) {
-        auto* popup = dynamic_cast<ExtraCashPopup*>(view);
-        if (!popup) return;
+    Oxbrace::UIManager::I()->Open<ExtraCashPopup>(Define::UIName::EXTRA_CASH_POPUP, [self, amount](ExtraCashPopup* popup) {
         popup->Init(
             amount, [] { FlyOffersManager::I()->ClaimCoinOffer(); },
             [self] {

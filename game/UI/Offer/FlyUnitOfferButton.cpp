@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/Main/Define.h"
@@ -40,17 +39,14 @@ void FlyUnitOfferButton::IsUnitOfferReady_OnChanged(bool ready) {
         _animation.Play(*rect, _flyFrom, _flyTo, [self = engine::Ref<FlyUnitOfferButton>(this)] {
             if (self) self->OnAnimationEnd();
         });
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_UFO);
+    GameSound::PlaySFX(Define::SoundName::SFX_UFO);
 }
 
 void FlyUnitOfferButton::Button_OnClick() {
     _animation.SetSpeed(0);
     GameSound::PlayButtonSFX();
     engine::Ref<FlyUnitOfferButton> self(this);
-    Oxbrace::UIManager::I()->Open(Define::UIName::EXTRA_UNIT_POPUP, [self](Oxbrace::BaseUIView* view) {
-        auto* popup = dynamic_cast<ExtraUnitPopup*>(view);
-        if (!popup) return;
+    Oxbrace::UIManager::I()->Open<ExtraUnitPopup>(Define::UIName::EXTRA_UNIT_POPUP, [self](ExtraUnitPopup* popup) {
         auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
         data.onClaimClick = [] { FlyOffersManager::I()->ClaimUnitOffer(); };
         data.onClosePopup = [self] {

@@ -5,9 +5,9 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleEmitter.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Main/UserData.h"
 
 namespace Quillfen {
@@ -60,8 +60,7 @@ void CoinFlyUI::Init(int totalCoin, engine::Vec2 from, engine::Vec2 to, float sp
     _flying = true;
 
     _particle->Play();
-    if (Oxbrace::SoundManager::IsSingletonAlive())
-        Oxbrace::SoundManager::I()->PlaySFXAddressable(Define::SoundName::SFX_COIN_COLLECT);
+    GameSound::PlaySFX(Define::SoundName::SFX_COIN_COLLECT);
 }
 
 void CoinFlyUI::Particle_OnParticleArrived() {
@@ -105,10 +104,10 @@ void CoinFlyUI::AddValueOnLastParticleFinish() {
 }
 
 void CoinFlyUI::Fly(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
-                    std::function<void()> landed) {
+                    std::function<void()> landed, float speedMul) {
     Oxbrace::UIManager::I()
         ->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-        ->Init(totalCoin, from, to, 1, particleCount, nullptr, std::move(landed));
+        ->Init(totalCoin, from, to, speedMul, particleCount, nullptr, std::move(landed));
 }
 
 }  // namespace Quillfen

@@ -25,6 +25,9 @@ class CoinFlyUI : public Oxbrace::BaseUIView {
 public:
     // The coins leave one after another over this long.
     static constexpr float EMIT_SPAN_SECONDS = 0.5f;
+    // The quicker flight of a reward claimed from a row of a list (achievements, ladder milestones,
+    // the shop's ad bundle).
+    static constexpr float ROW_CLAIM_SPEED = 1.5f;
 
     engine::Ref<engine::RectTransform> _attractor;
     engine::Ref<engine::UIParticleEmitter> _particle;
@@ -40,10 +43,10 @@ public:
 
     void OnClose() override;
 
-    // Opens a flight of coins already credited to the bar, at the authored speed; landed runs when the
-    // last one arrives.
+    // Opens a flight of coins already credited to the bar, at the authored speed unless speedMul says
+    // otherwise; landed runs when the last one arrives.
     static void Fly(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
-                    std::function<void()> landed);
+                    std::function<void()> landed = nullptr, float speedMul = 1);
 
 protected:
     virtual void AddValueOnParticleFinish();

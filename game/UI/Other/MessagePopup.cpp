@@ -2,6 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/Network/InternetChecker.h"
+#include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
 
 namespace Quillfen {
@@ -17,6 +20,19 @@ void MessagePopup::Awake() {
 void MessagePopup::Init(const std::string& message, std::function<void()> onClosed) {
     if (_messageText) _messageText->text = message;
     _closedCallback = std::move(onClosed);
+}
+
+MessagePopup* MessagePopup::Show(const std::string& message) {
+    MessagePopup* popup = Oxbrace::UIManager::I()->Open<MessagePopup>(Define::UIName::MESSAGE_POPUP);
+    if (popup) popup->Init(message);
+    return popup;
+}
+
+bool MessagePopup::ShowIfOffline() {
+    const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I();
+    if (!net || net->InternetStatus()) return false;
+    Show(Define::KeyText::INTERNET_NOT_AVAILABLE);
+    return true;
 }
 
 }  // namespace Quillfen

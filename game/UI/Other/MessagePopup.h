@@ -21,6 +21,11 @@ public:
 
     void Init(const std::string& message, std::function<void()> onClosed = nullptr);
 
+    // Opens the message popup showing `message`.
+    static MessagePopup* Show(const std::string& message);
+    // A fight needs the network: with the connection known to be down, says so and returns true.
+    static bool ShowIfOffline();
+
 protected:
     void Awake() override;
 };

@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/Extensions/ListExtensions.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "game/UI/PVP/PVPMenu.h"
@@ -114,8 +114,7 @@ engine::Routine PVPMatchPopup::CRCountDown(int wait, std::string enemyName, Grid
     }
     const UnitData* showcase = UpdateUI(enemyGridData, _enemyUnitIcons, _enemyUSG, _enemyNameText, enemyName);
     _enemyShowcaseId = showcase ? showcase->id : std::string{};
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_FIND_MATCH);
+    GameSound::PlaySFX(Define::SoundName::SFX_FIND_MATCH);
     if (_enemyGroup) _enemyGroup->SetActive(true);
     if (_matchingEnemyText) _matchingEnemyText->text = "Found The Enemy";
     if (_countDownText) _countDownText->gameObject().SetActive(false);

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "framework/Sound/SoundManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -13,10 +12,6 @@
 namespace Quillfen {
 
 namespace {
-
-void PlaySfx(const char* name) {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(name);
-}
 
 }  // namespace
 
@@ -44,10 +39,10 @@ engine::Routine PVPMenu::CRCountDown() {
         --_timer;
         if (_timer > 0) {
             if (_countDownText) _countDownText->text = std::to_string(_timer);
-            if (_timer <= COUNT_DOWN_SOUND_FROM) PlaySfx(Define::SoundName::SFX_COUNTDOWN);
+            if (_timer <= COUNT_DOWN_SOUND_FROM) GameSound::PlaySFX(Define::SoundName::SFX_COUNTDOWN);
         } else {
             if (_countDownText) _countDownText->text = "BATTLE START";
-            PlaySfx(Define::SoundName::SFX_START_BATTLE);
+            GameSound::PlaySFX(Define::SoundName::SFX_START_BATTLE);
         }
     }
     if (BattleManager* battle = BattleManager::I()) battle->StartBattle();

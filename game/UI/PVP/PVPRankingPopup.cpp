@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
-#include "framework/Network/InternetChecker.h"
 #include "framework/UI/UIManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -84,12 +83,7 @@ void PVPRankingPopup::FightButton_OnClick() {
     GameSound::PlayButtonSFX();
     PVPManager* ladder = PVPManager::I();
     if (!ladder || IsClosing()) return;  // a second press while the match starts
-    if (const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I(); net && !net->InternetStatus()) {
-        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* popup = dynamic_cast<MessagePopup*>(view)) popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE);
-        });
-        return;
-    }
+    if (MessagePopup::ShowIfOffline()) return;
     if (ladder->Energy() <= 0) {
         Oxbrace::UIManager::I()->Open(Define::UIName::NO_ENERGY_POPUP);
         return;

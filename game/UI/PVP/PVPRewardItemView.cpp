@@ -8,10 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/UI/UIManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
-#include "game/Main/Define.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
@@ -106,8 +104,7 @@ void PVPRewardItemView::ClaimButton_OnClick() {
     if (data.type != ERewardType::Coin) return;
     const engine::Vec2 from = _coinImage ? _coinImage->transform().Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    Oxbrace::UIManager::I()->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-        ->Init(data.quantity, from, to, COIN_FLY_SPEED, COIN_PARTICLES);
+    CoinFlyUI::Fly(data.quantity, from, to, COIN_PARTICLES, nullptr, CoinFlyUI::ROW_CLAIM_SPEED);
 }
 
 }  // namespace Quillfen

@@ -23,7 +23,6 @@ struct PVPRewardData;
 class PVPRewardItemView : public engine::Component {
 public:
     static constexpr float LOCKED_ALPHA = 0.5f;
-    static constexpr float COIN_FLY_SPEED = 1.5f;
     static constexpr int COIN_PARTICLES = 5;
 
     engine::Ref<engine::RectTransform> _rectTransform;

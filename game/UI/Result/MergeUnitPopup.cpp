@@ -8,9 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
-#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitData.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
@@ -59,8 +57,7 @@ void MergeUnitPopup::Init(const UnitData& unitData, std::function<void()> closed
             engine::Debug::LogError("MergeUnitPopup: cannot show unit '" + unitData.id + "': " + e.what());
         }
     }
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_MERGE_NEW_UNIT);
+    GameSound::PlaySFX(Define::SoundName::SFX_MERGE_NEW_UNIT);
     RefreshButtons();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
-#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"

@@ -1,13 +1,11 @@
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "framework/UI/UIManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -51,17 +49,11 @@ void ShopAdsBundleItemView::Button_OnClick() {
     GameSound::PlayButtonSFX();
     const ShopManager* shop = ShopManager::I();
     if (!shop || !shop->CanClaimAdsBundle()) {
-        Oxbrace::UIManager::I()->Open(Define::UIName::MESSAGE_POPUP, [](Oxbrace::BaseUIView* view) {
-            if (auto* message = dynamic_cast<MessagePopup*>(view)) message->Init(Define::KeyText::AD_LIMIT_REACHED);
-        });
+        MessagePopup::Show(Define::KeyText::AD_LIMIT_REACHED);
         return;
     }
-    // One answer per ad: a gate that answers twice must not pay twice.
-    auto answered = std::make_shared<bool>(false);
     GameAds::I()->ShowReward(
-        [self = engine::Ref<ShopAdsBundleItemView>(this), answered](bool earned) {
-            if (*answered) return;
-            *answered = true;
+        [self = engine::Ref<ShopAdsBundleItemView>(this)](bool earned) {
             if (self) self->OnAdsResult(earned);
         },
         Define::AdsPlacement::FREE_COIN_PACKAGE);
@@ -76,9 +68,7 @@ void ShopAdsBundleItemView::OnAdsResult(bool earned) {
     if (credited > 0) {
         engine::Vec2 from = _button ? _button->transform().Position().XY() : transform().Position().XY();
         engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-        Oxbrace::UIManager::I()
-            ->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI)
-            ->Init(credited, from, to, COIN_FLY_SPEED, COIN_FLY_PARTICLES);
+        CoinFlyUI::Fly(credited, from, to, COIN_FLY_PARTICLES, nullptr, CoinFlyUI::ROW_CLAIM_SPEED);
     }
     Init();
 }

@@ -22,7 +22,6 @@ public:
     static constexpr const char* GREEN_COLOR_CODE = "#BBEEA4";
     static constexpr const char* RED_COLOR_CODE = "#FF8000";
     static constexpr int NUMBER_TEXT_FROM = 100000;
-    static constexpr float COIN_FLY_SPEED = 1.5f;
     static constexpr int COIN_FLY_PARTICLES = 5;
 
     engine::Ref<engine::Button> _button;

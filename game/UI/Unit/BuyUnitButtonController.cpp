@@ -5,13 +5,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/RunStatics.h"
-#include "framework/Sound/SoundManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
+#include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 
@@ -103,8 +103,7 @@ void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
     const UnitData* unitData = main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(type, 1) : nullptr;
     PlayerController* controller = PlayerController::I();
     if (!unitData || !controller) return;
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlaySFXAddressable(Define::SoundName::SFX_BUY);
+    GameSound::PlaySFX(Define::SoundName::SFX_BUY);
     switch (state) {
         case EState::Normal: {
             // The face may be older than the balance (a coin change raised while the button was hidden):
