@@ -126,7 +126,7 @@ TEST_F(AudioClipsTest, AssetSoundsRenderNoSamplesForARecorder) {
         EXPECT_EQ(clip->Frequency(), d.sampleRate) << d.sound.name;
     }
     const Described& button = Find(described, "sfx_Button");
-    EXPECT_EQ(AudioClips::Load("sfx_Button")->Data(), engine::Synth::Render(button.sound, button.sampleRate)->Data());
+    EXPECT_EQ(AudioClips::Load("sfx_Button")->Data(), engine::Synth::RenderSamples(button.sound, button.sampleRate, {}));
 }
 
 // A back-end that plays aloud gets every sound rendered ahead, off the main thread, in either order of
@@ -134,7 +134,7 @@ TEST_F(AudioClipsTest, AssetSoundsRenderNoSamplesForARecorder) {
 TEST_F(AudioClipsTest, AssetSoundsAreRenderedAheadForABackendThatPlaysAloud) {
     const auto described = DescribedAssetSounds();
     const Described& music = Find(described, "bgm_Battle");
-    const auto expectedMusic = engine::Synth::Render(music.sound, music.sampleRate);
+    const auto expectedMusic = engine::Synth::RenderSamples(music.sound, music.sampleRate, {});
     for (bool backendFirst : {true, false}) {
         SCOPED_TRACE(backendFirst ? "back-end set before loading" : "back-end set after loading");
         AudioClips::Clear();
@@ -144,7 +144,7 @@ TEST_F(AudioClipsTest, AssetSoundsAreRenderedAheadForABackendThatPlaysAloud) {
         if (!backendFirst) engine::AudioSystem::SetBackend(std::make_unique<LoudBackend>());
         AudioClips::WaitForRenderAhead();
         for (const Described& d : described) EXPECT_TRUE(AudioClips::Load(d.sound.name)->HasSamples()) << d.sound.name;
-        EXPECT_EQ(AudioClips::Load("bgm_Battle")->Data(), expectedMusic->Data());
+        EXPECT_EQ(AudioClips::Load("bgm_Battle")->Data(), expectedMusic);
     }
 }
 
