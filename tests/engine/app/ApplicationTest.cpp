@@ -159,11 +159,11 @@ TEST_F(ApplicationTest, AfterAnUndrawnFrameTheLastPictureIsNotWrittenAsIfItWereC
 TEST_F(ApplicationTest, TheFirstFrameIsReportedOnceOnTheNamedPipe) {
     int report[2];
     ASSERT_EQ(::pipe2(report, O_NONBLOCK), 0);
-    ::setenv(Application::FIRST_FRAME_FD_VARIABLE, std::to_string(report[1]).c_str(), 1);
     StubPlatform platform(true);
     auto world = NewWorld();
-    Application app(platform, *world, Application::Options{});
-    ::unsetenv(Application::FIRST_FRAME_FD_VARIABLE);
+    Application::Options options;
+    options.firstFrameFd = report[1];
+    Application app(platform, *world, std::move(options));
 
     ASSERT_TRUE(app.RunFrame());
     EXPECT_EQ(platform.backend.drawn, (std::vector<int64_t>{1}));
