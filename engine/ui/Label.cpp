@@ -116,8 +116,34 @@ void Label::EnsureLayout(IRenderBackend& backend, float pixelSize, const Rect& b
     Layout(backend, _laidSize, box.width);
 }
 
+float Label::Placement::Top(float total) const {
+    return vAlign == EVAlign::Top      ? box.y
+           : vAlign == EVAlign::Bottom ? box.y + box.height - total
+                                       : box.y + (box.height - total) / 2;
+}
+
+float Label::Placement::LineLeft(float lineWidth) const {
+    return hAlign == EHAlign::Left    ? box.x
+           : hAlign == EHAlign::Right ? box.x + box.width - lineWidth
+                                      : box.x + (box.width - lineWidth) / 2;
+}
+
+std::optional<Rect> Label::DrawnTextBounds() const {
+    if (!_drawn) return std::nullopt;
+    const Placement& at = *_drawn;
+    float left = at.box.x + at.box.width, right = at.box.x;
+    for (float lineWidth : _lineWidths) {
+        if (lineWidth <= 0) continue;
+        left = std::min(left, at.LineLeft(lineWidth));
+        right = std::max(right, at.LineLeft(lineWidth) + lineWidth);
+    }
+    if (right <= left) return std::nullopt;
+    const float total = static_cast<float>(_lineWidths.size()) * _laidSize * _laidSpacing;
+    return Rect{left, at.Top(total), right - left, total};
+}
+
 void Label::Draw(UIDrawContext& context) {
-    _drawnBounds.reset();
+    _drawn.reset();
     if (text.empty()) return;
     const Rect& box = context.screenRect;
     float request = autoSize ? context.pixelsPerUnit : std::max(1.0f, std::round(fontSize * context.pixelsPerUnit));
@@ -125,23 +151,9 @@ void Label::Draw(UIDrawContext& context) {
 
     const Color base = DrawColor(context);
     if (base.a <= 0) return;
+    const Placement& at = _drawn.emplace(Placement{box, hAlign, vAlign});
     const float lineHeight = _laidSize * lineSpacing;
-    const float total = static_cast<float>(_lineWidths.size()) * lineHeight;
-    const float top = vAlign == EVAlign::Top      ? box.y
-                      : vAlign == EVAlign::Bottom ? box.y + box.height - total
-                                                  : box.y + (box.height - total) / 2;
-    auto lineLeft = [&](float lineWidth) {
-        return hAlign == EHAlign::Left    ? box.x
-               : hAlign == EHAlign::Right ? box.x + box.width - lineWidth
-                                          : box.x + (box.width - lineWidth) / 2;
-    };
-    float left = box.x + box.width, right = box.x;
-    for (float lineWidth : _lineWidths) {
-        if (lineWidth <= 0) continue;
-        left = std::min(left, lineLeft(lineWidth));
-        right = std::max(right, lineLeft(lineWidth) + lineWidth);
-    }
-    if (right > left) _drawnBounds = Rect{left, top, right - left, total};
+    const float top = at.Top(static_cast<float>(_lineWidths.size()) * lineHeight);
 
     TextStyle style;
     style.size = _laidSize;
@@ -152,7 +164,7 @@ void Label::Draw(UIDrawContext& context) {
     for (size_t i = 0; i < _runCount; ++i) {
         const Run& run = _runs[i];
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-        const float runLeft = lineLeft(_lineWidths[static_cast<size_t>(run.line)]);
+        const float runLeft = at.LineLeft(_lineWidths[static_cast<size_t>(run.line)]);
         style.color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * base.a} : base;
         context.backend->DrawText(run.text, {runLeft + run.x, top + static_cast<float>(run.line) * lineHeight, run.width, lineHeight},
                                   style);
