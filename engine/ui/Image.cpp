@@ -58,7 +58,7 @@ void Image::Draw(UIDrawContext& context) {
         return;
     }
     if (type == EType::Simple || _fillAmount >= 1) {
-        if (std::fabs(context.rotation) > 1e-4f) {
+        if (Sprite::IsTurned(context.rotation)) {
             // A turned element: its own rectangle, turned about the centre of its bounds.
             const Rect own = Rect::FromCenter(context.screenRect.Center(), context.turnedSize);
             sprite.Draw(*context.backend, own, c, context.pixelsPerUnit, context.rotation);
