@@ -5,19 +5,19 @@
 
 namespace engine {
 
-void Label::AddToRun(std::string_view piece, float width, float x, const std::optional<Color>& runColor) {
+void Label::AddToRun(std::string_view fragment, float width, float x, const std::optional<Color>& runColor) {
     const int line = static_cast<int>(_lineWidths.size());
     if (_runCount > 0) {
         Run& last = _runs[_runCount - 1];
         if (last.line == line && last.color == runColor && std::fabs(last.x + last.width - x) < 0.01f) {
-            last.text += piece;
+            last.text += fragment;
             last.width += width;
             return;
         }
     }
     if (_runCount == _runs.size()) _runs.emplace_back();
     Run& run = _runs[_runCount++];
-    run.text.assign(piece);
+    run.text.assign(fragment);
     run.x = x;
     run.width = width;
     run.line = line;
@@ -50,18 +50,18 @@ void Label::Layout(IRenderBackend& backend, float pixelSize, float boxWidth) {
             const bool spaces = rest.front() == ' ';
             size_t length = 0;
             while (length < rest.size() && (rest[length] == ' ') == spaces) ++length;
-            std::string_view piece = rest.substr(0, length);
+            std::string_view fragment = rest.substr(0, length);
             rest.remove_prefix(length);
             if (spaces) {
                 if (x == 0 && wrapped) continue;
                 float width = spaceWidth * static_cast<float>(length);
-                AddToRun(piece, width, x, segment.color);
+                AddToRun(fragment, width, x, segment.color);
                 x += width;
                 continue;
             }
-            float width = backend.MeasureText(piece, pixelSize, bold).x;
+            float width = backend.MeasureText(fragment, pixelSize, bold).x;
             if (wrap && contentWidth > 0 && x + width > boxWidth + 0.5f) endLine(true);
-            AddToRun(piece, width, x, segment.color);
+            AddToRun(fragment, width, x, segment.color);
             x += width;
             contentWidth = x;
         }

@@ -52,7 +52,7 @@ private:
     void EnsureLayout(IRenderBackend& backend, float pixelSize, const Rect& box);
     void Layout(IRenderBackend& backend, float pixelSize, float boxWidth);
     bool Fits(float pixelSize, const Rect& box) const;
-    void AddToRun(std::string_view piece, float width, float x, const std::optional<Color>& runColor);
+    void AddToRun(std::string_view fragment, float width, float x, const std::optional<Color>& runColor);
 
     std::vector<RichText::Segment> _segments;
     std::vector<Run> _runs;
