@@ -150,8 +150,9 @@ TEST_F(ApplicationTest, AfterAnUndrawnFrameTheLastPictureIsNotWrittenAsIfItWereC
     Application app(platform, *world, std::move(options));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.RunFrame());
     EXPECT_EQ(ReadFile(folder / "first.txt"), "frame 1, 1 calls");
-    EXPECT_FALSE(platform.Backend().SaveScreenshot((folder / "stale.txt").string()));
-    EXPECT_FALSE(fs::exists(folder / "stale.txt"));
+    // The screen itself holds no finished frame any more: nothing of frame 1 is left to be taken for frame 3.
+    EXPECT_TRUE(platform.backend.LastFrame().empty());
+    EXPECT_EQ(platform.backend.drawn, (std::vector<int64_t>{1}));
 }
 
 // A program timing the start-up learns of the first frame through the pipe it names, once, after that
