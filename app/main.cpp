@@ -1,12 +1,17 @@
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "engine/app/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/NativeDialog.h"
@@ -14,6 +19,28 @@
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
+
+namespace {
+
+// What the environment asks of the run: every frame drawn, to compare runs; the first frame reported
+// to a program timing the start-up.
+void ReadEnvironment(engine::Application::Options& run) {
+    using engine::Application;
+    if (const char* every = std::getenv(Application::DRAW_EVERY_FRAME_VARIABLE); every && std::string_view(every) == "1")
+        run.drawEveryFrame = true;
+    if (const char* fd = std::getenv(Application::FIRST_FRAME_FD_VARIABLE)) {
+        const char* end = fd + std::strlen(fd);
+        int parsed = -1;
+        // Never the standard streams: the line is for a pipe of its own.
+        if (auto [rest, error] = std::from_chars(fd, end, parsed); error == std::errc{} && rest == end && parsed > 2)
+            run.firstFrameFd = parsed;
+        else
+            engine::Debug::LogError(std::string(Application::FIRST_FRAME_FD_VARIABLE) +
+                                    " is not a file descriptor above 2: '" + fd + "'");
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -35,6 +62,7 @@ int main(int argc, char** argv) {
         engine::Application::Options run;
         run.maxFrames = o.frames;
         run.screenshotPath = o.screenshotPath;
+        ReadEnvironment(run);
         if (!o.scriptPath.empty()) run.script = engine::PlayScript::Load(o.scriptPath);
         if (!o.headless) {
             engine::NativeDialog::SetHandler(engine::ShowSdlMessageBox);

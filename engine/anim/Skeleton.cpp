@@ -21,8 +21,8 @@ void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     _local.assign(n, LocalPose{});
     _world.assign(n, Affine2D{});
     BuildUpdateOrder();
-    SetToSetupPose();
-    UpdateWorld();
+    SetToSetupPoseNow();
+    UpdateWorldNow();
 }
 
 void Skeleton::BuildUpdateOrder() {
@@ -59,21 +59,6 @@ void Skeleton::ResolvePending() const {
     SetToSetupPoseNow();
     if (_request.from) ApplyNow(*_request.from, _request.fromTime, 1);
     if (_request.current) ApplyNow(*_request.current, _request.time, _request.alpha);
-    UpdateWorldNow();
-}
-
-void Skeleton::SetToSetupPose() {
-    Resolve();
-    SetToSetupPoseNow();
-}
-
-void Skeleton::Apply(const SkeletonData::Animation& animation, float time, float alpha) {
-    Resolve();
-    ApplyNow(animation, time, alpha);
-}
-
-void Skeleton::UpdateWorld() {
-    Resolve();
     UpdateWorldNow();
 }
 

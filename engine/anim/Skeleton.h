@@ -23,20 +23,15 @@ public:
     // Mirrors the figure about its origin's vertical axis (facing left when the look faces right).
     bool flipX = false;
 
-    void SetToSetupPose();
-    // Blends the pose towards the animation's pose at `time` by alpha (1 replaces it).
-    void Apply(const SkeletonData::Animation& animation, float time, float alpha);
-
     // Each part's place relative to the figure's origin, flip included, from the current pose.
-    void UpdateWorld();
     const Affine2D& PartToFigure(int part) const {
         Resolve();
         return _world[static_cast<size_t>(part)];
     }
 
     // The pose of an animation state, as the setup pose, then `from` at fromTime (when mixing out of
-    // it), then `current` at `time` blended by alpha, then UpdateWorld. It is worked out when the pose
-    // is next read (drawn, measured, asked for), from these values as they are now: a figure that
+    // it), then `current` at `time` blended by alpha, then each part's place. It is worked out when the
+    // pose is next read (drawn, measured, asked for), from these values as they are now: a figure that
     // nobody looks at costs nothing. The animations must belong to this figure's data.
     void SetPose(const SkeletonData::Animation* from, float fromTime, const SkeletonData::Animation* current,
                  float time, float alpha);
@@ -66,7 +61,9 @@ private:
     }
     void ResolvePending() const;
     void SetToSetupPoseNow() const;
+    // Blends the pose towards the animation's pose at `time` by alpha (1 replaces it).
     void ApplyNow(const SkeletonData::Animation& animation, float time, float alpha) const;
+    // Each part's place relative to the figure's origin, flip included, from the local pose.
     void UpdateWorldNow() const;
 
     void BuildUpdateOrder();

@@ -14,7 +14,7 @@ namespace engine {
 // animations. Loaded once per look (SkeletonDataLoader) and shared by every figure that wears it.
 class SkeletonData {
 public:
-    // One piece of the figure. Its pivot sits at `offset` in its parent's space (the figure's origin
+    // One part of the figure. Its pivot sits at `offset` in its parent's space (the figure's origin
     // for a root part); the shape is drawn around `center`, relative to that pivot, so a limb swings
     // about its joint. Parents may be listed after their children: the list is the draw order, so a
     // far arm can hang from the body and still be drawn behind it.

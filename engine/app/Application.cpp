@@ -1,10 +1,6 @@
 #include "engine/app/Application.h"
 
-#include <charconv>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <string_view>
 #include <thread>
 
 #include <unistd.h>
@@ -26,17 +22,6 @@ Application* g_current = nullptr;
 Application::Application(IPlatform& platform, World& world, Options options)
     : _platform(platform), _world(world), _options(std::move(options)), _previous(g_current) {
     g_current = this;
-    if (const char* every = std::getenv("QUILLFEN_DRAW_EVERY_FRAME"); every && std::string_view(every) == "1")
-        _options.drawEveryFrame = true;
-    if (const char* fd = std::getenv(FIRST_FRAME_FD_VARIABLE)) {
-        const char* end = fd + std::strlen(fd);
-        int parsed = -1;
-        // Never the standard streams: the line is for a pipe of its own.
-        if (auto [rest, error] = std::from_chars(fd, end, parsed); error == std::errc{} && rest == end && parsed > 2)
-            _firstFrameFd = parsed;
-        else
-            Debug::LogError(std::string(FIRST_FRAME_FD_VARIABLE) + " is not a file descriptor above 2: '" + fd + "'");
-    }
     if (_platform.IsHeadless()) Time::SetClock(&_steppedClock);
     Vec2 size = _platform.Backend().ScreenSize();
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -144,11 +129,11 @@ int Application::Run() {
 }
 
 void Application::ReportFirstFrame() {
-    if (_firstFrameFd < 0) return;
-    if (::write(_firstFrameFd, "first frame\n", 12) != 12)
-        Debug::LogError(std::string("cannot report the first frame on ") + FIRST_FRAME_FD_VARIABLE);
-    ::close(_firstFrameFd);
-    _firstFrameFd = -1;
+    if (_options.firstFrameFd < 0) return;
+    if (::write(_options.firstFrameFd, "first frame\n", 12) != 12)
+        Debug::LogError("cannot report the first frame on file descriptor " + std::to_string(_options.firstFrameFd));
+    ::close(_options.firstFrameFd);
+    _options.firstFrameFd = -1;
 }
 
 void Application::Shutdown() {

@@ -21,12 +21,16 @@ public:
         std::string screenshotPath;  // written from the last frame
         std::optional<PlayScript> script;
         // Draw every frame even where nobody sees it (a headless run without a due screenshot), for
-        // comparing runs; the environment variable QUILLFEN_DRAW_EVERY_FRAME=1 also turns it on.
+        // comparing runs.
         bool drawEveryFrame = false;
+        // A file descriptor of this process above the standard streams (a pipe from a program timing
+        // the start-up), or -1: one line is written to it, and it is closed, once the first frame is on
+        // the screen.
+        int firstFrameFd = -1;
     };
 
-    // QUILLFEN_FIRST_FRAME_FD names a file descriptor of this process (a pipe from a program timing the
-    // start-up): one line is written to it, and it is closed, once the first frame is on the screen.
+    // The environment variables the game's executable fills those two options from.
+    static constexpr const char* DRAW_EVERY_FRAME_VARIABLE = "QUILLFEN_DRAW_EVERY_FRAME";  // "1" turns it on
     static constexpr const char* FIRST_FRAME_FD_VARIABLE = "QUILLFEN_FIRST_FRAME_FD";
 
     Application(IPlatform& platform, World& world, Options options);
@@ -61,7 +65,6 @@ private:
     bool _shutDown = false;
     int64_t _frames = 0;
     int _exitCode = 0;
-    int _firstFrameFd = -1;
     Application* _previous = nullptr;
 };
 

@@ -379,10 +379,6 @@ std::vector<float> Synth::RenderSamples(const SynthSound& sound, int sampleRate,
     return mix;
 }
 
-AudioClipPtr Synth::Render(const SynthSound& sound, int sampleRate) {
-    return AudioClip::FromFloat(sound.name, RenderSamples(sound, sampleRate, {}), 1, sampleRate);
-}
-
 AudioClipPtr Synth::Prepare(const SynthSound& sound, int sampleRate) {
     return AudioClip::Deferred(sound.name, FramesOf(sound, sampleRate), 1, sampleRate,
                                [sound, sampleRate](std::stop_token stop) { return RenderSamples(sound, sampleRate, stop); });

@@ -31,10 +31,8 @@ public:
     // The mono samples, FramesOf of them; the sound must have passed ParseBank's checks. Gives nothing
     // when `stop` is requested part-way.
     static std::vector<float> RenderSamples(const SynthSound& sound, int sampleRate, std::stop_token stop);
-    // A mono clip named after the sound, rendered now.
-    static AudioClipPtr Render(const SynthSound& sound, int sampleRate);
-    // The same clip, rendered on its first read (AudioClip::Deferred): a description costs nothing
-    // until something plays it aloud.
+    // A mono clip named after the sound, rendered on its first read (AudioClip::Deferred): a
+    // description costs nothing until something plays it aloud.
     static AudioClipPtr Prepare(const SynthSound& sound, int sampleRate);
     // Checks a whole description file at once and prepares its clips.
     static std::vector<AudioClipPtr> PrepareBank(std::string_view text, const std::string& source);

@@ -79,7 +79,6 @@ private:
     std::shared_ptr<LifeToken> _life = std::make_shared<LifeToken>();
     bool _enabled = true;
     bool _awoken = false;
-    bool _started = false;
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _pendingDestroy = false;
     bool _queuedForAwake = false;

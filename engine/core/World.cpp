@@ -249,7 +249,7 @@ void World::WakeComponent(Component& c) {
     if (!c._receivesMessages) return;
     c._behaviourIndex = static_cast<int>(_behaviours.size());
     _behaviours.push_back(&c);
-    _behaviourFlags.push_back({c._started, true, c._updates, c._lateUpdates});
+    _behaviourFlags.push_back({false, true, c._updates, c._lateUpdates});  // woken once: not started yet
     c.Awake();
 }
 
@@ -314,7 +314,7 @@ void World::SetMayRun(const GameObject& go, bool mayRun) {
 
 void World::Activate(GameObject& go) {
     go._activeInHierarchy = true;
-    SetMayRun(go, true);  // before any hook, so that one switching the object off again is not undone
+    SetMayRun(go, true);  // before any OnEnable, so that one switching the object off again is not undone
     for (size_t i = 0; i < go._components.size(); ++i) {
         if (!go._activeInHierarchy) return;  // a hook switched it off again
         Component& c = *go._components[i];
@@ -343,7 +343,7 @@ void World::Activate(GameObject& go) {
 
 void World::Deactivate(GameObject& go) {
     go._activeInHierarchy = false;
-    SetMayRun(go, false);  // before any hook, so that one switching the object on again is not undone
+    SetMayRun(go, false);  // before any OnDisable, so that one switching the object on again is not undone
     for (size_t i = 0; i < go._components.size(); ++i) {
         Component& c = *go._components[i];
         CallOnDisable(c);
@@ -496,7 +496,7 @@ void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
     size_t count = _behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         const BehaviourFlags& flags = _behaviourFlags[i];
-        if (!flags.mayRun || (needs && !(flags.*needs))) continue;
+        if (!flags.mayRun || (needs && !(flags.started && flags.*needs))) continue;
         Component* c = _behaviours[i];
         if (c && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy)
@@ -509,23 +509,18 @@ void World::RunStartAndUpdate() {
     for (size_t i = 0; i < _behaviours.size(); ++i) {
         if (_behaviourFlags[i].started || !_behaviourFlags[i].mayRun) continue;
         Component* c = _behaviours[i];
-        if (c && !c->_started && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
+        if (c && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy) {
-            c->_started = true;
             _behaviourFlags[i].started = true;
             c->Start();
         }
     }
-    ForEachBehaviour([](Component& c) {
-        if (c._started) c.Update();
-    }, &BehaviourFlags::updates);
+    ForEachBehaviour([](Component& c) { c.Update(); }, &BehaviourFlags::updates);
     ResumeRoutines();
 }
 
 void World::RunLateUpdate() {
-    ForEachBehaviour([](Component& c) {
-        if (c._started) c.LateUpdate();
-    }, &BehaviourFlags::lateUpdates);
+    ForEachBehaviour([](Component& c) { c.LateUpdate(); }, &BehaviourFlags::lateUpdates);
 }
 
 void World::EndFrame() {

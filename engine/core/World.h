@@ -140,7 +140,8 @@ private:
     void DestroySlot(RoutineSlot& slot);
     void LogRoutineException(const Component* owner, std::exception_ptr ex);
     struct BehaviourFlags;
-    // The behaviours that may take the frame's messages now (and, with `needs`, have that flag set).
+    // The behaviours that may take the frame's messages now; with `needs` (Update, LateUpdate), only
+    // those that have had their Start and have that flag set.
     template <class Fn>
     void ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs = nullptr);
 

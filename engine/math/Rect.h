@@ -30,6 +30,12 @@ struct Rect {
     }
     Rect Union(const Rect& o) const { return FromCorners(
         {std::min(x, o.x), std::min(y, o.y)}, {std::max(x + width, o.x + o.width), std::max(y + height, o.y + o.height)}); }
+    // The part both cover; empty (zero size, at the nearer corner) when they do not meet.
+    Rect Intersection(const Rect& o) const {
+        const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        const float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

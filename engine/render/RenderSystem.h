@@ -30,7 +30,6 @@ public:
 
     static void Register(Renderer& r);
     static void Unregister(Renderer& r);
-    static const std::vector<Renderer*>& Renderers();
 
 private:
     struct PassEntry {

@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 uint64_t g_enableSequence = 0;
-std::vector<Renderer*> g_renderers;
 
 // One enabled renderer and its place in the draw order: layer rank, then order in layer, then when it
 // was enabled (unique, so the order is total and any sort gives the same list).
@@ -68,16 +67,12 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() { RenderSystem::Unregister(*this); }
 
 void RenderSystem::Register(Renderer& r) {
-    g_renderers.push_back(&r);
     g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
 }
 
 void RenderSystem::Unregister(Renderer& r) {
-    std::erase(g_renderers, &r);
     std::erase_if(g_drawList, [&r](const DrawEntry& e) { return e.renderer == &r; });
 }
-
-const std::vector<Renderer*>& RenderSystem::Renderers() { return g_renderers; }
 
 std::vector<RenderSystem::PassEntry>& RenderSystem::Passes() {
     static std::vector<PassEntry> passes;

@@ -6,14 +6,13 @@
 
 namespace engine {
 
-SortingLayerName::SortingLayerName(std::string_view name) : _name(name) { Rank(); }
+SortingLayerName::SortingLayerName(std::string_view name) : _name(name) {}
 
 SortingLayerName& SortingLayerName::operator=(std::string_view name) {
     if (_name != name) {
         _name.assign(name);
         _resolvedFor = -1;
     }
-    Rank();
     return *this;
 }
 

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// A renderer's sorting layer: its name, set and compared as a string, and its draw rank, looked up when
-// the name is set (and again only after the layers are redefined), so that sorting a frame compares
-// integers instead of searching the layer list by name.
+// A renderer's sorting layer: its name, set and compared as a string, and its draw rank, looked up on
+// the first read after the name is set (and again only after the layers are redefined), so that
+// sorting a frame compares integers instead of searching the layer list by name.
 class SortingLayerName {
 public:
     SortingLayerName() : SortingLayerName(std::string_view("Default")) {}
@@ -17,7 +17,6 @@ public:
     // Assigned and read as the name itself, as a plain string field would be.
     SortingLayerName& operator=(std::string_view name);
     operator const std::string&() const { return _name; }
-    const std::string& Str() const { return _name; }
     // The layer's draw rank (SortingLayers::Rank of the name).
     int Rank() const;
 

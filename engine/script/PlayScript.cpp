@@ -104,12 +104,6 @@ void Validate(const PlayScript::Command& c) {
     }
 }
 
-bool IsWithin(const GameObject* hit, const GameObject& target) {
-    for (const GameObject* g = hit; g; g = g->ParentObject())
-        if (g == &target) return true;
-    return false;
-}
-
 // The world object a press at a screen point lands on, found as the game's pointer picking finds it:
 // a ray without a direction at the point, keeping the first hit.
 GameObject* WorldUnder(Vec2 at) {
@@ -124,13 +118,14 @@ GameObject* WorldUnder(Vec2 at) {
 // what the UI leaves.
 std::string WhyNotReached(const GameObject& target, Vec2 at) {
     if (GameObject* hit = UISystem::Raycast(at)) {
-        if (IsWithin(hit, target)) return {};
+        if (hit->transform().IsChildOf(target.transform())) return {};
         return "'" + hit->Path() + "' covers it there and would take the press";
     }
     GameObject* world = WorldUnder(at);
     if (!UISystem::ScreenRectOf(target)) {
         // A part of the target, or the object the target is a part of (a unit on its cell), takes it.
-        if (!world || IsWithin(world, target) || IsWithin(&target, *world)) return {};
+        if (!world || world->transform().IsChildOf(target.transform()) || target.transform().IsChildOf(world->transform()))
+            return {};
         return "'" + world->Path() + "' lies over it there and would take the press";
     }
     // A UI object that no raycast finds: the UI is locked, or the object takes no presses.

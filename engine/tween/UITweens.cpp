@@ -19,8 +19,8 @@ namespace engine {
 
 namespace {
 
-// One piece of a text: a letter (a whole UTF-8 character) or, in rich text, a colour tag.
-struct TextPiece {
+// One fragment of a text: a letter (a whole UTF-8 character) or, in rich text, a colour tag.
+struct TextFragment {
     size_t begin = 0;
     size_t length = 0;
     bool tag = false;
@@ -33,7 +33,7 @@ bool IsColourTag(std::string_view inside) {
     return lower.starts_with("color=") || lower.starts_with("/color") || lower.starts_with("#");
 }
 
-void SplitText(std::string_view text, bool richText, std::vector<TextPiece>& out) {
+void SplitText(std::string_view text, bool richText, std::vector<TextFragment>& out) {
     out.clear();
     for (size_t i = 0; i < text.size();) {
         if (richText && text[i] == '<') {
@@ -52,9 +52,9 @@ void SplitText(std::string_view text, bool richText, std::vector<TextPiece>& out
     }
 }
 
-size_t LetterCount(const std::vector<TextPiece>& pieces) {
+size_t LetterCount(const std::vector<TextFragment>& fragments) {
     return static_cast<size_t>(
-        std::count_if(pieces.begin(), pieces.end(), [](const TextPiece& p) { return !p.tag; }));
+        std::count_if(fragments.begin(), fragments.end(), [](const TextFragment& p) { return !p.tag; }));
 }
 
 // What a text tween keeps between steps; the text buffer is reused so a running tween does not
@@ -65,8 +65,8 @@ struct TextReveal {
     std::string end;
     bool richText = true;
     bool captured = false;
-    std::vector<TextPiece> startPieces;
-    std::vector<TextPiece> endPieces;
+    std::vector<TextFragment> startFragments;
+    std::vector<TextFragment> endFragments;
     size_t endLetters = 0;
     size_t shown = static_cast<size_t>(-1);
     std::string buffer;
@@ -75,9 +75,9 @@ struct TextReveal {
         if (!captured) {
             captured = true;
             start = label->text;
-            SplitText(start, richText, startPieces);
-            SplitText(end, richText, endPieces);
-            endLetters = LetterCount(endPieces);
+            SplitText(start, richText, startFragments);
+            SplitText(end, richText, endFragments);
+            endLetters = LetterCount(endFragments);
             buffer.reserve(start.size() + end.size());
         }
         auto count =
@@ -86,14 +86,14 @@ struct TextReveal {
         shown = count;
         buffer.clear();
         size_t letters = 0;
-        for (const TextPiece& p : endPieces) {
+        for (const TextFragment& p : endFragments) {
             if (!p.tag && letters == count)
                 continue;  // past the written part: only tags, to keep colours closed
             if (!p.tag) ++letters;
             buffer.append(end, p.begin, p.length);
         }
         letters = 0;
-        for (const TextPiece& p : startPieces) {
+        for (const TextFragment& p : startFragments) {
             if (p.tag) continue;
             if (letters++ >= count) buffer.append(start, p.begin, p.length);
         }

@@ -19,12 +19,6 @@ std::vector<Vec2> g_outline;
 std::vector<std::pair<float, Vec2>> g_corners;
 std::vector<Vec2> g_wedge;
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 float Wrap(float angle) {
     angle = std::fmod(angle, TWO_PI);
     return angle < 0 ? angle + TWO_PI : angle;
@@ -59,11 +53,12 @@ void Image::Draw(UIDrawContext& context) {
     Color c = DrawColor(context) * sprite.color;
     if (c.a <= 0) return;
     if (sprite.shape == ESpriteShape::Picture) {
-        DrawPicture(context, c);
+        // A picture may draw past its rectangle (a battlefield is larger than its miniature's frame).
+        DrawWholeWithin(context, context.screenRect, c);
         return;
     }
     if (type == EType::Simple || _fillAmount >= 1) {
-        if (std::fabs(context.rotation) > 1e-4f) {
+        if (Sprite::IsTurned(context.rotation)) {
             // A turned element: its own rectangle, turned about the centre of its bounds.
             const Rect own = Rect::FromCenter(context.screenRect.Center(), context.turnedSize);
             sprite.Draw(*context.backend, own, c, context.pixelsPerUnit, context.rotation);
@@ -77,15 +72,6 @@ void Image::Draw(UIDrawContext& context) {
         DrawRadialFill(context, c);
     else
         DrawLinearFill(context, c);
-}
-
-// A picture may draw past its rectangle (a battlefield is larger than its miniature's frame).
-void Image::DrawPicture(UIDrawContext& context, Color c) const {
-    Rect clip = context.clip ? Intersect(context.screenRect, *context.clip) : context.screenRect;
-    if (clip.width <= 0 || clip.height <= 0) return;
-    context.backend->SetClip(clip);
-    sprite.Draw(*context.backend, context.screenRect, c, context.pixelsPerUnit);
-    context.backend->SetClip(context.clip);
 }
 
 void Image::DrawLinearFill(UIDrawContext& context, Color c) const {
@@ -103,9 +89,14 @@ void Image::DrawLinearFill(UIDrawContext& context, Color c) const {
         return;
     }
     // Any other shape keeps its outline: draw it whole through a clip on the filled part.
-    Rect clip = context.clip ? Intersect(part, *context.clip) : part;
+    DrawWholeWithin(context, part, c);
+}
+
+void Image::DrawWholeWithin(UIDrawContext& context, const Rect& shown, Color c) const {
+    const Rect clip = context.clip ? shown.Intersection(*context.clip) : shown;
+    if (clip.width <= 0 || clip.height <= 0) return;
     context.backend->SetClip(clip);
-    sprite.Draw(*context.backend, r, c, context.pixelsPerUnit);
+    sprite.Draw(*context.backend, context.screenRect, c, context.pixelsPerUnit);
     context.backend->SetClip(context.clip);
 }
 

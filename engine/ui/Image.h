@@ -33,9 +33,10 @@ public:
     void Draw(UIDrawContext& context) override;
 
 private:
-    void DrawPicture(UIDrawContext& context, Color c) const;
     void DrawLinearFill(UIDrawContext& context, Color c) const;
     void DrawRadialFill(UIDrawContext& context, Color c) const;
+    // The whole sprite over the element's rectangle, seen only within `shown` (and the context's clip).
+    void DrawWholeWithin(UIDrawContext& context, const Rect& shown, Color c) const;
 
     float _fillAmount = 1;
 };

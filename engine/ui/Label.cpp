@@ -5,19 +5,19 @@
 
 namespace engine {
 
-void Label::AddToRun(std::string_view piece, float width, float x, const std::optional<Color>& runColor) {
+void Label::AddToRun(std::string_view fragment, float width, float x, const std::optional<Color>& runColor) {
     const int line = static_cast<int>(_lineWidths.size());
     if (_runCount > 0) {
         Run& last = _runs[_runCount - 1];
         if (last.line == line && last.color == runColor && std::fabs(last.x + last.width - x) < 0.01f) {
-            last.text += piece;
+            last.text += fragment;
             last.width += width;
             return;
         }
     }
     if (_runCount == _runs.size()) _runs.emplace_back();
     Run& run = _runs[_runCount++];
-    run.text.assign(piece);
+    run.text.assign(fragment);
     run.x = x;
     run.width = width;
     run.line = line;
@@ -50,18 +50,18 @@ void Label::Layout(IRenderBackend& backend, float pixelSize, float boxWidth) {
             const bool spaces = rest.front() == ' ';
             size_t length = 0;
             while (length < rest.size() && (rest[length] == ' ') == spaces) ++length;
-            std::string_view piece = rest.substr(0, length);
+            std::string_view fragment = rest.substr(0, length);
             rest.remove_prefix(length);
             if (spaces) {
                 if (x == 0 && wrapped) continue;
                 float width = spaceWidth * static_cast<float>(length);
-                AddToRun(piece, width, x, segment.color);
+                AddToRun(fragment, width, x, segment.color);
                 x += width;
                 continue;
             }
-            float width = backend.MeasureText(piece, pixelSize, bold).x;
+            float width = backend.MeasureText(fragment, pixelSize, bold).x;
             if (wrap && contentWidth > 0 && x + width > boxWidth + 0.5f) endLine(true);
-            AddToRun(piece, width, x, segment.color);
+            AddToRun(fragment, width, x, segment.color);
             x += width;
             contentWidth = x;
         }
@@ -116,8 +116,34 @@ void Label::EnsureLayout(IRenderBackend& backend, float pixelSize, const Rect& b
     Layout(backend, _laidSize, box.width);
 }
 
+float Label::Placement::Top(float total) const {
+    return vAlign == EVAlign::Top      ? box.y
+           : vAlign == EVAlign::Bottom ? box.y + box.height - total
+                                       : box.y + (box.height - total) / 2;
+}
+
+float Label::Placement::LineLeft(float lineWidth) const {
+    return hAlign == EHAlign::Left    ? box.x
+           : hAlign == EHAlign::Right ? box.x + box.width - lineWidth
+                                      : box.x + (box.width - lineWidth) / 2;
+}
+
+std::optional<Rect> Label::DrawnTextBounds() const {
+    if (!_drawn) return std::nullopt;
+    const Placement& at = *_drawn;
+    float left = at.box.x + at.box.width, right = at.box.x;
+    for (float lineWidth : _lineWidths) {
+        if (lineWidth <= 0) continue;
+        left = std::min(left, at.LineLeft(lineWidth));
+        right = std::max(right, at.LineLeft(lineWidth) + lineWidth);
+    }
+    if (right <= left) return std::nullopt;
+    const float total = static_cast<float>(_lineWidths.size()) * _laidSize * _laidSpacing;
+    return Rect{left, at.Top(total), right - left, total};
+}
+
 void Label::Draw(UIDrawContext& context) {
-    _drawnBounds.reset();
+    _drawn.reset();
     if (text.empty()) return;
     const Rect& box = context.screenRect;
     float request = autoSize ? context.pixelsPerUnit : std::max(1.0f, std::round(fontSize * context.pixelsPerUnit));
@@ -125,23 +151,9 @@ void Label::Draw(UIDrawContext& context) {
 
     const Color base = DrawColor(context);
     if (base.a <= 0) return;
+    const Placement& at = _drawn.emplace(Placement{box, hAlign, vAlign});
     const float lineHeight = _laidSize * lineSpacing;
-    const float total = static_cast<float>(_lineWidths.size()) * lineHeight;
-    const float top = vAlign == EVAlign::Top      ? box.y
-                      : vAlign == EVAlign::Bottom ? box.y + box.height - total
-                                                  : box.y + (box.height - total) / 2;
-    auto lineLeft = [&](float lineWidth) {
-        return hAlign == EHAlign::Left    ? box.x
-               : hAlign == EHAlign::Right ? box.x + box.width - lineWidth
-                                          : box.x + (box.width - lineWidth) / 2;
-    };
-    float left = box.x + box.width, right = box.x;
-    for (float lineWidth : _lineWidths) {
-        if (lineWidth <= 0) continue;
-        left = std::min(left, lineLeft(lineWidth));
-        right = std::max(right, lineLeft(lineWidth) + lineWidth);
-    }
-    if (right > left) _drawnBounds = Rect{left, top, right - left, total};
+    const float top = at.Top(static_cast<float>(_lineWidths.size()) * lineHeight);
 
     TextStyle style;
     style.size = _laidSize;
@@ -152,7 +164,7 @@ void Label::Draw(UIDrawContext& context) {
     for (size_t i = 0; i < _runCount; ++i) {
         const Run& run = _runs[i];
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-        const float runLeft = lineLeft(_lineWidths[static_cast<size_t>(run.line)]);
+        const float runLeft = at.LineLeft(_lineWidths[static_cast<size_t>(run.line)]);
         style.color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * base.a} : base;
         context.backend->DrawText(run.text, {runLeft + run.x, top + static_cast<float>(run.line) * lineHeight, run.width, lineHeight},
                                   style);

@@ -36,7 +36,7 @@ public:
     int LineCount() const { return static_cast<int>(_lineWidths.size()); }
     std::string PlainText() const { return richText ? RichText::StripTags(text) : text; }
     // Where the last draw put the text's lines, in screen pixels; empty when it drew nothing.
-    std::optional<Rect> DrawnTextBounds() const { return _drawnBounds; }
+    std::optional<Rect> DrawnTextBounds() const;
 
     void Draw(UIDrawContext& context) override;
 
@@ -52,13 +52,21 @@ private:
     void EnsureLayout(IRenderBackend& backend, float pixelSize, const Rect& box);
     void Layout(IRenderBackend& backend, float pixelSize, float boxWidth);
     bool Fits(float pixelSize, const Rect& box) const;
-    void AddToRun(std::string_view piece, float width, float x, const std::optional<Color>& runColor);
+    void AddToRun(std::string_view fragment, float width, float x, const std::optional<Color>& runColor);
 
     std::vector<RichText::Segment> _segments;
     std::vector<Run> _runs;
     size_t _runCount = 0;
     std::vector<float> _lineWidths;
-    std::optional<Rect> _drawnBounds;
+    // Where the last draw that showed the text placed it: the box and the alignment then.
+    struct Placement {
+        Rect box;
+        EHAlign hAlign;
+        EVAlign vAlign;
+        float Top(float total) const;  // of lines `total` pixels high together
+        float LineLeft(float lineWidth) const;
+    };
+    std::optional<Placement> _drawn;
 
     // What the layout was made for.
     std::string _laidText;

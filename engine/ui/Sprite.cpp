@@ -178,7 +178,7 @@ void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsP
         if (picture) picture->Draw(backend, r, c);
         return;
     }
-    const bool turned = std::fabs(rotation) > 1e-4f;
+    const bool turned = IsTurned(rotation);
     if (turned && !(shape == ESpriteShape::Circle && std::fabs(r.width - r.height) < 0.5f)) {
         DrawTurned(backend, r, c, pixelsPerUnit, rotation);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ struct Sprite {
     // Fills the screen rectangle with the shape in colour c, turned about the rectangle's centre by
     // `rotation` radians in screen coordinates (positive is clockwise as seen).
     void Draw(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit, float rotation = 0) const;
+    // Whether a rotation turns the drawing at all (below a ten-thousandth of a radian it is drawn straight).
+    static bool IsTurned(float rotation) { return std::fabs(rotation) > 1e-4f; }
     // The shape's outline in screen pixels, one point per corner, star-shaped around the rectangle's
     // centre (every ray from the centre crosses it once).
     void Outline(const Rect& screen, float pixelsPerUnit, std::vector<Vec2>& out) const;

@@ -32,12 +32,6 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 Rect ScreenRectFrom(const Affine2D& toWorld, Vec2 size, Vec2 pivot) {
     const float height = static_cast<float>(Screen::Height());
     const Vec2 lo{-pivot.x * size.x, -pivot.y * size.y};
@@ -99,7 +93,7 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
     Rect screenRect{};
     if (graphic || masks) screenRect = ScreenRectFrom(state.toWorld, state.size, state.pivot);
     if (masks) {
-        state.clip = parent.clip ? Intersect(*parent.clip, screenRect) : screenRect;
+        state.clip = parent.clip ? parent.clip->Intersection(screenRect) : screenRect;
         visitor.OnClip(state.clip);
     }
     if (graphic) {

@@ -150,8 +150,9 @@ TEST_F(ApplicationTest, AfterAnUndrawnFrameTheLastPictureIsNotWrittenAsIfItWereC
     Application app(platform, *world, std::move(options));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.RunFrame());
     EXPECT_EQ(ReadFile(folder / "first.txt"), "frame 1, 1 calls");
-    EXPECT_FALSE(platform.Backend().SaveScreenshot((folder / "stale.txt").string()));
-    EXPECT_FALSE(fs::exists(folder / "stale.txt"));
+    // The screen itself holds no finished frame any more: nothing of frame 1 is left to be taken for frame 3.
+    EXPECT_TRUE(platform.backend.LastFrame().empty());
+    EXPECT_EQ(platform.backend.drawn, (std::vector<int64_t>{1}));
 }
 
 // A program timing the start-up learns of the first frame through the pipe it names, once, after that
@@ -159,11 +160,11 @@ TEST_F(ApplicationTest, AfterAnUndrawnFrameTheLastPictureIsNotWrittenAsIfItWereC
 TEST_F(ApplicationTest, TheFirstFrameIsReportedOnceOnTheNamedPipe) {
     int report[2];
     ASSERT_EQ(::pipe2(report, O_NONBLOCK), 0);
-    ::setenv(Application::FIRST_FRAME_FD_VARIABLE, std::to_string(report[1]).c_str(), 1);
     StubPlatform platform(true);
     auto world = NewWorld();
-    Application app(platform, *world, Application::Options{});
-    ::unsetenv(Application::FIRST_FRAME_FD_VARIABLE);
+    Application::Options options;
+    options.firstFrameFd = report[1];
+    Application app(platform, *world, std::move(options));
 
     ASSERT_TRUE(app.RunFrame());
     EXPECT_EQ(platform.backend.drawn, (std::vector<int64_t>{1}));

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/audio/Synth.h"
-#include "engine/platform/Assets.h"
 
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/engine/audio/SoundDescriptions.h"
 
 namespace audiotest {
 namespace {
@@ -76,6 +75,35 @@ TEST(AudioClipTest, DeferredSamplesAreRenderedOnceOnFirstRead) {
 
 class AudioClipsTest : public AudioFixture {};
 
+// The first load of an address arrives a frame later, as from disk; after that it is in memory.
+TEST_F(AudioClipsTest, LoadingByAddressCompletesOnTheNextFrameThenFromMemory) {
+    AudioClips::Register(Clip("sfx_Ping", 0.1f));
+    auto first = AudioClips::LoadAsync("sfx_Ping");
+    EXPECT_FALSE(first.IsDone());
+    Frame();
+    ASSERT_TRUE(first.IsDone());
+    ASSERT_TRUE(first.Result());
+    EXPECT_EQ(first.Result()->Name(), "sfx_Ping");
+
+    auto second = AudioClips::LoadAsync("sfx_Ping");
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_EQ(second.Result(), first.Result());
+    EXPECT_EQ(AudioClips::Load("sfx_Ping"), first.Result()) << "a path load is synchronous";
+}
+
+TEST_F(AudioClipsTest, AMissingAddressCompletesWithNothingAndSaysWhichOnce) {
+    ErrorCatcher catcher;
+    auto a = AudioClips::LoadAsync("sfx_Nowhere");
+    auto b = AudioClips::LoadAsync("sfx_Nowhere");
+    Frame();
+    ASSERT_TRUE(a.IsDone() && b.IsDone());
+    EXPECT_EQ(a.Result(), nullptr);
+    EXPECT_EQ(b.Result(), nullptr);
+    ASSERT_EQ(catcher.errors.size(), 1u);
+    EXPECT_NE(catcher.errors[0].find("'sfx_Nowhere'"), std::string::npos) << catcher.errors[0];
+    EXPECT_EQ(AudioClips::Load("sfx_Nowhere"), nullptr);
+}
+
 // A back-end that needs samples, as a sound device does.
 class LoudBackend final : public engine::IAudioBackend {
 public:
@@ -86,55 +114,29 @@ public:
     bool PlaysAloud() const override { return true; }
 };
 
-struct Described {
-    engine::SynthSound sound;
-    int sampleRate = 0;
-};
-
-// Every asset sound, read from its description here.
-std::vector<Described> DescribedAssetSounds() {
-    std::vector<Described> out;
-    for (const char* file : {"sounds/music.json", "sounds/sfx.json"}) {
-        auto text = engine::Assets::ReadText(file);
-        if (!text) {
-            ADD_FAILURE() << "cannot read " << file;
-            continue;
-        }
-        engine::SynthBank bank = engine::Synth::ParseBank(*text, file);
-        for (const engine::SynthSound& sound : bank.sounds) out.push_back({sound, bank.sampleRate});
-    }
-    return out;
-}
-
-const Described& Find(const std::vector<Described>& sounds, const std::string& name) {
-    auto found = std::find_if(sounds.begin(), sounds.end(), [&](const Described& d) { return d.sound.name == name; });
-    if (found == sounds.end()) throw std::out_of_range("no sound " + name);
-    return *found;
-}
-
 // Nothing can hear a recording back-end: the sounds are timed and logged without a sample being made,
 // and the first real read renders the same samples as an eager render.
 TEST_F(AudioClipsTest, AssetSoundsRenderNoSamplesForARecorder) {
     AudioClips::LoadAssetSounds();
-    const auto described = DescribedAssetSounds();
+    const auto described = ReadDescriptions();
     ASSERT_EQ(AudioClips::Library().Count(), described.size());
-    for (const Described& d : described) {
-        auto clip = AudioClips::Load(d.sound.name);
-        ASSERT_TRUE(clip) << d.sound.name;
-        EXPECT_FALSE(clip->HasSamples()) << d.sound.name;
-        EXPECT_EQ(clip->SampleFrames(), engine::Synth::FramesOf(d.sound, d.sampleRate)) << d.sound.name;
-        EXPECT_EQ(clip->Frequency(), d.sampleRate) << d.sound.name;
+    for (const auto& [name, d] : described) {
+        auto clip = AudioClips::Load(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_FALSE(clip->HasSamples()) << name;
+        EXPECT_NEAR(clip->Length(), d.seconds, 1.0f / static_cast<float>(d.sampleRate)) << name;
+        EXPECT_EQ(clip->Frequency(), d.sampleRate) << name;
     }
-    const Described& button = Find(described, "sfx_Button");
-    EXPECT_EQ(AudioClips::Load("sfx_Button")->Data(), engine::Synth::Render(button.sound, button.sampleRate)->Data());
+    const Described& button = described.at("sfx_Button");
+    EXPECT_EQ(AudioClips::Load("sfx_Button")->Data(), engine::Synth::RenderSamples(button.sound, button.sampleRate, {}));
 }
 
 // A back-end that plays aloud gets every sound rendered ahead, off the main thread, in either order of
 // setting it and loading the sounds.
 TEST_F(AudioClipsTest, AssetSoundsAreRenderedAheadForABackendThatPlaysAloud) {
-    const auto described = DescribedAssetSounds();
-    const Described& music = Find(described, "bgm_Battle");
-    const auto expectedMusic = engine::Synth::Render(music.sound, music.sampleRate);
+    const auto described = ReadDescriptions();
+    const Described& music = described.at("bgm_Battle");
+    const auto expectedMusic = engine::Synth::RenderSamples(music.sound, music.sampleRate, {});
     for (bool backendFirst : {true, false}) {
         SCOPED_TRACE(backendFirst ? "back-end set before loading" : "back-end set after loading");
         AudioClips::Clear();
@@ -143,8 +145,8 @@ TEST_F(AudioClipsTest, AssetSoundsAreRenderedAheadForABackendThatPlaysAloud) {
         AudioClips::LoadAssetSounds();
         if (!backendFirst) engine::AudioSystem::SetBackend(std::make_unique<LoudBackend>());
         AudioClips::WaitForRenderAhead();
-        for (const Described& d : described) EXPECT_TRUE(AudioClips::Load(d.sound.name)->HasSamples()) << d.sound.name;
-        EXPECT_EQ(AudioClips::Load("bgm_Battle")->Data(), expectedMusic->Data());
+        for (const auto& [name, d] : described) EXPECT_TRUE(AudioClips::Load(name)->HasSamples()) << name;
+        EXPECT_EQ(AudioClips::Load("bgm_Battle")->Data(), expectedMusic);
     }
 }
 

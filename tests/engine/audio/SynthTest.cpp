@@ -4,47 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
-#include "engine/platform/Assets.h"
+
+#include "tests/engine/audio/SoundDescriptions.h"
 
 namespace {
 
 using engine::AudioClipPtr;
 using engine::Synth;
 
-// What the description files say, read here on their own terms rather than through the synthesiser.
-struct Described {
-    std::string file;
-    float seconds = 0;
-    bool loop = false;
-};
-
-std::map<std::string, Described> ReadDescriptions() {
-    std::map<std::string, Described> out;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::PathOf(Synth::ASSET_FOLDER))) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        nlohmann::json doc = nlohmann::json::parse(in);
-        for (const auto& sound : doc.at("sounds")) {
-            Described d;
-            d.file = entry.path().filename().string();
-            d.loop = sound.value("loop", false);
-            if (sound.value("length", 0.0) > 0) d.seconds = sound.at("length").get<float>();
-            else d.seconds = sound.at("bars").get<float>() * sound.value("beatsPerBar", 4.0f) * 60.0f / sound.at("tempo").get<float>();
-            out[sound.at("name").get<std::string>()] = d;
-        }
-    }
-    return out;
-}
+using audiotest::ReadDescriptions;
 
 class SynthAssetsTest : public testing::Test {
 protected:

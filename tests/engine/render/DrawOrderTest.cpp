@@ -43,10 +43,12 @@ protected:
         std::vector<const ShapeRenderer*> out;
         for (const ShapeRenderer* r : renderers)
             if (r->IsActiveAndEnabled()) out.push_back(r);
-        std::sort(out.begin(), out.end(), [](const ShapeRenderer* a, const ShapeRenderer* b) {
-            return std::tuple(SortingLayers::Rank(a->sortingLayerName.Str()), a->sortingOrder, a->EnableSequence()) <
-                   std::tuple(SortingLayers::Rank(b->sortingLayerName.Str()), b->sortingOrder, b->EnableSequence());
-        });
+        auto place = [](const ShapeRenderer* r) {
+            const std::string& layer = r->sortingLayerName;
+            return std::tuple(SortingLayers::Rank(layer), r->sortingOrder, r->EnableSequence());
+        };
+        std::sort(out.begin(), out.end(),
+                  [&place](const ShapeRenderer* a, const ShapeRenderer* b) { return place(a) < place(b); });
         return out;
     }
 
