@@ -14,7 +14,7 @@ namespace Quillfen {
 
 class BaseUnit;
 
-// Small pieces every skill effect uses.
+// Small parts every skill effect uses.
 struct SkillFx {
     // A pooled one-shot effect at the position; nothing without a template.
     static void SpawnEffect(const engine::Template* effect, engine::Vec3 position);

@@ -9,14 +9,14 @@ namespace Quillfen {
 namespace {
 
 std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> fields;
     size_t start = 0;
     for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
+        fields.push_back(text.substr(start, at - start));
         start = at + 1;
     }
-    pieces.push_back(text.substr(start));
-    return pieces;
+    fields.push_back(text.substr(start));
+    return fields;
 }
 
 std::optional<GridData> Refuse(std::string* why, std::string reason) {

@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/engine/core/CoreFixture.h"
 
 namespace audiotest {
 
@@ -61,22 +62,7 @@ protected:
     }
 
     // Errors logged while the object lives, kept off the console.
-    struct ErrorCatcher {
-        ErrorCatcher() {
-            engine::Debug::SetEcho(false);
-            key = engine::Debug::onLog.Add([this](const std::string& message, bool isError) {
-                if (isError) errors.push_back(message);
-            });
-        }
-        ~ErrorCatcher() {
-            engine::Debug::onLog.Remove(key);
-            engine::Debug::SetEcho(true);
-        }
-        ErrorCatcher(const ErrorCatcher&) = delete;
-        ErrorCatcher& operator=(const ErrorCatcher&) = delete;
-        std::vector<std::string> errors;
-        engine::ListenerKey key;
-    };
+    using ErrorCatcher = coretest::ErrorCatcher;
 
     engine::ManualClock clock;
     engine::HeadlessAudioBackend* backend = nullptr;  // owned by AudioSystem
