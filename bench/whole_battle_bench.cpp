@@ -4,8 +4,10 @@
 // quitting writes the reminder schedule file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/Debug.h"
@@ -78,6 +80,7 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     long frames = 0;
     long allocations = 0;
     double wallSeconds = 0;
+    std::vector<double> rates;  // each battle's times real time
     int wins = 0;
     for (auto _ : state) {
         profile.SetCurLevel(levels.LevelCount() - 1);
@@ -91,7 +94,9 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
             game.RunFrame();
             ++battleFrames;
         }
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        wallSeconds += seconds;
+        if (seconds > 0) rates.push_back(static_cast<double>(battleFrames) / 60.0 / seconds);
         allocations += bench::AllocationCount() - allocationsBefore;
         frames += battleFrames;
         wins += battle.IsPlayerWin ? 1 : 0;
@@ -101,7 +106,10 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     }
     double simulated = static_cast<double>(frames) / 60.0;
     state.counters["battle_frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
-    state.counters["times_real_time"] = wallSeconds > 0 ? simulated / wallSeconds : 0;
+    // The median battle: on a shared machine a neighbour's burst slows a battle or two, not the game.
+    std::sort(rates.begin(), rates.end());
+    state.counters["times_real_time"] = rates.empty() ? 0 : rates[rates.size() / 2];
+    state.counters["times_real_time_overall"] = wallSeconds > 0 ? simulated / wallSeconds : 0;
     state.counters["player_wins"] = wins;
     // Starting a battle spawns its effects and texts; the first battle also fills the pools.
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
