@@ -58,9 +58,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return fail("--frames needs a whole number > 0");
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1)
+                return fail("--frames needs a whole number > 0");
         } else if (a == "--screenshot") {
-            if (!value(o.screenshotPath) || o.screenshotPath.empty()) return fail("--screenshot needs a file path");
+            if (!value(o.screenshotPath) || o.screenshotPath.empty())
+                return fail("--screenshot needs a file path");
         } else if (a == "--window") {
             if (!value(v) || !ParseWindowSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs WIDTHxHEIGHT, each 200 to 8192");

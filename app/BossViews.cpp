@@ -105,8 +105,8 @@ GameObject& BuildBossModePopup(Transform* parent) {
     view._unitRewardImage = &Panel(&rewards.transform(), "unitRewardImage", Sprite::Circle(), Color::White(),
                                    Anchor::Center(), {-120, -60}, {100, 100});
     // The count sits on the icon's corner, inside it, like a badge.
-    Text(&view._unitRewardImage->transform(), "unitRewardCount", "x1", 34, palette::Text, Anchor{{1, 0}, {1, 0}},
-         {-26, 20}, {52, 40})
+    Text(&view._unitRewardImage->transform(), "unitRewardCount", "x1", 34, palette::Text,
+         Anchor{{1, 0}, {1, 0}}, {-26, 20}, {52, 40})
         .bold = true;
 
     Image& detail = Panel(c, "rewardDetail", Sprite::Rounded(24), palette::Backdrop, Anchor::Center(),

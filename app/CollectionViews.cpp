@@ -121,8 +121,8 @@ GameObject& BuildSkillItem(Transform* parent) {
     item._upgradeButton = &TextButton(&upgrade.transform(), "upgradeButton", "", palette::Accent,
                                       Anchor::Center(), {}, {420, 130});
     item._upgradePriceText = &CaptionOf(*item._upgradeButton);
-    item._upgradeAdsButton = &TextButton(&upgrade.transform(), "upgradeAdsButton", "UPGRADE",
-                                         palette::Good, Anchor::Center(), {}, {420, 130});
+    item._upgradeAdsButton = &TextButton(&upgrade.transform(), "upgradeAdsButton", "UPGRADE", palette::Good,
+                                         Anchor::Center(), {}, {420, 130});
     AdMark(&item._upgradeAdsButton->transform());
     item._upgradeGroup = &upgrade;
     return card.gameObject();
@@ -137,7 +137,8 @@ GameObject& BuildMapItem(Transform* parent) {
     Label& title = Caption(c, "title", "", 0, palette::Accent, Anchor::Top(), {0, -42}, {400, 56}, true);
     ShrinkToFit(title, 28, 44);
     item._title = &title;
-    item._image = &Panel(c, "image", Sprite::Rounded(26), Color::White(), Anchor::Center(), {0, 22}, {380, 212});
+    item._image =
+        &Panel(c, "image", Sprite::Rounded(26), Color::White(), Anchor::Center(), {0, 22}, {380, 212});
     Passive(*item._image);
 
     GameObject& lock = Node(c, "lockGroup", Anchor::Stretch(), {}, {0, 0});

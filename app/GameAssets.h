@@ -3,19 +3,19 @@
 #include <type_traits>
 
 #include "app/SkillTemplates.h"
+#include "game/Achievement/AchievementConfigSO.h"
 #include "game/BonusLevel/BonusLevelConfigSO.h"
 #include "game/BossMode/BossModeConfigSO.h"
-#include "game/Achievement/AchievementConfigSO.h"
 #include "game/Core/LevelConfigSO.h"
+#include "game/Core/Unit/UnitConfigSO.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
 #include "game/Map/MapConfigSO.h"
 #include "game/Offer/GachaConfigSO.h"
-#include "game/Skill/SkillConfigSO.h"
 #include "game/PVP/PVPNormalRankConfigSO.h"
 #include "game/PVP/PVPPlayerNameConfigSO.h"
 #include "game/PVP/PVPRewardConfigSO.h"
 #include "game/PVP/PVPTopRankConfigSO.h"
-#include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Skill/SkillConfigSO.h"
 
 namespace app {
 
@@ -63,8 +63,10 @@ struct GameAssets {
     // game's code registers, and the table refuses a row whose template is not there.
     template <class Table, class Sources>
     static void Wire(Table& table, Sources& sources) {
-        if constexpr (requires { table.SetUnitConfigSO(&sources.Units()); }) table.SetUnitConfigSO(&sources.Units());
-        if constexpr (requires { table.SetMapConfigSO(&sources.Maps()); }) table.SetMapConfigSO(&sources.Maps());
+        if constexpr (requires { table.SetUnitConfigSO(&sources.Units()); })
+            table.SetUnitConfigSO(&sources.Units());
+        if constexpr (requires { table.SetMapConfigSO(&sources.Maps()); })
+            table.SetMapConfigSO(&sources.Maps());
         if constexpr (requires { table.SetLevelConfigSO(&sources.Levels()); })
             table.SetLevelConfigSO(&sources.Levels());
         if constexpr (std::is_same_v<Table, Quillfen::SkillConfigSO>) SkillTemplates::Register();

@@ -79,8 +79,10 @@ Quillfen::Slot& BuildSlot(Transform& board, int index, bool isPlayer) {
     edge.thickness = 5;
     highlight.SetActive(false);
     slot._highlight = &highlight;
-    slot._meleeMergeableVFX = &MergeableMarker(cell.transform(), "meleeMergeableVFX", Color::FromBytes(255, 150, 60));
-    slot._rangerMergeableVFX = &MergeableMarker(cell.transform(), "rangerMergeableVFX", Color::FromBytes(90, 220, 255));
+    slot._meleeMergeableVFX =
+        &MergeableMarker(cell.transform(), "meleeMergeableVFX", Color::FromBytes(255, 150, 60));
+    slot._rangerMergeableVFX =
+        &MergeableMarker(cell.transform(), "rangerMergeableVFX", Color::FromBytes(90, 220, 255));
 
     GameObject& meleeMerge = GameObject::Create("meleeMergeVFX", &cell.transform());
     slot._meleeMergeVFX = &MergeBurst(meleeMerge, Color::FromBytes(255, 180, 80));
@@ -97,7 +99,8 @@ Quillfen::Grid& BuildGrid(const char* name, bool isPlayer) {
     GameObject& board = GameObject::Create(name);
     auto& grid = board.AddComponent<Quillfen::Grid>();
     grid._isPlayer = isPlayer;
-    for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i) grid._slots.emplace_back(&BuildSlot(board.transform(), i, isPlayer));
+    for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i)
+        grid._slots.emplace_back(&BuildSlot(board.transform(), i, isPlayer));
     return grid;
 }
 

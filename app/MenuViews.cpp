@@ -20,9 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Main/Define.h"
 #include "game/RedDot/RedDotListener.h"
+#include "game/UI/Menu/BonusCoinGroup.h"
 #include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Menu/GameTutorialMenu.h"
-#include "game/UI/Menu/BonusCoinGroup.h"
 #include "game/UI/Menu/LevelGroup.h"
 #include "game/UI/Menu/LevelProgressItemView.h"
 #include "game/UI/Menu/RefundIcon.h"
@@ -57,12 +57,15 @@ constexpr Color PLATE = Color::FromBytes(14, 16, 28, 200);
 // A face of a buy button: a group with a caption over the family's icon.
 GameObject& Face(Transform* button, const char* name, Color color) {
     GameObject& face = Node(button, name, Anchor::Stretch(), {}, {0, 0});
-    Panel(&face.transform(), "back", Sprite::Rounded(30), color, Anchor::Stretch(), {}, {0, 0}).raycastTarget = false;
+    Panel(&face.transform(), "back", Sprite::Rounded(30), color, Anchor::Stretch(), {}, {0, 0})
+        .raycastTarget = false;
     return face;
 }
 
-Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen::EUnitType type, Vec2 position) {
-    Image& back = Panel(parent, name, Sprite::Rounded(34), palette::CardEdge, Anchor::Bottom(), position, BOTTOM_BUTTON);
+Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen::EUnitType type,
+                                   Vec2 position) {
+    Image& back = Panel(parent, name, Sprite::Rounded(34), palette::CardEdge, Anchor::Bottom(), position,
+                        BOTTOM_BUTTON);
     back.raycastTarget = true;
     GameObject& go = back.gameObject();
     auto& buy = go.AddComponent<Quillfen::BuyUnitButton>();
@@ -71,15 +74,16 @@ Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen
     Transform* t = &go.transform();
     // Each face reads on its own colour, so each draws the name of the unit the button gives (filled in
     // by the button, as the free face may change it).
-    auto face = [&](const char* groupName, Color color, const std::string& text, const char* labelName) -> Label& {
+    auto face = [&](const char* groupName, Color color, const std::string& text,
+                    const char* labelName) -> Label& {
         GameObject& group = Face(t, groupName, color);
-        Label& name_ = Text(&group.transform(), "unitNameText", "", 34, palette::ReadableOn(color), Anchor::Top(),
-                            {-10, -28}, {300, 46});
+        Label& name_ = Text(&group.transform(), "unitNameText", "", 34, palette::ReadableOn(color),
+                            Anchor::Top(), {-10, -28}, {300, 46});
         name_.hAlign = EHAlign::Left;  // clear of the ad mark on the right-hand corner
         name_.raycastTarget = false;
         buy._unitNameTexts.emplace_back(&name_);
-        Label& l = Text(&group.transform(), labelName, text, 0, palette::ReadableOn(color), Anchor::Bottom(), {50, 38},
-                        {210, 64});
+        Label& l = Text(&group.transform(), labelName, text, 0, palette::ReadableOn(color), Anchor::Bottom(),
+                        {50, 38}, {210, 64});
         l.raycastTarget = false;
         l.bold = true;
         ShrinkToFit(l, 24, 44);
@@ -94,26 +98,29 @@ Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen
     buy._offerText = &face("offerGroup", palette::Accent, "", "offerText");
     buy._offerGroup = &buy._offerText->transform().Parent()->gameObject();
     AdMark(&buy._offerGroup->transform());
-    Image& icon = Panel(t, "unitIcon", Sprite::Plain(), Color::White(), Anchor::Center(), {-100, -20}, {100, 100});
+    Image& icon =
+        Panel(t, "unitIcon", Sprite::Plain(), Color::White(), Anchor::Center(), {-100, -20}, {100, 100});
     icon.raycastTarget = false;
     buy._unitIcon = &icon;
     return buy;
 }
 
 Button& BattleButton(Transform* parent) {
-    return TextButton(parent, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y}, {300, 190},
-                      76);
+    return TextButton(parent, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y},
+                      {300, 190}, 76);
 }
 
 // One of the feature buttons in the row under the top bar, counted from the left.
 Button& FeatureButton(Transform* parent, const char* name, const char* caption, int slot) {
     const float x = (static_cast<float>(slot) - 3) * FEATURE_STEP;
-    return TextButton(parent, name, caption, palette::Card, Anchor::Top(), {x, FEATURE_ROW_Y}, FEATURE_BUTTON, 32);
+    return TextButton(parent, name, caption, palette::Card, Anchor::Top(), {x, FEATURE_ROW_Y}, FEATURE_BUTTON,
+                      32);
 }
 
 // A resting offer on the road between the boards, at the left or the right end.
 Button& OfferButton(Transform* parent, const char* name, const char* caption, float side) {
-    return TextButton(parent, name, caption, palette::Card, Anchor::Center(), {side * 400, ROAD_Y}, {200, 90}, 34);
+    return TextButton(parent, name, caption, palette::Card, Anchor::Center(), {side * 400, ROAD_Y}, {200, 90},
+                      34);
 }
 
 // A small crown: a band with three points on it.
@@ -125,8 +132,8 @@ GameObject& Crown(Transform* parent, Vec2 position, Vec2 size) {
               Anchor::Center(), {x, size.y * 0.12f}, {size.x * 0.4f, size.y * 0.76f})
             .raycastTarget = false;
     }
-    Panel(&crown.transform(), "band", Sprite::Rounded(4), palette::Bad, Anchor::Center(), {0, -size.y * 0.32f},
-          {size.x, size.y * 0.36f})
+    Panel(&crown.transform(), "band", Sprite::Rounded(4), palette::Bad, Anchor::Center(),
+          {0, -size.y * 0.32f}, {size.x, size.y * 0.36f})
         .raycastTarget = false;
     return crown;
 }
@@ -134,7 +141,8 @@ GameObject& Crown(Transform* parent, Vec2 position, Vec2 size) {
 // The listener stays on while the dot it drives is hidden, so it keeps hearing its badges.
 void RedDotBadge(Button& button, std::vector<Quillfen::ERedDotType> types) {
     GameObject& holder = Node(&button.transform(), "redDot", Anchor{{1, 1}, {1, 1}}, {-14, -14}, {44, 44});
-    Image& dot = Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
+    Image& dot =
+        Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
     dot.raycastTarget = false;
     dot.gameObject().SetActive(false);
     auto& listener = holder.AddComponent<Quillfen::RedDotListener>();
@@ -147,11 +155,12 @@ void RedDotBadge(Button& button, std::vector<Quillfen::ERedDotType> types) {
 // The strip stays on in a battle, when the damage numbers of the enemy's back row can rise to the top
 // of the screen: on its plate they pass under it instead of over its dots.
 Quillfen::LevelGroup& LevelStrip(Transform* parent) {
-    Image& plate = Panel(parent, "levelGroup", Sprite::Rounded(46), PLATE, Anchor::Top(), {STRIP_X, TOP_BAR_Y},
-                         STRIP_SIZE);
+    Image& plate = Panel(parent, "levelGroup", Sprite::Rounded(46), PLATE, Anchor::Top(),
+                         {STRIP_X, TOP_BAR_Y}, STRIP_SIZE);
     GameObject& go = plate.gameObject();
     auto& strip = go.AddComponent<Quillfen::LevelGroup>();
-    Label& level = Text(&go.transform(), "levelText", "", 0, palette::Accent, Anchor::Center(), {-185, 0}, {200, 72});
+    Label& level =
+        Text(&go.transform(), "levelText", "", 0, palette::Accent, Anchor::Center(), {-185, 0}, {200, 72});
     level.bold = true;
     ShrinkToFit(level, 28, 48);
     strip._levelText = &level;
@@ -164,8 +173,9 @@ Quillfen::LevelGroup& LevelStrip(Transform* parent) {
         item._pasSprite = Sprite::Circle(palette::Good);
         item._curSprite = Sprite::Circle(palette::Accent);
         item._futureSprite = Sprite::Circle(palette::CardEdge);
-        item._curVfx = &Panel(&cell.transform(), "curVfx", Sprite::Circle(), Color::FromBytes(255, 230, 140, 90),
-                              Anchor::Center(), {}, {72, 72}).gameObject();
+        item._curVfx = &Panel(&cell.transform(), "curVfx", Sprite::Circle(),
+                              Color::FromBytes(255, 230, 140, 90), Anchor::Center(), {}, {72, 72})
+                            .gameObject();
         // A boss level wears a crown on its dot.
         item._bossIcon = &Crown(&cell.transform(), {0, 30}, {34, 24});
         strip._levelProgressItemViews.emplace_back(&item);
@@ -185,9 +195,10 @@ GameObject& BuildGameMenu(Transform* parent) {
     menu._levelGroup = &LevelStrip(t).gameObject();
     Image& bonus = Panel(t, "bonusCoinGroup", Sprite::Rounded(46), PLATE, Anchor::Top(), {STRIP_X, TOP_BAR_Y},
                          STRIP_SIZE);
-    Text(&bonus.transform(), "title", "Bonus level", 44, palette::Accent, Anchor::Center(), {-130, 0}, {300, 72});
-    Label& bonusCoins = Text(&bonus.transform(), "coinText", "0", 56, palette::Accent, Anchor::Center(), {150, 0},
-                             {260, 80});
+    Text(&bonus.transform(), "title", "Bonus level", 44, palette::Accent, Anchor::Center(), {-130, 0},
+         {300, 72});
+    Label& bonusCoins =
+        Text(&bonus.transform(), "coinText", "0", 56, palette::Accent, Anchor::Center(), {150, 0}, {260, 80});
     bonusCoins.bold = true;
     bonus.gameObject().AddComponent<Quillfen::BonusCoinGroup>()._coinText = &bonusCoins;
     menu._bonusCoinGroup = &bonus.gameObject();
@@ -198,15 +209,19 @@ GameObject& BuildGameMenu(Transform* parent) {
     menu._startButton = &BattleButton(g);
 
     GameObject& buyRow = Node(g, "buyGroup", Anchor::Stretch(), {}, {0, 0});
-    auto& melee = BuyButton(&buyRow.transform(), "buyMeleeUnitButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
-    auto& ranged = BuyButton(&buyRow.transform(), "buyRangedUnitButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
-    Image& sell = Panel(&buyRow.transform(), "refundIcon", Sprite::Rounded(34), Color::White(), Anchor::Bottom(),
-                        {-360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
+    auto& melee = BuyButton(&buyRow.transform(), "buyMeleeUnitButton", Quillfen::EUnitType::Melee,
+                            {-360, BOTTOM_ROW_Y});
+    auto& ranged = BuyButton(&buyRow.transform(), "buyRangedUnitButton", Quillfen::EUnitType::Ranged,
+                             {360, BOTTOM_ROW_Y});
+    Image& sell = Panel(&buyRow.transform(), "refundIcon", Sprite::Rounded(34), Color::White(),
+                        Anchor::Bottom(), {-360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
     sell.raycastTarget = true;  // it takes the pointer's enter and exit while a unit is dragged over it
     sell.color = Color::White();
-    Panel(&sell.transform(), "face", Sprite::Rounded(30), Color::FromBytes(120, 60, 50), Anchor::Stretch(), {},
-          {-12, -12}).raycastTarget = false;
-    Text(&sell.transform(), "label", "Sell", 52, palette::Text, Anchor::Stretch(), {}, {0, 0}).raycastTarget = false;
+    Panel(&sell.transform(), "face", Sprite::Rounded(30), Color::FromBytes(120, 60, 50), Anchor::Stretch(),
+          {}, {-12, -12})
+        .raycastTarget = false;
+    Text(&sell.transform(), "label", "Sell", 52, palette::Text, Anchor::Stretch(), {}, {0, 0}).raycastTarget =
+        false;
     sell.gameObject().AddComponent<Quillfen::RefundIcon>()._image = &sell;
     auto& buyGroup = buyRow.AddComponent<Quillfen::BuyGroup>();
     buyGroup._buyMeleeUnitButton = &melee.gameObject();
@@ -250,9 +265,11 @@ std::string WithArticle(const std::string& name) {
 // A hint on a plate on the road between the boards, where nothing else stands before a battle; the plate
 // keeps it readable on any map. Two lines fit.
 GameObject& Hint(Transform* parent, const char* name, const std::string& text) {
-    Image& plate = Panel(parent, name, Sprite::Rounded(30), PLATE, Anchor::Center(), {0, ROAD_Y + 8}, {1040, 110});
+    Image& plate =
+        Panel(parent, name, Sprite::Rounded(30), PLATE, Anchor::Center(), {0, ROAD_Y + 8}, {1040, 110});
     plate.raycastTarget = false;  // a hint never takes the press meant for what it points at
-    Label& label = Text(&plate.transform(), "hintText", text, 44, palette::Accent, Anchor::Stretch(), {}, {-40, -16});
+    Label& label =
+        Text(&plate.transform(), "hintText", text, 44, palette::Accent, Anchor::Stretch(), {}, {-40, -16});
     label.bold = true;
     return plate.gameObject();
 }
@@ -261,14 +278,16 @@ GameObject& Hint(Transform* parent, const char* name, const std::string& text) {
 // above it, and a finger (anchored at the lower left, so screen points over the canvas scale land on
 // the screen) that shows the drag across the board.
 GameObject& BuildGameTutorialMenu(Transform* parent) {
-    GameObject& root = Node(parent, Quillfen::Define::UIName::GAME_TUTORIAL_MENU, Anchor::Stretch(), {}, {0, 0});
+    GameObject& root =
+        Node(parent, Quillfen::Define::UIName::GAME_TUTORIAL_MENU, Anchor::Stretch(), {}, {0, 0});
     auto& menu = root.AddComponent<Quillfen::GameTutorialMenu>();
     menu._uiLayer = Oxbrace::EUILayer::Menu;
     Transform* t = &root.transform();
     CoinBarWidget(t);
     menu._startButton = &BattleButton(t);
     menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
-    menu._buyRangedButton = &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
+    menu._buyRangedButton =
+        &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
     menu._settingButton = &FeatureButton(t, "settingButton", "Settings", 0);
     // The buttons buy the level-1 units and the board starts with one of each; the hints call them by
     // the names the rest of the game uses.
@@ -291,7 +310,8 @@ GameObject& BuildGameTutorialMenu(Transform* parent) {
 
 void RegisterMenuViews() {
     Templates::Register(std::string("UI/") + Quillfen::Define::UIName::GAME_MENU, BuildGameMenu);
-    Templates::Register(std::string("UI/") + Quillfen::Define::UIName::GAME_TUTORIAL_MENU, BuildGameTutorialMenu);
+    Templates::Register(std::string("UI/") + Quillfen::Define::UIName::GAME_TUTORIAL_MENU,
+                        BuildGameTutorialMenu);
 }
 
 }  // namespace app

@@ -43,10 +43,11 @@ GameObject& BuildExtraCashPopup(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::ExtraCashPopup>();
     Image& card = OfferCard(view, root, {900, 900});
     view._coinBar = &CoinBarWidget(&root.transform());  // over the backdrop: the coins fly to it
-    view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent, Anchor::Center(),
-                                   {0, 100}, {220, 220})
+    view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent,
+                                   Anchor::Center(), {0, 100}, {220, 220})
                                  .gameObject());
-    Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 150}, {560, 150});
+    Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 150},
+                             {560, 150});
     AdMark(&ads.transform());
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
@@ -58,14 +59,16 @@ GameObject& BuildExtraUnitPopup(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::ExtraUnitPopup>();
     Image& card = OfferCard(view, root, {900, 1000});
     // Each unit stands over its count.
-    view._meleeUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {-200, -30}, 300);
-    view._rangedUnitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {200, -30}, 300);
-    view._meleeUnitQuantity = &Text(&card.transform(), "meleeUnitQuantity", "x1", 64, palette::Text, Anchor::Center(),
-                                    {-200, -100}, {200, 90});
+    view._meleeUnitSkeletonGraphic =
+        &UnitPictureWidget(&card.transform(), Anchor::Center(), {-200, -30}, 300);
+    view._rangedUnitSkeletonGraphic =
+        &UnitPictureWidget(&card.transform(), Anchor::Center(), {200, -30}, 300);
+    view._meleeUnitQuantity = &Text(&card.transform(), "meleeUnitQuantity", "x1", 64, palette::Text,
+                                    Anchor::Center(), {-200, -100}, {200, 90});
     view._rangedUnitQuantity = &Text(&card.transform(), "rangedUnitQuantity", "x1", 64, palette::Text,
                                      Anchor::Center(), {200, -100}, {200, 90});
-    view._claimButton = &TextButton(&card.transform(), "claimButton", "CLAIM", palette::Good, Anchor::Bottom(),
-                                    {0, 130}, {560, 150});
+    view._claimButton = &TextButton(&card.transform(), "claimButton", "CLAIM", palette::Good,
+                                    Anchor::Bottom(), {0, 130}, {560, 150});
     AdMark(&view._claimButton->transform());
     return root;
 }
@@ -74,10 +77,10 @@ GameObject& BuildSkillsOfferPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SKILLS_OFFER_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::SkillsOfferPopup>();
     Image& card = OfferCard(view, root, {900, 800});
-    Text(&card.transform(), "message", "Watch an ad to use a skill", 56, palette::Text, Anchor::Center(), {0, 60},
-         {860, 100});
-    view._adsButton = &TextButton(&card.transform(), "adsButton", "USE SKILL", palette::Good, Anchor::Bottom(),
-                                  {0, 130}, {560, 150});
+    Text(&card.transform(), "message", "Watch an ad to use a skill", 56, palette::Text, Anchor::Center(),
+         {0, 60}, {860, 100});
+    view._adsButton = &TextButton(&card.transform(), "adsButton", "USE SKILL", palette::Good,
+                                  Anchor::Bottom(), {0, 130}, {560, 150});
     AdMark(&view._adsButton->transform());
     return root;
 }
@@ -135,8 +138,10 @@ void OfferViews::AddFlyOfferButtons(Transform* parent) {
     Button& unit = FlyingButton(parent, "flyUnitOfferButton", "", Color::FromBytes(120, 90, 200), {700, 500});
     auto& unitOffer = unit.gameObject().AddComponent<Quillfen::FlyUnitOfferButton>();
     unitOffer._button = &unit;
-    unitOffer._meleeUnitSkeletonGraphic = &UnitPictureWidget(&unit.transform(), Anchor::Center(), {-50, -60}, 120);
-    unitOffer._rangedUnitSkeletonGraphic = &UnitPictureWidget(&unit.transform(), Anchor::Center(), {50, -60}, 120);
+    unitOffer._meleeUnitSkeletonGraphic =
+        &UnitPictureWidget(&unit.transform(), Anchor::Center(), {-50, -60}, 120);
+    unitOffer._rangedUnitSkeletonGraphic =
+        &UnitPictureWidget(&unit.transform(), Anchor::Center(), {50, -60}, 120);
     unitOffer._flyFrom = {700, 500};
     unitOffer._flyTo = {-700, 500};
 }

@@ -49,11 +49,10 @@ constexpr Color BLUE_SIDE = Color::FromBytes(64, 140, 240);
 constexpr Color RED_SIDE = Color::FromBytes(226, 70, 64);
 constexpr Color ENERGY = Color::FromBytes(120, 220, 255);
 
-
 // A list that only makes the rows on screen.
 RecyclingList& List(Transform* card, float rowHeight, Vec2 position, Vec2 inset) {
-    Image& list = Panel(card, "scrollView", Sprite::Plain(), Color::White().WithAlpha(0), Anchor::Stretch(), position,
-                        inset);
+    Image& list = Panel(card, "scrollView", Sprite::Plain(), Color::White().WithAlpha(0), Anchor::Stretch(),
+                        position, inset);
     list.raycastTarget = true;
     auto& scroll = list.gameObject().AddComponent<ScrollRect>();
     scroll.horizontal = false;
@@ -74,7 +73,8 @@ Quillfen::PVPPointBar& PointBarWidget(Transform* parent, Anchor anchor, Vec2 pos
                         position, {420, 110});
     auto& bar = pill.gameObject().AddComponent<Quillfen::PVPPointBar>();
     bar._icon = &LadderPointIcon(&pill.transform(), "icon", Anchor::Center(), {-155, 0}, 88);
-    bar._text = &Text(&pill.transform(), "text", "0", 56, palette::Text, Anchor::Center(), {40, 0}, {300, 90});
+    bar._text =
+        &Text(&pill.transform(), "text", "0", 56, palette::Text, Anchor::Center(), {40, 0}, {300, 90});
     bar._text->bold = true;
     return bar;
 }
@@ -85,18 +85,19 @@ GameObject& BuildSelectModePopup(Transform* parent) {
     Image& card = PopupCard(view, root, {940, 1000});
     Transform* c = &card.transform();
     CardTitle(c, "ARENA");
-    Text(c, "subtitle", "Fight other players' armies", 50, palette::Text, Anchor::Top(), {0, -210}, {860, 90});
+    Text(c, "subtitle", "Fight other players' armies", 50, palette::Text, Anchor::Top(), {0, -210},
+         {860, 90});
     Panel(c, "arenaIcon", Sprite::Circle(), RED_SIDE, Anchor::Center(), {0, 110}, {260, 260});
 
     GameObject& active = Node(c, "activeGroup", Anchor::Stretch(), {}, {0, 0});
     view._activeGroup = &active;
-    view._startButton =
-        &TextButton(&active.transform(), "startButton", "PLAY", palette::Good, Anchor::Bottom(), {0, 160}, {460, 160});
+    view._startButton = &TextButton(&active.transform(), "startButton", "PLAY", palette::Good,
+                                    Anchor::Bottom(), {0, 160}, {460, 160});
 
     GameObject& disabled = Node(c, "disableGroup", Anchor::Stretch(), {}, {0, 0});
     view._disableGroup = &disabled;
-    view._lockText = &Text(&disabled.transform(), "lockText", "", 56, palette::Text, Anchor::Bottom(), {0, 360},
-                           {860, 90});
+    view._lockText = &Text(&disabled.transform(), "lockText", "", 56, palette::Text, Anchor::Bottom(),
+                           {0, 360}, {860, 90});
     view._unlockButton = &TextButton(&disabled.transform(), "unlockButton", "UNLOCK NOW", palette::Accent,
                                      Anchor::Bottom(), {0, 160}, {560, 160});
     AdMark(&view._unlockButton->transform());
@@ -109,8 +110,8 @@ GameObject& BuildRankingItemView(Transform* parent) {
         Node(parent, "PVPRankingItemView", Anchor{{0, 1}, {1, 1}}, {}, {0, PVPViews::RANKING_ROW_HEIGHT});
     auto& item = root.AddComponent<Quillfen::PVPRankingItemView>();
     item._rectTransform = &RectOf(root);
-    Image& back = Panel(&root.transform(), "bgImage", Sprite::Rounded(24), Color::White(), Anchor::Stretch(), {},
-                        {-24, -12});
+    Image& back = Panel(&root.transform(), "bgImage", Sprite::Rounded(24), Color::White(), Anchor::Stretch(),
+                        {}, {-24, -12});
     back.raycastTarget = true;  // a drag on a row scrolls the list
     item._bgImage = &back;
     item._top1BgSprite = Sprite::Rounded(24, GOLD_ROW);
@@ -147,33 +148,38 @@ GameObject& BuildRankingPopup(Transform* parent) {
     Transform* c = &card.transform();
     CardTitle(c, "ARENA LADDER");
 
-    Image& energy = Panel(c, "energy", Sprite::Rounded(40), palette::Backdrop, Anchor::Top(), {-260, -220}, {300, 90});
+    Image& energy =
+        Panel(c, "energy", Sprite::Rounded(40), palette::Backdrop, Anchor::Top(), {-260, -220}, {300, 90});
     Panel(&energy.transform(), "icon", Sprite::Circle(), ENERGY, Anchor::Center(), {-100, 0}, {60, 60});
-    view._energyText = &Text(&energy.transform(), "energyText", "", 52, palette::Text, Anchor::Center(), {40, 0},
-                             {200, 80});
-    view._rewardsButton = &TextButton(c, "rewardsButton", "REWARDS", palette::Accent, Anchor::Top(), {250, -220},
-                                      {340, 110});
+    view._energyText =
+        &Text(&energy.transform(), "energyText", "", 52, palette::Text, Anchor::Center(), {40, 0}, {200, 80});
+    view._rewardsButton =
+        &TextButton(c, "rewardsButton", "REWARDS", palette::Accent, Anchor::Top(), {250, -220}, {340, 110});
 
     view._scroller = &List(c, PVPViews::RANKING_ROW_HEIGHT, {0, 20}, {-40, -640});
 
     // The player's own place, pinned under the list.
-    GameObject& mine = Node(c, "myPVPRankingItemView", Anchor::Bottom(), {0, 330}, {960, PVPViews::RANKING_ROW_HEIGHT});
+    GameObject& mine =
+        Node(c, "myPVPRankingItemView", Anchor::Bottom(), {0, 330}, {960, PVPViews::RANKING_ROW_HEIGHT});
     GameObject& row = BuildRankingItemView(&mine.transform());
     RectOf(row).SetAnchorMin({0, 0});
     RectOf(row).SetAnchorMax({1, 1});
     RectOf(row).SetSizeDelta({0, 0});
     view._myPVPRankingItemView = row.GetComponent<Quillfen::PVPRankingItemView>();
 
-    view._fightButton = &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
+    view._fightButton =
+        &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
     CloseButtonWidget(c, view);
     return root;
 }
 
 GameObject& BuildRewardItemView(Transform* parent) {
-    GameObject& root = Node(parent, "PVPRewardItemView", Anchor{{0, 1}, {1, 1}}, {}, {0, PVPViews::REWARD_ROW_HEIGHT});
+    GameObject& root =
+        Node(parent, "PVPRewardItemView", Anchor{{0, 1}, {1, 1}}, {}, {0, PVPViews::REWARD_ROW_HEIGHT});
     auto& item = root.AddComponent<Quillfen::PVPRewardItemView>();
     item._rectTransform = &RectOf(root);
-    Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), palette::Row, Anchor::Stretch(), {}, {-24, -12});
+    Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), palette::Row, Anchor::Stretch(), {},
+                        {-24, -12});
     back.raycastTarget = true;
     Transform* r = &back.transform();
 
@@ -186,17 +192,22 @@ GameObject& BuildRewardItemView(Transform* parent) {
     points.hAlign = EHAlign::Left;
     points.bold = true;
     item._pointText = &points;
-    item._coinImage = &Panel(w, "coinImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 22}, {100, 100});
-    item._unitImage = &Panel(w, "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 22}, {110, 110});
-    item._mapImage = &Panel(w, "mapImage", Sprite::Rounded(16), Color::White(), Anchor::Center(), {-40, 22}, {190, 104});
+    item._coinImage =
+        &Panel(w, "coinImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 22}, {100, 100});
+    item._unitImage =
+        &Panel(w, "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(), {-40, 22}, {110, 110});
+    item._mapImage =
+        &Panel(w, "mapImage", Sprite::Rounded(16), Color::White(), Anchor::Center(), {-40, 22}, {190, 104});
     Label& amount = Text(w, "coinText", "", 0, palette::Accent, Anchor::Center(), {-40, -60}, {280, 50});
     amount.bold = true;
     ShrinkToFit(amount, 26, 42);  // a map's name is longer than a coin amount
     item._coinText = &amount;
 
-    item._claimButton = &TextButton(r, "claimButton", "CLAIM", palette::Good, Anchor::Center(), {300, 0}, {240, 110});
+    item._claimButton =
+        &TextButton(r, "claimButton", "CLAIM", palette::Good, Anchor::Center(), {300, 0}, {240, 110});
     GameObject& claimed = Node(r, "claimedGroup", Anchor::Center(), {300, 0}, {240, 110});
-    Panel(&claimed.transform(), "back", Sprite::Rounded(30), palette::CardEdge, Anchor::Stretch(), {}, {0, 0});
+    Panel(&claimed.transform(), "back", Sprite::Rounded(30), palette::CardEdge, Anchor::Stretch(), {},
+          {0, 0});
     Text(&claimed.transform(), "label", "CLAIMED", 44, palette::Text, Anchor::Stretch());
     item._claimedGroup = &claimed;
     GameObject& locked = Node(r, "lockGroup", Anchor::Center(), {300, 0}, {240, 110});
@@ -225,7 +236,8 @@ GameObject& BuildNoEnergyPopup(Transform* parent) {
     Image& card = PopupCard(view, root, {900, 860});
     Transform* c = &card.transform();
     CardTitle(c, "OUT OF ENERGY");
-    Text(c, "message", "Watch an ad for more fights today", 50, palette::Text, Anchor::Center(), {0, 120}, {820, 140});
+    Text(c, "message", "Watch an ad for more fights today", 50, palette::Text, Anchor::Center(), {0, 120},
+         {820, 140});
     Panel(c, "energyIcon", Sprite::Circle(), ENERGY, Anchor::Center(), {0, -40}, {140, 140});
     Button& ads = TextButton(c, "adsButton", "", palette::Good, Anchor::Bottom(), {0, 140}, {460, 150});
     AdMark(&ads.transform());
@@ -261,13 +273,16 @@ struct Side {
 
 Side MatchSide(Transform* parent, const std::string& prefix, Color color, float y) {
     Side side{};
-    Panel(parent, prefix + "Plate", Sprite::Rounded(40), color.WithAlpha(0.35f), Anchor::Center(), {0, y}, {1000, 600});
-    side.name = &Text(parent, prefix + "NameText", "", 72, palette::Text, Anchor::Center(), {0, y + 230}, {900, 110});
+    Panel(parent, prefix + "Plate", Sprite::Rounded(40), color.WithAlpha(0.35f), Anchor::Center(), {0, y},
+          {1000, 600});
+    side.name =
+        &Text(parent, prefix + "NameText", "", 72, palette::Text, Anchor::Center(), {0, y + 230}, {900, 110});
     side.name->bold = true;
     side.usg = &UnitPictureWidget(parent, Anchor::Center(), {-220, y - 200}, 380);
     for (int i = 0; i < Quillfen::PVPMatchPopup::ICONS_PER_SIDE; ++i) {
-        Image& icon = Panel(parent, prefix + "UnitIcon" + std::to_string(i), Sprite::Circle(), Color::White(),
-                            Anchor::Center(), {140.0f + 150.0f * static_cast<float>(i) - 150, y - 60}, {130, 130});
+        Image& icon =
+            Panel(parent, prefix + "UnitIcon" + std::to_string(i), Sprite::Circle(), Color::White(),
+                  Anchor::Center(), {140.0f + 150.0f * static_cast<float>(i) - 150, y - 60}, {130, 130});
         icon.gameObject().SetActive(false);
         side.icons.emplace_back(&icon);
     }
@@ -293,7 +308,8 @@ GameObject& BuildMatchPopup(Transform* parent) {
     view._enemyUSG = foe.usg;
     view._enemyUnitIcons = foe.icons;
 
-    view._matchingEnemyText = &Text(r, "matchingEnemyText", "", 70, palette::Accent, Anchor::Center(), {0, 60}, {1000, 110});
+    view._matchingEnemyText =
+        &Text(r, "matchingEnemyText", "", 70, palette::Accent, Anchor::Center(), {0, 60}, {1000, 110});
     Label& count = Text(r, "countDownText", "0", 120, palette::Text, Anchor::Center(), {0, -60}, {400, 150});
     count.bold = true;
     view._countDownText = &count;
@@ -306,13 +322,16 @@ GameObject& BuildMatchPopup(Transform* parent) {
 Quillfen::PVPBattleBar& BattleBar(Transform* parent) {
     GameObject& holder = Node(parent, "bar", Anchor::Top(), {0, -330}, {900, 80});
     auto& bar = holder.AddComponent<Quillfen::PVPBattleBar>();
-    Panel(&holder.transform(), "back", Sprite::Rounded(30), Color::FromBytes(12, 14, 24), Anchor::Stretch(), {}, {16, 16});
-    Image& blue = Panel(&holder.transform(), "blueFill", Sprite::Rounded(26), BLUE_SIDE, Anchor::Stretch(), {}, {0, 0});
+    Panel(&holder.transform(), "back", Sprite::Rounded(30), Color::FromBytes(12, 14, 24), Anchor::Stretch(),
+          {}, {16, 16});
+    Image& blue =
+        Panel(&holder.transform(), "blueFill", Sprite::Rounded(26), BLUE_SIDE, Anchor::Stretch(), {}, {0, 0});
     blue.type = Image::EType::Filled;
     blue.fillMethod = Image::EFillMethod::Horizontal;
     blue.fillOrigin = 0;
     bar._blueFill = &blue;
-    Image& red = Panel(&holder.transform(), "redFill", Sprite::Rounded(26), RED_SIDE, Anchor::Stretch(), {}, {0, 0});
+    Image& red =
+        Panel(&holder.transform(), "redFill", Sprite::Rounded(26), RED_SIDE, Anchor::Stretch(), {}, {0, 0});
     red.type = Image::EType::Filled;
     red.fillMethod = Image::EFillMethod::Horizontal;
     red.fillOrigin = 1;
@@ -321,8 +340,8 @@ Quillfen::PVPBattleBar& BattleBar(Transform* parent) {
     bar._rightPos = &RectOf(Node(&holder.transform(), "rightPos", Anchor::Center(), {450, 0}, {10, 10}));
     bar._bluePointSprite = Sprite::Circle(Color::FromBytes(150, 200, 255));
     bar._redPointSprite = Sprite::Circle(Color::FromBytes(255, 160, 150));
-    bar._pointImage = &Panel(&holder.transform(), "pointImage", bar._bluePointSprite, Color::White(), Anchor::Center(),
-                             {}, {110, 110});
+    bar._pointImage = &Panel(&holder.transform(), "pointImage", bar._bluePointSprite, Color::White(),
+                             Anchor::Center(), {}, {110, 110});
     return bar;
 }
 
@@ -332,8 +351,8 @@ GameObject& BuildPVPMenu(Transform* parent) {
     view._uiLayer = Oxbrace::EUILayer::Menu;
     Transform* r = &root.transform();
 
-    Image& names = Panel(r, "names", Sprite::Rounded(30), Color::FromBytes(16, 18, 30, 200), Anchor::Top(), {0, -200},
-                         {1000, 120});
+    Image& names = Panel(r, "names", Sprite::Rounded(30), Color::FromBytes(16, 18, 30, 200), Anchor::Top(),
+                         {0, -200}, {1000, 120});
     // The players' names differ much in length; a long one shrinks rather than wraps.
     auto name = [&](const char* labelName, Color color, float x) -> Label* {
         Label& label = Text(&names.transform(), labelName, "", 0, color, Anchor::Center(), {x, 0}, {400, 90});
@@ -349,7 +368,8 @@ GameObject& BuildPVPMenu(Transform* parent) {
     view._bar->SetActive(false);
 
     GameObject& count = Node(r, "countDownGroup", Anchor::Center(), {0, 0}, {900, 300});
-    Panel(&count.transform(), "back", Sprite::Rounded(40), Color::FromBytes(16, 18, 30, 170), Anchor::Stretch(), {}, {0, 0});
+    Panel(&count.transform(), "back", Sprite::Rounded(40), Color::FromBytes(16, 18, 30, 170),
+          Anchor::Stretch(), {}, {0, 0});
     Label& text = Text(&count.transform(), "countDownText", "", 140, palette::Accent, Anchor::Stretch());
     text.bold = true;
     view._countDownText = &text;

@@ -33,7 +33,6 @@ using namespace engine;
 using namespace app::ui;
 using Quillfen::Define;
 
-
 GameObject& BuildResultPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::ResultPopup>();
@@ -48,15 +47,16 @@ GameObject& BuildRefundPopup(Transform* parent) {
     Image& card = PopupCard(view, root, {900, 900});
     view._coinBar = &CoinBarWidget(&root.transform());
     CardTitle(&card.transform(), "SELL UNIT");
-    view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent, Anchor::Center(),
-                                   {0, 130}, {160, 160})
+    view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent,
+                                   Anchor::Center(), {0, 130}, {160, 160})
                                  .gameObject());
-    Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 300}, {560, 150});
+    Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 300},
+                             {560, 150});
     AdMark(&ads.transform());
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
-    Button& collect = TextButton(&card.transform(), "collectButton", "COLLECT", palette::CardEdge, Anchor::Bottom(),
-                                 {0, 120}, {560, 130});
+    Button& collect = TextButton(&card.transform(), "collectButton", "COLLECT", palette::CardEdge,
+                                 Anchor::Bottom(), {0, 120}, {560, 130});
     view._collectButton = &collect;
     view._collectButtonText = &CaptionOf(collect);
     // Closing here keeps the unit: only the two paying buttons sell.
@@ -73,13 +73,14 @@ GameObject& BuildMergeUnitPopup(Transform* parent) {
     // The unit cheers under the title, its raised weapon clear of it.
     view._unitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {0, 10}, 300);
     view._unitInfoUI = &UnitInfoWidget(&card.transform(), Anchor::Center(), {0, -70}, false, true);
-    Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 300}, {560, 150});
+    Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 300},
+                             {560, 150});
     AdMark(&ads.transform());
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
     view._coinIcon = &RectOf(ads.gameObject());
-    view._okButton = &TextButton(&card.transform(), "okButton", "OK", palette::CardEdge, Anchor::Bottom(), {0, 120},
-                                 {380, 130});
+    view._okButton = &TextButton(&card.transform(), "okButton", "OK", palette::CardEdge, Anchor::Bottom(),
+                                 {0, 120}, {380, 130});
     return root;
 }
 
@@ -89,11 +90,11 @@ GameObject& BuildFreeUnitPopup(Transform* parent) {
     Image& card = PopupCard(view, root, {900, 1100});
     CardTitle(&card.transform(), "YOU GOT", false);
     view._unitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {0, -30}, 300);
-    view._quantityText = &Text(&card.transform(), "quantityText", "x1", 72, palette::Text, Anchor::Center(), {290, 60},
-                               {200, 100});
+    view._quantityText = &Text(&card.transform(), "quantityText", "x1", 72, palette::Text, Anchor::Center(),
+                               {290, 60}, {200, 100});
     view._unitInfoUI = &UnitInfoWidget(&card.transform(), Anchor::Center(), {0, -110}, false, true);
-    view._closeButton = &TextButton(&card.transform(), "closeButton", "OK", palette::Good, Anchor::Bottom(), {0, 110},
-                                    {380, 130});
+    view._closeButton = &TextButton(&card.transform(), "closeButton", "OK", palette::Good, Anchor::Bottom(),
+                                    {0, 110}, {380, 130});
     return root;
 }
 
@@ -104,20 +105,21 @@ GameObject& BuildRewardPopup(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::RewardPopup>();
     Image& card = PopupCard(view, root, {900, 1000});
     CardTitle(&card.transform(), "REWARD", false);
-    view._image = &Panel(&card.transform(), "image", Sprite::Circle(), Color::White(), Anchor::Center(), {0, 120},
-                         {240, 240});
+    view._image = &Panel(&card.transform(), "image", Sprite::Circle(), Color::White(), Anchor::Center(),
+                         {0, 120}, {240, 240});
     view._quantityText = &Text(&card.transform(), "quantityText", "0", 80, palette::Accent, Anchor::Center(),
                                {0, -70}, {600, 110});
-    view._unitImage = &Panel(&card.transform(), "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(),
-                             {0, 120}, {280, 280});
-    view._unitQuantityText = &Text(&card.transform(), "unitQuantityText", "x1", 72, palette::Text, Anchor::Center(),
-                                   {250, 20}, {200, 100});
-    Button& ads = TextButton(&card.transform(), "adsButton", "", palette::Good, Anchor::Bottom(), {0, 300}, {560, 150});
+    view._unitImage = &Panel(&card.transform(), "unitImage", Sprite::Circle(), Color::White(),
+                             Anchor::Center(), {0, 120}, {280, 280});
+    view._unitQuantityText = &Text(&card.transform(), "unitQuantityText", "x1", 72, palette::Text,
+                                   Anchor::Center(), {250, 20}, {200, 100});
+    Button& ads =
+        TextButton(&card.transform(), "adsButton", "", palette::Good, Anchor::Bottom(), {0, 300}, {560, 150});
     AdMark(&ads.transform());
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
-    view._closeButton = &TextButton(&card.transform(), "closeButton", "CLOSE", palette::CardEdge, Anchor::Bottom(),
-                                    {0, 120}, {380, 130});
+    view._closeButton = &TextButton(&card.transform(), "closeButton", "CLOSE", palette::CardEdge,
+                                    Anchor::Bottom(), {0, 120}, {380, 130});
     return root;
 }
 
@@ -131,7 +133,8 @@ GameObject& BuildRateUsPopup(Transform* parent) {
     for (int i = 0; i < 5; ++i) {
         GameObject* fill = nullptr;
         view._starButtons.emplace_back(&StarButton(&card.transform(), "starButton" + std::to_string(i),
-                                                   {-320.0f + 160.0f * static_cast<float>(i), -20}, 150, fill));
+                                                   {-320.0f + 160.0f * static_cast<float>(i), -20}, 150,
+                                                   fill));
         view._fillStars.emplace_back(fill);
     }
     view._remindLaterButton = &TextButton(&card.transform(), "remindLaterButton", "LATER", palette::CardEdge,

@@ -10,8 +10,8 @@
 #include "app/GameFlowScene.h"
 #include "app/GameLayers.h"
 #include "app/GameMapScene.h"
-#include "app/SkillTemplates.h"
 #include "app/OfferViews.h"
+#include "app/SkillTemplates.h"
 #include "app/UiKit.h"
 #include "app/UnitTemplates.h"
 #include "app/UnitWidgets.h"
@@ -34,7 +34,6 @@
 #include "game/Achievement/AchievementManager.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
-#include "game/PVP/PVPManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/TutorialManager.h"
@@ -49,6 +48,7 @@
 #include "game/Main/UserData.h"
 #include "game/Map/MapManager.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
+#include "game/PVP/PVPManager.h"
 #include "game/Shop/ShopManager.h"
 #include "game/Skill/SkillManager.h"
 #include "game/UI/Other/SplashUI.h"
@@ -75,13 +75,13 @@ GameObject& RootCanvas(const std::string& name, int sortingOrder) {
 void BuildSplash(Scene&) {
     GameObject& canvas = RootCanvas("SplashCanvas", 0);
     canvas.AddComponent<Quillfen::SplashUI>();
-    ui::Panel(&canvas.transform(), "background", Sprite::Plain(), Color::FromBytes(28, 34, 58), ui::Anchor::Stretch(),
-              {}, {0, 0});
-    Label& title = ui::Text(&canvas.transform(), "title", "Quillfen", 160, ui::palette::Accent, ui::Anchor::Center(),
-                            {0, 80}, {1000, 240});
+    ui::Panel(&canvas.transform(), "background", Sprite::Plain(), Color::FromBytes(28, 34, 58),
+              ui::Anchor::Stretch(), {}, {0, 0});
+    Label& title = ui::Text(&canvas.transform(), "title", "Quillfen", 160, ui::palette::Accent,
+                            ui::Anchor::Center(), {0, 80}, {1000, 240});
     title.bold = true;
-    ui::Text(&canvas.transform(), "studio", "a small studio game", 48, ui::palette::Text, ui::Anchor::Center(),
-             {0, -80}, {1000, 90});
+    ui::Text(&canvas.transform(), "studio", "a small studio game", 48, ui::palette::Text,
+             ui::Anchor::Center(), {0, -80}, {1000, 90});
 }
 
 void BuildMain(Scene&) {
@@ -145,16 +145,18 @@ void BuildGame(Scene&) {
     game.enemyGrid = boards.enemyGrid;
     GameFlowScene::Build(game.gameObject(), cameraObject);
     SkillTemplates::AddToGameScene(game.gameObject());
-    GameObject::Create("UnitBubbleOfferManager").AddComponent<Quillfen::UnitBubbleOfferManager>()._bubbleButton =
-        Templates::Load(OfferViews::BUBBLE_OFFER_BUTTON);
+    GameObject::Create("UnitBubbleOfferManager")
+        .AddComponent<Quillfen::UnitBubbleOfferManager>()
+        ._bubbleButton = Templates::Load(OfferViews::BUBBLE_OFFER_BUTTON);
 }
 
 }  // namespace
 
 const char* RegisterScenes(World& world) {
     // The dead lie under the living, and the unit being dragged is above everything on the field.
-    SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT, Define::SortingLayersName::UNIT,
-                           "Effect", Define::SortingLayersName::PICKED_UNIT, "UI"});
+    SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
+                           Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT,
+                           "UI"});
     GameLayers::Define();
     RegisterViews();
     UnitTemplates::Register();

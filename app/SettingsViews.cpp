@@ -62,8 +62,8 @@ GameObject& BuildSettingsPopup(Transform* parent) {
     view._soundButton = &Switch(&card.transform(), "soundButton", "SOUND", 10);
     view._confirmButton = &TextButton(&card.transform(), "confirmButton", "OK", palette::Good,
                                       Anchor::Bottom(), {0, 230}, {420, 140});
-    view._versionText = &Text(&card.transform(), "versionText", "", 40, palette::Muted, Anchor::Bottom(),
-                              {0, 80}, {600, 70});
+    view._versionText =
+        &Text(&card.transform(), "versionText", "", 40, palette::Muted, Anchor::Bottom(), {0, 80}, {600, 70});
     // The close button puts back the settings of the opening; it carries no click sound of its own.
     view._closeButton = &CloseCross(&card.transform());
     return root;

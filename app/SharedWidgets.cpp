@@ -8,23 +8,23 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleEmitter.h"
 #include "framework/Helper/VectorHelper.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/BaseUIView.h"
-#include "engine/ui/UIParticleEmitter.h"
+#include "game/UI/Other/BasePopup.h"
 #include "game/UI/Other/CloseButton.h"
+#include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Other/PopupAnimator.h"
-#include "game/UI/Other/BasePopup.h"
 #include "game/UI/Result/BonusSpin.h"
 #include "game/UI/Result/ResultPopup.h"
-#include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
@@ -43,11 +43,12 @@ constexpr const char* WHEEL_SOUND = "sfx_Wheel_Spin";
 const char* CrossShape() {
     static const char* name = [] {
         const float a = 0.14f, l = 0.5f, shrink = 0.86f;
-        const Vec2 plus[] = {{a, l}, {a, a}, {l, a}, {l, -a}, {a, -a}, {a, -l},
+        const Vec2 plus[] = {{a, l},   {a, a},   {l, a},   {l, -a}, {a, -a}, {a, -l},
                              {-a, -l}, {-a, -a}, {-l, -a}, {-l, a}, {-a, a}, {-a, l}};
         Sprite::ShapeOutline outline;
         const float c = 0.70710678f;
-        for (Vec2 p : plus) outline.push_back({0.5f + shrink * c * (p.x - p.y), 0.5f + shrink * c * (p.x + p.y)});
+        for (Vec2 p : plus)
+            outline.push_back({0.5f + shrink * c * (p.x - p.y), 0.5f + shrink * c * (p.x + p.y)});
         Sprite::RegisterShape("cross", outline);
         return "cross";
     }();
@@ -66,8 +67,16 @@ const char* NeedleShape() {
 // The ladder's shield: a flat top with rounded shoulders narrowing to a point.
 const char* ShieldShape() {
     static const char* name = [] {
-        Sprite::RegisterShape("shield", {{0.5f, 0.04f}, {0.8f, 0.1f}, {0.96f, 0.12f}, {0.94f, 0.5f}, {0.8f, 0.76f},
-                                         {0.5f, 0.98f}, {0.2f, 0.76f}, {0.06f, 0.5f}, {0.04f, 0.12f}, {0.2f, 0.1f}});
+        Sprite::RegisterShape("shield", {{0.5f, 0.04f},
+                                         {0.8f, 0.1f},
+                                         {0.96f, 0.12f},
+                                         {0.94f, 0.5f},
+                                         {0.8f, 0.76f},
+                                         {0.5f, 0.98f},
+                                         {0.2f, 0.76f},
+                                         {0.06f, 0.5f},
+                                         {0.04f, 0.12f},
+                                         {0.2f, 0.1f}});
         return "shield";
     }();
     return name;
@@ -94,7 +103,8 @@ constexpr Vec2 CLOSE_INSET{-70, -70};  // from the card's top-right corner
 // A coin: a darker rim with the gold face inside.
 Image& Coin(Transform* parent, const std::string& name, Anchor anchor, Vec2 position, float size) {
     Image& rim = Panel(parent, name, Sprite::Circle(), COIN_RIM, anchor, position, {size, size});
-    Panel(&rim.transform(), "face", Sprite::Circle(), COIN_GOLD, Anchor::Stretch(), {}, {-size * 0.18f, -size * 0.18f});
+    Panel(&rim.transform(), "face", Sprite::Circle(), COIN_GOLD, Anchor::Stretch(), {},
+          {-size * 0.18f, -size * 0.18f});
     return rim;
 }
 
@@ -127,7 +137,8 @@ Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position, float di
     GameObject& wheel = Node(parent, "bonusSpin", Anchor::Center(), position, {diameter, diameter});
     auto& spin = wheel.AddComponent<Quillfen::BonusSpin>();
     spin._itemDatas = WHEEL_SEGMENTS;
-    Panel(&wheel.transform(), "rim", Sprite::Circle(), palette::Accent, Anchor::Center(), {}, {diameter, diameter});
+    Panel(&wheel.transform(), "rim", Sprite::Circle(), palette::Accent, Anchor::Center(), {},
+          {diameter, diameter});
     Panel(&wheel.transform(), "disc", Sprite::Circle(), palette::CardEdge, Anchor::Center(), {},
           {diameter - 24, diameter - 24});
     // The spokes are drawn under every multiplier and its highlight.
@@ -144,8 +155,8 @@ Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position, float di
 
         const float middle = (360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2;
         const Vec2 at = Oxbrace::VectorHelper::RotateVector2({0, labelRadius}, middle);
-        Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(), WHEEL_LIT,
-                                 Anchor::Center(), at, {highlightSize, highlightSize});
+        Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(),
+                                 WHEEL_LIT, Anchor::Center(), at, {highlightSize, highlightSize});
         highlight.gameObject().SetActive(false);
         spin._highlights.emplace_back(&highlight.gameObject());
         Label& label = Text(&wheel.transform(), "segment" + std::to_string(i),
@@ -158,7 +169,8 @@ Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position, float di
     const float needleLength = radius * 0.48f;
     Panel(&arrow.transform(), "needle", Sprite::Shape(NeedleShape()), palette::BadText, Anchor::Center(),
           {0, needleLength / 2}, {radius * 0.2f, needleLength});
-    Panel(&wheel.transform(), "hub", Sprite::Circle(), palette::Text, Anchor::Center(), {}, {radius * 0.3f, radius * 0.3f});
+    Panel(&wheel.transform(), "hub", Sprite::Circle(), palette::Text, Anchor::Center(), {},
+          {radius * 0.3f, radius * 0.3f});
     spin._arrow = &RectOf(arrow);
     return spin;
 }
@@ -176,9 +188,11 @@ AudioSource& BonusWheelSound(GameObject& popup) {
 Quillfen::CoinBar& CoinBarWidget(Transform* parent, Anchor anchor, Vec2 position) {
     Image& pill = Panel(parent, "coinBar", Sprite::Rounded(55), PILL, anchor, position, {420, 110});
     Image& icon = Coin(&pill.transform(), "icon", Anchor::Center(), {-155, 0}, 84);
-    Label& text = Text(&pill.transform(), "text", "0", 58, palette::Text, Anchor::Center(), {10, 0}, {220, 90});
+    Label& text =
+        Text(&pill.transform(), "text", "0", 58, palette::Text, Anchor::Center(), {10, 0}, {220, 90});
     text.bold = true;
-    Button& plus = TextButton(&pill.transform(), "plusButton", "+", palette::Good, Anchor::Center(), {160, 0}, {84, 84});
+    Button& plus =
+        TextButton(&pill.transform(), "plusButton", "+", palette::Good, Anchor::Center(), {160, 0}, {84, 84});
     auto& bar = pill.gameObject().AddComponent<Quillfen::CoinBar>();
     bar._text = &text;
     bar._icon = &icon;
@@ -214,8 +228,8 @@ Image& Backdrop(Transform* parent, Color color) {
 
 Image& ViewCard(GameObject& root, Vec2 size, Vec2 position) {
     Backdrop(&root.transform());
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(), position,
-                        size);
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(44), palette::CardEdge, Anchor::Center(),
+                        position, size);
     card.raycastTarget = true;  // a press on the card never reaches the backdrop behind it
     Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
     return card;
@@ -231,7 +245,8 @@ Image& PopupCard(Quillfen::BasePopup& view, GameObject& root, Vec2 size, Vec2 po
 Label& CardTitle(Transform* card, const std::string& text, bool besideCloseButton) {
     const float width = RectOf(card->gameObject()).SizeDelta().x;
     const float margin = besideCloseButton ? -CLOSE_INSET.x + CLOSE_SIZE / 2 + 20 : 40;
-    Label& title = Text(card, "title", text, 0, palette::Accent, Anchor::Top(), {0, -100}, {width - 2 * margin, 110});
+    Label& title =
+        Text(card, "title", text, 0, palette::Accent, Anchor::Top(), {0, -100}, {width - 2 * margin, 110});
     title.bold = true;
     ShrinkToFit(title, 40, 84);
     return title;
@@ -239,32 +254,38 @@ Label& CardTitle(Transform* card, const std::string& text, bool besideCloseButto
 
 GameObject& AdMark(Transform* button) {
     // Centred on the corner, half outside the face, so it keeps clear of the caption.
-    Image& badge = Panel(button, "adMark", Sprite::Rounded(16), AD_BADGE, Anchor::TopRight(), {-40, 0}, {92, 48});
+    Image& badge =
+        Panel(button, "adMark", Sprite::Rounded(16), AD_BADGE, Anchor::TopRight(), {-40, 0}, {92, 48});
     badge.raycastTarget = false;  // a press on the mark is a press on its button
-    Panel(&badge.transform(), "play", Sprite::Shape(PlayShape()), palette::Ink, Anchor::Center(), {-22, 0}, {22, 24})
+    Panel(&badge.transform(), "play", Sprite::Shape(PlayShape()), palette::Ink, Anchor::Center(), {-22, 0},
+          {22, 24})
         .raycastTarget = false;
-    Label& text = Text(&badge.transform(), "text", "AD", 30, palette::Ink, Anchor::Center(), {14, 0}, {50, 40});
+    Label& text =
+        Text(&badge.transform(), "text", "AD", 30, palette::Ink, Anchor::Center(), {14, 0}, {50, 40});
     text.bold = true;
     return badge.gameObject();
 }
 
-Sprite LadderPointSprite() { return Sprite::Shape(ShieldShape(), LADDER_VIOLET); }
+Sprite LadderPointSprite() {
+    return Sprite::Shape(ShieldShape(), LADDER_VIOLET);
+}
 
 Image& LadderPointIcon(Transform* parent, const std::string& name, Anchor anchor, Vec2 position, float size) {
     Image& shield = Panel(parent, name, LadderPointSprite(), Color::White(), anchor, position, {size, size});
     shield.raycastTarget = false;
-    Panel(&shield.transform(), "star", Sprite::Shape("star"), palette::Text, Anchor::Center(), {0, size * 0.04f},
-          {size * 0.5f, size * 0.5f})
+    Panel(&shield.transform(), "star", Sprite::Shape("star"), palette::Text, Anchor::Center(),
+          {0, size * 0.04f}, {size * 0.5f, size * 0.5f})
         .raycastTarget = false;
     return shield;
 }
 
 Button& StarButton(Transform* parent, const std::string& name, Vec2 position, float size, GameObject*& fill) {
-    Image& face = Panel(parent, name, Sprite::Shape("star"), palette::Locked, Anchor::Center(), position, {size, size});
+    Image& face =
+        Panel(parent, name, Sprite::Shape("star"), palette::Locked, Anchor::Center(), position, {size, size});
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = &face;
-    Image& gold = Panel(&face.transform(), "fillStar", Sprite::Shape("star"), palette::Gold, Anchor::Stretch(), {},
-                        {-size * 0.14f, -size * 0.14f});
+    Image& gold = Panel(&face.transform(), "fillStar", Sprite::Shape("star"), palette::Gold,
+                        Anchor::Stretch(), {}, {-size * 0.14f, -size * 0.14f});
     gold.raycastTarget = false;
     fill = &gold.gameObject();
     return button;
@@ -286,7 +307,8 @@ GameObject& Medal(Transform* parent, const std::string& name, int place, Vec2 po
     Image& rim = Panel(&medal.transform(), "disc", Sprite::Circle(), metal * Color{0.78f, 0.78f, 0.78f, 1},
                        Anchor::Center(), {0, size * 0.1f}, {size * 0.8f, size * 0.8f});
     rim.raycastTarget = false;
-    Panel(&rim.transform(), "face", Sprite::Circle(), metal, Anchor::Stretch(), {}, {-size * 0.12f, -size * 0.12f})
+    Panel(&rim.transform(), "face", Sprite::Circle(), metal, Anchor::Stretch(), {},
+          {-size * 0.12f, -size * 0.12f})
         .raycastTarget = false;
     Label& number = Text(&rim.transform(), "number", std::to_string(place), size * 0.42f, palette::Ink,
                          Anchor::Stretch(), {}, {-size * 0.2f, -size * 0.2f});
@@ -294,25 +316,31 @@ GameObject& Medal(Transform* parent, const std::string& name, int place, Vec2 po
     return medal;
 }
 
-Quillfen::UnitInfoUI& UnitInfoWidget(Transform* parent, Anchor anchor, Vec2 position, bool withIcon, bool withName) {
+Quillfen::UnitInfoUI& UnitInfoWidget(Transform* parent, Anchor anchor, Vec2 position, bool withIcon,
+                                     bool withName) {
     // With a name the widget grows downwards to hold it, so the name stays inside the widget.
-    GameObject& root = Node(parent, "unitInfo", anchor, position - Vec2{0, withName ? 40.0f : 0}, {480, withName ? 170.0f : 90});
+    GameObject& root = Node(parent, "unitInfo", anchor, position - Vec2{0, withName ? 40.0f : 0},
+                            {480, withName ? 170.0f : 90});
     const float statsY = withName ? 40 : 0;
     auto stat = [&](const char* name, const char* iconName, Sprite sprite, Color color, float x) -> Label& {
-        Image& chip = Panel(&root.transform(), std::string(name) + "Chip", Sprite::Rounded(40), PILL, Anchor::Center(),
-                            {x, statsY}, {220, 80});
+        Image& chip = Panel(&root.transform(), std::string(name) + "Chip", Sprite::Rounded(40), PILL,
+                            Anchor::Center(), {x, statsY}, {220, 80});
         Panel(&chip.transform(), iconName, std::move(sprite), color, Anchor::Center(), {-70, 0}, {52, 52});
-        Label& label = Text(&chip.transform(), name, "0", 46, palette::Text, Anchor::Center(), {30, 0}, {140, 70});
+        Label& label =
+            Text(&chip.transform(), name, "0", 46, palette::Text, Anchor::Center(), {30, 0}, {140, 70});
         label.bold = true;
         return label;
     };
     auto& info = root.AddComponent<Quillfen::UnitInfoUI>();
     info._atkText = &stat("atkText", "atkIcon", Sprite::Shape("star"), palette::Accent, -120);
     info._hpText = &stat("hpText", "hpIcon", Sprite::Shape("heart"), palette::Bad, 120);
-    if (withIcon) info._icon = &Panel(&root.transform(), "icon", Sprite::Plain(), Color::White(), Anchor::Center(), {-310, 0});
+    if (withIcon)
+        info._icon =
+            &Panel(&root.transform(), "icon", Sprite::Plain(), Color::White(), Anchor::Center(), {-310, 0});
     if (withName) {
         // Names differ much in length; a long one shrinks rather than wraps.
-        Label& name = Text(&root.transform(), "nameText", "", 0, palette::Text, Anchor::Center(), {0, -45}, {480, 70});
+        Label& name =
+            Text(&root.transform(), "nameText", "", 0, palette::Text, Anchor::Center(), {0, -45}, {480, 70});
         name.bold = true;
         ShrinkToFit(name, 30, 52);
         info._nameText = &name;
@@ -338,7 +366,8 @@ Image& ResultCard(Quillfen::ResultPopup& view, GameObject& root) {
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
     view._adsCoinIcon = &RectOf(ads.gameObject());
-    Button& collect = TextButton(c, "collectButton", "COLLECT", palette::CardEdge, Anchor::Bottom(), {0, 160}, {560, 130});
+    Button& collect =
+        TextButton(c, "collectButton", "COLLECT", palette::CardEdge, Anchor::Bottom(), {0, 160}, {560, 130});
     view._collectButton = &collect;
     view._collectButtonText = &CaptionOf(collect);
     view._collectCoinIcon = &RectOf(collect.gameObject());
@@ -347,7 +376,8 @@ Image& ResultCard(Quillfen::ResultPopup& view, GameObject& root) {
     return card;
 }
 
-Quillfen::UnitSkeletonGraphic& UnitPictureWidget(Transform* parent, Anchor anchor, Vec2 position, float height) {
+Quillfen::UnitSkeletonGraphic& UnitPictureWidget(Transform* parent, Anchor anchor, Vec2 position,
+                                                 float height) {
     GameObject& node = Node(parent, "skeletonGraphic", anchor, position, {height * 0.8f, height});
     RectOf(node).SetPivot({0.5f, 0});  // the figure stands on the element's pivot: its feet
     auto& graphic = node.AddComponent<SkeletonGraphic>();

@@ -55,15 +55,15 @@ engine::Image& LadderPointIcon(engine::Transform* parent, const std::string& nam
                                engine::Vec2 position, float size);
 engine::Sprite LadderPointSprite();
 // A rating star: a grey star to press, with the gold star `fill` over it that shows it chosen.
-engine::Button& StarButton(engine::Transform* parent, const std::string& name, engine::Vec2 position, float size,
-                           engine::GameObject*& fill);
+engine::Button& StarButton(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                           float size, engine::GameObject*& fill);
 // A medal of a first, second or third place: a disc on two ribbon tails, with the place on it.
-engine::GameObject& Medal(engine::Transform* parent, const std::string& name, int place, engine::Vec2 position,
-                          float size);
+engine::GameObject& Medal(engine::Transform* parent, const std::string& name, int place,
+                          engine::Vec2 position, float size);
 // Attack and hit points side by side (480 x 90), with the unit's icon on their left and its name below
 // when asked for.
-Quillfen::UnitInfoUI& UnitInfoWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position, bool withIcon,
-                                     bool withName);
+Quillfen::UnitInfoUI& UnitInfoWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position,
+                                     bool withIcon, bool withName);
 // The particle emitter and its attractor of a flight view (coins, ladder points), whose particles
 // of `particleSize` fly from the emitter to the attractor.
 void FlightParts(Quillfen::CoinFlyUI& view, engine::Sprite particle, engine::Vec2 particleSize);
@@ -78,7 +78,7 @@ engine::AudioSource& BonusWheelSound(engine::GameObject& popup);
 // wheel, the ad button that collects the wheel's multiple and the plain collect button under it.
 engine::Image& ResultCard(Quillfen::ResultPopup& view, engine::GameObject& root);
 // The animated figure of a unit standing on `position` (its feet), `height` canvas units tall.
-Quillfen::UnitSkeletonGraphic& UnitPictureWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position,
-                                                 float height = 300);
+Quillfen::UnitSkeletonGraphic& UnitPictureWidget(engine::Transform* parent, Anchor anchor,
+                                                 engine::Vec2 position, float height = 300);
 
 }  // namespace app::ui

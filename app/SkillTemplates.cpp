@@ -123,7 +123,8 @@ std::shared_ptr<const SkeletonData> FreezeLook() {
         Part ring = LookPart("ring", EShape::Circle, {1, 1}, Color::FromBytes(170, 225, 255, 150));
         ring.filled = false;
         ring.lineWidth = 0.12f;
-        d->parts = {ring, LookPart("core", EShape::Circle, {0.6f, 0.6f}, Color::FromBytes(225, 245, 255, 170))};
+        d->parts = {ring,
+                    LookPart("core", EShape::Circle, {0.6f, 0.6f}, Color::FromBytes(225, 245, 255, 170))};
         SkeletonData::PartTimeline grow;
         grow.part = 0;
         grow.scaleX = grow.scaleY = {{0, 0.5f}, {0.9f, 7}, {1.6f, 8}};
@@ -142,7 +143,8 @@ std::shared_ptr<const SkeletonData> ShooterLook() {
         d->parts = {
             LookPart("body", EShape::Rectangle, {0.7f, 0.9f}, Color::FromBytes(90, 120, 70), {0, 0.45f}),
             LookPart("head", EShape::Circle, {0.5f, 0.5f}, Color::FromBytes(240, 205, 170), {0, 1.15f}),
-            LookPart("launcher", EShape::Rectangle, {0.3f, 0.9f}, Color::FromBytes(70, 70, 80), {0.35f, 1.1f})};
+            LookPart("launcher", EShape::Rectangle, {0.3f, 0.9f}, Color::FromBytes(70, 70, 80),
+                     {0.35f, 1.1f})};
         SkeletonData::PartTimeline recoil;
         recoil.part = 2;
         recoil.y = {{0, 0}, {0.2f, -0.12f}, {0.45f, 0}};
@@ -162,12 +164,12 @@ std::shared_ptr<const SkeletonData> SaucerLook() {
     static const auto data = [] {
         auto d = std::make_shared<SkeletonData>();
         d->source = "skills/saucer";
-        d->parts = {
-            LookPart("dome", EShape::Circle, {0.7f, 0.7f}, Color::FromBytes(160, 240, 200, 200),
-                  {0, SAUCER_FLIGHT_HEIGHT + 0.2f}),
-            LookPart("hull", EShape::Rectangle, {1.6f, 0.35f}, Color::FromBytes(170, 175, 190), {0, SAUCER_FLIGHT_HEIGHT}),
-            LookPart("light", EShape::Circle, {0.2f, 0.2f}, Color::FromBytes(255, 230, 90),
-                  {0, SAUCER_FLIGHT_HEIGHT - 0.2f})};
+        d->parts = {LookPart("dome", EShape::Circle, {0.7f, 0.7f}, Color::FromBytes(160, 240, 200, 200),
+                             {0, SAUCER_FLIGHT_HEIGHT + 0.2f}),
+                    LookPart("hull", EShape::Rectangle, {1.6f, 0.35f}, Color::FromBytes(170, 175, 190),
+                             {0, SAUCER_FLIGHT_HEIGHT}),
+                    LookPart("light", EShape::Circle, {0.2f, 0.2f}, Color::FromBytes(255, 230, 90),
+                             {0, SAUCER_FLIGHT_HEIGHT - 0.2f})};
         SkeletonData::PartTimeline wobble;
         wobble.part = 1;
         wobble.rotation = {{0, -8}, {0.2f, 8}, {0.4f, 0}};

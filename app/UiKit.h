@@ -33,11 +33,13 @@ void RegisterView(const char* identifier, engine::GameObject& (*build)(engine::T
 // An empty rectangle; with Stretch anchors the size is the inset (negative) from the parent.
 engine::GameObject& Node(engine::Transform* parent, const std::string& name, Anchor anchor = Anchor::Center(),
                          engine::Vec2 position = {}, engine::Vec2 size = {100, 100});
-engine::Image& Panel(engine::Transform* parent, const std::string& name, engine::Sprite sprite, engine::Color color,
-                     Anchor anchor = Anchor::Center(), engine::Vec2 position = {}, engine::Vec2 size = {100, 100});
-engine::Label& Text(engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
-                    engine::Color color = engine::Color::White(), Anchor anchor = Anchor::Center(),
-                    engine::Vec2 position = {}, engine::Vec2 size = {600, 100});
+engine::Image& Panel(engine::Transform* parent, const std::string& name, engine::Sprite sprite,
+                     engine::Color color, Anchor anchor = Anchor::Center(), engine::Vec2 position = {},
+                     engine::Vec2 size = {100, 100});
+engine::Label& Text(engine::Transform* parent, const std::string& name, const std::string& text,
+                    float fontSize, engine::Color color = engine::Color::White(),
+                    Anchor anchor = Anchor::Center(), engine::Vec2 position = {},
+                    engine::Vec2 size = {600, 100});
 // Makes `label` take the largest size from minSize to maxSize at which its text fits its rectangle, so
 // a long text shrinks rather than wraps or runs out.
 engine::Label& ShrinkToFit(engine::Label& label, float minSize, float maxSize);
@@ -57,10 +59,10 @@ constexpr engine::Color Accent = engine::Color::FromBytes(255, 196, 60);
 constexpr engine::Color Good = engine::Color::FromBytes(46, 150, 72);  // deep enough for light captions
 constexpr engine::Color Bad = engine::Color::FromBytes(214, 80, 70);
 constexpr engine::Color Text = engine::Color::FromBytes(244, 240, 228);
-constexpr engine::Color Row = engine::Color::FromBytes(62, 72, 110);      // a row of a list on a card
-constexpr engine::Color Gold = engine::Color::FromBytes(255, 214, 90);    // coins, chests, first places
-constexpr engine::Color Locked = engine::Color::FromBytes(110, 110, 120);  // what cannot be pressed yet
-constexpr engine::Color Ink = engine::Color::FromBytes(28, 30, 44);       // text on light faces
+constexpr engine::Color Row = engine::Color::FromBytes(62, 72, 110);        // a row of a list on a card
+constexpr engine::Color Gold = engine::Color::FromBytes(255, 214, 90);      // coins, chests, first places
+constexpr engine::Color Locked = engine::Color::FromBytes(110, 110, 120);   // what cannot be pressed yet
+constexpr engine::Color Ink = engine::Color::FromBytes(28, 30, 44);         // text on light faces
 constexpr engine::Color BadText = engine::Color::FromBytes(255, 120, 110);  // a red that reads on the cards
 constexpr engine::Color Muted = engine::Color::FromBytes(170, 176, 200);    // small print on the cards
 // The text colour, light or Ink, that reads best on a face of this colour.

@@ -80,24 +80,114 @@ struct EffectSpec {
 };
 
 const EffectSpec EFFECTS[] = {
-    {"Effects/MeleeHitSword", "looks/Effects/slash.json", Color::White(),
-     {10, 0.3f, 2, 4, 0.1f, 0.02f, Color::FromBytes(255, 250, 220), Color::FromBytes(255, 200, 80, 0), {0, -4}}},
-    {"Effects/MeleeHitAxe", "looks/Effects/chop.json", Color::White(),
-     {12, 0.35f, 2, 4.5f, 0.12f, 0.02f, Color::FromBytes(255, 200, 120), Color::FromBytes(220, 90, 40, 0), {0, -5}}},
-    {"Effects/MeleeHitHammer", "looks/Effects/smash.json", Color::White(),
-     {16, 0.45f, 1.5f, 3.5f, 0.16f, 0.04f, Color::FromBytes(220, 210, 190), Color::FromBytes(140, 130, 120, 0), {0, -3}}},
-    {"Effects/ImpactArrow", "looks/Effects/impact.json", Color::FromBytes(255, 240, 200),
-     {8, 0.3f, 1.5f, 3, 0.08f, 0.02f, Color::FromBytes(200, 160, 110), Color::FromBytes(140, 100, 60, 0), {0, -6}}},
-    {"Effects/ImpactStone", "looks/Effects/impact.json", Color::FromBytes(210, 205, 195),
-     {10, 0.4f, 1, 2.5f, 0.12f, 0.04f, Color::FromBytes(180, 172, 160), Color::FromBytes(120, 114, 106, 0), {0, -4}}},
-    {"Effects/ImpactBullet", "looks/Effects/impact.json", Color::FromBytes(255, 220, 120),
-     {10, 0.25f, 2.5f, 5, 0.07f, 0.01f, Color::FromBytes(255, 240, 170), Color::FromBytes(255, 140, 40, 0), {0, -2}}},
-    {"Effects/ImpactStorm", "looks/Effects/impact.json", Color::FromBytes(120, 230, 255),
-     {18, 0.4f, 2, 4.5f, 0.1f, 0.02f, Color::FromBytes(190, 245, 255), Color::FromBytes(60, 160, 255, 0), {0, 0}}},
-    {"Effects/ImpactStormViolet", "looks/Effects/impact.json", Color::FromBytes(200, 160, 255),
-     {18, 0.4f, 2, 4.5f, 0.1f, 0.02f, Color::FromBytes(230, 205, 255), Color::FromBytes(150, 80, 255, 0), {0, 0}}},
-    {"Effects/IceBreak", "looks/Effects/ice_break.json", Color::White(),
-     {16, 0.5f, 1.5f, 3.5f, 0.12f, 0.03f, Color::FromBytes(210, 245, 255), Color::FromBytes(140, 210, 255, 0), {0, -6}}},
+    {"Effects/MeleeHitSword",
+     "looks/Effects/slash.json",
+     Color::White(),
+     {10,
+      0.3f,
+      2,
+      4,
+      0.1f,
+      0.02f,
+      Color::FromBytes(255, 250, 220),
+      Color::FromBytes(255, 200, 80, 0),
+      {0, -4}}},
+    {"Effects/MeleeHitAxe",
+     "looks/Effects/chop.json",
+     Color::White(),
+     {12,
+      0.35f,
+      2,
+      4.5f,
+      0.12f,
+      0.02f,
+      Color::FromBytes(255, 200, 120),
+      Color::FromBytes(220, 90, 40, 0),
+      {0, -5}}},
+    {"Effects/MeleeHitHammer",
+     "looks/Effects/smash.json",
+     Color::White(),
+     {16,
+      0.45f,
+      1.5f,
+      3.5f,
+      0.16f,
+      0.04f,
+      Color::FromBytes(220, 210, 190),
+      Color::FromBytes(140, 130, 120, 0),
+      {0, -3}}},
+    {"Effects/ImpactArrow",
+     "looks/Effects/impact.json",
+     Color::FromBytes(255, 240, 200),
+     {8,
+      0.3f,
+      1.5f,
+      3,
+      0.08f,
+      0.02f,
+      Color::FromBytes(200, 160, 110),
+      Color::FromBytes(140, 100, 60, 0),
+      {0, -6}}},
+    {"Effects/ImpactStone",
+     "looks/Effects/impact.json",
+     Color::FromBytes(210, 205, 195),
+     {10,
+      0.4f,
+      1,
+      2.5f,
+      0.12f,
+      0.04f,
+      Color::FromBytes(180, 172, 160),
+      Color::FromBytes(120, 114, 106, 0),
+      {0, -4}}},
+    {"Effects/ImpactBullet",
+     "looks/Effects/impact.json",
+     Color::FromBytes(255, 220, 120),
+     {10,
+      0.25f,
+      2.5f,
+      5,
+      0.07f,
+      0.01f,
+      Color::FromBytes(255, 240, 170),
+      Color::FromBytes(255, 140, 40, 0),
+      {0, -2}}},
+    {"Effects/ImpactStorm",
+     "looks/Effects/impact.json",
+     Color::FromBytes(120, 230, 255),
+     {18,
+      0.4f,
+      2,
+      4.5f,
+      0.1f,
+      0.02f,
+      Color::FromBytes(190, 245, 255),
+      Color::FromBytes(60, 160, 255, 0),
+      {0, 0}}},
+    {"Effects/ImpactStormViolet",
+     "looks/Effects/impact.json",
+     Color::FromBytes(200, 160, 255),
+     {18,
+      0.4f,
+      2,
+      4.5f,
+      0.1f,
+      0.02f,
+      Color::FromBytes(230, 205, 255),
+      Color::FromBytes(150, 80, 255, 0),
+      {0, 0}}},
+    {"Effects/IceBreak",
+     "looks/Effects/ice_break.json",
+     Color::White(),
+     {16,
+      0.5f,
+      1.5f,
+      3.5f,
+      0.12f,
+      0.03f,
+      Color::FromBytes(210, 245, 255),
+      Color::FromBytes(140, 210, 255, 0),
+      {0, -6}}},
 };
 
 struct VariantSpec {
@@ -116,21 +206,35 @@ struct ProjectileSpec {
 
 const std::vector<ProjectileSpec>& Projectiles() {
     static const std::vector<ProjectileSpec> specs = {
-        {"Projectiles/Arrow", 17, 0.1f,
-         {{"looks/Projectiles/arrow.json", Color::White(), Color::FromBytes(240, 235, 220, 140), "Effects/ImpactArrow"}}},
-        {"Projectiles/Bolt", 19, 0.1f,
-         {{"looks/Projectiles/bolt.json", Color::White(), Color::FromBytes(230, 220, 210, 140), "Effects/ImpactArrow"}}},
-        {"Projectiles/Stone", 14, 0.1f,
-         {{"looks/Projectiles/stone.json", Color::White(), Color::FromBytes(200, 195, 185, 110), "Effects/ImpactStone"}}},
-        {"Projectiles/Bullet", 24, 0.08f,
-         {{"looks/Projectiles/bullet.json", Color::White(), Color::FromBytes(255, 220, 140, 160), "Effects/ImpactBullet"},
-          {"looks/Projectiles/bullet.json", Color::FromBytes(255, 200, 170), Color::FromBytes(255, 150, 90, 160),
-           "Effects/ImpactBullet"}}},
-        {"Projectiles/Storm", 12, 0.15f,
-         {{"looks/Projectiles/storm.json", Color::FromBytes(120, 230, 255), Color::FromBytes(120, 230, 255, 200),
-           "Effects/ImpactStorm"},
-          {"looks/Projectiles/storm.json", Color::FromBytes(200, 160, 255), Color::FromBytes(200, 160, 255, 200),
-           "Effects/ImpactStormViolet"}}},
+        {"Projectiles/Arrow",
+         17,
+         0.1f,
+         {{"looks/Projectiles/arrow.json", Color::White(), Color::FromBytes(240, 235, 220, 140),
+           "Effects/ImpactArrow"}}},
+        {"Projectiles/Bolt",
+         19,
+         0.1f,
+         {{"looks/Projectiles/bolt.json", Color::White(), Color::FromBytes(230, 220, 210, 140),
+           "Effects/ImpactArrow"}}},
+        {"Projectiles/Stone",
+         14,
+         0.1f,
+         {{"looks/Projectiles/stone.json", Color::White(), Color::FromBytes(200, 195, 185, 110),
+           "Effects/ImpactStone"}}},
+        {"Projectiles/Bullet",
+         24,
+         0.08f,
+         {{"looks/Projectiles/bullet.json", Color::White(), Color::FromBytes(255, 220, 140, 160),
+           "Effects/ImpactBullet"},
+          {"looks/Projectiles/bullet.json", Color::FromBytes(255, 200, 170),
+           Color::FromBytes(255, 150, 90, 160), "Effects/ImpactBullet"}}},
+        {"Projectiles/Storm",
+         12,
+         0.15f,
+         {{"looks/Projectiles/storm.json", Color::FromBytes(120, 230, 255),
+           Color::FromBytes(120, 230, 255, 200), "Effects/ImpactStorm"},
+          {"looks/Projectiles/storm.json", Color::FromBytes(200, 160, 255),
+           Color::FromBytes(200, 160, 255, 200), "Effects/ImpactStormViolet"}}},
     };
     return specs;
 }
@@ -239,8 +343,9 @@ GameObject& BuildUnit(const UnitSpec& spec, Transform* parent) {
     GameObject& visualObject = GameObject::Create("visual", &root.transform());
     GameObject& figureObject = GameObject::Create("figure", &visualObject.transform());
     figureObject.transform().SetLocalScale({s, s, 1});
-    SkeletonAnimation& figure = AddFigure(figureObject, ("looks/Units/" + std::string(spec.id) + ".json").c_str(),
-                                          Quillfen::UnitVisual::IDLE_ANIM);
+    SkeletonAnimation& figure =
+        AddFigure(figureObject, ("looks/Units/" + std::string(spec.id) + ".json").c_str(),
+                  Quillfen::UnitVisual::IDLE_ANIM);
     figure.sortingLayerName = Quillfen::Define::SortingLayersName::UNIT;
     auto& visual = visualObject.AddComponent<Quillfen::UnitVisual>();
     visual._unit = unit;
@@ -272,8 +377,8 @@ GameObject& BuildUnit(const UnitSpec& spec, Transform* parent) {
     GameObject& ice = GameObject::Create("freezeVFX", &visualObject.transform());
     auto& block = AlignedRenderer<ShapeRenderer>(ice, visual, 5);
     block.shape = EShape::Polygon;
-    block.points = {{-0.4f * s, 0},      {0.4f * s, 0},      {0.46f * s, 0.7f * s}, {0.3f * s, 1.35f * s},
-                    {-0.2f * s, 1.4f * s}, {-0.44f * s, 0.9f * s}};
+    block.points = {{-0.4f * s, 0},        {0.4f * s, 0},         {0.46f * s, 0.7f * s},
+                    {0.3f * s, 1.35f * s}, {-0.2f * s, 1.4f * s}, {-0.44f * s, 0.9f * s}};
     block.color = Color::FromBytes(150, 220, 255, 140);
     ice.SetActive(false);
     visual._freezeVFX = &ice;
@@ -281,7 +386,8 @@ GameObject& BuildUnit(const UnitSpec& spec, Transform* parent) {
     GameObject& canvas = GameObject::Create("unitCanvas", &root.transform());
     canvas.transform().SetLocalPosition({0, 1.4f * s, 0});
     unit->_unitCanvas = &canvas.transform();
-    if (const Template* bar = Templates::Load("Units/HpBar")) Templates::Instantiate(*bar, &canvas.transform());
+    if (const Template* bar = Templates::Load("Units/HpBar"))
+        Templates::Instantiate(*bar, &canvas.transform());
 
     if (melee) {
         melee->_meleeAttackEffect = Templates::Load(spec.attackTemplate);
@@ -290,7 +396,8 @@ GameObject& BuildUnit(const UnitSpec& spec, Transform* parent) {
         shootPos.transform().SetLocalPosition({0.42f * s, 0.72f * s, 0});
         ranged->_shootPos = &shootPos.transform();
         ranged->_projectilePf = Templates::Load(spec.attackTemplate);
-        if (AudioClips::Library().Contains(spec.shotSound)) ranged->_attackAudioClip = AudioClips::Load(spec.shotSound);
+        if (AudioClips::Library().Contains(spec.shotSound))
+            ranged->_attackAudioClip = AudioClips::Load(spec.shotSound);
     }
     return root;
 }
@@ -306,16 +413,19 @@ float UnitTemplates::Scale(int level) {
 std::vector<std::string> UnitTemplates::Register() {
     std::vector<std::string> paths;
     for (const EffectSpec& spec : EFFECTS) {
-        Templates::Register(spec.path, [&spec](Transform* parent) -> GameObject& { return BuildEffect(spec, parent); });
+        Templates::Register(spec.path,
+                            [&spec](Transform* parent) -> GameObject& { return BuildEffect(spec, parent); });
         paths.emplace_back(spec.path);
     }
     for (const ProjectileSpec& spec : Projectiles()) {
-        Templates::Register(spec.path, [&spec](Transform* parent) -> GameObject& { return BuildProjectile(spec, parent); });
+        Templates::Register(
+            spec.path, [&spec](Transform* parent) -> GameObject& { return BuildProjectile(spec, parent); });
         paths.emplace_back(spec.path);
     }
     for (const UnitSpec& spec : UNITS) {
         paths.push_back(std::string("Units/") + spec.id);
-        Templates::Register(paths.back(), [&spec](Transform* parent) -> GameObject& { return BuildUnit(spec, parent); });
+        Templates::Register(paths.back(),
+                            [&spec](Transform* parent) -> GameObject& { return BuildUnit(spec, parent); });
     }
     return paths;
 }

@@ -30,7 +30,8 @@ ShapeRenderer& Bar(Transform& parent, const char* name, Vec2 size, Color color, 
 GameObject& BuildHpBar(Transform* parent) {
     GameObject& root = GameObject::Create("hpBar", parent);
     auto& hpBar = root.AddComponent<Quillfen::HpBar>();
-    hpBar._background = &Bar(root.transform(), "background", {1.12f, 0.22f}, Color::FromBytes(16, 18, 28, 230), 40);
+    hpBar._background =
+        &Bar(root.transform(), "background", {1.12f, 0.22f}, Color::FromBytes(16, 18, 28, 230), 40);
     hpBar._fill = &Bar(root.transform(), "fill", {1.0f, 0.12f}, Color::White(), 41);
     hpBar._playerColor = Color::FromBytes(80, 214, 104);
     return root;

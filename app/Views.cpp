@@ -6,8 +6,8 @@
 #include "app/GachaViews.h"
 #include "app/MenuViews.h"
 #include "app/OfferViews.h"
-#include "app/ProgressViews.h"
 #include "app/PVPViews.h"
+#include "app/ProgressViews.h"
 #include "app/ResultViews.h"
 #include "app/SettingsViews.h"
 #include "app/SharedWidgets.h"
@@ -42,20 +42,20 @@ GameObject& BuildLoadingUI(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::LoadingUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
     Backdrop(&root.transform(), Color::FromBytes(28, 34, 58));
-    Label& title = Text(&root.transform(), "title", "Quillfen", 150, palette::Accent, Anchor::Center(), {0, 260},
-                        {1000, 220});
+    Label& title = Text(&root.transform(), "title", "Quillfen", 150, palette::Accent, Anchor::Center(),
+                        {0, 260}, {1000, 220});
     title.bold = true;
     Text(&root.transform(), "subtitle", "Merge. Battle. Win.", 56, palette::Text, Anchor::Center(), {0, 120},
          {1000, 100});
     Panel(&root.transform(), "barBack", Sprite::Rounded(24), Color::FromBytes(12, 14, 24), Anchor::Center(),
           {0, -300}, {760, 56});
-    Image& fill = Panel(&root.transform(), "loadingFill", Sprite::Rounded(24), palette::Good, Anchor::Center(),
-                        {0, -300}, {740, 40});
+    Image& fill = Panel(&root.transform(), "loadingFill", Sprite::Rounded(24), palette::Good,
+                        Anchor::Center(), {0, -300}, {740, 40});
     fill.type = Image::EType::Filled;
     fill.fillMethod = Image::EFillMethod::Horizontal;
     view._loadingFill = &fill;
-    view._loadingtext = &Text(&root.transform(), "loadingtext", "", 48, palette::Text, Anchor::Center(), {0, -390},
-                              {760, 80});
+    view._loadingtext = &Text(&root.transform(), "loadingtext", "", 48, palette::Text, Anchor::Center(),
+                              {0, -390}, {760, 80});
     return root;
 }
 
@@ -65,10 +65,10 @@ GameObject& BuildMessagePopup(Transform* parent) {
     // Messages stand above everything, the loading screen included ("Internet not available").
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
     Image& card = PopupCard(view, root, {860, 560}, {0, 40});
-    view._messageText = &Text(&card.transform(), "messageText", "", 64, palette::Text, Anchor::Center(), {0, 70},
-                              {760, 260});
-    view._okButton = &TextButton(&card.transform(), "okButton", "OK", palette::Good, Anchor::Center(), {0, -160},
-                                 {380, 140});
+    view._messageText =
+        &Text(&card.transform(), "messageText", "", 64, palette::Text, Anchor::Center(), {0, 70}, {760, 260});
+    view._okButton = &TextButton(&card.transform(), "okButton", "OK", palette::Good, Anchor::Center(),
+                                 {0, -160}, {380, 140});
     return root;
 }
 
@@ -76,11 +76,13 @@ GameObject& BuildLoadingAdPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::LOADING_AD_POPUP, Anchor::Stretch(), {}, {0, 0});
     root.AddComponent<Quillfen::LoadingAdPopup>()._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
     Backdrop(&root.transform(), Color::FromBytes(10, 12, 20, 200));
-    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card, Anchor::Center(), {}, {640, 300});
+    Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card, Anchor::Center(), {},
+                        {640, 300});
     for (int i = 0; i < 3; ++i)
-        Panel(&card.transform(), "dot" + std::to_string(i), Sprite::Circle(), palette::Accent, Anchor::Center(),
-              {-60.0f + 60.0f * static_cast<float>(i), 60}, {36, 36});
-    Text(&card.transform(), "notice", "Loading ad...", 60, palette::Text, Anchor::Center(), {0, -50}, {600, 100});
+        Panel(&card.transform(), "dot" + std::to_string(i), Sprite::Circle(), palette::Accent,
+              Anchor::Center(), {-60.0f + 60.0f * static_cast<float>(i), 60}, {36, 36});
+    Text(&card.transform(), "notice", "Loading ad...", 60, palette::Text, Anchor::Center(), {0, -50},
+         {600, 100});
     return root;
 }
 
@@ -88,8 +90,8 @@ GameObject& BuildFaderUI(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::FADER_UI, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::FaderUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
-    Image& curtain = Panel(&root.transform(), "backgroundImage", Sprite::Plain(), Color::FromBytes(6, 6, 10, 0),
-                           Anchor::Stretch(), {}, {0, 0});
+    Image& curtain = Panel(&root.transform(), "backgroundImage", Sprite::Plain(),
+                           Color::FromBytes(6, 6, 10, 0), Anchor::Stretch(), {}, {0, 0});
     curtain.raycastTarget = true;  // nothing is pressed while the screen is covered
     view._backgroundImage = &curtain;
     return root;
@@ -114,7 +116,8 @@ GameObject& BuildRatingPopupSub(Transform* parent) {
     for (int i = 0; i < 5; ++i) {
         GameObject* fill = nullptr;
         view._starButtons.emplace_back(&StarButton(&card.transform(), "starButton" + std::to_string(i),
-                                                   {-320.0f + 160.0f * static_cast<float>(i), 20}, 150, fill));
+                                                   {-320.0f + 160.0f * static_cast<float>(i), 20}, 150,
+                                                   fill));
         view._starFills.emplace_back(fill);
     }
     view._remindLaterButton = &TextButton(&card.transform(), "remindLaterButton", "LATER", palette::CardEdge,

@@ -26,13 +26,15 @@ namespace {
 // to a program timing the start-up.
 void ReadEnvironment(engine::Application::Options& run) {
     using engine::Application;
-    if (const char* every = std::getenv(Application::DRAW_EVERY_FRAME_VARIABLE); every && std::string_view(every) == "1")
+    if (const char* every = std::getenv(Application::DRAW_EVERY_FRAME_VARIABLE);
+        every && std::string_view(every) == "1")
         run.drawEveryFrame = true;
     if (const char* fd = std::getenv(Application::FIRST_FRAME_FD_VARIABLE)) {
         const char* end = fd + std::strlen(fd);
         int parsed = -1;
         // Never the standard streams: the line is for a pipe of its own.
-        if (auto [rest, error] = std::from_chars(fd, end, parsed); error == std::errc{} && rest == end && parsed > 2)
+        if (auto [rest, error] = std::from_chars(fd, end, parsed);
+            error == std::errc{} && rest == end && parsed > 2)
             run.firstFrameFd = parsed;
         else
             engine::Debug::LogError(std::string(Application::FIRST_FRAME_FD_VARIABLE) +

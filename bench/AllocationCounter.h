@@ -8,7 +8,9 @@
 
 namespace bench {
 inline std::atomic<long> g_allocations{0};
-inline long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+inline long AllocationCount() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 }  // namespace bench
 
 // The counting allocator pairs operator new with free on purpose.
@@ -19,5 +21,9 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -63,7 +63,8 @@ struct Battle {
         PhysicsLayers::Reset();
         app::GameLayers::Define();
         SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
-                               Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT, "UI"});
+                               Define::SortingLayersName::UNIT, "Effect",
+                               Define::SortingLayersName::PICKED_UNIT, "UI"});
         app::UnitTemplates::Register();
         if (widgetsAndSound) {
             app::UnitWidgets::Register();
@@ -184,17 +185,22 @@ void MeasureAllocations(benchmark::State& state, bool widgetsAndSound) {
     state.counters["allocs_per_frame"] = perFrame;
     Debug::SetEcho(true);
     if (allocations != 0) {
-        std::string message = "a steady battle frame allocated on the heap (" + std::to_string(perFrame) + " a frame)";
+        std::string message =
+            "a steady battle frame allocated on the heap (" + std::to_string(perFrame) + " a frame)";
         state.SkipWithError(message.c_str());
     }
 }
 
 // The whole frame: health bars, damage texts and hit sounds included.
-void BM_BattleAllocationsPerSteadyFrame(benchmark::State& state) { MeasureAllocations(state, true); }
+void BM_BattleAllocationsPerSteadyFrame(benchmark::State& state) {
+    MeasureAllocations(state, true);
+}
 BENCHMARK(BM_BattleAllocationsPerSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The units, their shots and hit effects alone.
-void BM_BattleAllocationsPerSteadyFrameUnitsOnly(benchmark::State& state) { MeasureAllocations(state, false); }
+void BM_BattleAllocationsPerSteadyFrameUnitsOnly(benchmark::State& state) {
+    MeasureAllocations(state, false);
+}
 BENCHMARK(BM_BattleAllocationsPerSteadyFrameUnitsOnly)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

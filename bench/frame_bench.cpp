@@ -46,7 +46,8 @@ struct BusyScene {
         GameObject::Create("Camera").AddComponent<Camera>();
         for (int i = 0; i < objects; ++i) {
             GameObject& go = GameObject::Create("Unit");
-            go.transform().SetPosition({static_cast<float>(i % 10) - 5, static_cast<float>(i / 100) * 0.2f, 0});
+            go.transform().SetPosition(
+                {static_cast<float>(i % 10) - 5, static_cast<float>(i / 100) * 0.2f, 0});
             go.AddComponent<Drifter>().speed = 0.5f + static_cast<float>(i % 7) * 0.1f;
             if (withRenderers) go.AddComponent<ShapeRenderer>().size = {0.3f, 0.3f};
         }

@@ -2,9 +2,9 @@
 // would fill them.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -31,11 +31,17 @@ private:
 
 std::string RealisticText(int index) {
     // Grids of 15 cells, lists of ids, counters and dates, as the managers keep them.
-    std::string text = "{\"curLevel\":" + std::to_string(40 + index) + ",\"coin\":123456,\"displayName\":\"Player\"";
-    text += ",\"playerGrid\":{\"_keyValues\":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14],\"_keys\":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14],"
-            "\"_values\":[\"K7\",\"K7\",\"V6\",\"V6\",\"K5\",\"\",\"V5\",\"K4\",\"\",\"\",\"V3\",\"\",\"K1\",\"\",\"V1\"]}";
+    std::string text =
+        "{\"curLevel\":" + std::to_string(40 + index) + ",\"coin\":123456,\"displayName\":\"Player\"";
+    text +=
+        ",\"playerGrid\":{\"_keyValues\":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14],\"_keys\":[0,1,2,3,4,5,6,7,8,9,"
+        "10,11,12,13,14],"
+        "\"_values\":[\"K7\",\"K7\",\"V6\",\"V6\",\"K5\",\"\",\"V5\",\"K4\",\"\",\"\",\"V3\",\"\",\"K1\","
+        "\"\",\"V1\"]}";
     text += ",\"unlocked\":[";
-    for (int i = 1; i <= 10; ++i) text += std::string(i > 1 ? "," : "") + "\"K" + std::to_string(i) + "\",\"V" + std::to_string(i) + "\"";
+    for (int i = 1; i <= 10; ++i)
+        text +=
+            std::string(i > 1 ? "," : "") + "\"K" + std::to_string(i) + "\",\"V" + std::to_string(i) + "\"";
     text += "],\"claimed\":[";
     for (int i = 0; i < 60; ++i) text += std::string(i ? "," : "") + std::to_string(i);
     text += "],\"lastDay\":739250,\"history\":\"2026-12-26 08:00:00\"}";
@@ -43,7 +49,8 @@ std::string RealisticText(int index) {
 }
 
 struct SaveFixture {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quillfen_save_bench_" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillfen_save_bench_" + std::to_string(getpid()));
     engine::World world;
     Oxbrace::SaveManager* manager;
     std::vector<std::unique_ptr<FilledRecord>> records;
@@ -68,7 +75,8 @@ struct SaveFixture {
 void BM_SaveWholeFile(benchmark::State& state) {
     SaveFixture f;
     for (auto _ : state) benchmark::DoNotOptimize(f.manager->Save(true));
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(f.folder / "Save" / Oxbrace::SaveManager::SAVE_NAME));
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(f.folder / "Save" / Oxbrace::SaveManager::SAVE_NAME));
 }
 BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMicrosecond);
 

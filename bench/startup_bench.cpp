@@ -58,7 +58,8 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) 
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         std::string name = entry.substr(0, entry.find('='));
-        bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& x) { return x.rfind(name + "=", 0) == 0; });
+        bool replaced = std::any_of(extra.begin(), extra.end(),
+                                    [&](const std::string& x) { return x.rfind(name + "=", 0) == 0; });
         if (!replaced) out.push_back(std::move(entry));
     }
     out.insert(out.end(), extra.begin(), extra.end());
@@ -141,8 +142,9 @@ bool TimeRuns(benchmark::State& state, const std::vector<std::string>& args,
         command.insert(command.end(), args.begin(), args.end());
         Timed t = RunTimed(command, extraEnvironment);
         if (t.exitStatus != 0 || t.firstFrameSeconds < 0) {
-            std::string message = t.exitStatus != 0 ? "quillfen exited with status " + std::to_string(t.exitStatus)
-                                                    : std::string("quillfen never reported its first frame");
+            std::string message = t.exitStatus != 0
+                                      ? "quillfen exited with status " + std::to_string(t.exitStatus)
+                                      : std::string("quillfen never reported its first frame");
             state.SkipWithError(message.c_str());
             return false;
         }
@@ -168,7 +170,8 @@ public:
         if (const char* chosen = std::getenv("QUILLFEN_BENCH_DISPLAY"); chosen && *chosen)
             args.push_back(std::string(":") + (chosen[0] == ':' ? chosen + 1 : chosen));
         // -displayfd: the server writes its display number there once it takes connections.
-        args.insert(args.end(), {"-displayfd", std::to_string(ready[1]), "-screen", "0", "800x1300x24", "-nolisten", "tcp"});
+        args.insert(args.end(), {"-displayfd", std::to_string(ready[1]), "-screen", "0", "800x1300x24",
+                                 "-nolisten", "tcp"});
         auto pid = Spawn(args, {});
         ::close(ready[1]);
         if (!pid) {
@@ -218,7 +221,8 @@ void BM_StartupToFirstFrameInTheWindow(benchmark::State& state) {
         state.SkipWithError(("no window: " + display.WhyNot()).c_str());
         return;
     }
-    for (auto _ : state) TimeRuns(state, {"--frames", "1", "--window", "540x1170"}, {"DISPLAY=" + display.Display()});
+    for (auto _ : state)
+        TimeRuns(state, {"--frames", "1", "--window", "540x1170"}, {"DISPLAY=" + display.Display()});
 }
 BENCHMARK(BM_StartupToFirstFrameInTheWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -229,7 +233,8 @@ BENCHMARK(BM_StartupToFirstFrameInTheWindow)->Unit(benchmark::kMillisecond)->Use
 void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
     // Long enough that the frames, not the start-up, make most of a long run.
     constexpr int FRAMES = 60000;
-    const std::string stem = (fs::temp_directory_path() / ("quillfen_startup_bench_" + std::to_string(::getpid()))).string();
+    const std::string stem =
+        (fs::temp_directory_path() / ("quillfen_startup_bench_" + std::to_string(::getpid()))).string();
     const std::string longScript = stem + "_long.play", shortScript = stem + "_short.play";
     std::ofstream(longScript) << "wait-frames " << FRAMES - 1 << "\nquit\n";
     std::ofstream(shortScript) << "quit\n";
@@ -238,7 +243,8 @@ void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
         std::vector<double> seconds;
         for (int i = 0; i < RUNS; ++i) {
             DataFolder data;
-            std::vector<std::string> command{QUILLFEN_EXE, "--data-dir", data.Path(), "--headless", "--seed", "1"};
+            std::vector<std::string> command{QUILLFEN_EXE, "--data-dir", data.Path(),
+                                             "--headless", "--seed",     "1"};
             command.insert(command.end(), args.begin(), args.end());
             Timed t = RunTimed(command);
             if (t.exitStatus != 0) return -1.0;
@@ -247,13 +253,16 @@ void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
         return Median(seconds);
     };
     for (auto _ : state) {
-        const double plainLong = median({"--frames", std::to_string(FRAMES)}), plainShort = median({"--frames", "1"});
-        const double drivenLong = median({"--script", longScript}), drivenShort = median({"--script", shortScript});
+        const double plainLong = median({"--frames", std::to_string(FRAMES)}),
+                     plainShort = median({"--frames", "1"});
+        const double drivenLong = median({"--script", longScript}),
+                     drivenShort = median({"--script", shortScript});
         if (plainLong < 0 || plainShort < 0 || drivenLong < 0 || drivenShort < 0) {
             state.SkipWithError("a headless run failed");
             break;
         }
-        const double scripted = (drivenLong - drivenShort) / (FRAMES - 1), unscripted = (plainLong - plainShort) / (FRAMES - 1);
+        const double scripted = (drivenLong - drivenShort) / (FRAMES - 1),
+                     unscripted = (plainLong - plainShort) / (FRAMES - 1);
         state.SetIterationTime(scripted);
         state.counters["scripted_us_per_frame"] = scripted * 1e6;
         state.counters["unscripted_us_per_frame"] = unscripted * 1e6;
@@ -263,7 +272,10 @@ void BM_ScriptedAgainstUnscriptedHeadlessRun(benchmark::State& state) {
     fs::remove(longScript, ignored);
     fs::remove(shortScript, ignored);
 }
-BENCHMARK(BM_ScriptedAgainstUnscriptedHeadlessRun)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ScriptedAgainstUnscriptedHeadlessRun)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 

@@ -90,11 +90,13 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
         auto begin = std::chrono::steady_clock::now();
         battle.StartBattle();
         long battleFrames = 0;
-        while (game.State() != EGameState::Win && game.State() != EGameState::Lose && battleFrames < 600 * 60) {
+        while (game.State() != EGameState::Win && game.State() != EGameState::Lose &&
+               battleFrames < 600 * 60) {
             game.RunFrame();
             ++battleFrames;
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         wallSeconds += seconds;
         if (seconds > 0) rates.push_back(static_cast<double>(battleFrames) / 60.0 / seconds);
         allocations += bench::AllocationCount() - allocationsBefore;
@@ -105,14 +107,16 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
         state.ResumeTiming();
     }
     double simulated = static_cast<double>(frames) / 60.0;
-    state.counters["battle_frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["battle_frames"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     // The median battle: on a shared machine a neighbour's burst slows a battle or two, not the game.
     std::sort(rates.begin(), rates.end());
     state.counters["times_real_time"] = rates.empty() ? 0 : rates[rates.size() / 2];
     state.counters["times_real_time_overall"] = wallSeconds > 0 ? simulated / wallSeconds : 0;
     state.counters["player_wins"] = wins;
     // Starting a battle spawns its effects and texts; the first battle also fills the pools.
-    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] =
+        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_WholeBattleOfTheLastLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -70,7 +70,9 @@ constexpr int FRONT_FIRST[] = {2, 1, 3, 0, 4, 7, 6, 8, 5, 9, 12, 11, 13, 10, 14}
 constexpr int BACK_FIRST[] = {12, 11, 13, 10, 14, 7, 6, 8, 5, 9, 2, 1, 3, 0, 4};
 
 // A unit's worth in level-1 units: a merge turns two units of one level into one of the next.
-double Worth(int level) { return std::ldexp(1.0, level - 1); }
+double Worth(int level) {
+    return std::ldexp(1.0, level - 1);
+}
 
 struct UnitKind {
     EUnitType type;
@@ -78,7 +80,9 @@ struct UnitKind {
     bool operator==(const UnitKind&) const = default;
 };
 
-UnitKind KindOf(const BaseUnit& unit) { return {unit.UnitData()->type, unit.UnitData()->level}; }
+UnitKind KindOf(const BaseUnit& unit) {
+    return {unit.UnitData()->type, unit.UnitData()->level};
+}
 
 // The player found the game somewhere it should not be: no screen a person could go on from.
 class Failure : public std::runtime_error {
@@ -96,7 +100,8 @@ struct SeededRandom {
 
 class Player {
 public:
-    explicit Player(const PlayOptions& options) : _options(options), _seeded(options.seed), _run(_data), _hand(_run) {
+    explicit Player(const PlayOptions& options)
+        : _options(options), _seeded(options.seed), _run(_data), _hand(_run) {
         _record.seed = options.seed;
         _record.strategy = options.strategy;
     }
@@ -159,18 +164,22 @@ private:
     }
 
     std::string Where() const {
-        std::string where = "seed " + std::to_string(_options.seed) + ", " + StrategyName(_options.strategy) + " player";
-        if (Quillfen::UserData::IsSingletonAlive()) where += ", level " + std::to_string(Profile().CurLevel() + 1);
+        std::string where =
+            "seed " + std::to_string(_options.seed) + ", " + StrategyName(_options.strategy) + " player";
+        if (Quillfen::UserData::IsSingletonAlive())
+            where += ", level " + std::to_string(Profile().CurLevel() + 1);
         return where;
     }
     // The board as layout text and the views open, for a failure to show where the player was.
     static std::string Scene() {
         std::string text = "board \"" + Game().playerGrid->GetGridData().ToGridString() + "\", views";
-        for (Oxbrace::BaseUIView* view : Oxbrace::UIManager::I()->GetAllOpenedViews()) text += " " + view->Identifier;
+        for (Oxbrace::BaseUIView* view : Oxbrace::UIManager::I()->GetAllOpenedViews())
+            text += " " + view->Identifier;
         return text;
     }
     [[noreturn]] void Fail(const std::string& what) const {
-        throw Failure(Where() + ": " + what + " (" + (Quillfen::GameManager::IsSingletonAlive() ? Scene() : "no game") + ")");
+        throw Failure(Where() + ": " + what + " (" +
+                      (Quillfen::GameManager::IsSingletonAlive() ? Scene() : "no game") + ")");
     }
 
     void Until(const std::function<bool()>& done, int maxFrames, const std::string& what) {
@@ -182,7 +191,8 @@ private:
     void PressAndWaitClosed(const std::string& path, const std::string& view, int maxFrames = 10 * FPS) {
         Press(path);
         auto& ui = *Oxbrace::UIManager::I();
-        Until([&] { return !ui.IsSpecificViewShown(view); }, maxFrames, view + " did not close after " + path);
+        Until([&] { return !ui.IsSpecificViewShown(view); }, maxFrames,
+              view + " did not close after " + path);
     }
 
     // ------------------------------------------------------------ getting about
@@ -198,7 +208,8 @@ private:
     // Something covers the home screen for a moment: a fade, coins in flight, an ad loading.
     bool Busy() const {
         if (_run.IsActive(e2e::PointerHand::FADER)) return true;
-        std::vector<Oxbrace::BaseUIView*> over = Oxbrace::UIManager::I()->GetOpenedViewsInLayer(Oxbrace::EUILayer::AlwaysOnTop);
+        std::vector<Oxbrace::BaseUIView*> over =
+            Oxbrace::UIManager::I()->GetOpenedViewsInLayer(Oxbrace::EUILayer::AlwaysOnTop);
         for (Oxbrace::BaseUIView* view : over)
             if (view->Identifier == UIName::MESSAGE_POPUP) Fail("the game showed a message");
         return !over.empty();
@@ -234,7 +245,8 @@ private:
             _hand.Frames(1);  // both go by themselves
         } else if (id == UIName::BOSS_MODE_POPUP && _run.IsActive(card + "chestHighlightVFX")) {
             Press(card + "chestButton");
-            Until([&] { return ui.IsSpecificViewShown(UIName::BOSS_MODE_REWARD_POPUP); }, FPS, "the boss chest paid nothing");
+            Until([&] { return ui.IsSpecificViewShown(UIName::BOSS_MODE_REWARD_POPUP); }, FPS,
+                  "the boss chest paid nothing");
         } else if (id == UIName::BONUS_LEVEL_POPUP) {
             PressAndWaitClosed(card + "playButton", id, 30 * FPS);
         } else if (id == UIName::MERGE_UNIT_POPUP) {
@@ -262,8 +274,8 @@ private:
     void Drag(Slot& from, Slot& to) {
         engine::Vec2 a = e2e::PointerHand::OnScreen(from);
         engine::Vec2 b = e2e::PointerHand::OnScreen(to);
-        Until([&] { return !Busy() && !BubbleOnBoard() && engine::UISystem::Raycast(a) == nullptr; }, 10 * FPS,
-              "something lay over the board");
+        Until([&] { return !Busy() && !BubbleOnBoard() && engine::UISystem::Raycast(a) == nullptr; },
+              10 * FPS, "something lay over the board");
         _hand.Drag(a, b);
     }
 
@@ -326,7 +338,8 @@ private:
     void Arrange() {
         std::vector<UnitKind> melee, ranged;
         for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i)
-            if (BaseUnit* unit = Cell(i).Unit()) (unit->UnitData()->type == EUnitType::Melee ? melee : ranged).push_back(KindOf(*unit));
+            if (BaseUnit* unit = Cell(i).Unit())
+                (unit->UnitData()->type == EUnitType::Melee ? melee : ranged).push_back(KindOf(*unit));
         auto strongestFirst = [](const UnitKind& a, const UnitKind& b) { return a.level > b.level; };
         std::stable_sort(melee.begin(), melee.end(), strongestFirst);
         std::stable_sort(ranged.begin(), ranged.end(), strongestFirst);
@@ -346,10 +359,12 @@ private:
             if (!(target.HasUnit() && KindOf(*target.Unit()) == kind)) {
                 int from = -1;
                 for (int i = 0; i < Quillfen::Grid::SLOT_COUNT && from < 0; ++i)
-                    if (!placed[i] && i != cell && Cell(i).HasUnit() && KindOf(*Cell(i).Unit()) == kind) from = i;
+                    if (!placed[i] && i != cell && Cell(i).HasUnit() && KindOf(*Cell(i).Unit()) == kind)
+                        from = i;
                 if (from < 0) Fail("lost track of a unit while arranging the board");
                 Drag(Cell(from), target);
-                if (!target.HasUnit() || !(KindOf(*target.Unit()) == kind)) Fail("a drag did not move a unit");
+                if (!target.HasUnit() || !(KindOf(*target.Unit()) == kind))
+                    Fail("a drag did not move a unit");
             }
             placed[cell] = true;
         }
@@ -383,7 +398,8 @@ private:
         r.level = Profile().CurLevel() + 1;
         r.what = what;
         r.coinsBefore = coinsBefore;
-        const std::string key = std::string(FightName(fight)) + " " + (what.empty() ? std::to_string(r.level) : what);
+        const std::string key =
+            std::string(FightName(fight)) + " " + (what.empty() ? std::to_string(r.level) : what);
         r.attempt = ++_tries[key];
 
         Quillfen::BattleManager& battle = Battle();
@@ -407,8 +423,9 @@ private:
             _tries.erase(key);
             if (campaign) ++_record.levelsWon;
         } else if (campaign && r.attempt >= _options.maxTries) {
-            throw Stuck(std::string(FightName(fight)) + " " + (what.empty() ? std::to_string(r.level) : what) +
-                        " lost " + std::to_string(r.attempt) + " times");
+            throw Stuck(std::string(FightName(fight)) + " " +
+                        (what.empty() ? std::to_string(r.level) : what) + " lost " +
+                        std::to_string(r.attempt) + " times");
         }
         Settle();
     }
@@ -447,7 +464,8 @@ private:
             Press(BOSS_BUTTON);
             auto& ui = *Oxbrace::UIManager::I();
             Oxbrace::BaseUIView* view = nullptr;
-            Until([&] { return ui.IsSpecificViewShown(UIName::BOSS_MODE_POPUP, &view); }, 2 * FPS, "no boss list");
+            Until([&] { return ui.IsSpecificViewShown(UIName::BOSS_MODE_POPUP, &view); }, 2 * FPS,
+                  "no boss list");
             const BossModeData* shown = static_cast<Quillfen::BossModePopup*>(view)->ShownBoss();
             if (!shown || shown->bossId != id) Fail("the boss list did not offer " + id);
             PressAndWaitClosed("UIRoot/Popup/" + std::string(UIName::BOSS_MODE_POPUP) + "/card/fightButton",
@@ -472,6 +490,8 @@ private:
 
 }  // namespace
 
-SeedRecord PlayCampaign(const PlayOptions& options) { return Player(options).Play(); }
+SeedRecord PlayCampaign(const PlayOptions& options) {
+    return Player(options).Play();
+}
 
 }  // namespace campaign

@@ -19,18 +19,18 @@ const char* FightName(EFight fight);
 // One battle, as the player met it.
 struct BattleRecord {
     EFight fight = EFight::Level;
-    int level = 0;      // the campaign level shown on the strip (1 for the first) when it was fought
-    std::string what;   // the boss's unit id, or the bonus row's id
-    int attempt = 1;    // 1 for the first try at this fight
+    int level = 0;     // the campaign level shown on the strip (1 for the first) when it was fought
+    std::string what;  // the boss's unit id, or the bonus row's id
+    int attempt = 1;   // 1 for the first try at this fight
     bool won = false;
-    int coinsBefore = 0;  // on coming home before this try, before buying anything
-    int coinsAfter = 0;   // once its result was paid
-    double army = 0;      // the player's army in level-1 units (a level-n unit is worth 2^(n-1))
-    double enemy = 0;     // the enemy's, times each enemy's stat scale
-    int armyTopLevel = 0;   // the highest unit level of each side
+    int coinsBefore = 0;   // on coming home before this try, before buying anything
+    int coinsAfter = 0;    // once its result was paid
+    double army = 0;       // the player's army in level-1 units (a level-n unit is worth 2^(n-1))
+    double enemy = 0;      // the enemy's, times each enemy's stat scale
+    int armyTopLevel = 0;  // the highest unit level of each side
     int enemyTopLevel = 0;
-    double seconds = 0;   // game time from the start of the battle to its end, as the game logs it
-    double hpLeft = 0;    // share of the player's hit points standing at the end (0 after a loss)
+    double seconds = 0;  // game time from the start of the battle to its end, as the game logs it
+    double hpLeft = 0;   // share of the player's hit points standing at the end (0 after a loss)
 
     template <class V>
     void Fields(V& v) {
@@ -54,12 +54,12 @@ struct BattleRecord {
 struct SeedRecord {
     unsigned seed = 0;
     EStrategy strategy = EStrategy::Model;
-    int levelRows = 0;     // rows of the level table
-    int levelsWon = 0;     // campaign levels won, counted from the first
-    bool finished = false; // the last level of the run was won
-    std::string stuckAt;   // why the run stopped before its last level, empty when it did not
+    int levelRows = 0;      // rows of the level table
+    int levelsWon = 0;      // campaign levels won, counted from the first
+    bool finished = false;  // the last level of the run was won
+    std::string stuckAt;    // why the run stopped before its last level, empty when it did not
     std::vector<BattleRecord> battles;
-    long frames = 0;       // frames run, at 1/60 s of real time each
+    long frames = 0;  // frames run, at 1/60 s of real time each
     double wallSeconds = 0;
 
     double GameSeconds() const { return static_cast<double>(frames) / 60.0; }

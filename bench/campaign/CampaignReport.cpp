@@ -30,10 +30,14 @@ constexpr int PACE_LEVELS = 20;
 constexpr double WHOLE_CAMPAIGN_SECONDS = 60;
 constexpr size_t WHOLE_CAMPAIGN_SEEDS = 5;
 
-bool IsLevel(const BattleRecord& b) { return b.fight == EFight::Level || b.fight == EFight::BossLevel; }
+bool IsLevel(const BattleRecord& b) {
+    return b.fight == EFight::Level || b.fight == EFight::BossLevel;
+}
 
 double Mean(const std::vector<double>& values) {
-    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    return values.empty()
+               ? 0
+               : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 std::string Fixed(double value, int decimals) {
@@ -41,7 +45,9 @@ std::string Fixed(double value, int decimals) {
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
-std::string Percent(double share) { return Fixed(100 * share, 0) + "%"; }
+std::string Percent(double share) {
+    return Fixed(100 * share, 0) + "%";
+}
 
 // The tries a seed made at each campaign level, in order.
 std::map<int, std::vector<const BattleRecord*>> TriesByLevel(const SeedRecord& run) {
@@ -63,7 +69,8 @@ struct CampaignReport::LevelRow {
     std::vector<double> tries, coinsBefore, coinsAfter, army, enemy, armyTop, enemyTop, seconds, hpLeft;
 };
 
-CampaignReport::CampaignReport(std::vector<SeedRecord> model, std::vector<SeedRecord> noMerge, double wallSeconds)
+CampaignReport::CampaignReport(std::vector<SeedRecord> model, std::vector<SeedRecord> noMerge,
+                               double wallSeconds)
     : _model(std::move(model)), _noMerge(std::move(noMerge)), _wallSeconds(wallSeconds) {
     _covered = _model.empty() ? 0 : _model.front().levelsWon;
     for (const SeedRecord& run : _model) {
@@ -159,13 +166,13 @@ void CampaignReport::PrintSideFights(std::FILE* out) const {
             side.hpLeft.push_back(last.hpLeft);
         }
     }
-    std::fprintf(out, "%-16s %8s %5s %5s %6s %6s %8s %6s\n", "fight", "at level", "tries", "won", "army", "enemy",
-                 "battle s", "hp");
+    std::fprintf(out, "%-16s %8s %5s %5s %6s %6s %8s %6s\n", "fight", "at level", "tries", "won", "army",
+                 "enemy", "battle s", "hp");
     for (const auto& [key, side] : sides) {
         std::string name = std::string(FightName(static_cast<EFight>(key.first))) + " " + key.second;
-        std::fprintf(out, "%-16s %8.1f %5.1f %2d/%-2d %6.1f %6.1f %8.1f %6s\n", name.c_str(), Mean(side.level),
-                     Mean(side.tries), side.won, side.seeds, Mean(side.army), Mean(side.enemy), Mean(side.seconds),
-                     Percent(Mean(side.hpLeft)).c_str());
+        std::fprintf(out, "%-16s %8.1f %5.1f %2d/%-2d %6.1f %6.1f %8.1f %6s\n", name.c_str(),
+                     Mean(side.level), Mean(side.tries), side.won, side.seeds, Mean(side.army),
+                     Mean(side.enemy), Mean(side.seconds), Percent(Mean(side.hpLeft)).c_str());
     }
 }
 
@@ -183,17 +190,19 @@ void CampaignReport::PrintSummary(std::FILE* out) const {
             runSeconds += run.wallSeconds;
         }
 
-    std::fprintf(out, "campaign: %zu seed(s), %d of %d level rows won by every seed (model player)\n", _model.size(),
-                 _covered, _levelRows);
+    std::fprintf(out, "campaign: %zu seed(s), %d of %d level rows won by every seed (model player)\n",
+                 _model.size(), _covered, _levelRows);
     for (const SeedRecord& run : _model)
         if (!run.finished) std::fprintf(out, "  seed %u stopped: %s\n", run.seed, run.stuckAt.c_str());
     std::string noMerge;
     for (const SeedRecord& run : _noMerge) noMerge += " " + std::to_string(run.levelsWon);
-    if (!_noMerge.empty()) std::fprintf(out, "a player who never merges wins levels 1 to:%s\n", noMerge.c_str());
+    if (!_noMerge.empty())
+        std::fprintf(out, "a player who never merges wins levels 1 to:%s\n", noMerge.c_str());
     std::fprintf(out, "first-try win rate over normal levels: %s (%d of %d)\n",
                  Percent(FirstTryShare()).c_str(), _firstTry, _normal);
     if (worst)
-        std::fprintf(out, "worst level: %d%s, won at the first try by %d of %d, %s tries, %s hit points left\n",
+        std::fprintf(out,
+                     "worst level: %d%s, won at the first try by %d of %d, %s tries, %s hit points left\n",
                      worst->level, worst->boss ? " (boss)" : "", worst->firstTry, worst->seeds,
                      Fixed(Mean(worst->tries), 1).c_str(), Percent(Mean(worst->hpLeft)).c_str());
     if (_longest && _shortest)
@@ -201,9 +210,10 @@ void CampaignReport::PrintSummary(std::FILE* out) const {
                      "battles after the tutorial: longest %.1f s (level %d), shortest %.1f s (level %d)\n",
                      _longest->seconds, _longest->level, _shortest->seconds, _shortest->level);
     double played = static_cast<double>(frames) / 60;
-    std::fprintf(out, "wall time %.1f s for %zu run(s) of %.0f s of play: %.0f x real time a run, %.0f x together\n",
-                 _wallSeconds, _model.size() + _noMerge.size(), played, runSeconds > 0 ? played / runSeconds : 0,
-                 _wallSeconds > 0 ? played / _wallSeconds : 0);
+    std::fprintf(
+        out, "wall time %.1f s for %zu run(s) of %.0f s of play: %.0f x real time a run, %.0f x together\n",
+        _wallSeconds, _model.size() + _noMerge.size(), played, runSeconds > 0 ? played / runSeconds : 0,
+        _wallSeconds > 0 ? played / _wallSeconds : 0);
     std::fprintf(out, "targets:\n");
     for (const Target& t : _targets)
         std::fprintf(out, "  %-7s %s: %s%s\n", t.met ? "met" : "MISSED", t.promise.c_str(), t.figure.c_str(),
@@ -221,25 +231,30 @@ std::vector<Target> CampaignReport::CheckTargets() const {
     std::string worstNormal, worstBoss;
     for (const LevelRow& row : _rows) {
         if (row.boss) {
-            if (row.mostTries > mostBossLevel) mostBossLevel = row.mostTries, worstBoss = "level " + std::to_string(row.level);
+            if (row.mostTries > mostBossLevel)
+                mostBossLevel = row.mostTries, worstBoss = "level " + std::to_string(row.level);
             continue;
         }
-        if (row.mostTries > mostNormal) mostNormal = row.mostTries, worstNormal = "level " + std::to_string(row.level);
+        if (row.mostTries > mostNormal)
+            mostNormal = row.mostTries, worstNormal = "level " + std::to_string(row.level);
     }
     std::map<std::pair<unsigned, std::string>, int> bossTries;
     for (const SeedRecord& run : _model)
         for (const BattleRecord& b : run.battles)
             if (b.fight == EFight::Boss) mostBoss = std::max(mostBoss, ++bossTries[{run.seed, b.what}]);
     auto most = [](int tries, const std::string& where) {
-        return tries <= 1 ? std::string("all at the first try") : std::to_string(tries) + " tries at the most (" + where + ")";
+        return tries <= 1 ? std::string("all at the first try")
+                          : std::to_string(tries) + " tries at the most (" + where + ")";
     };
-    add("every normal level is won by the second try", mostNormal <= MOST_TRIES, most(mostNormal, worstNormal));
+    add("every normal level is won by the second try", mostNormal <= MOST_TRIES,
+        most(mostNormal, worstNormal));
     add("at least 95% of the normal levels are won at the first try", FirstTryShare() >= FIRST_TRY_SHARE,
         Percent(FirstTryShare()) + " (" + std::to_string(_firstTry) + " of " + std::to_string(_normal) + ")");
     add("every boss level and boss fight is won by the second try",
         mostBossLevel <= MOST_TRIES && mostBoss <= MOST_TRIES,
         "boss levels " + most(mostBossLevel, worstBoss) + ", boss fights " +
-            (mostBoss <= 1 ? std::string("all at the first try") : std::to_string(mostBoss) + " tries at the most"));
+            (mostBoss <= 1 ? std::string("all at the first try")
+                           : std::to_string(mostBoss) + " tries at the most"));
     int stuck = 0;
     for (const SeedRecord& run : _model) stuck += run.finished ? 0 : 1;
     add("the campaign is never stuck", stuck == 0,
@@ -261,7 +276,8 @@ std::vector<Target> CampaignReport::CheckTargets() const {
                 hp.insert(hp.end(), row.hpLeft.begin(), row.hpLeft.end());
                 lostFirst += row.seeds - row.firstTry;
             }
-        add("the boss levels through level 22 are close fights (the model player keeps at most 35% of its hit "
+        add("the boss levels through level 22 are close fights (the model player keeps at most 35% of its "
+            "hit "
             "points)",
             !hp.empty() && Mean(hp) <= CLOSE_FIGHT_HP_LEFT,
             Percent(Mean(hp)) + " kept on average, " + std::to_string(lostFirst) + " first tries lost");
@@ -278,7 +294,8 @@ std::vector<Target> CampaignReport::CheckTargets() const {
             before = enemy;
         }
         add("from one normal level to the next the enemy's strength never drops by more than 2%",
-            worstDrop <= ENEMY_DROP, at ? "at most " + Percent(worstDrop) + " (level " + std::to_string(at) + ")" : "never drops");
+            worstDrop <= ENEMY_DROP,
+            at ? "at most " + Percent(worstDrop) + " (level " + std::to_string(at) + ")" : "never drops");
     }
 
     // The climb from level 10 on.
@@ -296,12 +313,14 @@ std::vector<Target> CampaignReport::CheckTargets() const {
             double ratio = Mean(row.enemy) / Mean(row.army);
             (row.level < (CLIMB_FROM_LEVEL + _covered) / 2 ? early : late).push_back(ratio);
         }
-        add("from level 10 on the enemy's strongest unit is at most one level below the model army's", behind == 0,
+        add("from level 10 on the enemy's strongest unit is at most one level below the model army's",
+            behind == 0,
             std::to_string(behind) + " of " + std::to_string(checked) + " normal levels behind" + where);
         if (_covered >= CLIMB_FROM_LEVEL + PACE_LEVELS)
             add("from level 10 on the enemy's strength grows at least as fast as the model army's",
                 Mean(late) >= PACE_TOLERANCE * Mean(early),
-                "enemy/army " + Fixed(Mean(early), 2) + " in the first half, " + Fixed(Mean(late), 2) + " in the second");
+                "enemy/army " + Fixed(Mean(early), 2) + " in the first half, " + Fixed(Mean(late), 2) +
+                    " in the second");
     }
     if (!_noMerge.empty() && _covered > CLIMB_FROM_LEVEL) {
         int lost = 0, levels = 0;
@@ -319,8 +338,8 @@ std::vector<Target> CampaignReport::CheckTargets() const {
             std::to_string(lost) + " of " + std::to_string(levels) + " not won at the first try");
     }
     if (_covered == _levelRows && _model.size() >= WHOLE_CAMPAIGN_SEEDS)
-        add("a whole campaign of every level row, 5 seeds, takes under a minute", _wallSeconds < WHOLE_CAMPAIGN_SECONDS,
-            Fixed(_wallSeconds, 1) + " s", true);
+        add("a whole campaign of every level row, 5 seeds, takes under a minute",
+            _wallSeconds < WHOLE_CAMPAIGN_SECONDS, Fixed(_wallSeconds, 1) + " s", true);
     return targets;
 }
 

@@ -58,8 +58,8 @@ int ParseCount(const std::string& flag, const char* value, int least) {
     } catch (const std::exception&) {
     }
     if (used != std::strlen(value) || n < least)
-        throw std::invalid_argument(flag + " needs a whole number of at least " + std::to_string(least) + ", not \"" +
-                                    value + "\"");
+        throw std::invalid_argument(flag + " needs a whole number of at least " + std::to_string(least) +
+                                    ", not \"" + value + "\"");
     return n;
 }
 
@@ -133,13 +133,15 @@ void Start(Child& child) {
 
 SeedRecord Finish(Child& child) {
     char buffer[1 << 16];
-    for (ssize_t n; (n = ::read(child.pipe, buffer, sizeof buffer)) > 0;) child.output.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(child.pipe, buffer, sizeof buffer)) > 0;)
+        child.output.append(buffer, static_cast<size_t>(n));
     ::close(child.pipe);
     int status = 0;
     ::waitpid(child.pid, &status, 0);
-    std::string who = "seed " + std::to_string(child.options.seed) + ", " + campaign::StrategyName(child.options.strategy) +
-                      " player";
-    if (!child.output.empty() && child.output.front() == '!') throw std::runtime_error(child.output.substr(1));
+    std::string who = "seed " + std::to_string(child.options.seed) + ", " +
+                      campaign::StrategyName(child.options.strategy) + " player";
+    if (!child.output.empty() && child.output.front() == '!')
+        throw std::runtime_error(child.output.substr(1));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(who + ": the run's process failed (wait status " + std::to_string(status) +
                                  "); its messages are above");
@@ -154,7 +156,8 @@ std::vector<SeedRecord> RunAll(std::vector<Child>& children, int jobs) {
     std::vector<SeedRecord> records;
     size_t started = 0, finished = 0;
     while (finished < children.size()) {
-        while (started < children.size() && started - finished < static_cast<size_t>(jobs)) Start(children[started++]);
+        while (started < children.size() && started - finished < static_cast<size_t>(jobs))
+            Start(children[started++]);
         records.push_back(Finish(children[finished++]));
     }
     return records;

@@ -31,7 +31,8 @@ const std::string& AnimationState::CurrentAnimationName() const {
 }
 
 const SkeletonData::Animation& AnimationState::Require(std::string_view name) const {
-    if (!_data) throw std::invalid_argument("no skeleton data to play animation \"" + std::string(name) + "\" from");
+    if (!_data)
+        throw std::invalid_argument("no skeleton data to play animation \"" + std::string(name) + "\" from");
     const SkeletonData::Animation* a = _data->FindAnimation(name);
     if (!a) {
         std::string known;
@@ -112,7 +113,8 @@ void AnimationState::MakeCurrent(TrackEntry& entry) {
     if (_current) {
         // The mix is decided by the new entry's mixDuration as it stands while playing, so a caller
         // can still set it on the entry that SetAnimation returned.
-        _mixFrom = {_current->_data, _current->_animation, _current->loop, _current->_trackTime, _current->timeScale};
+        _mixFrom = {_current->_data, _current->_animation, _current->loop, _current->_trackTime,
+                    _current->timeScale};
         _mixing = true;
         _mixTime = 0;
         EndEntry(*_current);

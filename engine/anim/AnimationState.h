@@ -32,7 +32,7 @@ public:
     void SetData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
 
-    float timeScale = 1;  // on top of the frame's delta; negative counts as 0
+    float timeScale = 1;   // on top of the frame's delta; negative counts as 0
     float defaultMix = 0;  // mixDuration given to new entries
 
     // Replaces the current animation at once and drops the queue. Throws std::invalid_argument when

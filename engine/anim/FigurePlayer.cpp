@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void FigurePlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data, const std::string& startingAnimation,
-                                   bool flipX) {
+void FigurePlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data,
+                                   const std::string& startingAnimation, bool flipX) {
     _data = std::move(data);
     if (_awake) Initialize(true, startingAnimation, flipX);
 }

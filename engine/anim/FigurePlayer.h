@@ -13,7 +13,8 @@ namespace engine {
 class FigurePlayer {
 public:
     // Set up at once when the owner is already awake.
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data, const std::string& startingAnimation, bool flipX);
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data, const std::string& startingAnimation,
+                         bool flipX);
     // Builds the figure and plays startingAnimation; with overwrite false a set-up figure stays as it is.
     void Initialize(bool overwrite, const std::string& startingAnimation, bool flipX);
     void Awake(const std::string& startingAnimation, bool flipX);

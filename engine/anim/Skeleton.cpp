@@ -6,13 +6,19 @@
 namespace engine {
 
 namespace {
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // How much the map stretches lengths on average: circles and line widths use it.
-float LengthScale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+float LengthScale(const Affine2D& m) {
+    return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
 }  // namespace
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) { SetData(std::move(data)); }
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
+    SetData(std::move(data));
+}
 
 void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     _pending = false;  // a pose asked of the old data has no meaning for the new one
@@ -48,8 +54,8 @@ void Skeleton::BuildUpdateOrder() {
     }
 }
 
-void Skeleton::SetPose(const SkeletonData::Animation* from, float fromTime, const SkeletonData::Animation* current,
-                       float time, float alpha) {
+void Skeleton::SetPose(const SkeletonData::Animation* from, float fromTime,
+                       const SkeletonData::Animation* current, float time, float alpha) {
     _request = {from, fromTime, current, time, alpha};
     _pending = true;
 }
@@ -84,7 +90,8 @@ void Skeleton::ApplyNow(const SkeletonData::Animation& animation, float time, fl
         if (tl) {
             offset += {SkeletonData::Sample(tl->x, time, 0), SkeletonData::Sample(tl->y, time, 0)};
             rotation += SkeletonData::Sample(tl->rotation, time, 0);
-            scale = {scale.x * SkeletonData::Sample(tl->scaleX, time, 1), scale.y * SkeletonData::Sample(tl->scaleY, time, 1)};
+            scale = {scale.x * SkeletonData::Sample(tl->scaleX, time, 1),
+                     scale.y * SkeletonData::Sample(tl->scaleY, time, 1)};
         }
         if (alpha >= 1) {
             pose = {offset, rotation, scale};
@@ -106,13 +113,15 @@ void Skeleton::UpdateWorldNow() const {
         const LocalPose& pose = _local[i];
         Affine2D local = Affine2D::TRS(pose.offset, pose.rotation, pose.scale);
         int parent = _data->parts[i].parent;
-        bool hasParent = parent >= 0 && static_cast<size_t>(parent) < _local.size() && placed[static_cast<size_t>(parent)];
+        bool hasParent =
+            parent >= 0 && static_cast<size_t>(parent) < _local.size() && placed[static_cast<size_t>(parent)];
         _world[i] = (hasParent ? _world[static_cast<size_t>(parent)] : root) * local;
         placed[i] = 1;
     }
 }
 
-void Skeleton::OutlineOf(const SkeletonData::Part& part, const Affine2D& toScreen, std::vector<Vec2>& out) const {
+void Skeleton::OutlineOf(const SkeletonData::Part& part, const Affine2D& toScreen,
+                         std::vector<Vec2>& out) const {
     out.clear();
     if (part.shape == EShape::Rectangle) {
         Vec2 h = part.size * 0.5f;
@@ -146,7 +155,8 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
         OutlineOf(part, toScreen, _scratch);
         if (_scratch.size() < 2) continue;
         if (part.shape == EShape::Line) {
-            for (size_t k = 0; k + 1 < _scratch.size(); ++k) backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth);
+            for (size_t k = 0; k + 1 < _scratch.size(); ++k)
+                backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth);
         } else if (part.filled) {
             backend.FillPolygon(_scratch, c);
         } else {

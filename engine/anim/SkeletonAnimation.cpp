@@ -6,11 +6,17 @@
 
 namespace engine {
 
-void SkeletonAnimation::Awake() { _player.Awake(startingAnimation, flipX); }
+void SkeletonAnimation::Awake() {
+    _player.Awake(startingAnimation, flipX);
+}
 
-void SkeletonAnimation::Update() { _player.State().Update(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void SkeletonAnimation::Update() {
+    _player.State().Update(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
-void SkeletonAnimation::LateUpdate() { ApplyPose(); }
+void SkeletonAnimation::LateUpdate() {
+    ApplyPose();
+}
 
 Affine2D SkeletonAnimation::FigureToScreen(const Camera& camera) const {
     // The camera is orthographic, so world to screen is affine: read it off three points.

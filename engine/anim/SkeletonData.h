@@ -20,7 +20,7 @@ public:
     // far arm can hang from the body and still be drawn behind it.
     struct Part {
         std::string name;
-        int parent = -1;  // index of the parent part, -1 for the figure's origin
+        int parent = -1;      // index of the parent part, -1 for the figure's origin
         bool visible = true;  // false for a joint that only carries other parts
         EShape shape = EShape::Rectangle;
         Vec2 size{1, 1};  // rectangle size; circle diameter in x
@@ -54,8 +54,8 @@ public:
     struct Animation {
         std::string name;
         float duration = 0;
-        bool loop = false;  // how the look means it to play when nobody says otherwise
-        std::vector<AnimationEvent> events;  // sorted by time; equal times keep their authored order
+        bool loop = false;                    // how the look means it to play when nobody says otherwise
+        std::vector<AnimationEvent> events;   // sorted by time; equal times keep their authored order
         std::vector<PartTimeline> timelines;  // at most one per part
 
         const PartTimeline* TimelineOf(int part) const;

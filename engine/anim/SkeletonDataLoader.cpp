@@ -19,13 +19,20 @@ using Json = nlohmann::ordered_json;
 
 const char* TypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::discarded: return "nothing";
-        default: return "a number";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::discarded:
+            return "nothing";
+        default:
+            return "a number";
     }
 }
 
@@ -45,7 +52,8 @@ public:
         throw std::runtime_error(_source + ": " + (path.empty() ? "" : path + ": ") + what);
     }
 
-    void OnlyFields(const Json& object, const std::string& path, std::initializer_list<const char*> allowed) const {
+    void OnlyFields(const Json& object, const std::string& path,
+                    std::initializer_list<const char*> allowed) const {
         for (const auto& [key, value] : object.items()) {
             bool known = false;
             for (const char* a : allowed) known = known || key == a;
@@ -103,7 +111,9 @@ public:
     static std::string Join(const std::string& path, const std::string& key) {
         return path.empty() ? key : path + "." + key;
     }
-    static std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+    static std::string Index(const std::string& path, size_t i) {
+        return path + "[" + std::to_string(i) + "]";
+    }
 
     std::shared_ptr<SkeletonData> Build(const Json& root) const {
         auto data = std::make_shared<SkeletonData>();
@@ -122,7 +132,8 @@ private:
     }
 
     void ReadParts(const Json& parts, SkeletonData& data) const {
-        if (!parts.is_array()) Fail("parts", std::string("expected an array of parts, got ") + TypeName(parts));
+        if (!parts.is_array())
+            Fail("parts", std::string("expected an array of parts, got ") + TypeName(parts));
         if (parts.empty()) Fail("parts", "empty (a look needs at least one part)");
         for (size_t i = 0; i < parts.size(); ++i) {
             std::string path = Index("parts", i);
@@ -131,17 +142,26 @@ private:
             if (!j.contains("name")) Fail(path, "missing \"name\"");
             part.name = String(j["name"], path + ".name");
             if (part.name.empty()) Fail(path + ".name", "empty");
-            if (data.FindPart(part.name) >= 0) Fail(path + ".name", "a second part named \"" + part.name + "\"");
+            if (data.FindPart(part.name) >= 0)
+                Fail(path + ".name", "a second part named \"" + part.name + "\"");
             path += " (\"" + part.name + "\")";
-            OnlyFields(j, path, {"name", "parent", "shape", "size", "center", "points", "color", "filled", "width",
-                                 "offset", "rotation", "scale"});
+            OnlyFields(j, path,
+                       {"name", "parent", "shape", "size", "center", "points", "color", "filled", "width",
+                        "offset", "rotation", "scale"});
             std::string shape = j.contains("shape") ? String(j["shape"], path + ".shape") : "rect";
-            if (shape == "none") part.visible = false;
-            else if (shape == "rect") part.shape = EShape::Rectangle;
-            else if (shape == "circle") part.shape = EShape::Circle;
-            else if (shape == "polygon") part.shape = EShape::Polygon;
-            else if (shape == "line") part.shape = EShape::Line;
-            else Fail(path + ".shape", "\"" + shape + "\" is not a shape (expected rect, circle, polygon, line or none)");
+            if (shape == "none")
+                part.visible = false;
+            else if (shape == "rect")
+                part.shape = EShape::Rectangle;
+            else if (shape == "circle")
+                part.shape = EShape::Circle;
+            else if (shape == "polygon")
+                part.shape = EShape::Polygon;
+            else if (shape == "line")
+                part.shape = EShape::Line;
+            else
+                Fail(path + ".shape",
+                     "\"" + shape + "\" is not a shape (expected rect, circle, polygon, line or none)");
             bool sized = part.visible && (part.shape == EShape::Rectangle || part.shape == EShape::Circle);
             if (!part.visible)
                 for (const char* drawn : {"size", "points", "center", "color", "filled", "width"})
@@ -154,13 +174,18 @@ private:
             if (j.contains("points")) {
                 if (sized) Fail(path + ".points", "only polygon and line parts have points (use size)");
                 const Json& pts = j["points"];
-                if (!pts.is_array()) Fail(path + ".points", std::string("expected an array of [x, y], got ") + TypeName(pts));
-                for (size_t k = 0; k < pts.size(); ++k) part.points.push_back(Pair(pts[k], Index(path + ".points", k)));
+                if (!pts.is_array())
+                    Fail(path + ".points", std::string("expected an array of [x, y], got ") + TypeName(pts));
+                for (size_t k = 0; k < pts.size(); ++k)
+                    part.points.push_back(Pair(pts[k], Index(path + ".points", k)));
             }
-            size_t needed = !part.visible ? 0 : part.shape == EShape::Polygon ? 3 : part.shape == EShape::Line ? 2 : 0;
+            size_t needed = !part.visible                   ? 0
+                            : part.shape == EShape::Polygon ? 3
+                            : part.shape == EShape::Line    ? 2
+                                                            : 0;
             if (part.points.size() < needed)
-                Fail(path + ".points", "a " + shape + " needs at least " + std::to_string(needed) + " points, got " +
-                                           std::to_string(part.points.size()));
+                Fail(path + ".points", "a " + shape + " needs at least " + std::to_string(needed) +
+                                           " points, got " + std::to_string(part.points.size()));
             if (j.contains("center")) part.center = Pair(j["center"], path + ".center");
             if (j.contains("color")) part.color = ColorOf(j["color"], path + ".color");
             if (j.contains("filled")) part.filled = Bool(j["filled"], path + ".filled");
@@ -192,7 +217,8 @@ private:
             for (size_t steps = 0; at >= 0; ++steps) {
                 chain += " -> " + data.parts[static_cast<size_t>(at)].name;
                 if (static_cast<size_t>(at) == i || steps > data.parts.size())
-                    Fail(Index("parts", i) + " (\"" + data.parts[i].name + "\").parent", "parents loop: " + chain);
+                    Fail(Index("parts", i) + " (\"" + data.parts[i].name + "\").parent",
+                         "parents loop: " + chain);
                 at = data.parts[static_cast<size_t>(at)].parent;
             }
         }
@@ -227,7 +253,8 @@ private:
     }
 
     void ReadEvents(const Json& events, const std::string& path, SkeletonData::Animation& a) const {
-        if (!events.is_array()) Fail(path, std::string("expected an array of events, got ") + TypeName(events));
+        if (!events.is_array())
+            Fail(path, std::string("expected an array of events, got ") + TypeName(events));
         for (size_t i = 0; i < events.size(); ++i) {
             std::string at = Index(path, i);
             const Json& j = Object(events[i], at);
@@ -243,13 +270,15 @@ private:
                          [](const auto& x, const auto& y) { return x.time < y.time; });
     }
 
-    void ReadKeys(const Json& keys, const std::string& path, SkeletonData::Animation& a, const SkeletonData& data) const {
+    void ReadKeys(const Json& keys, const std::string& path, SkeletonData::Animation& a,
+                  const SkeletonData& data) const {
         Object(keys, path);
         for (const auto& [partName, list] : keys.items()) {
             std::string partPath = Join(path, partName);
             int part = data.FindPart(partName);
             if (part < 0) Fail(partPath, "no part named \"" + partName + "\"");
-            if (!list.is_array()) Fail(partPath, std::string("expected an array of keys, got ") + TypeName(list));
+            if (!list.is_array())
+                Fail(partPath, std::string("expected an array of keys, got ") + TypeName(list));
             SkeletonData::PartTimeline tl;
             tl.part = part;
             float previous = -1;
@@ -271,7 +300,8 @@ private:
                 }
                 if (k.contains("x")) tl.x.push_back({t, Number(k["x"], at + ".x")});
                 if (k.contains("y")) tl.y.push_back({t, Number(k["y"], at + ".y")});
-                if (k.contains("rotation")) tl.rotation.push_back({t, Number(k["rotation"], at + ".rotation")});
+                if (k.contains("rotation"))
+                    tl.rotation.push_back({t, Number(k["rotation"], at + ".rotation")});
                 if (k.contains("scale")) {
                     Vec2 s = NumberOrPair(k["scale"], at + ".scale");
                     tl.scaleX.push_back({t, s.x});
@@ -317,7 +347,8 @@ void MergeInto(Json& base, const Json& over) {
                     continue;
                 }
                 for (const auto& [field, v] : anim.items()) {
-                    if (field == "keys" && target.contains("keys") && target["keys"].is_object() && v.is_object())
+                    if (field == "keys" && target.contains("keys") && target["keys"].is_object() &&
+                        v.is_object())
                         for (const auto& [part, keys] : v.items()) target["keys"][part] = keys;
                     else
                         target[field] = v;
@@ -335,9 +366,11 @@ Json Resolve(Json doc, const std::string& source, std::vector<std::string>& chai
     LookReader reader(source);
     std::string basePath = reader.String(doc["base"], "base");
     for (const std::string& s : chain)
-        if (s == basePath) reader.Fail("base", "\"" + basePath + "\" is already being read (a look cannot be its own base)");
+        if (s == basePath)
+            reader.Fail("base", "\"" + basePath + "\" is already being read (a look cannot be its own base)");
     std::optional<std::string> text = Assets::ReadText(basePath);
-    if (!text) reader.Fail("base", "cannot read \"" + basePath + "\" (looked at " + Assets::PathOf(basePath) + ")");
+    if (!text)
+        reader.Fail("base", "cannot read \"" + basePath + "\" (looked at " + Assets::PathOf(basePath) + ")");
     chain.push_back(basePath);
     Json base = Resolve(ParseJson(*text, basePath), basePath, chain);
     chain.pop_back();
@@ -369,18 +402,23 @@ std::shared_ptr<const SkeletonData> SkeletonDataLoader::Load(const std::string& 
     auto& cache = Cache();
     if (auto it = cache.find(relativePath); it != cache.end()) return it->second;
     std::optional<std::string> text = Assets::ReadText(relativePath);
-    if (!text) throw std::runtime_error(relativePath + ": cannot read the look (looked at " + Assets::PathOf(relativePath) + ")");
+    if (!text)
+        throw std::runtime_error(relativePath + ": cannot read the look (looked at " +
+                                 Assets::PathOf(relativePath) + ")");
     std::vector<std::string> chain{relativePath};
     auto data = ParseWithChain(*text, relativePath, chain);
     cache.emplace(relativePath, data);
     return data;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonDataLoader::Parse(std::string_view text, const std::string& source) {
+std::shared_ptr<const SkeletonData> SkeletonDataLoader::Parse(std::string_view text,
+                                                              const std::string& source) {
     std::vector<std::string> chain{source};
     return ParseWithChain(text, source, chain);
 }
 
-void SkeletonDataLoader::ClearCache() { Cache().clear(); }
+void SkeletonDataLoader::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

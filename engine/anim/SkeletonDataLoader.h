@@ -18,14 +18,15 @@ namespace engine {
 //       { "name": "hips",  "shape": "none", "offset": [0, 0.45] },
 //       { "name": "body",  "parent": "hips", "size": [0.5, 0.7], "center": [0, 0.35], "color": "#3C6FD8" },
 //       { "name": "head",  "parent": "body", "shape": "circle", "size": 0.42, "offset": [0, 0.9] },
-//       { "name": "arm",   "parent": "body", "size": [0.12, 0.45], "center": [0, -0.2], "offset": [0.28, 0.6] },
-//       { "name": "blade", "parent": "arm", "shape": "polygon", "offset": [0, -0.4],
+//       { "name": "arm",   "parent": "body", "size": [0.12, 0.45], "center": [0, -0.2], "offset": [0.28, 0.6]
+//       }, { "name": "blade", "parent": "arm", "shape": "polygon", "offset": [0, -0.4],
 //         "points": [[-0.04, 0], [0.04, 0], [0, -0.6]], "color": "#C8D0DC" },
 //       { "name": "bow",   "shape": "line", "points": [[0, -0.4], [0.2, 0], [0, 0.4]], "width": 0.04 }
 //     ],
 //     "animations": {
 //       "Idle":   { "duration": 1.0, "loop": true,
-//                   "keys": { "body": [ { "t": 0, "y": 0 }, { "t": 0.5, "y": 0.04 }, { "t": 1, "y": 0 } ] } },
+//                   "keys": { "body": [ { "t": 0, "y": 0 }, { "t": 0.5, "y": 0.04 }, { "t": 1, "y": 0 } ] }
+//                   },
 //       "Attack": { "duration": 1.0,
 //                   "events": [ { "name": "hit", "t": 0.4 } ],
 //                   "keys": { "arm": [ { "t": 0, "rotation": 0 }, { "t": 0.4, "rotation": -100 } ] } }

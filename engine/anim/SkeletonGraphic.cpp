@@ -5,11 +5,17 @@
 
 namespace engine {
 
-void SkeletonGraphic::Awake() { _player.Awake(startingAnimation, flipX); }
+void SkeletonGraphic::Awake() {
+    _player.Awake(startingAnimation, flipX);
+}
 
-void SkeletonGraphic::Update() { _player.State().Update(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void SkeletonGraphic::Update() {
+    _player.State().Update(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
-void SkeletonGraphic::LateUpdate() { ApplyPose(); }
+void SkeletonGraphic::LateUpdate() {
+    ApplyPose();
+}
 
 void SkeletonGraphic::Draw(UIDrawContext& context) {
     _drawnAt.reset();

@@ -12,7 +12,9 @@ float TrackEntry::WrapTime(float duration, bool loop, double trackTime) {
     return static_cast<float>(std::fmod(trackTime, d));
 }
 
-float TrackEntry::AnimationTime() const { return WrapTime(_animation->duration, loop, _trackTime); }
+float TrackEntry::AnimationTime() const {
+    return WrapTime(_animation->duration, loop, _trackTime);
+}
 
 void TrackEntry::ReleaseListeners() {
     onStart.Clear();

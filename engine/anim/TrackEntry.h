@@ -31,7 +31,9 @@ public:
     // Where in the animation the track is: wrapped for a loop, held at the end otherwise.
     float AnimationTime() const;
     // A non-looping entry that has reached its end (and holds its last pose).
-    bool IsComplete() const { return !loop && _started && _trackTime >= static_cast<double>(_animation->duration); }
+    bool IsComplete() const {
+        return !loop && _started && _trackTime >= static_cast<double>(_animation->duration);
+    }
 
     Event<const TrackEntry&> onStart;
     Event<const TrackEntry&> onComplete;  // at the end of every loop, or the one end of a single play
@@ -51,8 +53,8 @@ private:
     // Track times are kept in double so that an idle loop left running for hours keeps its events exact.
     double _trackTime = 0;
     double _lastTime = -1;  // events after this and up to _trackTime have been raised; -1 before the first
-    double _startAt = 0;  // queued: the previous entry's track time at which this one takes over
-    double _waitLeft = 0;  // started with nothing before it: seconds to wait before playing
+    double _startAt = 0;    // queued: the previous entry's track time at which this one takes over
+    double _waitLeft = 0;   // started with nothing before it: seconds to wait before playing
     bool _started = false;
     bool _ended = false;
 };

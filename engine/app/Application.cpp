@@ -34,7 +34,9 @@ Application::~Application() {
     g_current = _previous;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 void Application::HandleEvents() {
     using K = PlatformEvent::Kind;
@@ -57,13 +59,26 @@ void Application::HandleEvents() {
     for (const PlatformEvent& e : _events) {
         Input::Apply(e);
         switch (e.kind) {
-            case K::Quit: _quitRequested = true; break;
-            case K::FocusGained: _world.SendApplicationFocus(true); break;
-            case K::FocusLost: _world.SendApplicationFocus(false); break;
-            case K::Paused: _world.SendApplicationPause(true); break;
-            case K::Resumed: _world.SendApplicationPause(false); break;
-            case K::Resized: Screen::SetSize(e.width, e.height); break;
-            default: break;
+            case K::Quit:
+                _quitRequested = true;
+                break;
+            case K::FocusGained:
+                _world.SendApplicationFocus(true);
+                break;
+            case K::FocusLost:
+                _world.SendApplicationFocus(false);
+                break;
+            case K::Paused:
+                _world.SendApplicationPause(true);
+                break;
+            case K::Resumed:
+                _world.SendApplicationPause(false);
+                break;
+            case K::Resized:
+                Screen::SetSize(e.width, e.height);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -107,7 +122,8 @@ bool Application::RunFrame() {
 
     if (_options.maxFrames >= 0 && _frames >= _options.maxFrames) _quitRequested = true;
     if (_quitRequested) {
-        if (!_options.screenshotPath.empty() && !_platform.Backend().SaveScreenshot(_options.screenshotPath)) {
+        if (!_options.screenshotPath.empty() &&
+            !_platform.Backend().SaveScreenshot(_options.screenshotPath)) {
             Debug::LogError("cannot write the screenshot '" + _options.screenshotPath + "'");
             if (_exitCode == 0) _exitCode = 1;
         }
@@ -131,7 +147,8 @@ int Application::Run() {
 void Application::ReportFirstFrame() {
     if (_options.firstFrameFd < 0) return;
     if (::write(_options.firstFrameFd, "first frame\n", 12) != 12)
-        Debug::LogError("cannot report the first frame on file descriptor " + std::to_string(_options.firstFrameFd));
+        Debug::LogError("cannot report the first frame on file descriptor " +
+                        std::to_string(_options.firstFrameFd));
     ::close(_options.firstFrameFd);
     _options.firstFrameFd = -1;
 }

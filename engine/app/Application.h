@@ -17,7 +17,7 @@ namespace engine {
 class Application {
 public:
     struct Options {
-        int maxFrames = -1;  // quit (as closing the window does) after this many frames; -1: never
+        int maxFrames = -1;          // quit (as closing the window does) after this many frames; -1: never
         std::string screenshotPath;  // written from the last frame
         std::optional<PlayScript> script;
         // Draw every frame even where nobody sees it (a headless run without a due screenshot), for

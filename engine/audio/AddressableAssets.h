@@ -54,13 +54,16 @@ public:
         Task<Ptr> task;
         auto complete = [this, address, task]() mutable {
             Ptr asset = Load(address);
-            if (asset) _inMemory.insert(address);
+            if (asset)
+                _inMemory.insert(address);
             else if (_reportedMissing.insert(address).second)
                 Debug::LogError("no " + _kind + " at address '" + address + "'");
             task.SetResult(std::move(asset));
         };
-        if (World::HasCurrent()) World::Current().Post(std::move(complete));
-        else complete();
+        if (World::HasCurrent())
+            World::Current().Post(std::move(complete));
+        else
+            complete();
         return task;
     }
 

@@ -14,10 +14,16 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
     _rendered.store(true, std::memory_order_release);
 }
 
-AudioClip::AudioClip(std::string name, size_t sampleFrames, int channels, int frequency, SampleRenderer render)
-    : _name(std::move(name)), _channels(channels), _frequency(frequency), _frames(sampleFrames), _render(std::move(render)) {
+AudioClip::AudioClip(std::string name, size_t sampleFrames, int channels, int frequency,
+                     SampleRenderer render)
+    : _name(std::move(name)),
+      _channels(channels),
+      _frequency(frequency),
+      _frames(sampleFrames),
+      _render(std::move(render)) {
     CheckLayout(channels > 0 ? sampleFrames * static_cast<size_t>(channels) : sampleFrames);
-    if (!_render) throw std::invalid_argument("audio clip '" + _name + "': has no samples and nothing to render them");
+    if (!_render)
+        throw std::invalid_argument("audio clip '" + _name + "': has no samples and nothing to render them");
 }
 
 void AudioClip::CheckLayout(size_t sampleCount) const {
@@ -28,8 +34,8 @@ void AudioClip::CheckLayout(size_t sampleCount) const {
     if (_frequency <= 0) fail("frequency must be positive, got " + std::to_string(_frequency));
     if (sampleCount == 0) fail("has no samples");
     if (sampleCount % static_cast<size_t>(_channels) != 0)
-        fail(std::to_string(sampleCount) + " samples do not make whole frames of " + std::to_string(_channels) +
-             " channels");
+        fail(std::to_string(sampleCount) + " samples do not make whole frames of " +
+             std::to_string(_channels) + " channels");
 }
 
 bool AudioClip::Render(std::stop_token stop) const {
@@ -39,7 +45,8 @@ bool AudioClip::Render(std::stop_token stop) const {
     if (samples.empty() && stop.stop_requested()) return false;
     if (samples.size() != _frames * static_cast<size_t>(_channels))
         throw std::logic_error("audio clip '" + _name + "': rendered " + std::to_string(samples.size()) +
-                               " samples, expected " + std::to_string(_frames * static_cast<size_t>(_channels)));
+                               " samples, expected " +
+                               std::to_string(_frames * static_cast<size_t>(_channels)));
     _samples = std::move(samples);
     _render = nullptr;  // what it captured (the description) is not needed any more
     _rendered.store(true, std::memory_order_release);
@@ -55,8 +62,8 @@ void AudioClip::Prepare(std::stop_token stop) const {
     if (!HasSamples()) Render(stop);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, std::vector<float> samples, int channels,
-                                                      int frequency) {
+std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, std::vector<float> samples,
+                                                      int channels, int frequency) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, frequency);
 }
 
@@ -70,7 +77,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, std::spa
 
 std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, size_t sampleFrames, int channels,
                                                      int frequency, SampleRenderer render) {
-    return std::make_shared<const AudioClip>(std::move(name), sampleFrames, channels, frequency, std::move(render));
+    return std::make_shared<const AudioClip>(std::move(name), sampleFrames, channels, frequency,
+                                             std::move(render));
 }
 
 }  // namespace engine

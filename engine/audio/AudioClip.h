@@ -28,8 +28,8 @@ public:
     // Throws std::invalid_argument naming the clip when the layout is impossible (no samples, a rate
     // that is not positive, channels other than 1 or 2, or a sample count that does not fill the last
     // frame).
-    static std::shared_ptr<const AudioClip> FromFloat(std::string name, std::vector<float> samples, int channels,
-                                                      int frequency);
+    static std::shared_ptr<const AudioClip> FromFloat(std::string name, std::vector<float> samples,
+                                                      int channels, int frequency);
     // 16-bit samples, as a decoder or a recording delivers them.
     static std::shared_ptr<const AudioClip> FromInt16(std::string name, std::span<const int16_t> samples,
                                                       int channels, int frequency);

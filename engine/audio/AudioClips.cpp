@@ -59,17 +59,18 @@ void AudioClips::RenderAssetSoundsAhead() {
         if (!clip->HasSamples()) pending.push_back(clip);
     if (pending.empty()) return;
     sounds.working = true;
-    sounds.worker = std::jthread([pending = std::move(pending), &working = sounds.working](std::stop_token stop) {
-        for (const AudioClipPtr& clip : pending) {
-            if (stop.stop_requested()) break;
-            try {
-                clip->Prepare(stop);
-            } catch (...) {
-                // Left for the main thread: its own read renders the clip again and reports what fails.
+    sounds.worker =
+        std::jthread([pending = std::move(pending), &working = sounds.working](std::stop_token stop) {
+            for (const AudioClipPtr& clip : pending) {
+                if (stop.stop_requested()) break;
+                try {
+                    clip->Prepare(stop);
+                } catch (...) {
+                    // Left for the main thread: its own read renders the clip again and reports what fails.
+                }
             }
-        }
-        working = false;
-    });
+            working = false;
+        });
 }
 
 void AudioClips::WaitForRenderAhead() {

@@ -11,6 +11,8 @@ namespace {
 [[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&AudioListener::Reset);
 }  // namespace
 
-void AudioListener::SetVolume(float volume) { _volume = volume > 0 ? std::min(volume, 1.0f) : 0.0f; }
+void AudioListener::SetVolume(float volume) {
+    _volume = volume > 0 ? std::min(volume, 1.0f) : 0.0f;
+}
 
 }  // namespace engine

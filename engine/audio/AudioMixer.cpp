@@ -24,10 +24,11 @@ bool AudioMixer::Owns(const std::shared_ptr<AudioMixerGroup>& group) const {
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& name,
                                                       const std::shared_ptr<AudioMixerGroup>& parent) {
-    if (FindGroup(name)) throw std::invalid_argument("mixer '" + _name + "' already has a group '" + name + "'");
+    if (FindGroup(name))
+        throw std::invalid_argument("mixer '" + _name + "' already has a group '" + name + "'");
     if (parent && !Owns(parent))
-        throw std::invalid_argument("mixer '" + _name + "': parent '" + parent->Name() + "' of group '" + name +
-                                    "' belongs to another mixer");
+        throw std::invalid_argument("mixer '" + _name + "': parent '" + parent->Name() + "' of group '" +
+                                    name + "' belongs to another mixer");
     _groups.push_back(std::make_shared<AudioMixerGroup>(name, parent));
     return _groups.back();
 }
@@ -57,7 +58,8 @@ bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     const Parameter* p = FindParameter(parameter);
     if (!p) return false;
     if (std::isnan(decibels)) {
-        Debug::LogError("mixer '" + _name + "': parameter '" + std::string(parameter) + "' set to NaN, ignored");
+        Debug::LogError("mixer '" + _name + "': parameter '" + std::string(parameter) +
+                        "' set to NaN, ignored");
         return false;
     }
     p->group->SetVolumeDecibels(std::clamp(decibels, MIN_DECIBELS, MAX_DECIBELS));

@@ -23,7 +23,8 @@ public:
 
     const std::string& Name() const { return _name; }
     // Throws std::invalid_argument when the name is taken or the parent is not a group of this mixer.
-    std::shared_ptr<AudioMixerGroup> AddGroup(const std::string& name, const std::shared_ptr<AudioMixerGroup>& parent);
+    std::shared_ptr<AudioMixerGroup> AddGroup(const std::string& name,
+                                              const std::shared_ptr<AudioMixerGroup>& parent);
     std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name) const;
     const std::vector<std::shared_ptr<AudioMixerGroup>>& Groups() const { return _groups; }
 

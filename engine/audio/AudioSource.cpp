@@ -20,7 +20,9 @@ void AudioSource::SetVolume(float volume) {
     SyncGain();
 }
 
-void AudioSource::SetPitch(float pitch) { _pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, MIN_PITCH, MAX_PITCH); }
+void AudioSource::SetPitch(float pitch) {
+    _pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, MIN_PITCH, MAX_PITCH);
+}
 
 void AudioSource::SetMute(bool mute) {
     _mute = mute;
@@ -45,7 +47,9 @@ float AudioSource::EffectiveGain() const {
     return gain;
 }
 
-bool AudioSource::ListenerHolds() const { return AudioListener::Paused() && !_ignoreListenerPause; }
+bool AudioSource::ListenerHolds() const {
+    return AudioListener::Paused() && !_ignoreListenerPause;
+}
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) return;
@@ -172,6 +176,8 @@ void AudioSource::Update() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ std::unique_ptr<IAudioBackend>& AudioSystem::Slot() {
     return backend;
 }
 
-IAudioBackend& AudioSystem::Backend() { return *Slot(); }
+IAudioBackend& AudioSystem::Backend() {
+    return *Slot();
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     Slot() = backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>();

@@ -45,9 +45,12 @@ std::optional<float> NoteFrequency(std::string_view token) {
     int semitone = SEMITONES[letter - 'A'];
     size_t i = 1;
     if (token.size() == 3) {
-        if (token[1] == '#') ++semitone;
-        else if (token[1] == 'b') --semitone;
-        else return std::nullopt;
+        if (token[1] == '#')
+            ++semitone;
+        else if (token[1] == 'b')
+            --semitone;
+        else
+            return std::nullopt;
         i = 2;
     }
     if (!std::isdigit(static_cast<unsigned char>(token[i])) || token[i] > '8') return std::nullopt;
@@ -78,8 +81,9 @@ std::vector<Step> ParseSteps(const std::string& notes) {
                 if (end == std::string::npos) end = token.size();
                 auto freq = NoteFrequency(std::string_view(token).substr(begin, end - begin));
                 if (!freq)
-                    throw std::invalid_argument("note " + std::to_string(steps.size() + 1) + " '" + token +
-                                                "' is not a note like C4, F#3 or Bb5, a chord like C4+E4, x, - or .");
+                    throw std::invalid_argument(
+                        "note " + std::to_string(steps.size() + 1) + " '" + token +
+                        "' is not a note like C4, F#3 or Bb5, a chord like C4+E4, x, - or .");
                 step.freqs.push_back(*freq);
                 begin = end + 1;
             }
@@ -105,11 +109,14 @@ void CheckRange(const std::string& where, const char* field, float value, float 
 void CheckVoice(const std::string& where, const SynthVoice& v, const SynthSound& sound, float length,
                 int sampleRate) {
     if (!WaveFromName(v.wave))
-        throw std::runtime_error(where + ": unknown wave '" + v.wave + "' (sine, square, triangle, saw or noise)");
+        throw std::runtime_error(where + ": unknown wave '" + v.wave +
+                                 "' (sine, square, triangle, saw or noise)");
     float nyquist = static_cast<float>(sampleRate) / 2.0f;
     CheckRange(where, "volume", v.volume, 0, 4);
     CheckRange(where, "freq", v.freq, 1, v.wave == "noise" ? static_cast<float>(sampleRate) : nyquist);
-    if (v.freqEnd != 0) CheckRange(where, "freqEnd", v.freqEnd, 1, v.wave == "noise" ? static_cast<float>(sampleRate) : nyquist);
+    if (v.freqEnd != 0)
+        CheckRange(where, "freqEnd", v.freqEnd, 1,
+                   v.wave == "noise" ? static_cast<float>(sampleRate) : nyquist);
     CheckRange(where, "attack", v.attack, 0, Synth::MAX_LENGTH);
     CheckRange(where, "decay", v.decay, 0, Synth::MAX_LENGTH);
     CheckRange(where, "sustain", v.sustain, 0, 1);
@@ -123,7 +130,8 @@ void CheckVoice(const std::string& where, const SynthVoice& v, const SynthSound&
         CheckRange(where, "length", v.length, 0, Synth::MAX_LENGTH);
         return;
     }
-    if (!(sound.tempo > 0)) throw std::runtime_error(where + ": notes need the sound's tempo (beats per minute)");
+    if (!(sound.tempo > 0))
+        throw std::runtime_error(where + ": notes need the sound's tempo (beats per minute)");
     CheckRange(where, "step", v.step, 1.0f / 64.0f, 64);
     CheckRange(where, "gate", v.gate, 0.05f, 1);
     std::vector<Step> steps;
@@ -177,7 +185,7 @@ float PolyBlep(float t, float dt) {
 // A note to play: when, for how long before its release, and its glide.
 struct Tone {
     double start = 0;  // seconds
-    double hold = 0;  // seconds before the release begins
+    double hold = 0;   // seconds before the release begins
     float freqFrom = 440;
     float freqTo = 440;
 };
@@ -185,7 +193,12 @@ struct Tone {
 class VoiceRenderer {
 public:
     VoiceRenderer(const SynthVoice& voice, int sampleRate, std::vector<float>& out, bool wrap, uint32_t seed)
-        : _v(voice), _wave(*WaveFromName(voice.wave)), _rate(sampleRate), _out(out), _wrap(wrap), _noise(seed) {}
+        : _v(voice),
+          _wave(*WaveFromName(voice.wave)),
+          _rate(sampleRate),
+          _out(out),
+          _wrap(wrap),
+          _noise(seed) {}
 
     void Render(const Tone& tone) {
         const double sr = _rate;
@@ -193,8 +206,9 @@ public:
         const int64_t count = static_cast<int64_t>(std::ceil(total * sr));
         const int64_t first = static_cast<int64_t>(std::llround(tone.start * sr));
         const int64_t size = static_cast<int64_t>(_out.size());
-        const double glidePerSample =
-            tone.freqTo == tone.freqFrom || count == 0 ? 1.0 : std::pow(tone.freqTo / tone.freqFrom, 1.0 / count);
+        const double glidePerSample = tone.freqTo == tone.freqFrom || count == 0
+                                          ? 1.0
+                                          : std::pow(tone.freqTo / tone.freqFrom, 1.0 / count);
         const float holdLevel = Level(tone.hold);
         double freq = tone.freqFrom;
         double phase = 0;
@@ -209,21 +223,30 @@ public:
             float level = t < tone.hold ? Level(t) : holdLevel * Release(t - tone.hold);
             double f = freq;
             if (_v.vibratoDepth > 0)
-                f *= std::exp2(_v.vibratoDepth * std::sin(2.0 * std::numbers::pi * _v.vibratoRate * t) / 12.0);
+                f *=
+                    std::exp2(_v.vibratoDepth * std::sin(2.0 * std::numbers::pi * _v.vibratoRate * t) / 12.0);
             const float dt = static_cast<float>(std::min(f / sr, 0.5));
             float sample = 0;
             const float p = static_cast<float>(phase);
             switch (_wave) {
-                case EWave::Sine: sample = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase)); break;
+                case EWave::Sine:
+                    sample = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+                    break;
                 case EWave::Square: {
                     sample = p < _v.duty ? 1.0f : -1.0f;
                     sample += PolyBlep(p, dt);
                     sample -= PolyBlep(std::fmod(p + 1.0f - _v.duty, 1.0f), dt);
                     break;
                 }
-                case EWave::Triangle: sample = 1.0f - 4.0f * std::abs(p - 0.5f); break;
-                case EWave::Saw: sample = 2.0f * p - 1.0f - PolyBlep(p, dt); break;
-                case EWave::Noise: sample = held; break;
+                case EWave::Triangle:
+                    sample = 1.0f - 4.0f * std::abs(p - 0.5f);
+                    break;
+                case EWave::Saw:
+                    sample = 2.0f * p - 1.0f - PolyBlep(p, dt);
+                    break;
+                case EWave::Noise:
+                    sample = held;
+                    break;
             }
             _out[static_cast<size_t>(index)] += sample * level;
             phase += f / sr;
@@ -257,7 +280,8 @@ private:
 };
 
 void LowPass(std::vector<float>& samples, float cutoff, int sampleRate, bool loop) {
-    const float a = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoff / static_cast<float>(sampleRate));
+    const float a =
+        1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoff / static_cast<float>(sampleRate));
     float y = 0;
     // A loop primes the filter with its own end, so the first samples continue from the last ones.
     if (loop)
@@ -324,7 +348,8 @@ SynthBank Synth::ParseBank(std::string_view text, const std::string& source) {
     std::map<std::string, size_t> seen;
     for (size_t i = 0; i < bank.sounds.size(); ++i) {
         const SynthSound& sound = bank.sounds[i];
-        if (sound.name.empty()) throw std::runtime_error(source + ": sound " + std::to_string(i + 1) + " has no name");
+        if (sound.name.empty())
+            throw std::runtime_error(source + ": sound " + std::to_string(i + 1) + " has no name");
         if (!seen.emplace(sound.name, i).second)
             throw std::runtime_error(source + ": sound '" + sound.name + "' is described twice");
         const std::string where = Describe(source, sound, SIZE_MAX);
@@ -344,7 +369,8 @@ SynthBank Synth::ParseBank(std::string_view text, const std::string& source) {
 }
 
 size_t Synth::FramesOf(const SynthSound& sound, int sampleRate) {
-    return std::max<size_t>(1, static_cast<size_t>(std::llround(LengthOf(sound) * static_cast<float>(sampleRate))));
+    return std::max<size_t>(
+        1, static_cast<size_t>(std::llround(LengthOf(sound) * static_cast<float>(sampleRate))));
 }
 
 std::vector<float> Synth::RenderSamples(const SynthSound& sound, int sampleRate, std::stop_token stop) {
@@ -374,14 +400,16 @@ std::vector<float> Synth::RenderSamples(const SynthSound& sound, int sampleRate,
     if (!sound.loop) {
         // A few milliseconds of fade, so a tail cut by the end does not click.
         const size_t fade = std::min(frames, static_cast<size_t>(sampleRate / 300));
-        for (size_t i = 0; i < fade; ++i) mix[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        for (size_t i = 0; i < fade; ++i)
+            mix[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
     return mix;
 }
 
 AudioClipPtr Synth::Prepare(const SynthSound& sound, int sampleRate) {
-    return AudioClip::Deferred(sound.name, FramesOf(sound, sampleRate), 1, sampleRate,
-                               [sound, sampleRate](std::stop_token stop) { return RenderSamples(sound, sampleRate, stop); });
+    return AudioClip::Deferred(
+        sound.name, FramesOf(sound, sampleRate), 1, sampleRate,
+        [sound, sampleRate](std::stop_token stop) { return RenderSamples(sound, sampleRate, stop); });
 }
 
 std::vector<AudioClipPtr> Synth::PrepareBank(std::string_view text, const std::string& source) {
@@ -399,7 +427,9 @@ std::vector<AudioClipPtr> Synth::PrepareAssetSounds() {
     std::vector<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    if (ec) throw std::runtime_error("cannot read the sound descriptions in " + folder.string() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot read the sound descriptions in " + folder.string() + ": " +
+                                 ec.message());
     std::sort(files.begin(), files.end());
 
     std::vector<AudioClipPtr> clips;
@@ -411,7 +441,8 @@ std::vector<AudioClipPtr> Synth::PrepareAssetSounds() {
         for (AudioClipPtr& clip : PrepareBank(*text, relative)) {
             auto [at, added] = fileOf.emplace(clip->Name(), relative);
             if (!added)
-                throw std::runtime_error(relative + ": sound '" + clip->Name() + "' is also described in " + at->second);
+                throw std::runtime_error(relative + ": sound '" + clip->Name() + "' is also described in " +
+                                         at->second);
             clips.push_back(std::move(clip));
         }
     }

@@ -17,7 +17,7 @@ namespace engine {
 // the same samples. Every clip peaks at PEAK at most, so nothing clips however the voices add up.
 class Synth {
 public:
-    static constexpr float PEAK = 0.89f;  // about -1 dBFS
+    static constexpr float PEAK = 0.89f;        // about -1 dBFS
     static constexpr float MAX_LENGTH = 60.0f;  // seconds
     static constexpr const char* ASSET_FOLDER = "sounds";
 

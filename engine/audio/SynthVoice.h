@@ -31,10 +31,10 @@ struct SynthVoice {
     float sustain = 0.6f;
     float release = 0.05f;
 
-    float duty = 0.5f;  // square: share of the period that is high
-    float vibratoRate = 0;  // Hz
+    float duty = 0.5f;       // square: share of the period that is high
+    float vibratoRate = 0;   // Hz
     float vibratoDepth = 0;  // semitones
-    float lowpass = 0;  // cut-off Hz; 0: none
+    float lowpass = 0;       // cut-off Hz; 0: none
 
     template <class V>
     void Fields(V& v) {

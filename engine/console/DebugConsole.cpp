@@ -12,7 +12,6 @@ namespace {
 // The commands are the ones the run's cheat panel adds.
 [[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&DebugConsole::Clear);
 
-
 std::vector<DebugConsole::Command>& Registry() {
     static std::vector<DebugConsole::Command> commands;
     return commands;

@@ -4,22 +4,36 @@
 
 namespace engine {
 
-Component::~Component() { _life->alive = false; }
+Component::~Component() {
+    _life->alive = false;
+}
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
-const std::string& Component::Name() const { return _gameObject->Name(); }
+const std::string& Component::Name() const {
+    return _gameObject->Name();
+}
 
-void Component::SetEnabled(bool enabled) { _gameObject->GetWorld().SetEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    _gameObject->GetWorld().SetEnabled(*this, enabled);
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject->ActiveInHierarchy();
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return _gameObject->GetWorld().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { _gameObject->GetWorld().StopRoutine(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    _gameObject->GetWorld().StopRoutine(handle);
+}
 
-void Component::StopAllCoroutines() { _gameObject->GetWorld().StopRoutinesOf(*this); }
+void Component::StopAllCoroutines() {
+    _gameObject->GetWorld().StopRoutinesOf(*this);
+}
 
 }  // namespace engine

@@ -68,7 +68,8 @@ protected:
     template <class T, class = void>
     struct KeepsBaseLateUpdate : std::false_type {};
     template <class T>
-    struct KeepsBaseLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+    struct KeepsBaseLateUpdate<
+        T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
         : std::true_type {};
 
 private:

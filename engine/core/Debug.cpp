@@ -18,6 +18,8 @@ void Debug::LogError(std::string_view message) {
     if (!onLog.Empty()) onLog.Invoke(std::string(message), true);
 }
 
-void Debug::SetEcho(bool echo) { g_echo = echo; }
+void Debug::SetEcho(bool echo) {
+    g_echo = echo;
+}
 
 }  // namespace engine

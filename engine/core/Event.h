@@ -12,9 +12,9 @@ namespace engine {
 
 // Identity of one listener, so the same handler can be taken off again.
 struct ListenerKey {
-    const void* target = nullptr;  // the object a member handler is bound to
+    const void* target = nullptr;   // the object a member handler is bound to
     unsigned char method[16] = {};  // bytes of the member or free function pointer
-    uint64_t token = 0;  // for lambdas: a unique number handed out by Add
+    uint64_t token = 0;             // for lambdas: a unique number handed out by Add
 
     bool operator==(const ListenerKey& o) const {
         return target == o.target && token == o.token && std::memcmp(method, o.method, sizeof method) == 0;
@@ -56,8 +56,7 @@ public:
     // Only a real function pointer: a lambda without captures would convert to one as readily as to a
     // Handler, so an untemplated overload made every such lambda ambiguous.
     template <class Fn>
-        requires std::is_same_v<Fn, void (*)(Args...)>
-    ListenerKey Add(Fn fn) {
+    requires std::is_same_v<Fn, void (*)(Args...)> ListenerKey Add(Fn fn) {
         ListenerKey key = KeyOf(fn);
         Append(key, fn);
         return key;
@@ -77,7 +76,9 @@ public:
         return false;
     }
     template <class T>
-    bool Remove(T* target, void (T::*method)(Args...)) { return Remove(KeyOf(target, method)); }
+    bool Remove(T* target, void (T::*method)(Args...)) {
+        return Remove(KeyOf(target, method));
+    }
     bool Remove(void (*fn)(Args...)) { return Remove(KeyOf(fn)); }
 
     // Takes off every listener bound to target.
@@ -100,7 +101,9 @@ public:
         for (const auto& l : *snapshot) l.fn(args...);
     }
     template <class... CallArgs>
-    void operator()(CallArgs&&... args) const { Invoke(std::forward<CallArgs>(args)...); }
+    void operator()(CallArgs&&... args) const {
+        Invoke(std::forward<CallArgs>(args)...);
+    }
 
     ListenerKey operator+=(Handler fn) { return Add(std::move(fn)); }
     bool operator-=(const ListenerKey& key) { return Remove(key); }

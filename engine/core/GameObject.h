@@ -148,7 +148,8 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
     GetComponents<T>(out);
-    for (size_t i = 0, n = ChildObjectCount(); i < n; ++i) ChildObject(i).GetComponentsInChildren<T>(out, includeInactive);
+    for (size_t i = 0, n = ChildObjectCount(); i < n; ++i)
+        ChildObject(i).GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <class T>

@@ -16,8 +16,8 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: reads like the engine's null
-    Ref(T* object) { Reset(object); }  // NOLINT
+    Ref(std::nullptr_t) {}              // NOLINT: reads like the engine's null
+    Ref(T* object) { Reset(object); }   // NOLINT
     Ref(T& object) { Reset(&object); }  // NOLINT
     template <class U>
     Ref(const Ref<U>& other) : _life(other._life), _ptr(other._ptr) {}  // NOLINT: upcast
@@ -28,7 +28,9 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     template <class U>
-    bool operator==(const Ref<U>& o) const { return Get() == o.Get(); }
+    bool operator==(const Ref<U>& o) const {
+        return Get() == o.Get();
+    }
     bool operator==(const T* p) const { return Get() == p; }
 
 private:
@@ -47,6 +49,8 @@ private:
 
 // True when the handle is empty or its object is gone (the engine's "== null").
 template <class T>
-bool IsNull(const Ref<T>& r) { return r.Get() == nullptr; }
+bool IsNull(const Ref<T>& r) {
+    return r.Get() == nullptr;
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ RoutineWait MakeWait(RoutineWait::Kind kind, double seconds) {
 }
 }  // namespace detail
 
-detail::WaitAwaiter NextFrame() { return {detail::MakeWait(RoutineWait::Kind::NextFrame, 0)}; }
+detail::WaitAwaiter NextFrame() {
+    return {detail::MakeWait(RoutineWait::Kind::NextFrame, 0)};
+}
 detail::WaitAwaiter WaitForSeconds(float seconds) {
     return {detail::MakeWait(RoutineWait::Kind::ScaledSeconds, seconds)};
 }

@@ -15,8 +15,8 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { None, NextFrame, ScaledSeconds, RealSeconds, Until, Task };
     Kind kind = Kind::None;
-    double until = 0;  // clock value for the seconds kinds
-    int64_t frame = 0;  // frame in which the wait began
+    double until = 0;                 // clock value for the seconds kinds
+    int64_t frame = 0;                // frame in which the wait began
     std::function<bool()> condition;  // Until and Task
 };
 
@@ -32,7 +32,9 @@ public:
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

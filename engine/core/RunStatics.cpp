@@ -31,7 +31,8 @@ int RunStatics::Add(Reset reset) {
 
 void RunStatics::Remove(int handle) {
     auto& entries = Entries();
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [handle](const Entry& e) { return e.handle == handle; }),
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [handle](const Entry& e) { return e.handle == handle; }),
                   entries.end());
 }
 

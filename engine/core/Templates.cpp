@@ -23,9 +23,13 @@ void Templates::Register(const std::string& path, TemplateFactory factory) {
     Registry()[path] = Template{path, std::move(name), std::move(factory)};
 }
 
-void Templates::Unregister(const std::string& path) { Registry().erase(path); }
+void Templates::Unregister(const std::string& path) {
+    Registry().erase(path);
+}
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 std::vector<std::string> Templates::PathsStartingWith(const std::string& prefix) {
     std::vector<std::string> paths;

@@ -23,9 +23,13 @@ void Time::SetClock(const IClock* clock) {
     _started = false;
 }
 
-const IClock& Time::Clock() { return _clock ? *_clock : DefaultClock(); }
+const IClock& Time::Clock() {
+    return _clock ? *_clock : DefaultClock();
+}
 
-void Time::SetWallClock(const IWallClock* clock) { _wallClock = clock; }
+void Time::SetWallClock(const IWallClock* clock) {
+    _wallClock = clock;
+}
 
 const IWallClock& Time::WallClock() {
     static const SystemWallClock system;

@@ -39,7 +39,7 @@ public:
 
     static float DeltaTime() { return _deltaTime; }
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
-    static double Seconds() { return _time; }  // scaled game clock since start
+    static double Seconds() { return _time; }                  // scaled game clock since start
     static double UnscaledSeconds() { return _unscaledTime; }  // real clock since start
     static double RealtimeSinceStartup() { return _unscaledTime; }
     static float TimeScale() { return _timeScale; }

@@ -18,8 +18,8 @@ Affine2D Affine2D::TRS(Vec2 t, float degrees, Vec2 s) {
 }
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -47,7 +47,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 namespace {
-std::vector<GameObject*>& RootsOf(GameObject& go) { return const_cast<std::vector<GameObject*>&>(go.GetScene().RootObjects()); }
+std::vector<GameObject*>& RootsOf(GameObject& go) {
+    return const_cast<std::vector<GameObject*>&>(go.GetScene().RootObjects());
+}
 }  // namespace
 
 int Transform::GetSiblingIndex() const {
@@ -74,7 +76,9 @@ void Transform::SetSiblingIndex(int index) {
         move(RootsOf(gameObject()), &gameObject());
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     size_t slash = path.find('/');
@@ -141,8 +145,12 @@ Vec3 Transform::LossyScale() const {
     return s;
 }
 
-Vec2 Transform::Right() const { return LocalToWorld().ApplyVector({1, 0}).Normalized(); }
-Vec2 Transform::Up() const { return LocalToWorld().ApplyVector({0, 1}).Normalized(); }
+Vec2 Transform::Right() const {
+    return LocalToWorld().ApplyVector({1, 0}).Normalized();
+}
+Vec2 Transform::Up() const {
+    return LocalToWorld().ApplyVector({0, 1}).Normalized();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
@@ -154,9 +162,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (world.IsBeingDestroyed(go) || (parent && world.IsBeingDestroyed(parent->gameObject()))) {
         bool staysDoomed = world.IsBeingDestroyed(go) && parent && parent->gameObject().IsPendingDestroy();
         if (!staysDoomed)
-            Debug::LogError("Cannot move '" + go.Path() + "' to " +
-                            (parent ? "'" + parent->gameObject().Path() + "'" : std::string("the scene root")) +
-                            " while it or its new parent is being destroyed");
+            Debug::LogError(
+                "Cannot move '" + go.Path() + "' to " +
+                (parent ? "'" + parent->gameObject().Path() + "'" : std::string("the scene root")) +
+                " while it or its new parent is being destroyed");
         return;
     }
     bool wasActive = go.ActiveInHierarchy();

@@ -45,13 +45,19 @@ World& World::Current() {
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    _sceneBuilders[name] = std::move(builder);
+}
 
-bool World::HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
+bool World::HasScene(const std::string& name) const {
+    return _sceneBuilders.count(name) != 0;
+}
 
 Scene& World::NewScene(const std::string& name) {
     _scenes.push_back(std::make_unique<Scene>(name, _nextSceneHandle++));
@@ -106,7 +112,8 @@ bool World::UnloadScene(const std::string& name) {
         UnloadSceneObjects(*scene);
         _unloading.push_back(std::move(_scenes[i]));
         _scenes.erase(_scenes.begin() + static_cast<std::ptrdiff_t>(i));
-        if (_activeScene == scene) _activeScene = _scenes.size() > 1 ? _scenes.back().get() : &NewScene("Untitled");
+        if (_activeScene == scene)
+            _activeScene = _scenes.size() > 1 ? _scenes.back().get() : &NewScene("Untitled");
         return true;
     }
     return false;
@@ -168,7 +175,8 @@ GameObject* World::FindByPath(std::string_view path, bool includeInactive) const
                 std::vector<const Transform*> next;
                 for (const Transform* t : frontier)
                     for (Transform* c : t->Children())
-                        if (c->gameObject().Name() == part && !c->gameObject().IsPendingDestroy()) next.push_back(c);
+                        if (c->gameObject().Name() == part && !c->gameObject().IsPendingDestroy())
+                            next.push_back(c);
                 frontier = std::move(next);
                 rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
             }
@@ -182,11 +190,14 @@ GameObject* World::FindByPath(std::string_view path, bool includeInactive) const
 // ---------------------------------------------------------------- objects and activation
 
 GameObject& World::NewObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
-    Scene& scene = parent ? parent->gameObject().GetScene() : (_buildingScene ? *_buildingScene : *_activeScene);
+    Scene& scene =
+        parent ? parent->gameObject().GetScene() : (_buildingScene ? *_buildingScene : *_activeScene);
     // The end-of-frame pass has listed the subtree it is deleting: a child added to it now would be left
-    // pointing at its freed parent. It is made at the scene's root and goes at the end of the frame all the same.
-    bool parentBeingDestroyed = parent && IsBeingDestroyed(parent->gameObject()) &&
-                                std::find(_doomed.begin(), _doomed.end(), &parent->gameObject()) != _doomed.end();
+    // pointing at its freed parent. It is made at the scene's root and goes at the end of the frame all the
+    // same.
+    bool parentBeingDestroyed =
+        parent && IsBeingDestroyed(parent->gameObject()) &&
+        std::find(_doomed.begin(), _doomed.end(), &parent->gameObject()) != _doomed.end();
     if (parentBeingDestroyed) {
         Debug::LogError("'" + name + "' cannot be made under '" + parent->gameObject().Path() +
                         "' while it is being destroyed; it is made at the scene root and destroyed");
@@ -332,7 +343,8 @@ void World::Activate(GameObject& go) {
     // The children as they were, on a shared stack: hooks may reparent them, and a copy per call
     // would allocate each time a pooled object is taken or put back.
     const size_t base = _childScratch.size();
-    _childScratch.insert(_childScratch.end(), go._transform->_children.begin(), go._transform->_children.end());
+    _childScratch.insert(_childScratch.end(), go._transform->_children.begin(),
+                         go._transform->_children.end());
     for (size_t i = base; i < _childScratch.size() && go._activeInHierarchy; ++i) {
         Transform* child = _childScratch[i];
         GameObject& cg = child->gameObject();
@@ -350,7 +362,8 @@ void World::Deactivate(GameObject& go) {
         StopRoutinesOf(c);
     }
     const size_t base = _childScratch.size();
-    _childScratch.insert(_childScratch.end(), go._transform->_children.begin(), go._transform->_children.end());
+    _childScratch.insert(_childScratch.end(), go._transform->_children.begin(),
+                         go._transform->_children.end());
     for (size_t i = base; i < _childScratch.size(); ++i) {
         Transform* child = _childScratch[i];
         GameObject& cg = child->gameObject();
@@ -417,7 +430,8 @@ void World::FlushDestroys() {
             size_t first = _doomed.size();
             _doomed.push_back(root);
             for (size_t i = first; i < _doomed.size(); ++i)
-                for (Transform* child : _doomed[i]->_transform->_children) _doomed.push_back(&child->gameObject());
+                for (Transform* child : _doomed[i]->_transform->_children)
+                    _doomed.push_back(&child->gameObject());
         }
         for (GameObject* go : _doomed) {
             if (!go->_activeInHierarchy) continue;
@@ -587,7 +601,8 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle top = routine.Release();
     if (!top) return {};
     if (!owner._gameObject->_activeInHierarchy || owner._pendingDestroy) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + owner.Name() + "' is inactive");
+        Debug::LogError("Coroutine couldn't be started because the game object '" + owner.Name() +
+                        "' is inactive");
         top.destroy();
         return {};
     }

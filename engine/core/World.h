@@ -60,7 +60,8 @@ public:
     template <class T>
     void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
         for (const auto& go : _objects)
-            if ((includeInactive || go->ActiveInHierarchy()) && !go->IsPendingDestroy()) go->GetComponents<T>(out);
+            if ((includeInactive || go->ActiveInHierarchy()) && !go->IsPendingDestroy())
+                go->GetComponents<T>(out);
     }
     // Active object by hierarchy path "Root/Child/..."; the first match in the loaded scenes.
     GameObject* FindByPath(std::string_view path, bool includeInactive = false) const;
@@ -175,7 +176,7 @@ private:
     std::vector<Component*> _componentDestroyQueue;
 
     std::vector<std::unique_ptr<Scene>> _unloading;  // kept until their objects are gone
-    std::vector<GameObject*> _doomed;  // scratch for FlushDestroys
+    std::vector<GameObject*> _doomed;                // scratch for FlushDestroys
     std::vector<Transform*> _childScratch;  // children being (de)activated, one run per nesting level
 
     std::vector<std::unique_ptr<RoutineSlot>> _routines;

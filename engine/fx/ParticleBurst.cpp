@@ -20,7 +20,8 @@ uint32_t NextSeed() {
 
 void ParticleBurst::Reserve() {
     if (maxParticles < 0) maxParticles = 0;
-    if (_particles.capacity() < static_cast<size_t>(maxParticles)) _particles.reserve(static_cast<size_t>(maxParticles));
+    if (_particles.capacity() < static_cast<size_t>(maxParticles))
+        _particles.reserve(static_cast<size_t>(maxParticles));
 }
 
 float ParticleBurst::RandomUnit() {
@@ -135,7 +136,9 @@ void ParticleBurst::OnDisable() {
     Renderer::OnDisable();
 }
 
-void ParticleBurst::Update() { Simulate(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void ParticleBurst::Update() {
+    Simulate(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 Vec2 ParticleBurst::WorldPosition(const Particle& p) const {
     return simulateInWorldSpace ? p.position : transform().LocalToWorld().Apply(p.position);

@@ -21,18 +21,18 @@ class ParticleBurst : public Renderer {
 public:
     int maxParticles = 64;  // particles beyond this are not emitted
     int burstCount = 12;
-    float lifetime = 0.6f;  // seconds
+    float lifetime = 0.6f;       // seconds
     float startSpeedMin = 1.5f;  // world units per second
     float startSpeedMax = 3.0f;
-    float direction = 90;  // degrees, counter-clockwise from +x, turned with the object
-    float spread = 360;  // width of the cone around direction, degrees
-    float emitRadius = 0;  // particles start anywhere within this distance of the object
-    Vec2 gravity{0, -6};  // world units per second squared
+    float direction = 90;     // degrees, counter-clockwise from +x, turned with the object
+    float spread = 360;       // width of the cone around direction, degrees
+    float emitRadius = 0;     // particles start anywhere within this distance of the object
+    Vec2 gravity{0, -6};      // world units per second squared
     float startSize = 0.18f;  // world units
     float endSize = 0.04f;
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0);  // both multiplied by the renderer's colour
-    EShape shape = EShape::Circle;  // Circle or Rectangle
+    EShape shape = EShape::Circle;                 // Circle or Rectangle
     bool loop = false;
     float emissionRate = 0;  // particles per second while a looping burst plays
     bool playOnEnable = true;

@@ -15,9 +15,9 @@ struct KeyState {
 // Pointer and keyboard state of the current frame. The mouse stands in for the single touch.
 class Input {
 public:
-    static bool GetPointerDown() { return _pointerDown; }  // pressed this frame
-    static bool GetPointerUp() { return _pointerUp; }  // released this frame
-    static bool GetPointer() { return _pointerHeld; }  // held now
+    static bool GetPointerDown() { return _pointerDown; }       // pressed this frame
+    static bool GetPointerUp() { return _pointerUp; }           // released this frame
+    static bool GetPointer() { return _pointerHeld; }           // held now
     static Vec2 PointerPosition() { return _pointerPosition; }  // screen pixels, origin top-left
     static bool GetKeyDown(KeyCode key) { return _keys[Index(key)].down; }
     static bool GetKeyUp(KeyCode key) { return _keys[Index(key)].up; }

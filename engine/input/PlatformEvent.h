@@ -7,7 +7,19 @@ namespace engine {
 
 // One thing the window system reported since the last frame.
 struct PlatformEvent {
-    enum class Kind { Quit, FocusGained, FocusLost, Paused, Resumed, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Resized };
+    enum class Kind {
+        Quit,
+        FocusGained,
+        FocusLost,
+        Paused,
+        Resumed,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+        KeyUp,
+        Resized
+    };
     Kind kind = Kind::Quit;
     Vec2 position;  // pointer events: screen pixels, origin top-left
     KeyCode key = KeyCode::None;

@@ -23,7 +23,8 @@ struct Quaternion {
     }
 
     static Quaternion Euler(Vec3 degrees) {
-        return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+        return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) *
+               AngleAxis(degrees.z, {0, 0, 1});
     }
 
     // The turn `o` first, then this one.

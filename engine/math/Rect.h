@@ -24,12 +24,16 @@ struct Rect {
     constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr Vec2 Size() const { return {width, height}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
     }
-    Rect Union(const Rect& o) const { return FromCorners(
-        {std::min(x, o.x), std::min(y, o.y)}, {std::max(x + width, o.x + o.width), std::max(y + height, o.y + o.height)}); }
+    Rect Union(const Rect& o) const {
+        return FromCorners({std::min(x, o.x), std::min(y, o.y)},
+                           {std::max(x + width, o.x + o.width), std::max(y + height, o.y + o.height)});
+    }
     // The part both cover; empty (zero size, at the nearer corner) when they do not meet.
     Rect Intersection(const Rect& o) const {
         const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);

@@ -10,7 +10,8 @@ namespace engine {
 Shape2D CircleCollider2D::WorldShape() const {
     const Transform& t = transform();
     Vec3 scale = t.LossyScale();
-    return Shape2D::Circle(t.TransformPoint(offset), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    return Shape2D::Circle(t.TransformPoint(offset),
+                           radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 }  // namespace engine

@@ -4,10 +4,16 @@
 
 namespace engine {
 
-void Collider2D::MarkTeleported() { PhysicsSystem::MarkTeleported(*this); }
+void Collider2D::MarkTeleported() {
+    PhysicsSystem::MarkTeleported(*this);
+}
 
-void Collider2D::OnEnable() { PhysicsSystem::Register(*this); }
+void Collider2D::OnEnable() {
+    PhysicsSystem::Register(*this);
+}
 
-void Collider2D::OnDisable() { PhysicsSystem::Unregister(*this); }
+void Collider2D::OnDisable() {
+    PhysicsSystem::Unregister(*this);
+}
 
 }  // namespace engine

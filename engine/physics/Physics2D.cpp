@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 [[noreturn]] void Reject(const char* query, const std::string& what) {
     throw std::invalid_argument(std::string("Physics2D::") + query + ": " + what);
@@ -22,19 +24,22 @@ bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 void CheckPoint(const char* query, const char* name, Vec2 p) {
     if (!Finite(p))
-        Reject(query, std::string(name) + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is not finite");
+        Reject(query, std::string(name) + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                          ") is not finite");
 }
 
 void CheckRay(const char* query, Vec2 origin, Vec2 direction, float distance) {
     CheckPoint(query, "origin", origin);
     CheckPoint(query, "direction", direction);
-    if (std::isnan(distance) || distance < 0) Reject(query, "distance " + std::to_string(distance) + " is not >= 0");
+    if (std::isnan(distance) || distance < 0)
+        Reject(query, "distance " + std::to_string(distance) + " is not >= 0");
 }
 
 void CheckBox(const char* query, Vec2 center, Vec2 size, float angle) {
     CheckPoint(query, "center", center);
     if (!Finite(size) || size.x < 0 || size.y < 0)
-        Reject(query, "size (" + std::to_string(size.x) + ", " + std::to_string(size.y) + ") must be finite and >= 0");
+        Reject(query, "size (" + std::to_string(size.x) + ", " + std::to_string(size.y) +
+                          ") must be finite and >= 0");
     if (!std::isfinite(angle)) Reject(query, "angle is not finite");
 }
 
@@ -80,7 +85,8 @@ void CastRay(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask, F
 }
 
 // The nearest hits, in distance order, as many as fit.
-int NearestHits(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask, std::span<RaycastHit2D> results) {
+int NearestHits(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask,
+                std::span<RaycastHit2D> results) {
     size_t count = 0;
     if (results.empty()) return 0;
     CastRay(origin, direction, distance, layerMask, [&](const RaycastHit2D& hit) {
@@ -126,7 +132,8 @@ Collider2D* FirstOverlap(const Shape2D& query, LayerMask layerMask) {
 
 }  // namespace
 
-std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
+std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                               LayerMask layerMask) {
     CheckRay("Raycast", origin, direction, distance);
     RaycastHit2D nearest;
     NearestHits(origin, direction, distance, layerMask, {&nearest, 1});
@@ -134,7 +141,8 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, floa
     return nearest;
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                LayerMask layerMask) {
     CheckRay("RaycastAll", origin, direction, distance);
     std::vector<RaycastHit2D> hits;
     CastRay(origin, direction, distance, layerMask, [&](const RaycastHit2D& hit) { hits.push_back(hit); });
@@ -185,7 +193,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
     return AllOverlaps(Shape2D::Circle(center, radius), layerMask);
 }
 
-int Physics2D::OverlapCircleNonAlloc(Vec2 center, float radius, std::span<Collider2D*> results, LayerMask layerMask) {
+int Physics2D::OverlapCircleNonAlloc(Vec2 center, float radius, std::span<Collider2D*> results,
+                                     LayerMask layerMask) {
     CheckCircle("OverlapCircleNonAlloc", center, radius);
     return FillOverlaps(Shape2D::Circle(center, radius), layerMask, results);
 }

@@ -24,16 +24,20 @@ public:
 
     // A zero direction asks what contains the origin: such hits have distance 0 and no normal. A ray
     // that starts inside a collider hits it at distance 0 with the normal against the ray.
-    static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = INFINITE_DISTANCE,
+    static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction,
+                                               float distance = INFINITE_DISTANCE,
                                                LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
-    static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = INFINITE_DISTANCE,
+    static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
+                                                float distance = INFINITE_DISTANCE,
                                                 LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
     // The nearest hits that fit in results; returns how many were written.
     static int RaycastNonAlloc(Vec2 origin, Vec2 direction, std::span<RaycastHit2D> results,
-                               float distance = INFINITE_DISTANCE, LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
+                               float distance = INFINITE_DISTANCE,
+                               LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
 
     static Collider2D* OverlapPoint(Vec2 point, LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
-    static std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
+    static std::vector<Collider2D*> OverlapPointAll(Vec2 point,
+                                                    LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
 
     // A box of size centred at center, turned by angle degrees.
     static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle,
@@ -44,7 +48,8 @@ public:
     static int OverlapBoxNonAlloc(Vec2 center, Vec2 size, float angle, std::span<Collider2D*> results,
                                   LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
 
-    static Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
+    static Collider2D* OverlapCircle(Vec2 center, float radius,
+                                     LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                                      LayerMask layerMask = PhysicsLayers::ALL_LAYERS);
     static int OverlapCircleNonAlloc(Vec2 center, float radius, std::span<Collider2D*> results,

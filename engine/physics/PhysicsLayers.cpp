@@ -11,7 +11,6 @@ namespace {
 // The game names its layers and their collisions for each run.
 [[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&PhysicsLayers::Reset);
 
-
 struct LayerTable {
     std::array<std::string, PhysicsLayers::LAYER_COUNT> names;
     std::array<LayerMask, PhysicsLayers::LAYER_COUNT> collides;
@@ -29,7 +28,9 @@ LayerTable& Table() {
     return table;
 }
 
-bool InRange(int layer) { return layer >= 0 && layer < PhysicsLayers::LAYER_COUNT; }
+bool InRange(int layer) {
+    return layer >= 0 && layer < PhysicsLayers::LAYER_COUNT;
+}
 
 void CheckRange(int layer, const char* where) {
     if (!InRange(layer))
@@ -43,14 +44,14 @@ void PhysicsLayers::Define(int layer, std::string name) {
     CheckRange(layer, "PhysicsLayers::Define");
     auto& names = Table().names;
     if (layer == DEFAULT_LAYER && name != names[DEFAULT_LAYER])
-        throw std::invalid_argument("PhysicsLayers::Define: layer 0 is \"Default\" and cannot be renamed to \"" +
-                                    name + "\"");
+        throw std::invalid_argument(
+            "PhysicsLayers::Define: layer 0 is \"Default\" and cannot be renamed to \"" + name + "\"");
     if (!name.empty()) {
         int existing = NameToLayer(name);
         if (existing >= 0 && existing != layer)
-            throw std::invalid_argument("PhysicsLayers::Define: the name \"" + name + "\" already belongs to layer " +
-                                        std::to_string(existing) + ", cannot give it to layer " +
-                                        std::to_string(layer));
+            throw std::invalid_argument("PhysicsLayers::Define: the name \"" + name +
+                                        "\" already belongs to layer " + std::to_string(existing) +
+                                        ", cannot give it to layer " + std::to_string(layer));
     }
     names[static_cast<size_t>(layer)] = std::move(name);
 }
@@ -72,8 +73,8 @@ LayerMask PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) 
     for (std::string_view name : names) {
         int layer = NameToLayer(name);
         if (layer < 0)
-            throw std::invalid_argument("PhysicsLayers::GetMask: no physics layer is named \"" + std::string(name) +
-                                        "\"");
+            throw std::invalid_argument("PhysicsLayers::GetMask: no physics layer is named \"" +
+                                        std::string(name) + "\"");
         mask |= MaskOf(layer);
     }
     return mask;
@@ -103,6 +104,8 @@ LayerMask PhysicsLayers::CollisionMask(int layer) {
     return InRange(layer) ? Table().collides[static_cast<size_t>(layer)] : NO_LAYERS;
 }
 
-void PhysicsLayers::Reset() { Table().Reset(); }
+void PhysicsLayers::Reset() {
+    Table().Reset();
+}
 
 }  // namespace engine

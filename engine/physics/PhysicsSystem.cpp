@@ -51,12 +51,12 @@ struct PhysicsState {
     std::vector<Collider2D*> slots;
     std::vector<Entry> entries;
     std::vector<uint32_t> freeSlots;  // highest first
-    std::vector<Contact> contacts;  // sorted by (a, b)
+    std::vector<Contact> contacts;    // sorted by (a, b)
     std::vector<Contact> nextContacts;
     std::vector<PendingEvent> events;
-    std::vector<uint32_t> byLeftEdge;  // scratch of FindContacts
+    std::vector<uint32_t> byLeftEdge;                       // scratch of FindContacts
     std::vector<std::pair<uint32_t, uint32_t>> candidates;  // scratch of FindContacts
-    int delivering = 0;  // handlers are running
+    int delivering = 0;                                     // handlers are running
 };
 
 PhysicsState& State() {
@@ -64,7 +64,9 @@ PhysicsState& State() {
     return state;
 }
 
-bool Before(const Contact& c, uint32_t a, uint32_t b) { return c.a < a || (c.a == a && c.b < b); }
+bool Before(const Contact& c, uint32_t a, uint32_t b) {
+    return c.a < a || (c.a == a && c.b < b);
+}
 
 // Tells every handler on self's object; stops if a handler deactivates or dooms that object.
 void Deliver(Collider2D& self, Collider2D& other, EContactEvent kind) {
@@ -75,9 +77,15 @@ void Deliver(Collider2D& self, Collider2D& other, EContactEvent kind) {
         auto* handler = dynamic_cast<ITriggerHandler2D*>(go.Components()[i].get());
         if (!handler) continue;
         switch (kind) {
-            case EContactEvent::Enter: handler->OnTriggerEnter2D(other); break;
-            case EContactEvent::Stay: handler->OnTriggerStay2D(other); break;
-            case EContactEvent::Exit: handler->OnTriggerExit2D(other); break;
+            case EContactEvent::Enter:
+                handler->OnTriggerEnter2D(other);
+                break;
+            case EContactEvent::Stay:
+                handler->OnTriggerStay2D(other);
+                break;
+            case EContactEvent::Exit:
+                handler->OnTriggerExit2D(other);
+                break;
         }
     }
 }
@@ -120,7 +128,9 @@ void EndContact(PhysicsState& s, const Contact& old) {
     AddEvent(s, EContactEvent::Exit, 0);
 }
 
-bool HasNaN(const Rect& r) { return std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.width) || std::isnan(r.height); }
+bool HasNaN(const Rect& r) {
+    return std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.width) || std::isnan(r.height);
+}
 
 // The pairs (i < j, in that order) that MayTouch accepts, found without trying every pair: the
 // colliders are sorted by the lower edge of their swept boxes along the axis they spread over most, and
@@ -134,7 +144,8 @@ void FindCandidates(PhysicsState& s) {
     for (uint32_t i = 0; i < s.slots.size(); ++i) {
         const Entry& e = s.entries[i];
         // Gone, on a layer that meets no layer, or with a NaN: it can be in no pair.
-        if (!s.slots[i] || e.gone || PhysicsLayers::CollisionMask(e.layer) == 0 || HasNaN(e.sweptBounds)) continue;
+        if (!s.slots[i] || e.gone || PhysicsLayers::CollisionMask(e.layer) == 0 || HasNaN(e.sweptBounds))
+            continue;
         const Rect& box = s.entries[i].sweptBounds;
         if (s.byLeftEdge.empty()) {
             lowX = highX = box.x;
@@ -145,7 +156,9 @@ void FindCandidates(PhysicsState& s) {
         s.byLeftEdge.push_back(i);
     }
     const bool alongX = highX - lowX >= highY - lowY;
-    auto low = [&s, alongX](uint32_t i) { return alongX ? s.entries[i].sweptBounds.x : s.entries[i].sweptBounds.y; };
+    auto low = [&s, alongX](uint32_t i) {
+        return alongX ? s.entries[i].sweptBounds.x : s.entries[i].sweptBounds.y;
+    };
     auto high = [&s, alongX](uint32_t i) {
         const Rect& box = s.entries[i].sweptBounds;
         return alongX ? box.x + box.width : box.y + box.height;
@@ -303,19 +316,23 @@ void PhysicsSystem::Unregister(Collider2D& collider) {
     // Only now may the place be reused: a collider registered by a handler above must not be taken
     // for this one by a contact the loop has not reached yet. The lowest free place is reused first,
     // so colliders made after a clean slate keep the order they were made in.
-    s.freeSlots.insert(std::upper_bound(s.freeSlots.begin(), s.freeSlots.end(), slot, std::greater<>()), slot);
+    s.freeSlots.insert(std::upper_bound(s.freeSlots.begin(), s.freeSlots.end(), slot, std::greater<>()),
+                       slot);
 }
 
 void PhysicsSystem::MarkTeleported(const Collider2D& collider) {
-    if (collider._physicsSlot >= 0) State().entries[static_cast<size_t>(collider._physicsSlot)].hasPrevious = false;
+    if (collider._physicsSlot >= 0)
+        State().entries[static_cast<size_t>(collider._physicsSlot)].hasPrevious = false;
 }
 
-std::span<Collider2D* const> PhysicsSystem::Colliders() { return State().slots; }
+std::span<Collider2D* const> PhysicsSystem::Colliders() {
+    return State().slots;
+}
 
 size_t PhysicsSystem::ContactCount() {
     const auto& contacts = State().contacts;
-    return static_cast<size_t>(
-        std::count_if(contacts.begin(), contacts.end(), [](const Contact& c) { return c.alive && c.touching; }));
+    return static_cast<size_t>(std::count_if(contacts.begin(), contacts.end(),
+                                             [](const Contact& c) { return c.alive && c.touching; }));
 }
 
 bool PhysicsSystem::IsTouching(const Collider2D& a, const Collider2D& b) {

@@ -59,13 +59,17 @@ std::optional<Shape2D::Span> PointInCircleSpan(Vec2 p, Vec2 motion, float r) {
 std::optional<Shape2D::Span> PointInRoundedBoxSpan(Vec2 p, Vec2 motion, Vec2 half, float r) {
     auto outer = PointInBoxSpan(p, motion, {half.x + r, half.y + r});
     if (!outer || r <= 0) return outer;
-    auto span = Hull(PointInBoxSpan(p, motion, {half.x + r, half.y}), PointInBoxSpan(p, motion, {half.x, half.y + r}));
-    for (Vec2 corner : {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, -half.y}})
+    auto span = Hull(PointInBoxSpan(p, motion, {half.x + r, half.y}),
+                     PointInBoxSpan(p, motion, {half.x, half.y + r}));
+    for (Vec2 corner :
+         {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, -half.y}})
         span = Hull(span, PointInCircleSpan(p - corner, motion, r));
     return span;
 }
 
-Vec2 ToLocal(const Shape2D& box, Vec2 v) { return {Vec2::Dot(v, box.axisX), Vec2::Dot(v, box.AxisY())}; }
+Vec2 ToLocal(const Shape2D& box, Vec2 v) {
+    return {Vec2::Dot(v, box.axisX), Vec2::Dot(v, box.AxisY())};
+}
 
 float ProjectedRadius(const Shape2D& box, Vec2 axis) {
     return box.halfSize.x * std::fabs(Vec2::Dot(box.axisX, axis)) +
@@ -119,7 +123,9 @@ bool Shape2D::Contains(Vec2 point) const {
     return std::fabs(local.x) <= halfSize.x && std::fabs(local.y) <= halfSize.y;
 }
 
-bool Shape2D::Overlaps(const Shape2D& other) const { return Sweep(other, {}).has_value(); }
+bool Shape2D::Overlaps(const Shape2D& other) const {
+    return Sweep(other, {}).has_value();
+}
 
 std::optional<Shape2D::RayContact> Shape2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance) const {
     if (kind == EKind::Circle) {
@@ -168,9 +174,11 @@ std::optional<Shape2D::Span> Shape2D::Sweep(const Shape2D& other, Vec2 motion) c
         return PointInCircleSpan(center - other.center, motion, radius + other.radius);
     if (kind == EKind::Box && other.kind == EKind::Box) return BoxBoxSpan(*this, other, motion);
     if (kind == EKind::Circle)
-        return PointInRoundedBoxSpan(ToLocal(other, center - other.center), ToLocal(other, motion), other.halfSize, radius);
+        return PointInRoundedBoxSpan(ToLocal(other, center - other.center), ToLocal(other, motion),
+                                     other.halfSize, radius);
     // A box moving past a circle is the circle moving the other way past the box.
-    return PointInRoundedBoxSpan(ToLocal(*this, other.center - center), ToLocal(*this, -motion), halfSize, other.radius);
+    return PointInRoundedBoxSpan(ToLocal(*this, other.center - center), ToLocal(*this, -motion), halfSize,
+                                 other.radius);
 }
 
 }  // namespace engine

@@ -31,9 +31,13 @@ const std::string& Assets::Root() {
     return g_root;
 }
 
-void Assets::SetRoot(std::string root) { g_root = std::move(root); }
+void Assets::SetRoot(std::string root) {
+    g_root = std::move(root);
+}
 
-std::string Assets::PathOf(const std::string& relative) { return (fs::path(Root()) / relative).string(); }
+std::string Assets::PathOf(const std::string& relative) {
+    return (fs::path(Root()) / relative).string();
+}
 
 std::optional<std::string> Assets::ReadText(const std::string& relative) {
     std::ifstream in(PathOf(relative), std::ios::binary);

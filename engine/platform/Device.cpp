@@ -23,7 +23,8 @@ std::string g_deviceId;
 std::optional<bool> g_forcedNetwork;
 
 std::string DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "quillfen").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "quillfen").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "quillfen").string();
     return (fs::temp_directory_path() / "quillfen").string();
@@ -33,7 +34,8 @@ std::string ReadFirstLine(const fs::path& path) {
     std::ifstream in(path);
     std::string line;
     if (in) std::getline(in, line);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
     return line;
 }
 
@@ -79,9 +81,13 @@ const std::string& Device::UniqueIdentifier() {
     return g_deviceId;
 }
 
-void Device::SetUniqueIdentifier(std::string id) { g_deviceId = std::move(id); }
+void Device::SetUniqueIdentifier(std::string id) {
+    g_deviceId = std::move(id);
+}
 
-void Device::ForceNetwork(std::optional<bool> reachable) { g_forcedNetwork = reachable; }
+void Device::ForceNetwork(std::optional<bool> reachable) {
+    g_forcedNetwork = reachable;
+}
 
 bool Device::HasNetwork() {
     if (g_forcedNetwork) return *g_forcedNetwork;

@@ -35,8 +35,12 @@ public:
         return false;
 #endif
     }
-    static const char* AppIdentifier() { return "com.quillfen.game"; }
-    static const char* AppVersion() { return "1.0.0"; }
+    static const char* AppIdentifier() {
+        return "com.quillfen.game";
+    }
+    static const char* AppVersion() {
+        return "1.0.0";
+    }
 };
 
 }  // namespace engine

@@ -12,10 +12,12 @@ NativeDialog::Handler& CurrentHandler() {
 }
 }  // namespace
 
-void NativeDialog::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void NativeDialog::SetHandler(Handler handler) {
+    CurrentHandler() = std::move(handler);
+}
 
-void NativeDialog::Show(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                        std::function<void(int)> answer) {
+void NativeDialog::Show(const std::string& title, const std::string& message,
+                        const std::vector<std::string>& buttons, std::function<void(int)> answer) {
     if (CurrentHandler()) {
         CurrentHandler()(title, message, buttons, std::move(answer));
         return;

@@ -11,11 +11,12 @@ namespace engine {
 class NativeDialog {
 public:
     // Answers with the index of the pressed button.
-    using Handler = std::function<void(const std::string& title, const std::string& message,
-                                       const std::vector<std::string>& buttons, std::function<void(int)> answer)>;
+    using Handler =
+        std::function<void(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons, std::function<void(int)> answer)>;
 
-    static void Show(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                     std::function<void(int)> answer);
+    static void Show(const std::string& title, const std::string& message,
+                     const std::vector<std::string>& buttons, std::function<void(int)> answer);
     static void SetHandler(Handler handler);
 };
 

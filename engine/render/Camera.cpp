@@ -22,22 +22,30 @@ Camera* Camera::Main() {
     return best;
 }
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
-float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2 * orthographicSize); }
+float Camera::PixelsPerUnit() const {
+    return static_cast<float>(Screen::Height()) / (2 * orthographicSize);
+}
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
     Vec2 eye = transform().Position().XY();
     float ppu = PixelsPerUnit();
-    return {Screen::Width() / 2.0f + (world.x - eye.x) * ppu, Screen::Height() / 2.0f - (world.y - eye.y) * ppu};
+    return {Screen::Width() / 2.0f + (world.x - eye.x) * ppu,
+            Screen::Height() / 2.0f - (world.y - eye.y) * ppu};
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
     Vec2 eye = transform().Position().XY();
     float ppu = PixelsPerUnit();
-    return {eye.x + (screen.x - Screen::Width() / 2.0f) / ppu, eye.y - (screen.y - Screen::Height() / 2.0f) / ppu};
+    return {eye.x + (screen.x - Screen::Width() / 2.0f) / ppu,
+            eye.y - (screen.y - Screen::Height() / 2.0f) / ppu};
 }
 
 Rect Camera::WorldBounds() const {

@@ -64,7 +64,9 @@ void Renderer::OnEnable() {
     RenderSystem::Register(*this);
 }
 
-void Renderer::OnDisable() { RenderSystem::Unregister(*this); }
+void Renderer::OnDisable() {
+    RenderSystem::Unregister(*this);
+}
 
 void RenderSystem::Register(Renderer& r) {
     g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
@@ -83,7 +85,8 @@ int RenderSystem::AddPass(int priority, Pass pass, UndrawnStep undrawn) {
     static int nextId = 0;
     auto& passes = Passes();
     int id = ++nextId;
-    auto at = std::find_if(passes.begin(), passes.end(), [&](const PassEntry& e) { return e.priority > priority; });
+    auto at =
+        std::find_if(passes.begin(), passes.end(), [&](const PassEntry& e) { return e.priority > priority; });
     passes.insert(at, PassEntry{id, priority, std::move(pass), std::move(undrawn)});
     return id;
 }
@@ -109,7 +112,9 @@ public:
     void FillPolygon(std::span<const Vec2>, Color) override {}
     void DrawLine(Vec2, Vec2, Color, float) override {}
     void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
-    Vec2 MeasureText(std::string_view text, float size, bool bold) override { return _screen.MeasureText(text, size, bold); }
+    Vec2 MeasureText(std::string_view text, float size, bool bold) override {
+        return _screen.MeasureText(text, size, bold);
+    }
     void SetClip(std::optional<Rect>) override {}
     bool SaveScreenshot(const std::string&) override { return false; }
 
@@ -181,7 +186,8 @@ void ShapeRenderer::Draw(IRenderBackend& backend, const Camera& camera) const {
     ScreenPoints(camera, g_points);
     if (g_points.size() < 2) return;
     if (shape == EShape::Line) {
-        for (size_t i = 0; i + 1 < g_points.size(); ++i) backend.DrawLine(g_points[i], g_points[i + 1], color, thickness);
+        for (size_t i = 0; i + 1 < g_points.size(); ++i)
+            backend.DrawLine(g_points[i], g_points[i + 1], color, thickness);
         return;
     }
     if (filled) {

@@ -30,8 +30,12 @@ std::optional<Rect> ScreenRects::Of(const GameObject& go) {
     return result;
 }
 
-void ScreenRects::AddProvider(Provider provider) { Providers().push_back(std::move(provider)); }
+void ScreenRects::AddProvider(Provider provider) {
+    Providers().push_back(std::move(provider));
+}
 
-void ScreenRects::ClearProviders() { Providers().clear(); }
+void ScreenRects::ClearProviders() {
+    Providers().clear();
+}
 
 }  // namespace engine

@@ -13,8 +13,8 @@ enum class EShape { Rectangle, Circle, Polygon, Line };
 class ShapeRenderer : public Renderer {
 public:
     EShape shape = EShape::Rectangle;
-    Vec2 size{1, 1};  // rectangle size; circle diameter in x
-    Vec2 offset{};  // local centre
+    Vec2 size{1, 1};           // rectangle size; circle diameter in x
+    Vec2 offset{};             // local centre
     std::vector<Vec2> points;  // polygon corners or line ends, local, relative to offset
     bool filled = true;
     float thickness = 2;  // outline and line width in pixels

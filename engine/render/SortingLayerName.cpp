@@ -24,6 +24,8 @@ int SortingLayerName::Rank() const {
     return _rank;
 }
 
-std::ostream& operator<<(std::ostream& out, const SortingLayerName& name) { return out << name._name; }
+std::ostream& operator<<(std::ostream& out, const SortingLayerName& name) {
+    return out << name._name;
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ public:
     // The layer's draw rank (SortingLayers::Rank of the name).
     int Rank() const;
 
-    friend bool operator==(const SortingLayerName& a, const SortingLayerName& b) { return a._name == b._name; }
+    friend bool operator==(const SortingLayerName& a, const SortingLayerName& b) {
+        return a._name == b._name;
+    }
     friend bool operator==(const SortingLayerName& a, std::string_view b) { return a._name == b; }
     friend std::ostream& operator<<(std::ostream& out, const SortingLayerName& name);
 

@@ -17,7 +17,8 @@ std::vector<std::string>& SortingLayers::List() {
 }
 
 void SortingLayers::Define(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     List() = std::move(names);
     ++_generation;
 }
@@ -34,6 +35,8 @@ bool SortingLayers::Exists(std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return List(); }
+const std::vector<std::string>& SortingLayers::Names() {
+    return List();
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class TextRenderer : public Renderer {
 public:
     std::string text;
     float fontSize = 0.5f;  // line height in world units
-    Vec2 boxSize{4, 1};  // world units
+    Vec2 boxSize{4, 1};     // world units
     EHAlign hAlign = EHAlign::Center;
     EVAlign vAlign = EVAlign::Middle;
     bool wrap = false;

@@ -100,7 +100,8 @@ void Validate(const PlayScript::Command& c) {
     } else if (c.name == "quit") {
         if (!a.empty()) bad("takes no arguments");
     } else {
-        throw PlayScript::LoadError("script line " + std::to_string(c.line) + ": unknown command '" + c.name + "'");
+        throw PlayScript::LoadError("script line " + std::to_string(c.line) + ": unknown command '" + c.name +
+                                    "'");
     }
 }
 
@@ -124,7 +125,8 @@ std::string WhyNotReached(const GameObject& target, Vec2 at) {
     GameObject* world = WorldUnder(at);
     if (!UISystem::ScreenRectOf(target)) {
         // A part of the target, or the object the target is a part of (a unit on its cell), takes it.
-        if (!world || world->transform().IsChildOf(target.transform()) || target.transform().IsChildOf(world->transform()))
+        if (!world || world->transform().IsChildOf(target.transform()) ||
+            target.transform().IsChildOf(world->transform()))
             return {};
         return "'" + world->Path() + "' lies over it there and would take the press";
     }
@@ -257,7 +259,8 @@ bool PlayScript::StartCommand(World& world, const Command& c, std::vector<Platfo
         auto at = ResolveTarget(world, c, arg, c.name != "release");
         if (!at) return true;
         events.push_back(PointerEvent(PlatformEvent::Kind::PointerMove, *at));
-        events.push_back(PointerEvent(c.name == "release" ? PlatformEvent::Kind::PointerUp : PlatformEvent::Kind::PointerDown, *at));
+        events.push_back(PointerEvent(
+            c.name == "release" ? PlatformEvent::Kind::PointerUp : PlatformEvent::Kind::PointerDown, *at));
         _from = *at;
         _busy = c.name == "click";
         return true;
@@ -351,8 +354,8 @@ void PlayScript::AfterRender(IRenderBackend& backend) {
     _pendingScreenshot.clear();
     if (!backend.SaveScreenshot(path)) {
         _status = EStatus::Failed;
-        _error = "script line " + std::to_string(_pendingScreenshotLine) + ": screenshot: cannot write '" + path +
-                 "' (a headless run without pixels cannot take screenshots)";
+        _error = "script line " + std::to_string(_pendingScreenshotLine) + ": screenshot: cannot write '" +
+                 path + "' (a headless run without pixels cannot take screenshots)";
     }
 }
 
@@ -362,7 +365,8 @@ bool PlayScript::WriteTree(World& world, const std::string& path) {
     struct Writer {
         std::ofstream& out;
         void Write(const GameObject& go, int depth) {
-            out << std::string(static_cast<size_t>(depth) * 2, ' ') << go.Name() << (go.ActiveInHierarchy() ? " [active]" : " [inactive]");
+            out << std::string(static_cast<size_t>(depth) * 2, ' ') << go.Name()
+                << (go.ActiveInHierarchy() ? " [active]" : " [inactive]");
             if (go.ActiveInHierarchy())
                 if (auto r = ScreenRects::Of(go))
                     out << " (" << r->x << "," << r->y << "," << r->width << "," << r->height << ")";

@@ -30,21 +30,22 @@ float SoftLimit(float x) {
 
 // SDL2_mixer's functions, from the library opened the first time a window run starts its sound.
 #define QUILLFEN_MIXER_FUNCTIONS(X) \
-    X(OpenAudio) \
-    X(QuerySpec) \
-    X(AllocateChannels) \
-    X(SetPostMix) \
-    X(CloseAudio) \
-    X(FreeChunk) \
-    X(HaltChannel) \
-    X(Volume) \
-    X(Resume) \
-    X(Pause) \
-    X(PlayChannelTimed) \
-    X(Playing) \
+    X(OpenAudio)                    \
+    X(QuerySpec)                    \
+    X(AllocateChannels)             \
+    X(SetPostMix)                   \
+    X(CloseAudio)                   \
+    X(FreeChunk)                    \
+    X(HaltChannel)                  \
+    X(Volume)                       \
+    X(Resume)                       \
+    X(Pause)                        \
+    X(PlayChannelTimed)             \
+    X(Playing)                      \
     X(QuickLoad_RAW)
 struct Mixer {
-    SdlLibrary library{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"};
+    SdlLibrary library{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib",
+                       "SDL2_mixer.dll"};
 #define QUILLFEN_DECLARE(name) decltype(&Mix_##name) name = nullptr;
     QUILLFEN_MIXER_FUNCTIONS(QUILLFEN_DECLARE)
 #undef QUILLFEN_DECLARE
@@ -110,8 +111,10 @@ SdlAudioBackend::SdlAudioBackend() {
         return;
     }
     _channelVoices.assign(static_cast<size_t>(TheMixer().AllocateChannels(FIRST_CHANNELS)), 0);
-    if (_format == AUDIO_S16SYS) TheMixer().SetPostMix(LimitS16, nullptr);
-    else if (_format == AUDIO_F32SYS) TheMixer().SetPostMix(LimitF32, nullptr);
+    if (_format == AUDIO_S16SYS)
+        TheMixer().SetPostMix(LimitS16, nullptr);
+    else if (_format == AUDIO_F32SYS)
+        TheMixer().SetPostMix(LimitF32, nullptr);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -142,13 +145,14 @@ bool SdlAudioBackend::Convert(const AudioClip& clip, float pitch, std::vector<Ui
             const int source = std::min(c, inChannels - 1);  // mono to every speaker
             const float a = in[i0 * static_cast<size_t>(inChannels) + static_cast<size_t>(source)];
             const float b = in[i1 * static_cast<size_t>(inChannels) + static_cast<size_t>(source)];
-            floats[f * static_cast<size_t>(_channels) + static_cast<size_t>(c)] = std::clamp(a + (b - a) * frac, -1.0f, 1.0f);
+            floats[f * static_cast<size_t>(_channels) + static_cast<size_t>(c)] =
+                std::clamp(a + (b - a) * frac, -1.0f, 1.0f);
         }
     }
 
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(_channels), _frequency, _format,
-                                         static_cast<Uint8>(_channels), _frequency);
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(_channels), _frequency,
+                                         _format, static_cast<Uint8>(_channels), _frequency);
     if (needed < 0) return false;
     const size_t bytes = floats.size() * sizeof(float);
     out.assign(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)), 0);
@@ -175,7 +179,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
         return nullptr;
     }
     // The chunk only borrows the bytes, which live as long as this cache entry.
-    converted->chunk = TheMixer().QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
+    converted->chunk =
+        TheMixer().QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
     if (!converted->chunk) {
         Debug::LogError("Audio: cannot make a sound of clip '" + clip->Name() + "': " + SDL_GetError());
         return nullptr;
@@ -190,7 +195,8 @@ int SdlAudioBackend::FreeChannel() {
     for (int c = 0; c < have; ++c)
         if (!TheMixer().Playing(c)) return c;
     if (have >= MAX_CHANNELS) return -1;
-    _channelVoices.resize(static_cast<size_t>(TheMixer().AllocateChannels(std::min(have * 2, MAX_CHANNELS))), 0);
+    _channelVoices.resize(static_cast<size_t>(TheMixer().AllocateChannels(std::min(have * 2, MAX_CHANNELS))),
+                          0);
     return static_cast<int>(_channelVoices.size()) > have ? have : -1;
 }
 
@@ -228,8 +234,10 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    if (paused) TheMixer().Pause(channel);
-    else TheMixer().Resume(channel);
+    if (paused)
+        TheMixer().Pause(channel);
+    else
+        TheMixer().Resume(channel);
 }
 
 void SdlAudioBackend::SetGain(VoiceId voice, float gain) {

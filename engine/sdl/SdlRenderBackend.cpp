@@ -61,7 +61,8 @@ int CircleSegments(float radius) {
 
 // SDL2_image's PNG writer, from the library opened the first time a screenshot is written.
 decltype(&IMG_SavePNG) PngWriter(std::string& whyNot) {
-    static SdlLibrary library{"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"};
+    static SdlLibrary library{"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib",
+                              "SDL2_image.dll"};
     static decltype(&IMG_SavePNG) save = nullptr;
     if (!save && !library.Bind(save, "IMG_SavePNG")) whyNot = "SDL2_image " + library.Error();
     return save;
@@ -390,7 +391,8 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
     std::string whyNot;
     auto save = PngWriter(whyNot);
     if (!save) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Cannot write the screenshot %s: %s", path.c_str(), whyNot.c_str());
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Cannot write the screenshot %s: %s", path.c_str(),
+                     whyNot.c_str());
         return false;
     }
     if (!read || save(pixels.get(), path.c_str()) != 0) {

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(transform()); }
+bool Button::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(transform());
+}
 
 Button::EState Button::State() const {
     if (!IsInteractable()) return EState::Disabled;
@@ -24,10 +26,18 @@ void Button::ApplyTint() {
     Graphic* target = Target();
     if (!target) return;
     switch (State()) {
-        case EState::Normal: target->SetTint(normalColor); break;
-        case EState::Highlighted: target->SetTint(highlightedColor); break;
-        case EState::Pressed: target->SetTint(pressedColor); break;
-        case EState::Disabled: target->SetTint(disabledColor); break;
+        case EState::Normal:
+            target->SetTint(normalColor);
+            break;
+        case EState::Highlighted:
+            target->SetTint(highlightedColor);
+            break;
+        case EState::Pressed:
+            target->SetTint(pressedColor);
+            break;
+        case EState::Disabled:
+            target->SetTint(disabledColor);
+            break;
     }
 }
 
@@ -55,7 +65,9 @@ void Button::OnPointerExit(PointerEventData&) {
     ApplyTint();
 }
 
-void Button::OnEnable() { ApplyTint(); }
+void Button::OnEnable() {
+    ApplyTint();
+}
 
 void Button::OnDisable() {
     // A button hidden mid-press must not come back looking pressed.
@@ -63,6 +75,8 @@ void Button::OnDisable() {
     if (Graphic* target = Target()) target->SetTint(Color::White());
 }
 
-void Button::LateUpdate() { ApplyTint(); }
+void Button::LateUpdate() {
+    ApplyTint();
+}
 
 }  // namespace engine

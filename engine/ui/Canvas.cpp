@@ -13,7 +13,9 @@ namespace {
 uint64_t g_enableSequence = 0;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return AsRect(&transform()); }
+RectTransform* Canvas::GetRectTransform() const {
+    return AsRect(&transform());
+}
 
 bool Canvas::IsRootCanvas() const {
     const GameObject* parent = gameObject().ParentObject();
@@ -27,7 +29,9 @@ const Canvas& Canvas::RootCanvas() const {
     return *root;
 }
 
-float Canvas::ScaleFactor() const { return RootCanvas()._scaleFactor; }
+float Canvas::ScaleFactor() const {
+    return RootCanvas()._scaleFactor;
+}
 
 void Canvas::LayOut() {
     RectTransform* rect = GetRectTransform();
@@ -40,8 +44,8 @@ void Canvas::LayOut() {
     Vec2 center = screen / 2;
     Vec3 localScale{scale, scale, 1};
     bool same = scale == _scaleFactor && rect->LocalScale() == localScale && rect->SizeDelta() == size &&
-                rect->AnchoredPosition() == center && rect->AnchorMin() == Vec2{} && rect->AnchorMax() == Vec2{} &&
-                rect->Pivot() == Vec2{0.5f, 0.5f};
+                rect->AnchoredPosition() == center && rect->AnchorMin() == Vec2{} &&
+                rect->AnchorMax() == Vec2{} && rect->Pivot() == Vec2{0.5f, 0.5f};
     if (same) return;
     _scaleFactor = scale;
     rect->SetLocalScale(localScale);
@@ -53,12 +57,15 @@ void Canvas::LayOut() {
 
 void Canvas::OnEnable() {
     if (!GetRectTransform())
-        Debug::LogError("Canvas on '" + gameObject().Path() + "' draws nothing: its object has no RectTransform");
+        Debug::LogError("Canvas on '" + gameObject().Path() +
+                        "' draws nothing: its object has no RectTransform");
     _enableSequence = ++g_enableSequence;
     UISystem::Register(*this);
     LayOut();
 }
 
-void Canvas::OnDisable() { UISystem::Unregister(*this); }
+void Canvas::OnDisable() {
+    UISystem::Unregister(*this);
+}
 
 }  // namespace engine

@@ -10,7 +10,8 @@ void CanvasGroup::OnEnable() {
 }
 
 void CanvasGroup::OnDisable() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform()); rect && rect->_group == this) rect->_group = nullptr;
+    if (auto* rect = dynamic_cast<RectTransform*>(&transform()); rect && rect->_group == this)
+        rect->_group = nullptr;
 }
 
 bool CanvasGroup::AllowsInteraction(const Transform& transform) {

@@ -22,7 +22,6 @@ namespace {
 // presses.
 [[maybe_unused]] const int RESET_FOR_NEXT_RUN = RunStatics::Add(&EventSystem::Reset);
 
-
 struct State {
     PointerEventData data;
     std::vector<Ref<GameObject>> hovered;  // everything enter was sent to and exit not yet
@@ -81,12 +80,13 @@ void Press(GameObject* hit) {
     d.eligibleForClick = true;
     d.dragging = false;
     d.rawPointerPress = hit;
-    GameObject* pressed = EventSystem::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        EventSystem::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(hit);
     d.pointerPress = pressed;
     d.pointerDrag = EventSystem::GetEventHandler<IDragHandler>(hit);
-    EventSystem::Execute<IInitializePotentialDragHandler>(d.pointerDrag.Get(), d,
-                                                          &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    EventSystem::Execute<IInitializePotentialDragHandler>(
+        d.pointerDrag.Get(), d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     s.pressing = true;
     s.pressStartedOverUI = hit != nullptr;
 }
@@ -108,7 +108,8 @@ void ProcessDrag() {
         d.pointerPress = nullptr;
         d.rawPointerPress = nullptr;
     }
-    if (GameObject* still = d.pointerDrag.Get()) EventSystem::Execute<IDragHandler>(still, d, &IDragHandler::OnDrag);
+    if (GameObject* still = d.pointerDrag.Get())
+        EventSystem::Execute<IDragHandler>(still, d, &IDragHandler::OnDrag);
 }
 
 void Release(GameObject* hit, bool mayClick) {
@@ -116,9 +117,11 @@ void Release(GameObject* hit, bool mayClick) {
     PointerEventData& d = s.data;
     GameObject* press = d.pointerPress.Get();
     EventSystem::Execute<IPointerUpHandler>(press, d, &IPointerUpHandler::OnPointerUp);
-    if (mayClick && press && d.eligibleForClick && EventSystem::GetEventHandler<IPointerClickHandler>(hit) == press)
+    if (mayClick && press && d.eligibleForClick &&
+        EventSystem::GetEventHandler<IPointerClickHandler>(hit) == press)
         EventSystem::Execute<IPointerClickHandler>(press, d, &IPointerClickHandler::OnPointerClick);
-    if (d.dragging) EventSystem::Execute<IEndDragHandler>(d.pointerDrag.Get(), d, &IEndDragHandler::OnEndDrag);
+    if (d.dragging)
+        EventSystem::Execute<IEndDragHandler>(d.pointerDrag.Get(), d, &IEndDragHandler::OnEndDrag);
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
     d.pointerDrag = nullptr;
@@ -151,18 +154,32 @@ void EventSystem::Process() {
     if (up && s.pressing) Release(hit, true);
 }
 
-bool EventSystem::IsPointerOverUI() { return S().overUI; }
+bool EventSystem::IsPointerOverUI() {
+    return S().overUI;
+}
 
-bool EventSystem::PressStartedOverUI() { return S().pressStartedOverUI; }
+bool EventSystem::PressStartedOverUI() {
+    return S().pressStartedOverUI;
+}
 
-bool EventSystem::IsDragging() { return S().data.dragging; }
+bool EventSystem::IsDragging() {
+    return S().data.dragging;
+}
 
-const PointerEventData& EventSystem::Pointer() { return S().data; }
+const PointerEventData& EventSystem::Pointer() {
+    return S().data;
+}
 
-float EventSystem::DragThreshold() { return S().dragThreshold; }
+float EventSystem::DragThreshold() {
+    return S().dragThreshold;
+}
 
-void EventSystem::SetDragThreshold(float pixels) { S().dragThreshold = pixels < 0 ? 0 : pixels; }
+void EventSystem::SetDragThreshold(float pixels) {
+    S().dragThreshold = pixels < 0 ? 0 : pixels;
+}
 
-void EventSystem::Reset() { S() = State{}; }
+void EventSystem::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -41,7 +41,8 @@ public:
     static bool Execute(GameObject* go, PointerEventData& data, void (H::*method)(PointerEventData&));
     // Execute on the object or, failing that, on the nearest ancestor that handles it; returns that object.
     template <class H>
-    static GameObject* ExecuteHierarchy(GameObject* go, PointerEventData& data, void (H::*method)(PointerEventData&));
+    static GameObject* ExecuteHierarchy(GameObject* go, PointerEventData& data,
+                                        void (H::*method)(PointerEventData&));
 
 private:
     template <class H>
@@ -85,7 +86,8 @@ bool EventSystem::Execute(GameObject* go, PointerEventData& data, void (H::*meth
 }
 
 template <class H>
-GameObject* EventSystem::ExecuteHierarchy(GameObject* go, PointerEventData& data, void (H::*method)(PointerEventData&)) {
+GameObject* EventSystem::ExecuteHierarchy(GameObject* go, PointerEventData& data,
+                                          void (H::*method)(PointerEventData&)) {
     for (GameObject* g = go; g; g = g->ParentObject())
         if (Execute<H>(g, data, method)) return g;
     return nullptr;

@@ -6,12 +6,15 @@
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const { return AsRect(&transform()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return AsRect(&transform());
+}
 
 void Graphic::OnEnable() {
     RectTransform* rect = GetRectTransform();
     if (!rect) {
-        Debug::LogError("UI graphic on '" + gameObject().Path() + "' is not drawn: its object has no RectTransform");
+        Debug::LogError("UI graphic on '" + gameObject().Path() +
+                        "' is not drawn: its object has no RectTransform");
         return;
     }
     if (rect->_graphic && rect->_graphic != this) {

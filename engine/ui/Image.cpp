@@ -43,7 +43,9 @@ Vec2 RayExit(Vec2 center, float angle, const std::vector<Vec2>& outline) {
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::SetNativeSize() {
     if (RectTransform* rect = GetRectTransform()) rect->SetSizeDelta(sprite.nativeSize);
@@ -117,7 +119,8 @@ void Image::DrawRadialFill(UIDrawContext& context, Color c) const {
         float along = Wrap(turn * (std::atan2(p.y - center.y, p.x - center.x) - start));
         if (along > 0 && along < sweep) g_corners.emplace_back(along, p);
     }
-    std::sort(g_corners.begin(), g_corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(g_corners.begin(), g_corners.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     g_wedge.clear();
     g_wedge.push_back(center + Sprite::FAN_NUDGE);

@@ -13,8 +13,8 @@ public:
     enum class EFillMethod { Horizontal, Vertical, Radial360 };
 
     // fillOrigin values, by method.
-    static constexpr int ORIGIN_LEFT = 0, ORIGIN_RIGHT = 1;                               // Horizontal
-    static constexpr int ORIGIN_BOTTOM = 0, ORIGIN_TOP = 1;                               // Vertical
+    static constexpr int ORIGIN_LEFT = 0, ORIGIN_RIGHT = 1;                                     // Horizontal
+    static constexpr int ORIGIN_BOTTOM = 0, ORIGIN_TOP = 1;                                     // Vertical
     static constexpr int RADIAL_BOTTOM = 0, RADIAL_RIGHT = 1, RADIAL_TOP = 2, RADIAL_LEFT = 3;  // Radial360
 
     Sprite sprite;

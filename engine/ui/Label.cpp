@@ -78,9 +78,10 @@ bool Label::Fits(float pixelSize, const Rect& box) const {
 void Label::EnsureLayout(IRenderBackend& backend, float pixelSize, const Rect& box) {
     // The box height matters only to auto-size.
     Vec2 boxKey{box.width, autoSize ? box.height : 0};
-    bool same = _laidText == text && _laidRequestedSize == pixelSize && _laidBox == boxKey && _laidWrap == wrap &&
-                _laidRich == richText && _laidBold == bold && _laidAutoSize == autoSize && _laidMin == fontSizeMin &&
-                _laidMax == fontSizeMax && _laidSpacing == lineSpacing;
+    bool same = _laidText == text && _laidRequestedSize == pixelSize && _laidBox == boxKey &&
+                _laidWrap == wrap && _laidRich == richText && _laidBold == bold &&
+                _laidAutoSize == autoSize && _laidMin == fontSizeMin && _laidMax == fontSizeMax &&
+                _laidSpacing == lineSpacing;
     if (same) return;
     _laidText = text;
     _laidRequestedSize = pixelSize;
@@ -146,7 +147,8 @@ void Label::Draw(UIDrawContext& context) {
     _drawn.reset();
     if (text.empty()) return;
     const Rect& box = context.screenRect;
-    float request = autoSize ? context.pixelsPerUnit : std::max(1.0f, std::round(fontSize * context.pixelsPerUnit));
+    float request =
+        autoSize ? context.pixelsPerUnit : std::max(1.0f, std::round(fontSize * context.pixelsPerUnit));
     EnsureLayout(*context.backend, request, box);
 
     const Color base = DrawColor(context);
@@ -165,9 +167,11 @@ void Label::Draw(UIDrawContext& context) {
         const Run& run = _runs[i];
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
         const float runLeft = at.LineLeft(_lineWidths[static_cast<size_t>(run.line)]);
-        style.color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * base.a} : base;
-        context.backend->DrawText(run.text, {runLeft + run.x, top + static_cast<float>(run.line) * lineHeight, run.width, lineHeight},
-                                  style);
+        style.color =
+            run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * base.a} : base;
+        context.backend->DrawText(
+            run.text,
+            {runLeft + run.x, top + static_cast<float>(run.line) * lineHeight, run.width, lineHeight}, style);
     }
 }
 

@@ -43,7 +43,7 @@ public:
 private:
     struct Run {
         std::string text;
-        float x = 0;      // from the line's start, pixels
+        float x = 0;  // from the line's start, pixels
         float width = 0;
         int line = 0;
         std::optional<Color> color;

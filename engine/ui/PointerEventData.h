@@ -10,8 +10,8 @@ namespace engine {
 // Input reports them.
 struct PointerEventData {
     Vec2 position;
-    Vec2 delta;          // movement since the last frame
-    Vec2 pressPosition;  // where the press in progress began
+    Vec2 delta;                             // movement since the last frame
+    Vec2 pressPosition;                     // where the press in progress began
     Ref<GameObject> pointerCurrentRaycast;  // the topmost raycast target under the pointer now
     Ref<GameObject> pointerEnter;           // the object the pointer is over, as enter/exit were told
     Ref<GameObject> rawPointerPress;        // the raycast target the press began on

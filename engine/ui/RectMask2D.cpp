@@ -10,7 +10,8 @@ void RectMask2D::OnEnable() {
 }
 
 void RectMask2D::OnDisable() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform()); rect && rect->_mask == this) rect->_mask = nullptr;
+    if (auto* rect = dynamic_cast<RectTransform*>(&transform()); rect && rect->_mask == this)
+        rect->_mask = nullptr;
 }
 
 }  // namespace engine

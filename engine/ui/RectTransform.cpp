@@ -7,11 +7,17 @@
 namespace engine {
 
 namespace {
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
 }  // namespace
 
-RectTransform* RectTransform::ParentRect() const { return AsRect(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    return AsRect(Parent());
+}
 
 Vec2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
@@ -42,7 +48,9 @@ Vec2 RectTransform::EffectiveAnchoredPosition() const {
     return movedOutside ? local - AnchorReference() : _anchoredPosition;
 }
 
-Vec2 RectTransform::AnchoredPosition() const { return EffectiveAnchoredPosition(); }
+Vec2 RectTransform::AnchoredPosition() const {
+    return EffectiveAnchoredPosition();
+}
 
 void RectTransform::SyncWith(Vec2 parentSize, Vec2 parentPivot) {
     Vec2 anchored = EffectiveAnchoredPosition();
@@ -115,9 +123,13 @@ void RectTransform::SetSizeDelta(Vec2 v) {
     SyncTree();
 }
 
-Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(_sizeDelta, _pivot); }
+Vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Mul(_sizeDelta, _pivot);
+}
 
-Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(_sizeDelta, Vec2{1, 1} - _pivot); }
+Vec2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Mul(_sizeDelta, Vec2{1, 1} - _pivot);
+}
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Sync();
@@ -157,7 +169,8 @@ void RectTransform::StretchToParent() {
 
 Affine2D RectTransform::LayoutToWorld() const {
     Vec3 scale = LocalScale();
-    Affine2D local = Affine2D::TRS(AnchorReference() + EffectiveAnchoredPosition(), LocalRotationZ(), {scale.x, scale.y});
+    Affine2D local =
+        Affine2D::TRS(AnchorReference() + EffectiveAnchoredPosition(), LocalRotationZ(), {scale.x, scale.y});
     const Transform* parent = Parent();
     if (!parent) return local;
     if (const auto* rect = AsRect(parent)) return rect->LayoutToWorld() * local;

@@ -57,7 +57,8 @@ void RecyclingList::Place(GameObject& cell, int index) const {
     rect->SetAnchors({rect->AnchorMin().x, 1}, {rect->AnchorMax().x, 1});
     rect->SetPivot({rect->Pivot().x, 1});
     rect->SetSizeWithCurrentAnchors(RectTransform::EAxis::Vertical, cellHeight);
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, -(paddingTop + static_cast<float>(index) * (cellHeight + spacing))});
+    rect->SetAnchoredPosition(
+        {rect->AnchoredPosition().x, -(paddingTop + static_cast<float>(index) * (cellHeight + spacing))});
 }
 
 void RecyclingList::UpdateVisibleCells(bool rebindAll) {
@@ -84,7 +85,8 @@ void RecyclingList::UpdateVisibleCells(bool rebindAll) {
     ScrollRect* scroll = Scroll();
     RectTransform* content = scroll->content.Get();
     for (int index = first; index <= last; ++index) {
-        bool shown = std::any_of(_visible.begin(), _visible.end(), [index](const Cell& c) { return c.index == index; });
+        bool shown = std::any_of(_visible.begin(), _visible.end(),
+                                 [index](const Cell& c) { return c.index == index; });
         if (shown) continue;
         GameObject* object = nullptr;
         while (!object && !_spare.empty()) {
@@ -113,7 +115,9 @@ void RecyclingList::ReloadData(int count, float verticalNormalizedPosition) {
     UpdateVisibleCells(true);
 }
 
-void RecyclingList::RefreshCells() { UpdateVisibleCells(true); }
+void RecyclingList::RefreshCells() {
+    UpdateVisibleCells(true);
+}
 
 GameObject* RecyclingList::CellAt(int index) const {
     for (const Cell& cell : _visible)
@@ -128,7 +132,9 @@ void RecyclingList::Start() {
     }
 }
 
-void RecyclingList::LateUpdate() { UpdateVisibleCells(false); }
+void RecyclingList::LateUpdate() {
+    UpdateVisibleCells(false);
+}
 
 void RecyclingList::OnDestroy() {
     if (ScrollRect* scroll = _listening.Get()) scroll->onValueChanged.Remove(_listenerKey);

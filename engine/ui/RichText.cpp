@@ -86,9 +86,13 @@ void ParseImpl(std::string_view text, std::vector<RichText::Segment>& out) {
 
 }  // namespace
 
-void RichText::Parse(std::string_view text, std::vector<Segment>& out) { ParseImpl<true>(text, out); }
+void RichText::Parse(std::string_view text, std::vector<Segment>& out) {
+    ParseImpl<true>(text, out);
+}
 
-void RichText::ParsePlain(std::string_view text, std::vector<Segment>& out) { ParseImpl<false>(text, out); }
+void RichText::ParsePlain(std::string_view text, std::vector<Segment>& out) {
+    ParseImpl<false>(text, out);
+}
 
 std::string RichText::StripTags(std::string_view text) {
     std::vector<Segment> segments;

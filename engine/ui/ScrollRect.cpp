@@ -13,8 +13,12 @@ namespace engine {
 
 namespace {
 constexpr float EPSILON = 0.001f;
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 RectTransform* ScrollRect::ViewRect() const {
@@ -71,7 +75,8 @@ Vec2 ScrollRect::ClampOffset(Vec2 delta) const {
     const bool enabled[2] = {horizontal, vertical};
     for (int axis = 0; axis < 2; ++axis) {
         if (!enabled[axis]) continue;
-        float lo = Axis(bounds.min, axis) + Axis(delta, axis), hi = Axis(bounds.max, axis) + Axis(delta, axis);
+        float lo = Axis(bounds.min, axis) + Axis(delta, axis),
+              hi = Axis(bounds.max, axis) + Axis(delta, axis);
         float lowGap = Axis(view.min, axis) - lo;   // < 0: the content's low edge is inside the view
         float highGap = Axis(view.max, axis) - hi;  // > 0: the content's high edge is inside the view
         // Where both could close (content exactly the view's size), a list keeps its top and its left edge.
@@ -104,7 +109,8 @@ Vec2 ScrollRect::NormalizedPosition() const {
     Bounds view = ViewBounds();
     Vec2 result{};
     for (int axis = 0; axis < 2; ++axis) {
-        float hidden = (Axis(bounds.max, axis) - Axis(bounds.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
+        float hidden =
+            (Axis(bounds.max, axis) - Axis(bounds.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
         if (hidden > EPSILON) Axis(result, axis) = (Axis(view.min, axis) - Axis(bounds.min, axis)) / hidden;
     }
     return result;
@@ -114,7 +120,8 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
     Bounds bounds;
     if (!ContentBounds(bounds)) return;
     Bounds view = ViewBounds();
-    float hidden = (Axis(bounds.max, axis) - Axis(bounds.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
+    float hidden =
+        (Axis(bounds.max, axis) - Axis(bounds.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
     if (hidden <= EPSILON) {
         // Nothing to scroll, but content that shrank is put back in place now, not at the next frame.
         MoveContent(ClampOffset({}));
@@ -143,7 +150,9 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     _velocity.y = 0;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = ViewRect();
@@ -162,9 +171,13 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     MoveContent(delta + ClampOffset(delta));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
-void ScrollRect::OnEnable() { EnsureViewportClips(); }
+void ScrollRect::OnEnable() {
+    EnsureViewportClips();
+}
 
 void ScrollRect::OnDisable() {
     _dragging = false;

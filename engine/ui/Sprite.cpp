@@ -127,9 +127,13 @@ Sprite Sprite::Picture(std::shared_ptr<const SpritePicture> drawing, Color color
     return s;
 }
 
-void Sprite::RegisterShape(const std::string& shapeName, ShapeOutline outline) { Shapes()[shapeName] = std::move(outline); }
+void Sprite::RegisterShape(const std::string& shapeName, ShapeOutline outline) {
+    Shapes()[shapeName] = std::move(outline);
+}
 
-bool Sprite::HasShape(const std::string& shapeName) { return Shapes().count(shapeName) != 0; }
+bool Sprite::HasShape(const std::string& shapeName) {
+    return Shapes().count(shapeName) != 0;
+}
 
 void Sprite::Outline(const Rect& r, float pixelsPerUnit, std::vector<Vec2>& out) const {
     out.clear();
@@ -164,7 +168,8 @@ void Sprite::Outline(const Rect& r, float pixelsPerUnit, std::vector<Vec2>& out)
             return;
         }
         case ESpriteShape::Rect:
-        case ESpriteShape::Picture: break;
+        case ESpriteShape::Picture:
+            break;
     }
     out.push_back({r.x, r.y});
     out.push_back({r.x + r.width, r.y});
@@ -172,7 +177,8 @@ void Sprite::Outline(const Rect& r, float pixelsPerUnit, std::vector<Vec2>& out)
     out.push_back({r.x, r.y + r.height});
 }
 
-void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit, float rotation) const {
+void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit,
+                  float rotation) const {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
     if (shape == ESpriteShape::Picture) {
         if (picture) picture->Draw(backend, r, c);
@@ -184,7 +190,9 @@ void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsP
         return;
     }
     switch (shape) {
-        case ESpriteShape::Rect: backend.FillRect(r, c); return;
+        case ESpriteShape::Rect:
+            backend.FillRect(r, c);
+            return;
         case ESpriteShape::Circle:
             if (std::fabs(r.width - r.height) < 0.5f) {
                 backend.FillCircle(r.Center(), r.width / 2, c);
@@ -201,13 +209,15 @@ void Sprite::Draw(IRenderBackend& backend, const Rect& r, Color c, float pixelsP
             }
             break;
         case ESpriteShape::RoundedRect:
-        case ESpriteShape::Picture: break;
+        case ESpriteShape::Picture:
+            break;
     }
     Outline(r, pixelsPerUnit, g_outline);
     FillFan(backend, r.Center(), c);
 }
 
-void Sprite::DrawTurned(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit, float rotation) const {
+void Sprite::DrawTurned(IRenderBackend& backend, const Rect& r, Color c, float pixelsPerUnit,
+                        float rotation) const {
     if (shape == ESpriteShape::Named && !HasShape(name)) return Draw(backend, r, c, pixelsPerUnit);
     Outline(r, pixelsPerUnit, g_outline);
     const Vec2 center = r.Center();

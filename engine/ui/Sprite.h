@@ -29,10 +29,10 @@ public:
 // "heart", "plus"), or a drawing of its own.
 struct Sprite {
     ESpriteShape shape = ESpriteShape::Rect;
-    std::string name;            // Named: the registered shape
+    std::string name;              // Named: the registered shape
     Color color = Color::White();  // multiplied with the image's colour, so an icon can carry its own
-    Vec2 nativeSize{100, 100};   // canvas units
-    float cornerRadius = 16;     // RoundedRect, canvas units
+    Vec2 nativeSize{100, 100};     // canvas units
+    float cornerRadius = 16;       // RoundedRect, canvas units
     std::shared_ptr<const SpritePicture> picture;  // Picture
 
     static Sprite Plain(Color color = Color::White());
@@ -43,7 +43,8 @@ struct Sprite {
 
     // Fills the screen rectangle with the shape in colour c, turned about the rectangle's centre by
     // `rotation` radians in screen coordinates (positive is clockwise as seen).
-    void Draw(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit, float rotation = 0) const;
+    void Draw(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit,
+              float rotation = 0) const;
     // Whether a rotation turns the drawing at all (below a ten-thousandth of a radian it is drawn straight).
     static bool IsTurned(float rotation) { return std::fabs(rotation) > 1e-4f; }
     // The shape's outline in screen pixels, one point per corner, star-shaped around the rectangle's
@@ -59,7 +60,8 @@ struct Sprite {
     static bool HasShape(const std::string& name);
 
 private:
-    void DrawTurned(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit, float rotation) const;
+    void DrawTurned(IRenderBackend& backend, const Rect& screen, Color c, float pixelsPerUnit,
+                    float rotation) const;
     static void FillFan(IRenderBackend& backend, Vec2 center, Color c);
 };
 

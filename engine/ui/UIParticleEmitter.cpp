@@ -46,7 +46,8 @@ void UIParticleEmitter::Emit(int count, float age) {
     float unitsToWorld = toWorld.ApplyVector({0, 1}).Length();
     for (int i = 0; i < count; ++i) {
         float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
-        float speed = startSpeed * (1 - std::clamp(speedVariation, 0.0f, 1.0f) * Random::Value()) * unitsToWorld;
+        float speed =
+            startSpeed * (1 - std::clamp(speedVariation, 0.0f, 1.0f) * Random::Value()) * unitsToWorld;
         Particle p;
         p.position = origin;
         p.velocity = Vec2{std::cos(angle), std::sin(angle)} * speed;
@@ -114,7 +115,9 @@ void UIParticleEmitter::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void UIParticleEmitter::Update() { Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void UIParticleEmitter::Update() {
+    Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void UIParticleEmitter::Draw(UIDrawContext& context) {
     const float screenHeight = static_cast<float>(Screen::Height());
@@ -122,7 +125,8 @@ void UIParticleEmitter::Draw(UIDrawContext& context) {
     const Color tint = DrawColor(context);
     for (const Particle& p : _particles) {
         Color c = Color::Lerp(startColor, endColor, p.age / p.lifetime) * tint;
-        particleSprite.Draw(*context.backend, Rect::FromCenter({p.position.x, screenHeight - p.position.y}, size),
+        particleSprite.Draw(*context.backend,
+                            Rect::FromCenter({p.position.x, screenHeight - p.position.y}, size),
                             c * particleSprite.color, context.pixelsPerUnit);
     }
 }

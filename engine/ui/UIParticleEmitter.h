@@ -67,7 +67,7 @@ protected:
 
 private:
     struct Particle {
-        Vec2 position;      // UI world space
+        Vec2 position;  // UI world space
         Vec2 velocity;
         Vec2 releasedFrom;  // where the pull towards the attractor began
         float age = 0;

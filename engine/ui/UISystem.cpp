@@ -35,7 +35,8 @@ struct WalkState {
 Rect ScreenRectFrom(const Affine2D& toWorld, Vec2 size, Vec2 pivot) {
     const float height = static_cast<float>(Screen::Height());
     const Vec2 lo{-pivot.x * size.x, -pivot.y * size.y};
-    const std::array<Vec2, 4> corners{lo, {lo.x, lo.y + size.y}, {lo.x + size.x, lo.y + size.y}, {lo.x + size.x, lo.y}};
+    const std::array<Vec2, 4> corners{
+        lo, {lo.x, lo.y + size.y}, {lo.x + size.x, lo.y + size.y}, {lo.x + size.x, lo.y}};
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (size_t i = 0; i < corners.size(); ++i) {
         Vec2 w = toWorld.Apply(corners[i]);
@@ -79,13 +80,15 @@ void Walk(Transform& t, const WalkState& parent, Visitor& visitor) {
         state.toWorld = t.LocalToWorld();
     } else {
         Vec3 scale = t.LocalScale();
-        state.toWorld = parent.toWorld * Affine2D::TRS(t.LocalPosition().XY(), t.LocalRotationZ(), {scale.x, scale.y});
+        state.toWorld =
+            parent.toWorld * Affine2D::TRS(t.LocalPosition().XY(), t.LocalRotationZ(), {scale.x, scale.y});
     }
 
     const CanvasGroup* group = rect ? rect->AttachedGroup() : nullptr;
     if (group) {
         state.alpha = group->ignoreParentGroups ? group->alpha : parent.alpha * group->alpha;
-        state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts : parent.blocksRaycasts && group->blocksRaycasts;
+        state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts
+                                                         : parent.blocksRaycasts && group->blocksRaycasts;
     }
 
     Graphic* graphic = rect ? rect->AttachedGraphic() : nullptr;
@@ -190,10 +193,13 @@ void Install() {
 
 void UISystem::Register(Canvas& canvas) {
     Install();
-    if (std::find(g_canvases.begin(), g_canvases.end(), &canvas) == g_canvases.end()) g_canvases.push_back(&canvas);
+    if (std::find(g_canvases.begin(), g_canvases.end(), &canvas) == g_canvases.end())
+        g_canvases.push_back(&canvas);
 }
 
-void UISystem::Unregister(Canvas& canvas) { std::erase(g_canvases, &canvas); }
+void UISystem::Unregister(Canvas& canvas) {
+    std::erase(g_canvases, &canvas);
+}
 
 void UISystem::UpdateCanvases() {
     g_roots.clear();
@@ -235,9 +241,13 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-Vec2 UISystem::ScreenToWorldPoint(Vec2 screen) { return {screen.x, static_cast<float>(Screen::Height()) - screen.y}; }
+Vec2 UISystem::ScreenToWorldPoint(Vec2 screen) {
+    return {screen.x, static_cast<float>(Screen::Height()) - screen.y};
+}
 
-Vec2 UISystem::WorldToScreenPoint(Vec2 world) { return {world.x, static_cast<float>(Screen::Height()) - world.y}; }
+Vec2 UISystem::WorldToScreenPoint(Vec2 world) {
+    return {world.x, static_cast<float>(Screen::Height()) - world.y};
+}
 
 std::optional<Rect> UISystem::ScreenRectOf(const GameObject& go) {
     if (!go.ActiveInHierarchy()) return std::nullopt;

@@ -4,8 +4,8 @@
 
 namespace Oxbrace {
 
-std::string ConfigTableError::Describe(const std::string& file, int row, int columnNumber, const std::string& column,
-                     const std::string& fault) {
+std::string ConfigTableError::Describe(const std::string& file, int row, int columnNumber,
+                                       const std::string& column, const std::string& fault) {
     std::string text = file;
     if (row > 0) text += ", row " + std::to_string(row);
     if (!column.empty()) {

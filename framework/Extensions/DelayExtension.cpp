@@ -4,7 +4,8 @@
 
 namespace Oxbrace {
 
-engine::RoutineHandle DelayExtension::InvokeDelay(engine::Component& owner, float delay, std::function<void()> action) {
+engine::RoutineHandle DelayExtension::InvokeDelay(engine::Component& owner, float delay,
+                                                  std::function<void()> action) {
     return owner.StartCoroutine(CoroutineHelper::CRDelayAction(delay, std::move(action)));
 }
 
@@ -18,7 +19,8 @@ engine::RoutineHandle DelayExtension::InvokeDelayFrame(engine::Component& owner,
     return owner.StartCoroutine(CoroutineHelper::CRDelayFrameAction(frameCount, std::move(action)));
 }
 
-engine::RoutineHandle DelayExtension::InvokeDelayUntil(engine::Component& owner, std::function<bool()> predicate,
+engine::RoutineHandle DelayExtension::InvokeDelayUntil(engine::Component& owner,
+                                                       std::function<bool()> predicate,
                                                        std::function<void()> action) {
     return owner.StartCoroutine(CoroutineHelper::CRDelayUntilAction(std::move(predicate), std::move(action)));
 }

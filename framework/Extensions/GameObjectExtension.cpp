@@ -20,6 +20,8 @@ void SetActiveChilds(engine::GameObject& obj, bool value) {
     for (engine::Transform* child : children) child->gameObject().SetActive(value);
 }
 
-bool IsPrefab(const engine::GameObject& obj) { return obj.GetScene().RootCount() == 0; }
+bool IsPrefab(const engine::GameObject& obj) {
+    return obj.GetScene().RootCount() == 0;
+}
 
 }  // namespace Oxbrace

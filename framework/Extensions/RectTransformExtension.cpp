@@ -19,12 +19,20 @@ void SetSizeByHeight(engine::RectTransform& rectTf, float height, float aspect) 
     rectTf.SetSizeDelta({height / aspect, height});
 }
 
-void SetLeft(engine::RectTransform& rt, float left) { rt.SetOffsetMin({left, rt.OffsetMin().y}); }
+void SetLeft(engine::RectTransform& rt, float left) {
+    rt.SetOffsetMin({left, rt.OffsetMin().y});
+}
 
-void SetRight(engine::RectTransform& rt, float right) { rt.SetOffsetMax({-right, rt.OffsetMax().y}); }
+void SetRight(engine::RectTransform& rt, float right) {
+    rt.SetOffsetMax({-right, rt.OffsetMax().y});
+}
 
-void SetTop(engine::RectTransform& rt, float top) { rt.SetOffsetMax({rt.OffsetMax().x, -top}); }
+void SetTop(engine::RectTransform& rt, float top) {
+    rt.SetOffsetMax({rt.OffsetMax().x, -top});
+}
 
-void SetBottom(engine::RectTransform& rt, float bottom) { rt.SetOffsetMin({rt.OffsetMin().x, bottom}); }
+void SetBottom(engine::RectTransform& rt, float bottom) {
+    rt.SetOffsetMin({rt.OffsetMin().x, bottom});
+}
 
 }  // namespace Oxbrace

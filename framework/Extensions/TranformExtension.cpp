@@ -101,15 +101,33 @@ void SetLocalEuler(engine::Transform& tf, float degrees) {
 }
 }  // namespace
 
-void SetEulerAngleX(engine::Transform& tf, float x) { SetEuler<0>(tf, x); }
-void SetEulerAngleY(engine::Transform& tf, float y) { SetEuler<1>(tf, y); }
-void SetEulerAngleZ(engine::Transform& tf, float z) { SetEuler<2>(tf, z); }
-void AddEulerAngleX(engine::Transform& tf, float delta) { SetEuler<0>(tf, GetAxis<0>(tf.EulerAngles()) + delta); }
-void AddEulerAngleY(engine::Transform& tf, float delta) { SetEuler<1>(tf, GetAxis<1>(tf.EulerAngles()) + delta); }
-void AddEulerAngleZ(engine::Transform& tf, float delta) { SetEuler<2>(tf, GetAxis<2>(tf.EulerAngles()) + delta); }
-void SetLocalEulerAngleX(engine::Transform& tf, float x) { SetLocalEuler<0>(tf, x); }
-void SetLocalEulerAngleY(engine::Transform& tf, float y) { SetLocalEuler<1>(tf, y); }
-void SetLocalEulerAngleZ(engine::Transform& tf, float z) { SetLocalEuler<2>(tf, z); }
+void SetEulerAngleX(engine::Transform& tf, float x) {
+    SetEuler<0>(tf, x);
+}
+void SetEulerAngleY(engine::Transform& tf, float y) {
+    SetEuler<1>(tf, y);
+}
+void SetEulerAngleZ(engine::Transform& tf, float z) {
+    SetEuler<2>(tf, z);
+}
+void AddEulerAngleX(engine::Transform& tf, float delta) {
+    SetEuler<0>(tf, GetAxis<0>(tf.EulerAngles()) + delta);
+}
+void AddEulerAngleY(engine::Transform& tf, float delta) {
+    SetEuler<1>(tf, GetAxis<1>(tf.EulerAngles()) + delta);
+}
+void AddEulerAngleZ(engine::Transform& tf, float delta) {
+    SetEuler<2>(tf, GetAxis<2>(tf.EulerAngles()) + delta);
+}
+void SetLocalEulerAngleX(engine::Transform& tf, float x) {
+    SetLocalEuler<0>(tf, x);
+}
+void SetLocalEulerAngleY(engine::Transform& tf, float y) {
+    SetLocalEuler<1>(tf, y);
+}
+void SetLocalEulerAngleZ(engine::Transform& tf, float z) {
+    SetLocalEuler<2>(tf, z);
+}
 void AddLocalEulerAngleX(engine::Transform& tf, float delta) {
     SetLocalEuler<0>(tf, GetAxis<0>(tf.LocalEulerAngles()) + delta);
 }

@@ -17,7 +17,8 @@ engine::Routine CoroutineHelper::CRDelayFrameAction(int frameCount, std::functio
     if (action) action();
 }
 
-engine::Routine CoroutineHelper::CRDelayUntilAction(std::function<bool()> predicate, std::function<void()> action) {
+engine::Routine CoroutineHelper::CRDelayUntilAction(std::function<bool()> predicate,
+                                                    std::function<void()> action) {
     co_await engine::WaitUntil(std::move(predicate));
     if (action) action();
 }

@@ -8,7 +8,7 @@ namespace Oxbrace {
 // Screen shape, build kind and reachability, as the game asks for them.
 struct DeviceInfo {
     static bool IsTallPhone();  // longer side / shorter side >= 2.0
-    static bool IsIpad();  // longer side / shorter side <= 1.775
+    static bool IsIpad();       // longer side / shorter side <= 1.775
     static bool IsTallPhone(int width, int height);
     static bool IsIpad(int width, int height);
     static constexpr bool IsAndroid = true;

@@ -110,7 +110,8 @@ void GoogleSheetHelper::CheckColumns(const SheetTable& table, const std::vector<
         return false;
     };
     bool namesAField = false;
-    for (const std::string& name : table.header) namesAField = namesAField || (!name.empty() && isField(name));
+    for (const std::string& name : table.header)
+        namesAField = namesAField || (!name.empty() && isField(name));
     if (!namesAField) {
         std::string expected;
         for (const std::string& field : fields) expected += (expected.empty() ? "" : ", ") + field;
@@ -126,7 +127,8 @@ void GoogleSheetHelper::CheckColumns(const SheetTable& table, const std::vector<
     for (size_t i = 0; i < table.header.size(); ++i) {
         const std::string& name = table.header[i];
         if (name.empty() || isField(name)) continue;
-        engine::Debug::Log("warning: " + ConfigTableError::Describe(table.source, 1, static_cast<int>(i) + 1, name,
+        engine::Debug::Log("warning: " + ConfigTableError::Describe(table.source, 1, static_cast<int>(i) + 1,
+                                                                    name,
                                                                     "no field of the table has this name; "
                                                                     "the column is ignored"));
     }

@@ -62,7 +62,8 @@ engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Ve
     return {pivot.x + cosA * dx - sinA * dy, pivot.y + sinA * dx + cosA * dy, 0.0f};
 }
 
-engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Vec3 eulerAngles) {
+engine::Vec3 VectorHelper::RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot,
+                                                  engine::Vec3 eulerAngles) {
     return RotatePointAroundPivot(point, pivot, engine::Quaternion::Euler(eulerAngles));
 }
 

@@ -31,7 +31,8 @@ struct VectorHelper {
     // Turned about pivot in the x-y plane; the result's z is 0.
     static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, float angle);
     // Turned about pivot by Euler angles in degrees, applied about z, then x, then y; z is kept.
-    static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Vec3 eulerAngles);
+    static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot,
+                                               engine::Vec3 eulerAngles);
     static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot,
                                                const engine::Quaternion& rotation);
     static engine::Vec2 RotateVector2(engine::Vec2 vector, float angle);

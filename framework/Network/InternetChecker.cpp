@@ -10,7 +10,9 @@ void InternetChecker::SetInternetStatus(bool status) {
     OnStatusChanged.Invoke(status);
 }
 
-void InternetChecker::Start() { StartCoroutine(CRCheck()); }
+void InternetChecker::Start() {
+    StartCoroutine(CRCheck());
+}
 
 engine::Routine InternetChecker::CRCheck() {
     for (;;) {

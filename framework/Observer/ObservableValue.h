@@ -44,7 +44,9 @@ public:
 
 private:
     static bool IsAbsent(const T& value) {
-        if constexpr (requires { { value == nullptr } -> std::convertible_to<bool>; })
+        if constexpr (requires {
+                          { value == nullptr } -> std::convertible_to<bool>;
+                      })
             return value == nullptr;
         else
             return false;

@@ -29,7 +29,8 @@ public:
     auto end() const { return _items.end(); }
     template <class Pred>
     void erase_if(Pred pred) {
-        _items.erase(std::remove_if(_items.begin() + static_cast<std::ptrdiff_t>(_head), _items.end(), pred), _items.end());
+        _items.erase(std::remove_if(_items.begin() + static_cast<std::ptrdiff_t>(_head), _items.end(), pred),
+                     _items.end());
     }
 
 private:

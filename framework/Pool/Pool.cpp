@@ -23,7 +23,9 @@ void CheckTemplate(const engine::Template& objectToPool, const std::string& wher
 }
 
 // A copy that is gone, or goes at the end of this frame, must not be handed out.
-bool IsUsable(const PooledObject* copy) { return copy && !copy->gameObject().IsPendingDestroy(); }
+bool IsUsable(const PooledObject* copy) {
+    return copy && !copy->gameObject().IsPendingDestroy();
+}
 
 }  // namespace
 
@@ -122,7 +124,8 @@ PooledObject* Pool::GetPooledObject() {
 
 void Pool::ReturnToPool(PooledObject& pooledObject) {
     if (pooledObject.Pool() != this) return;
-    std::erase_if(_activeObjects, [&](const engine::Ref<PooledObject>& r) { return r == &pooledObject || !r; });
+    std::erase_if(_activeObjects,
+                  [&](const engine::Ref<PooledObject>& r) { return r == &pooledObject || !r; });
     engine::GameObject& go = pooledObject.gameObject();
     go.SetActive(false);
     pooledObject.transform().SetParent(&transform(), true);
@@ -153,8 +156,8 @@ std::vector<PooledObject*> Pool::ReadyObjects() const {
 }
 
 size_t Pool::ReadyCount() const {
-    return static_cast<size_t>(
-        std::count_if(_poolQueue.begin(), _poolQueue.end(), [](const auto& ref) { return IsUsable(ref.Get()); }));
+    return static_cast<size_t>(std::count_if(_poolQueue.begin(), _poolQueue.end(),
+                                             [](const auto& ref) { return IsUsable(ref.Get()); }));
 }
 
 std::vector<PooledObject*> Pool::ActiveObjects() const {

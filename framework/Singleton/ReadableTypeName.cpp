@@ -18,7 +18,8 @@ bool IsIdentifierChar(char c) {
 std::string Demangle(const char* mangled) {
 #if defined(__GNUG__)
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     if (status == 0 && text) return text.get();
 #endif
     return mangled;
@@ -53,6 +54,8 @@ std::string StripQualifiers(std::string_view demangled) {
     return out;
 }
 
-std::string ReadableTypeName(const std::type_info& type) { return StripQualifiers(Demangle(type.name())); }
+std::string ReadableTypeName(const std::type_info& type) {
+    return StripQualifiers(Demangle(type.name()));
+}
 
 }  // namespace Oxbrace

@@ -65,7 +65,9 @@ void SoundManager::Awake() {
     }
 }
 
-void SoundManager::Start() { StartCoroutine(CRPushMixerVolumesNextFrame()); }
+void SoundManager::Start() {
+    StartCoroutine(CRPushMixerVolumesNextFrame());
+}
 
 engine::Routine SoundManager::CRPushMixerVolumesNextFrame() {
     co_await engine::NextFrame();
@@ -73,7 +75,9 @@ engine::Routine SoundManager::CRPushMixerVolumesNextFrame() {
     PushSfxMixerVolume();
 }
 
-void SoundManager::Update() { UpdateFades(engine::Time::DeltaTime()); }
+void SoundManager::Update() {
+    UpdateFades(engine::Time::DeltaTime());
+}
 
 // --- playing
 
@@ -84,7 +88,8 @@ SoundManager::PlaySettings SoundManager::Scaled(const SoundSO& soundSO, const Pl
     return settings;
 }
 
-void SoundManager::PlayOnChannel(AudioSource& channel, const AudioClipPtr& clip, const PlaySettings& settings) {
+void SoundManager::PlayOnChannel(AudioSource& channel, const AudioClipPtr& clip,
+                                 const PlaySettings& settings) {
     // A fade-out that would stop this channel belongs to the sound being replaced; left running it
     // would silence and then stop the new one. Fade-ins are never cancelled: an earlier one keeps
     // writing the volume until its time is up.
@@ -126,18 +131,21 @@ void SoundManager::PlayMusic(const std::string& identifier, bool loop, float vol
 void SoundManager::PlayMusic(const SoundSOPtr& soundSO, bool loop, float volumeScale, float pitchScale,
                              bool ignoreListnerPause, bool ignoreLisnerVolume, float fadeTime) {
     if (!soundSO) return ReportNoAsset("PlayMusic");
-    PlaySettings settings = Scaled(*soundSO, {loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime});
+    PlaySettings settings =
+        Scaled(*soundSO, {loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime});
     if (_musicAudioSource) PlayOnChannel(*_musicAudioSource, soundSO->clip, settings);
 }
 
-void SoundManager::PlayMusic(const AudioClipPtr& clip, bool loop, float volume, float pitch, bool ignoreListnerPause,
-                             bool ignoreLisnerVolume, float fadeTime) {
+void SoundManager::PlayMusic(const AudioClipPtr& clip, bool loop, float volume, float pitch,
+                             bool ignoreListnerPause, bool ignoreLisnerVolume, float fadeTime) {
     if (_musicAudioSource)
-        PlayOnChannel(*_musicAudioSource, clip, {loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume, fadeTime});
+        PlayOnChannel(*_musicAudioSource, clip,
+                      {loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume, fadeTime});
 }
 
-void SoundManager::PlayMusicResourceSO(const std::string& soundSOPath, bool loop, float volumeScale, float pitchScale,
-                                       bool ignoreListnerPause, bool ignoreLisnerVolume, float fadeTime) {
+void SoundManager::PlayMusicResourceSO(const std::string& soundSOPath, bool loop, float volumeScale,
+                                       float pitchScale, bool ignoreListnerPause, bool ignoreLisnerVolume,
+                                       float fadeTime) {
     SoundSOPtr soundSO = SoundSOLibrary::Load(soundSOPath);
     if (!soundSO) {
         engine::Debug::LogError("SoundManager: no sound asset at resource path '" + soundSOPath + "'");
@@ -149,26 +157,27 @@ void SoundManager::PlayMusicResourceSO(const std::string& soundSOPath, bool loop
 void SoundManager::PlayMusicResource(const std::string& audioClipPath, bool loop, float volume, float pitch,
                                      bool ignoreListnerPause, bool ignoreLisnerVolume, float fadeTime) {
     // A missing clip goes on as no clip: the music channel stops and plays nothing.
-    PlayMusic(engine::AudioClips::Load(audioClipPath), loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume,
-              fadeTime);
+    PlayMusic(engine::AudioClips::Load(audioClipPath), loop, volume, pitch, ignoreListnerPause,
+              ignoreLisnerVolume, fadeTime);
 }
 
 engine::Task<bool> SoundManager::PlayMusicAddressableSO(const std::string& path, bool loop, float volumeScale,
                                                         float pitchScale, bool ignoreListnerPause,
                                                         bool ignoreLisnerVolume, float fadeTime) {
     engine::Task<bool> done;
-    StartCoroutine(CRPlayMusicAddressableSO(SoundSOLibrary::LoadAsync(path),
-                                            {loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime},
-                                            done));
+    StartCoroutine(CRPlayMusicAddressableSO(
+        SoundSOLibrary::LoadAsync(path),
+        {loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime}, done));
     return done;
 }
 
-engine::Task<bool> SoundManager::PlayMusicAddressable(const std::string& path, bool loop, float volume, float pitch,
-                                                      bool ignoreListnerPause, bool ignoreLisnerVolume,
-                                                      float fadeTime) {
+engine::Task<bool> SoundManager::PlayMusicAddressable(const std::string& path, bool loop, float volume,
+                                                      float pitch, bool ignoreListnerPause,
+                                                      bool ignoreLisnerVolume, float fadeTime) {
     engine::Task<bool> done;
-    StartCoroutine(CRPlayMusicAddressable(engine::AudioClips::LoadAsync(path),
-                                          {loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume, fadeTime}, done));
+    StartCoroutine(CRPlayMusicAddressable(
+        engine::AudioClips::LoadAsync(path),
+        {loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume, fadeTime}, done));
     return done;
 }
 
@@ -184,42 +193,48 @@ engine::Routine SoundManager::CRPlayMusicAddressableSO(engine::Task<SoundSOPtr> 
                                                        engine::Task<bool> done) {
     while (!load.IsDone()) co_await engine::NextFrame();
     const SoundSOPtr& soundSO = load.Result();
-    if (soundSO && _musicAudioSource) PlayOnChannel(*_musicAudioSource, soundSO->clip, Scaled(*soundSO, scales));
+    if (soundSO && _musicAudioSource)
+        PlayOnChannel(*_musicAudioSource, soundSO->clip, Scaled(*soundSO, scales));
     done.SetResult(soundSO != nullptr);
 }
 
 void SoundManager::StopMusic(float fadeTime) {
     if (!_musicAudioSource) return;
-    if (fadeTime <= 0) _musicAudioSource->Stop();
-    else StartFade(*_musicAudioSource, _musicAudioSource->Volume(), 0, fadeTime, true);
+    if (fadeTime <= 0)
+        _musicAudioSource->Stop();
+    else
+        StartFade(*_musicAudioSource, _musicAudioSource->Volume(), 0, fadeTime, true);
 }
 
 SoundManager::Channel SoundManager::PlaySFX(const std::string& identifier, bool loop, float volumeScale,
-                                            float pitchScale, bool ignoreListnerPause, bool ignoreLisnerVolume,
-                                            float fadeTime) {
+                                            float pitchScale, bool ignoreListnerPause,
+                                            bool ignoreLisnerVolume, float fadeTime) {
     SoundSOPtr soundSO = GetSoundSO(identifier);
     if (!soundSO) return nullptr;
     return PlaySFX(soundSO, loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime);
 }
 
-SoundManager::Channel SoundManager::PlaySFX(const SoundSOPtr& soundSO, bool loop, float volumeScale, float pitchScale,
-                                            bool ignoreListnerPause, bool ignoreLisnerVolume, float fadeTime) {
+SoundManager::Channel SoundManager::PlaySFX(const SoundSOPtr& soundSO, bool loop, float volumeScale,
+                                            float pitchScale, bool ignoreListnerPause,
+                                            bool ignoreLisnerVolume, float fadeTime) {
     if (!soundSO) {
         ReportNoAsset("PlaySFX");
         return nullptr;
     }
-    return PlaySFXOn(soundSO->clip,
-                     Scaled(*soundSO, {loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime}));
+    return PlaySFXOn(soundSO->clip, Scaled(*soundSO, {loop, volumeScale, pitchScale, ignoreListnerPause,
+                                                      ignoreLisnerVolume, fadeTime}));
 }
 
 SoundManager::Channel SoundManager::PlaySFX(const AudioClipPtr& clip, bool loop, float volume, float pitch,
-                                            bool ignoreListnerPause, bool ignoreLisnerVolume, float fadeTime) {
+                                            bool ignoreListnerPause, bool ignoreLisnerVolume,
+                                            float fadeTime) {
     return PlaySFXOn(clip, {loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume, fadeTime});
 }
 
-SoundManager::Channel SoundManager::PlaySFXResourceSO(const std::string& soundSOPath, bool loop, float volumeScale,
-                                                      float pitchScale, bool ignoreListnerPause,
-                                                      bool ignoreLisnerVolume, float fadeTime) {
+SoundManager::Channel SoundManager::PlaySFXResourceSO(const std::string& soundSOPath, bool loop,
+                                                      float volumeScale, float pitchScale,
+                                                      bool ignoreListnerPause, bool ignoreLisnerVolume,
+                                                      float fadeTime) {
     SoundSOPtr soundSO = SoundSOLibrary::Load(soundSOPath);
     if (!soundSO) {
         engine::Debug::LogError("SoundManager: no sound asset at resource path '" + soundSOPath + "'");
@@ -229,29 +244,33 @@ SoundManager::Channel SoundManager::PlaySFXResourceSO(const std::string& soundSO
 }
 
 SoundManager::Channel SoundManager::PlaySFXResource(const std::string& audioClipPath, bool loop, float volume,
-                                                    float pitch, bool ignoreListnerPause, bool ignoreLisnerVolume,
-                                                    float fadeTime) {
-    return PlaySFX(engine::AudioClips::Load(audioClipPath), loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume,
-                   fadeTime);
+                                                    float pitch, bool ignoreListnerPause,
+                                                    bool ignoreLisnerVolume, float fadeTime) {
+    return PlaySFX(engine::AudioClips::Load(audioClipPath), loop, volume, pitch, ignoreListnerPause,
+                   ignoreLisnerVolume, fadeTime);
 }
 
 engine::Task<SoundManager::Channel> SoundManager::PlaySFXAddressableSO(const std::string& path, bool loop,
                                                                        float volumeScale, float pitchScale,
                                                                        bool ignoreListnerPause,
-                                                                       bool ignoreLisnerVolume, float fadeTime) {
+                                                                       bool ignoreLisnerVolume,
+                                                                       float fadeTime) {
     engine::Task<Channel> done;
-    StartCoroutine(CRPlaySFXAddressableSO(SoundSOLibrary::LoadAsync(path),
-                                          {loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime},
-                                          done));
+    StartCoroutine(CRPlaySFXAddressableSO(
+        SoundSOLibrary::LoadAsync(path),
+        {loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime}, done));
     return done;
 }
 
-engine::Task<SoundManager::Channel> SoundManager::PlaySFXAddressable(const std::string& path, bool loop, float volume,
-                                                                     float pitch, bool ignoreListnerPause,
-                                                                     bool ignoreLisnerVolume, float fadeTime) {
+engine::Task<SoundManager::Channel> SoundManager::PlaySFXAddressable(const std::string& path, bool loop,
+                                                                     float volume, float pitch,
+                                                                     bool ignoreListnerPause,
+                                                                     bool ignoreLisnerVolume,
+                                                                     float fadeTime) {
     engine::Task<Channel> done;
-    StartCoroutine(CRPlaySFXAddressable(engine::AudioClips::LoadAsync(path),
-                                        {loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume, fadeTime}, done));
+    StartCoroutine(
+        CRPlaySFXAddressable(engine::AudioClips::LoadAsync(path),
+                             {loop, volume, pitch, ignoreListnerPause, ignoreLisnerVolume, fadeTime}, done));
     return done;
 }
 
@@ -320,7 +339,9 @@ void SoundManager::PushMusicMixerVolume() {
     PushMixerVolume(MUSIC_VOLUME_KEY, _saveData.musicStatus, _saveData.musicVolume);
 }
 
-void SoundManager::PushSfxMixerVolume() { PushMixerVolume(SFX_VOLUME_KEY, _saveData.sfxStatus, _saveData.sfxVolume); }
+void SoundManager::PushSfxMixerVolume() {
+    PushMixerVolume(SFX_VOLUME_KEY, _saveData.sfxStatus, _saveData.sfxVolume);
+}
 
 void SoundManager::SetMusicStatus(bool status) {
     if (status == _saveData.musicStatus) return;
@@ -393,7 +414,9 @@ void SoundManager::ClearStoppedSound() {
 
 // --- record
 
-std::string SoundManager::GetData() const { return engine::json::ToJson(_saveData); }
+std::string SoundManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void SoundManager::SetData(const std::string& data) {
     // Fields missing from the text keep the record's defaults, not whatever was set before.

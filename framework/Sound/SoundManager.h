@@ -58,26 +58,30 @@ public:
 
     // --- set up in the scene, before the object wakes. Without a mixer the manager makes the default
     // one ("Master", "Music", "SFX") and uses its "Music" and "SFX" groups.
-    void SetAudioMixer(std::shared_ptr<engine::AudioMixer> mixer, std::shared_ptr<engine::AudioMixerGroup> musicGroup,
+    void SetAudioMixer(std::shared_ptr<engine::AudioMixer> mixer,
+                       std::shared_ptr<engine::AudioMixerGroup> musicGroup,
                        std::shared_ptr<engine::AudioMixerGroup> sfxGroup);
     void SetSfxAudioSourceCount(int count) { _sfxAudioSourceCount = count; }
     void SetCachedSoundSOs(std::vector<SoundSOPtr> soundSOs) { _cachedSoundSOs = std::move(soundSOs); }
 
     // --- music: always the one music channel, so a new music replaces the current one at once
-    void PlayMusic(const std::string& identifier, bool loop = false, float volumeScale = 1, float pitchScale = 1,
-                   bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
+    void PlayMusic(const std::string& identifier, bool loop = false, float volumeScale = 1,
+                   float pitchScale = 1, bool ignoreListnerPause = false, bool ignoreLisnerVolume = false,
+                   float fadeTime = 0);
     void PlayMusic(const SoundSOPtr& soundSO, bool loop = false, float volumeScale = 1, float pitchScale = 1,
                    bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
     void PlayMusic(const engine::AudioClipPtr& clip, bool loop = false, float volume = 1, float pitch = 1,
                    bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
     void PlayMusicResourceSO(const std::string& soundSOPath, bool loop = false, float volumeScale = 1,
-                             float pitchScale = 1, bool ignoreListnerPause = false, bool ignoreLisnerVolume = false,
-                             float fadeTime = 0);
-    void PlayMusicResource(const std::string& audioClipPath, bool loop = false, float volume = 1, float pitch = 1,
-                           bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
+                             float pitchScale = 1, bool ignoreListnerPause = false,
+                             bool ignoreLisnerVolume = false, float fadeTime = 0);
+    void PlayMusicResource(const std::string& audioClipPath, bool loop = false, float volume = 1,
+                           float pitch = 1, bool ignoreListnerPause = false, bool ignoreLisnerVolume = false,
+                           float fadeTime = 0);
     // Complete with true once the music has started, false when nothing is at the address.
-    engine::Task<bool> PlayMusicAddressableSO(const std::string& path, bool loop = false, float volumeScale = 1,
-                                              float pitchScale = 1, bool ignoreListnerPause = false,
+    engine::Task<bool> PlayMusicAddressableSO(const std::string& path, bool loop = false,
+                                              float volumeScale = 1, float pitchScale = 1,
+                                              bool ignoreListnerPause = false,
                                               bool ignoreLisnerVolume = false, float fadeTime = 0);
     engine::Task<bool> PlayMusicAddressable(const std::string& path, bool loop = false, float volume = 1,
                                             float pitch = 1, bool ignoreListnerPause = false,
@@ -85,19 +89,22 @@ public:
     void StopMusic(float fadeTime = 0);
 
     // --- effects: the first free effect channel, or null (and nothing plays) when all are busy
-    Channel PlaySFX(const std::string& identifier, bool loop = false, float volumeScale = 1, float pitchScale = 1,
-                    bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
+    Channel PlaySFX(const std::string& identifier, bool loop = false, float volumeScale = 1,
+                    float pitchScale = 1, bool ignoreListnerPause = false, bool ignoreLisnerVolume = false,
+                    float fadeTime = 0);
     Channel PlaySFX(const SoundSOPtr& soundSO, bool loop = false, float volumeScale = 1, float pitchScale = 1,
                     bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
     Channel PlaySFX(const engine::AudioClipPtr& clip, bool loop = false, float volume = 1, float pitch = 1,
                     bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
     Channel PlaySFXResourceSO(const std::string& soundSOPath, bool loop = false, float volumeScale = 1,
-                              float pitchScale = 1, bool ignoreListnerPause = false, bool ignoreLisnerVolume = false,
-                              float fadeTime = 0);
-    Channel PlaySFXResource(const std::string& audioClipPath, bool loop = false, float volume = 1, float pitch = 1,
-                            bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
-    engine::Task<Channel> PlaySFXAddressableSO(const std::string& path, bool loop = false, float volumeScale = 1,
-                                               float pitchScale = 1, bool ignoreListnerPause = false,
+                              float pitchScale = 1, bool ignoreListnerPause = false,
+                              bool ignoreLisnerVolume = false, float fadeTime = 0);
+    Channel PlaySFXResource(const std::string& audioClipPath, bool loop = false, float volume = 1,
+                            float pitch = 1, bool ignoreListnerPause = false, bool ignoreLisnerVolume = false,
+                            float fadeTime = 0);
+    engine::Task<Channel> PlaySFXAddressableSO(const std::string& path, bool loop = false,
+                                               float volumeScale = 1, float pitchScale = 1,
+                                               bool ignoreListnerPause = false,
                                                bool ignoreLisnerVolume = false, float fadeTime = 0);
     engine::Task<Channel> PlaySFXAddressable(const std::string& path, bool loop = false, float volume = 1,
                                              float pitch = 1, bool ignoreListnerPause = false,
@@ -162,7 +169,8 @@ private:
     };
 
     static PlaySettings Scaled(const SoundSO& soundSO, const PlaySettings& scales);
-    void PlayOnChannel(engine::AudioSource& channel, const engine::AudioClipPtr& clip, const PlaySettings& settings);
+    void PlayOnChannel(engine::AudioSource& channel, const engine::AudioClipPtr& clip,
+                       const PlaySettings& settings);
     engine::AudioSource* FreeSfxChannel() const;
     Channel PlaySFXOn(const engine::AudioClipPtr& clip, const PlaySettings& settings);
     void StartFade(engine::AudioSource& channel, float from, float to, float duration, bool stopWhenDone);

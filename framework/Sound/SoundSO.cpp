@@ -25,16 +25,17 @@ void SoundSO::ClearCache() {
 void SoundSO::PlayMusic(bool loop, float volumeScale, float pitchScale, bool ignoreListnerPause,
                         bool ignoreLisnerVolume, float fadeTime) {
     if (SoundManager* manager = SoundManager::I())
-        manager->PlayMusic(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume,
-                           fadeTime);
+        manager->PlayMusic(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause,
+                           ignoreLisnerVolume, fadeTime);
 }
 
 engine::Ref<engine::AudioSource> SoundSO::PlaySFX(bool loop, float volumeScale, float pitchScale,
-                                                  bool ignoreListnerPause, bool ignoreLisnerVolume, float fadeTime) {
+                                                  bool ignoreListnerPause, bool ignoreLisnerVolume,
+                                                  float fadeTime) {
     SoundManager* manager = SoundManager::I();
     if (!manager) return nullptr;
-    return manager->PlaySFX(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume,
-                            fadeTime);
+    return manager->PlaySFX(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause,
+                            ignoreLisnerVolume, fadeTime);
 }
 
 }  // namespace Oxbrace

@@ -18,14 +18,14 @@ public:
     float volume = 1;
     float pitch = 1;
 
-    static std::shared_ptr<SoundSO> Create(std::string identifier, engine::AudioClipPtr clip, float volume = 1,
-                                           float pitch = 1);
+    static std::shared_ptr<SoundSO> Create(std::string identifier, engine::AudioClipPtr clip,
+                                           float volume = 1, float pitch = 1);
 
     // Registers or removes this asset with SoundManager.I (nothing without a manager).
     void Cache();
     void ClearCache();
-    void PlayMusic(bool loop = false, float volumeScale = 1, float pitchScale = 1, bool ignoreListnerPause = false,
-                   bool ignoreLisnerVolume = false, float fadeTime = 0);
+    void PlayMusic(bool loop = false, float volumeScale = 1, float pitchScale = 1,
+                   bool ignoreListnerPause = false, bool ignoreLisnerVolume = false, float fadeTime = 0);
     // The effect channel used, or null.
     engine::Ref<engine::AudioSource> PlaySFX(bool loop = false, float volumeScale = 1, float pitchScale = 1,
                                              bool ignoreListnerPause = false, bool ignoreLisnerVolume = false,

@@ -12,9 +12,13 @@ class SoundSOLibrary {
 public:
     static engine::AddressableAssets<SoundSO>& Library();
 
-    static void Register(const std::string& path, SoundSOPtr soundSO) { Library().Register(path, std::move(soundSO)); }
+    static void Register(const std::string& path, SoundSOPtr soundSO) {
+        Library().Register(path, std::move(soundSO));
+    }
     static SoundSOPtr Load(const std::string& path) { return Library().Load(path); }
-    static engine::Task<SoundSOPtr> LoadAsync(const std::string& address) { return Library().LoadAsync(address); }
+    static engine::Task<SoundSOPtr> LoadAsync(const std::string& address) {
+        return Library().LoadAsync(address);
+    }
     static void Clear() { Library().Clear(); }
 };
 

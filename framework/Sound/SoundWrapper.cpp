@@ -11,7 +11,8 @@ void SoundWrapper::ClearCache() {
 }
 
 void SoundWrapper::PlayMusic() {
-    if (_soundSO) _soundSO->PlayMusic(loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime);
+    if (_soundSO)
+        _soundSO->PlayMusic(loop, volumeScale, pitchScale, ignoreListnerPause, ignoreLisnerVolume, fadeTime);
 }
 
 engine::Ref<engine::AudioSource> SoundWrapper::PlaySFX() {

@@ -7,10 +7,14 @@ namespace Oxbrace {
 
 const char* UILayerName(EUILayer layer) {
     switch (layer) {
-        case EUILayer::Background: return "Background";
-        case EUILayer::Menu: return "Menu";
-        case EUILayer::Popup: return "Popup";
-        case EUILayer::AlwaysOnTop: return "AlwaysOnTop";
+        case EUILayer::Background:
+            return "Background";
+        case EUILayer::Menu:
+            return "Menu";
+        case EUILayer::Popup:
+            return "Popup";
+        case EUILayer::AlwaysOnTop:
+            return "AlwaysOnTop";
     }
     return "Popup";
 }

@@ -26,7 +26,8 @@ void UIManager::Awake() {
     RootCanvas = GetComponent<engine::Canvas>();
     for (int i = 0; i < UI_LAYER_COUNT; ++i) {
         auto layer = static_cast<EUILayer>(i);
-        engine::GameObject& go = engine::GameObject::Create<engine::RectTransform>(UILayerName(layer), &transform());
+        engine::GameObject& go =
+            engine::GameObject::Create<engine::RectTransform>(UILayerName(layer), &transform());
         go.AddComponent<engine::Canvas>();
         auto& rect = static_cast<engine::RectTransform&>(go.transform());
         StretchFullParent(rect);
@@ -89,22 +90,26 @@ engine::Task<bool> UIManager::TryCacheViewAsync(const std::string& identifier, b
     if (CachedCount(identifier) > 0 && !forceCacheMultiple) return engine::Task<bool>::FromResult(false);
     engine::Task<bool> result;
     engine::Ref<UIManager> self(this);
-    engine::Templates::LoadAsync(_uiRootPath + "/" + identifier).OnCompleted([self, identifier, result](const engine::Template* t) mutable {
-        result.SetResult(self && self->CacheFrom(identifier, t));
-    });
+    engine::Templates::LoadAsync(_uiRootPath + "/" + identifier)
+        .OnCompleted([self, identifier, result](const engine::Template* t) mutable {
+            result.SetResult(self && self->CacheFrom(identifier, t));
+        });
     return result;
 }
 
-engine::Task<bool> UIManager::TryCacheViewAddressable(const std::string& identifier, bool forceCacheMultiple) {
+engine::Task<bool> UIManager::TryCacheViewAddressable(const std::string& identifier,
+                                                      bool forceCacheMultiple) {
     // Addresses and resource paths name the same templates here.
     return TryCacheViewAsync(identifier, forceCacheMultiple);
 }
 
 // ---------------------------------------------------------------- open and close
 
-BaseUIView* UIManager::OpenChecked(const std::string& identifier, const ViewCallback& onOpened, KindCheck isKind,
-                                    const char* kindName) {
-    auto refuse = [&] { throw std::logic_error("UIManager: view '" + identifier + "' is not a " + kindName); };
+BaseUIView* UIManager::OpenChecked(const std::string& identifier, const ViewCallback& onOpened,
+                                   KindCheck isKind, const char* kindName) {
+    auto refuse = [&] {
+        throw std::logic_error("UIManager: view '" + identifier + "' is not a " + kindName);
+    };
     if (BaseUIView* open = OpenedUnique(identifier)) {
         if (isKind && !isKind(*open)) refuse();
         return BringToFront(*open, onOpened);
@@ -226,7 +231,8 @@ bool Ignored(const std::vector<BaseUIView*>& ignoreList, const BaseUIView* view)
 }
 }  // namespace
 
-void UIManager::CloseAll(const std::string& identifier, bool destroy, const std::vector<BaseUIView*>& ignoreList) {
+void UIManager::CloseAll(const std::string& identifier, bool destroy,
+                         const std::vector<BaseUIView*>& ignoreList) {
     for (BaseUIView* view : GetOpenedViewsWithIdentifier(identifier))
         if (!Ignored(ignoreList, view)) Close(*view, destroy);
 }
@@ -256,7 +262,9 @@ void UIManager::DestroyAllViewCanDestroy(bool includeOpened, bool includeCached)
 
 // ---------------------------------------------------------------- queries
 
-bool UIManager::IsPopupShown() const { return !_openedView[Index(EUILayer::Popup)].empty(); }
+bool UIManager::IsPopupShown() const {
+    return !_openedView[Index(EUILayer::Popup)].empty();
+}
 
 bool UIManager::IsSpecificViewShown(const std::string& identifier, BaseUIView** view) const {
     for (const auto& list : _openedView)
@@ -283,7 +291,9 @@ std::vector<BaseUIView*> UIManager::GetAllOpenedViews() const {
     return out;
 }
 
-std::vector<BaseUIView*> UIManager::GetOpenedViewsInLayer(EUILayer layer) const { return _openedView[Index(layer)]; }
+std::vector<BaseUIView*> UIManager::GetOpenedViewsInLayer(EUILayer layer) const {
+    return _openedView[Index(layer)];
+}
 
 BaseUIView* UIManager::GetCurrentViewInLayer(EUILayer layer) const {
     const auto& list = _openedView[Index(layer)];
@@ -296,9 +306,13 @@ BaseUIView* UIManager::GetCurrentView(EUILayer topLayer) const {
     return nullptr;
 }
 
-bool UIManager::CanInteract() const { return _canvasGroup && !_canvasGroup->blocksRaycasts; }
+bool UIManager::CanInteract() const {
+    return _canvasGroup && !_canvasGroup->blocksRaycasts;
+}
 
-bool UIManager::IsPointerOverUIObject() const { return engine::EventSystem::IsPointerOverUI(); }
+bool UIManager::IsPointerOverUIObject() const {
+    return engine::EventSystem::IsPointerOverUI();
+}
 
 // ---------------------------------------------------------------- back key and input lock
 
@@ -328,15 +342,16 @@ void UIManager::EnableInteract(const void* reg, bool force) {
 
 // ---------------------------------------------------------------- native dialogs
 
-void UIManager::OpenSystemPopupInfo(const std::string& title, const std::string& message, const std::string& ok,
-                                    std::function<void()> callback) {
+void UIManager::OpenSystemPopupInfo(const std::string& title, const std::string& message,
+                                    const std::string& ok, std::function<void()> callback) {
     engine::NativeDialog::Show(title, message, {ok}, [callback](int) {
         if (callback) callback();
     });
 }
 
-void UIManager::OpenSystemPopupConfirm(const std::string& title, const std::string& message, const std::string& yes,
-                                       const std::string& no, std::function<void(bool)> callback) {
+void UIManager::OpenSystemPopupConfirm(const std::string& title, const std::string& message,
+                                       const std::string& yes, const std::string& no,
+                                       std::function<void(bool)> callback) {
     engine::NativeDialog::Show(title, message, {yes, no}, [callback](int pressed) {
         if (callback) callback(pressed == 0);
     });

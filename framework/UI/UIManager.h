@@ -48,14 +48,17 @@ public:
                                               bool controlInteract = true);
     bool TryCacheView(const std::string& identifier, bool forceCacheMultiple = false);
     engine::Task<bool> TryCacheViewAsync(const std::string& identifier, bool forceCacheMultiple = false);
-    engine::Task<bool> TryCacheViewAddressable(const std::string& identifier, bool forceCacheMultiple = false);
+    engine::Task<bool> TryCacheViewAddressable(const std::string& identifier,
+                                               bool forceCacheMultiple = false);
 
     // --- closing
     bool Close(BaseUIView& view, bool destroy = false);
     bool Close(const std::string& identifier, bool destroy = false);
     void CloseCurrentInLayer(EUILayer layer, bool destroy = false);
-    void CloseAll(const std::string& identifier, bool destroy = false, const std::vector<BaseUIView*>& ignoreList = {});
-    void CloseAllInLayer(EUILayer layer, bool destroy = false, const std::vector<BaseUIView*>& ignoreList = {});
+    void CloseAll(const std::string& identifier, bool destroy = false,
+                  const std::vector<BaseUIView*>& ignoreList = {});
+    void CloseAllInLayer(EUILayer layer, bool destroy = false,
+                         const std::vector<BaseUIView*>& ignoreList = {});
     void DestroyAllViewCanDestroy(bool includeOpened, bool includeCached);
 
     // --- queries (layers from Background up, each oldest first)
@@ -77,10 +80,11 @@ public:
     void EnableInteract(const void* reg, bool force = false);
 
     // --- the platform's message boxes
-    static void OpenSystemPopupInfo(const std::string& title, const std::string& message, const std::string& ok,
-                                    std::function<void()> callback);
-    static void OpenSystemPopupConfirm(const std::string& title, const std::string& message, const std::string& yes,
-                                       const std::string& no, std::function<void(bool)> callback);
+    static void OpenSystemPopupInfo(const std::string& title, const std::string& message,
+                                    const std::string& ok, std::function<void()> callback);
+    static void OpenSystemPopupConfirm(const std::string& title, const std::string& message,
+                                       const std::string& yes, const std::string& no,
+                                       std::function<void(bool)> callback);
 
 protected:
     void Awake() override;
@@ -105,8 +109,8 @@ private:
     BaseUIView* BringToFront(BaseUIView& view, const ViewCallback& onOpened);
     void UncoverMenu(const BaseUIView& view);
     bool CacheFrom(const std::string& identifier, const engine::Template* t);
-    engine::Routine CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract, bool byAddress,
-                                engine::Task<BaseUIView*> result);
+    engine::Routine CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract,
+                                bool byAddress, engine::Task<BaseUIView*> result);
 
     engine::CanvasGroup* _canvasGroup = nullptr;
     std::unordered_map<std::string, std::vector<engine::Ref<BaseUIView>>> _cachedView;
@@ -119,7 +123,8 @@ private:
 
 template <class T>
 T* UIManager::Open(const std::string& identifier, std::function<void(T*)> onOpened) {
-    ViewCallback untyped = onOpened ? ViewCallback([onOpened](BaseUIView* v) { onOpened(static_cast<T*>(v)); }) : nullptr;
+    ViewCallback untyped =
+        onOpened ? ViewCallback([onOpened](BaseUIView* v) { onOpened(static_cast<T*>(v)); }) : nullptr;
     KindCheck isT = [](const BaseUIView& view) { return dynamic_cast<const T*>(&view) != nullptr; };
     return dynamic_cast<T*>(OpenChecked(identifier, untyped, isT, typeid(T).name()));
 }

@@ -19,7 +19,9 @@ void VibrationManager::Haptic(EHapticType type) {
                        std::to_string(static_cast<int>(type)) + " and later ones do nothing");
 }
 
-std::string VibrationManager::GetData() const { return engine::json::ToJson(_saveData); }
+std::string VibrationManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void VibrationManager::SetData(const std::string& data) {
     SaveData loaded;  // missing fields keep the defaults

@@ -17,12 +17,12 @@ struct AchievementData {
 
     int id = 0;
     std::string title;
-    int reward = 0;  // coins
+    int reward = 0;            // coins
     std::string coinIconName;  // the sheet's column; the picture is `coinIcon`
     EConditionType type = EConditionType::Level;
-    std::string unitId;  // Unit rows
-    int completeDisplayLevel = 0;  // Level rows: the level as shown on screen (from 1) that must be won
-    engine::Sprite coinIcon;  // filled when the table loads; not a column
+    std::string unitId;                // Unit rows
+    int completeDisplayLevel = 0;      // Level rows: the level as shown on screen (from 1) that must be won
+    engine::Sprite coinIcon;           // filled when the table loads; not a column
     EStatus status = EStatus::Locked;  // worked out by AchievementManager; never saved
 
     template <class V>

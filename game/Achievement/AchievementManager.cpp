@@ -14,7 +14,8 @@ using EConditionType = AchievementData::EConditionType;
 
 void AchievementManager::Start() {
     if (_subscribed) return;
-    _unitsKey = UserData::OnUnlockedUnitsChanged.Add(this, &AchievementManager::UserData_OnUnlockedUnitsChanged);
+    _unitsKey =
+        UserData::OnUnlockedUnitsChanged.Add(this, &AchievementManager::UserData_OnUnlockedUnitsChanged);
     _levelKey = UserData::OnCurLevelChanged.Add(this, &AchievementManager::UserData_OnCurLevelChanged);
     _subscribed = true;
 }
@@ -28,9 +29,13 @@ void AchievementManager::OnDestroy() {
     Oxbrace::SingletonMono<AchievementManager>::OnDestroy();
 }
 
-void AchievementManager::UserData_OnUnlockedUnitsChanged(const std::vector<std::string>&) { CheckAchievements(); }
+void AchievementManager::UserData_OnUnlockedUnitsChanged(const std::vector<std::string>&) {
+    CheckAchievements();
+}
 
-void AchievementManager::UserData_OnCurLevelChanged(int) { CheckAchievements(); }
+void AchievementManager::UserData_OnCurLevelChanged(int) {
+    CheckAchievements();
+}
 
 void AchievementManager::CheckAchievements() {
     bool anyClaimable = false;
@@ -66,7 +71,8 @@ bool AchievementManager::IsUnlocked(const AchievementData& data) const {
 AchievementData* AchievementManager::FindRow(int achievementId) const {
     if (!_achievementConfigSO) return nullptr;
     auto& rows = _achievementConfigSO->AchievementDatas();
-    auto found = std::find_if(rows.begin(), rows.end(), [&](const AchievementData& row) { return row.id == achievementId; });
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [&](const AchievementData& row) { return row.id == achievementId; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -79,7 +85,9 @@ bool AchievementManager::Claim(int achievementId) {
     return true;
 }
 
-std::string AchievementManager::GetData() const { return engine::json::ToJson(_saveData); }
+std::string AchievementManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void AchievementManager::SetData(const std::string& data) {
     Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);

@@ -29,9 +29,15 @@ GameManager& Game() {
     return *game;
 }
 
-void SetState(EGameState state) { Game().GameState.SetValue(state); }
-EGameState State() { return Game().GameState.Value(); }
-bool IsOver(EGameState state) { return state == EGameState::Win || state == EGameState::Lose; }
+void SetState(EGameState state) {
+    Game().GameState.SetValue(state);
+}
+EGameState State() {
+    return Game().GameState.Value();
+}
+bool IsOver(EGameState state) {
+    return state == EGameState::Win || state == EGameState::Lose;
+}
 
 std::vector<BaseUnit*> UnitsOf(const engine::Ref<Grid>& grid) {
     std::vector<BaseUnit*> units;
@@ -150,7 +156,8 @@ void MarkBossCleared(const std::string& bossId) {
     try {
         BossModeManager::I()->ClearBoss(bossId);
     } catch (const std::logic_error& error) {
-        engine::Debug::LogError(std::string("BattleManager: a won boss fight was not recorded: ") + error.what());
+        engine::Debug::LogError(std::string("BattleManager: a won boss fight was not recorded: ") +
+                                error.what());
     }
 }
 }  // namespace
@@ -174,7 +181,9 @@ engine::Routine BattleManager::CREndBattle(bool isPlayerWin) {
     }
 }
 
-void BattleManager::OpenResultScreen(const char* identifier) { Oxbrace::UIManager::I()->Open(identifier); }
+void BattleManager::OpenResultScreen(const char* identifier) {
+    Oxbrace::UIManager::I()->Open(identifier);
+}
 
 void BattleManager::Surrender() {
     if (IsOver(State())) return;
@@ -200,9 +209,13 @@ void BattleManager::StopBattleRoutines() {
     _crHandleSkills = {};
 }
 
-void BattleManager::PauseBattle() { engine::Time::SetTimeScale(0); }
+void BattleManager::PauseBattle() {
+    engine::Time::SetTimeScale(0);
+}
 
-void BattleManager::UnPauseBattle() { engine::Time::SetTimeScale(Define::BATTLE_TIME_SCALE); }
+void BattleManager::UnPauseBattle() {
+    engine::Time::SetTimeScale(Define::BATTLE_TIME_SCALE);
+}
 
 void BattleManager::ListenForDeaths(bool listen) {
     if (listen == _listening) return;

@@ -17,8 +17,8 @@ struct BossModeData {
     std::string bossId;  // the boss's unit id
     int coinReward = 0;
     std::string unitIdReward;
-    std::string enemyGridStr;  // the army as layout text
-    GridData enemyGridData;    // made from enemyGridStr when the table loads; not a column
+    std::string enemyGridStr;              // the army as layout text
+    GridData enemyGridData;                // made from enemyGridStr when the table loads; not a column
     EStatus status = EStatus::NotCleared;  // worked out after loading; not a column
 
     template <class V>

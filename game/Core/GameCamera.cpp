@@ -7,7 +7,9 @@
 
 namespace Quillfen {
 
-void GameCamera::Start() { ChooseCameraSizeData(); }
+void GameCamera::Start() {
+    ChooseCameraSizeData();
+}
 
 void GameCamera::ChooseCameraSizeData() {
     if (Oxbrace::DeviceInfo::IsTallPhone())
@@ -19,9 +21,13 @@ void GameCamera::ChooseCameraSizeData() {
     ZoomTo(_curCameraSizeData->defaultSize, 0, false);
 }
 
-void GameCamera::ZoomIn(float duration) { ZoomTo(_curCameraSizeData->zoomInSize, duration, true); }
+void GameCamera::ZoomIn(float duration) {
+    ZoomTo(_curCameraSizeData->zoomInSize, duration, true);
+}
 
-void GameCamera::ZoomOut(float duration) { ZoomTo(_curCameraSizeData->defaultSize, duration, false); }
+void GameCamera::ZoomOut(float duration) {
+    ZoomTo(_curCameraSizeData->defaultSize, duration, false);
+}
 
 // Two zooms never run together: a give-up during the zoom-in would otherwise have the older tween keep
 // writing its size after the zoom-out has set the home size.

@@ -18,11 +18,13 @@ namespace Quillfen {
 void GameManager::Start() {
     SpawnLevel();
     bool tutorialDone = !TutorialManager::IsSingletonAlive() || TutorialManager::I()->IsCompleted();
-    Oxbrace::UIManager::I()->Open(tutorialDone ? Define::UIName::GAME_MENU : Define::UIName::GAME_TUTORIAL_MENU);
+    Oxbrace::UIManager::I()->Open(tutorialDone ? Define::UIName::GAME_MENU
+                                               : Define::UIName::GAME_TUTORIAL_MENU);
 }
 
 const LevelConfigSO& GameManager::Levels() const {
-    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
+    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO)
+        return *MainManager::I()->levelConfigSO;
     throw std::logic_error("GameManager: no level table to spawn a level from");
 }
 
@@ -31,8 +33,8 @@ void GameManager::SpawnLevel() {
     int level = UserData::IsSingletonAlive() ? UserData::I()->CurLevel() : 0;
     const LevelData* row = Levels().GetLevelData(level);
     if (!row)
-        throw std::logic_error("GameManager: the level table has no row for level " + std::to_string(level) + " (" +
-                               std::to_string(Levels().LevelCount()) + " rows)");
+        throw std::logic_error("GameManager: the level table has no row for level " + std::to_string(level) +
+                               " (" + std::to_string(Levels().LevelCount()) + " rows)");
     SpawnEnemies(EGameMode::Normal, row->statScale, row->enemyGridData);
 }
 
@@ -41,7 +43,9 @@ void GameManager::SpawnBoss(const BossModeData& bossModeData) {
     SpawnEnemies(EGameMode::Boss, 1, bossModeData.enemyGridData);
 }
 
-void GameManager::SpawnPVP(const GridData& enemyGridData) { SpawnEnemies(EGameMode::PVP, 1, enemyGridData); }
+void GameManager::SpawnPVP(const GridData& enemyGridData) {
+    SpawnEnemies(EGameMode::PVP, 1, enemyGridData);
+}
 
 void GameManager::SpawnBonus(const BonusLevelData& bonusLevelData) {
     SpawnEnemies(EGameMode::Bonus, bonusLevelData.statScale, bonusLevelData.enemyGridData);

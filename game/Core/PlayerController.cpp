@@ -36,7 +36,9 @@ namespace {
 constexpr int TUTORIAL_DROP_SLOT = 2;  // row 0, column 2
 constexpr float PICK_RAY_LENGTH = 50;
 
-UserData* Profile() { return UserData::I(); }
+UserData* Profile() {
+    return UserData::I();
+}
 
 const UnitConfigSO* Units() {
     const MainManager* main = MainManager::I();
@@ -255,9 +257,11 @@ void PlayerController::HandleRefund() {
     StopDrag();
     // The popup pays the coins; the sale itself comes back here.
     engine::Ref<PlayerController> self(this);
-    Oxbrace::UIManager::I()->Open<RefundPopup>(Define::UIName::REFUND_POPUP)->Init(unit, [self](BaseUnit& sold) {
-        if (self) self->Refund(sold);
-    });
+    Oxbrace::UIManager::I()
+        ->Open<RefundPopup>(Define::UIName::REFUND_POPUP)
+        ->Init(unit, [self](BaseUnit& sold) {
+            if (self) self->Refund(sold);
+        });
 }
 
 void PlayerController::Move() {
@@ -296,16 +300,20 @@ bool PlayerController::Merge(BaseUnit& baseUnit, BaseUnit& foodUnit) {
     if (UserData* profile = Profile(); profile && !profile->IsUnitUnlocked(newRow->id)) {
         Unlock(*newRow);
         // The merged units are back in their pools by the time the popup closes; their row stays.
-        Oxbrace::UIManager::I()->Open<MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP)->Init(*newRow, [oldRow] {
-            if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->ShowOffer(*oldRow);
-        });
+        Oxbrace::UIManager::I()
+            ->Open<MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP)
+            ->Init(*newRow, [oldRow] {
+                if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->ShowOffer(*oldRow);
+            });
     }
     return true;
 }
 
 // ---------------------------------------------------------------- placing units
 
-BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData) { return SpawnPlayerUnit(unitData, nullptr); }
+BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData) {
+    return SpawnPlayerUnit(unitData, nullptr);
+}
 
 BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData, Slot* slot) {
     UserData* profile = Profile();
@@ -338,7 +346,8 @@ bool PlayerController::SpawnQueuedFreeUnit(EUnitType type) {
     std::string id = profile->GetFreeUnitQueue(type).front();
     const UnitData* row = units->GetUnitData(id);
     if (!row) {
-        engine::Debug::LogError("PlayerController: the free queue holds \"" + id + "\", which is not in the unit table");
+        engine::Debug::LogError("PlayerController: the free queue holds \"" + id +
+                                "\", which is not in the unit table");
         UnitData unknown;
         unknown.id = id;
         unknown.type = type;

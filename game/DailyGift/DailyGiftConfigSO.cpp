@@ -12,13 +12,16 @@ void DailyGiftConfigSO::PrepareRows(std::vector<RewardData>& rows, const Oxbrace
         row.icon = RewardData::DefaultIcon(row.type);
         switch (row.type) {
             case ERewardType::Coin:
-                if (row.quantity <= 0) throw table.ErrorAt(i, "quantity", "a Coin gift needs a quantity above 0");
+                if (row.quantity <= 0)
+                    throw table.ErrorAt(i, "quantity", "a Coin gift needs a quantity above 0");
                 break;
             case ERewardType::Unit: {
                 if (row.unitId.empty()) throw table.ErrorAt(i, "unitId", "a Unit gift needs a unit id");
                 if (!_unitConfigSO) break;
                 const UnitData* unit = _unitConfigSO->GetUnitData(row.unitId);
-                if (!unit) throw table.ErrorAt(i, "unitId", "the unit \"" + row.unitId + "\" is not in the unit table");
+                if (!unit)
+                    throw table.ErrorAt(i, "unitId",
+                                        "the unit \"" + row.unitId + "\" is not in the unit table");
                 row.icon = unit->icon();
                 break;
             }

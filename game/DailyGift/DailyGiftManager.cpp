@@ -30,20 +30,30 @@ void DailyGiftManager::OnDestroy() {
     Oxbrace::SingletonMono<DailyGiftManager>::OnDestroy();
 }
 
-void DailyGiftManager::UserData_OnNewDay() { _alreadyShowPopup = false; }
+void DailyGiftManager::UserData_OnNewDay() {
+    _alreadyShowPopup = false;
+}
 
-int DailyGiftManager::Today() { return static_cast<int>(Oxbrace::TimeUtils::GetDayNumber()); }
+int DailyGiftManager::Today() {
+    return static_cast<int>(Oxbrace::TimeUtils::GetDayNumber());
+}
 
-int DailyGiftManager::RowCount() const { return _config ? _config->Count() : 0; }
+int DailyGiftManager::RowCount() const {
+    return _config ? _config->Count() : 0;
+}
 
 bool DailyGiftManager::IsShowIcon() const {
     const UserData* profile = UserData::I();
     return profile && profile->CurLevel() >= UNLOCK_LEVEL && _saveData.claimCount < RowCount();
 }
 
-bool DailyGiftManager::CanClaim() const { return _saveData.lastClaimDay < Today() && IsShowIcon(); }
+bool DailyGiftManager::CanClaim() const {
+    return _saveData.lastClaimDay < Today() && IsShowIcon();
+}
 
-bool DailyGiftManager::IsShowPopup() const { return CanClaim() && !_alreadyShowPopup; }
+bool DailyGiftManager::IsShowPopup() const {
+    return CanClaim() && !_alreadyShowPopup;
+}
 
 const RewardData* DailyGiftManager::NextReward() const {
     if (_saveData.claimCount < 0 || _saveData.claimCount >= RowCount()) return nullptr;
@@ -63,7 +73,9 @@ bool DailyGiftManager::ClaimToday() {
     OnLastClaimDayChanged();
 
     // The popup grants the gift as it shows it.
-    Oxbrace::UIManager::I()->Open<RewardPopup>(Define::UIName::REWARD_POPUP)->Init(reward, false, Define::AdsPlacement::DAILY_GIFT);
+    Oxbrace::UIManager::I()
+        ->Open<RewardPopup>(Define::UIName::REWARD_POPUP)
+        ->Init(reward, false, Define::AdsPlacement::DAILY_GIFT);
     RefreshBadge();
     return true;
 }
@@ -90,9 +102,13 @@ std::vector<int> DailyGiftManager::TakeOwedMapIds() {
     return taken;
 }
 
-void DailyGiftManager::RefreshBadge() const { RedDotManager::SetRedDotStatus(ERedDotType::DailyGift, CanClaim()); }
+void DailyGiftManager::RefreshBadge() const {
+    RedDotManager::SetRedDotStatus(ERedDotType::DailyGift, CanClaim());
+}
 
-std::string DailyGiftManager::GetData() const { return engine::json::ToJson(_saveData); }
+std::string DailyGiftManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void DailyGiftManager::SetData(const std::string& data) {
     Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);

@@ -25,14 +25,18 @@ void GameAds::Awake() {
 
 // ---------------------------------------------------------------- provider
 
-std::string GameAds::SDKKey() { return _settings.sdkKey; }
+std::string GameAds::SDKKey() {
+    return _settings.sdkKey;
+}
 
 AdUnits GameAds::AdUnitsAndroid() {
     return AdUnits{_settings.interstitialAdUnit, _settings.bannerAdUnit, _settings.rewardedAdUnit,
                    _settings.appOpenAdUnit};
 }
 
-AdUnits GameAds::AdUnitsIOS() { return AdUnits{}; }
+AdUnits GameAds::AdUnitsIOS() {
+    return AdUnits{};
+}
 
 // ---------------------------------------------------------------- start, app-open, banner
 
@@ -41,7 +45,8 @@ engine::Routine GameAds::Init() {
         _adsManagerMax->Delegate = this;
         _adsManagerMax->Init(nullptr, sdk::EBannerPosition::BottomCenter);
     } else {
-        engine::Debug::LogError("GameAds: no AdsManagerMax on '" + gameObject().Name() + "'; the game runs without ads");
+        engine::Debug::LogError("GameAds: no AdsManagerMax on '" + gameObject().Name() +
+                                "'; the game runs without ads");
     }
     co_await engine::NextFrame();
 }

@@ -55,7 +55,8 @@ protected:
 
 private:
     engine::Routine CRShowInterstitial(std::function<void(bool)> callback, std::string placement);
-    void OnInterstitialResult(bool result, const std::function<void(bool)>& callback, const std::string& placement);
+    void OnInterstitialResult(bool result, const std::function<void(bool)>& callback,
+                              const std::string& placement);
     void OnRewardResult(bool result, bool closedByPlayer, const std::function<void(bool)>& callback,
                         const std::string& placement);
     void ShowAdsNotAvailable();

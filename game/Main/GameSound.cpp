@@ -32,10 +32,13 @@ void GameSound::PlaySFX(const std::string& key) {
     if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(key);
 }
 
-void GameSound::PlayButtonSFX() { Play(Define::SoundName::SFX_BUTTON); }
+void GameSound::PlayButtonSFX() {
+    Play(Define::SoundName::SFX_BUTTON);
+}
 
 void GameSound::PlayHitMeleeSFX() {
-    Play(engine::Random::Value() > 0.5f ? Define::SoundName::SFX_HIT_MELEE_1 : Define::SoundName::SFX_HIT_MELEE_2);
+    Play(engine::Random::Value() > 0.5f ? Define::SoundName::SFX_HIT_MELEE_1
+                                        : Define::SoundName::SFX_HIT_MELEE_2);
 }
 
 }  // namespace Quillfen

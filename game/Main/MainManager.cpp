@@ -34,9 +34,9 @@
 namespace Quillfen {
 
 const char* const MainManager::SAVE_KEYS[14] = {
-    "AdsManagerMax",  "UserData",      "SoundManager",        "DailyBonusManager", "AchievementManager",
-    "MapManager",     "SkillManager",  "ShopManager",         "BossModeManager",   "GameAnalytics",
-    "NotificationManager", "PVPManager", "BonusLevelManager", "TutorialManager",
+    "AdsManagerMax",       "UserData",     "SoundManager",      "DailyBonusManager", "AchievementManager",
+    "MapManager",          "SkillManager", "ShopManager",       "BossModeManager",   "GameAnalytics",
+    "NotificationManager", "PVPManager",   "BonusLevelManager", "TutorialManager",
 };
 
 namespace {
@@ -48,12 +48,16 @@ Oxbrace::ISaveable& RecordFor(const std::string& key) {
         return *Dastrel::Libs::AdsManagerMax::I();
     if (key == "UserData" && UserData::IsSingletonAlive()) return *UserData::I();
     if (key == GameAnalytics::SAVE_KEY && GameAnalytics::IsSingletonAlive()) return *GameAnalytics::I();
-    if (key == "SoundManager" && Oxbrace::SoundManager::IsSingletonAlive()) return *Oxbrace::SoundManager::I();
+    if (key == "SoundManager" && Oxbrace::SoundManager::IsSingletonAlive())
+        return *Oxbrace::SoundManager::I();
     if (key == TutorialManager::SAVE_KEY && TutorialManager::IsSingletonAlive()) return *TutorialManager::I();
     if (key == BossModeManager::SAVE_KEY && BossModeManager::IsSingletonAlive()) return *BossModeManager::I();
-    if (key == BonusLevelManager::SAVE_KEY && BonusLevelManager::IsSingletonAlive()) return *BonusLevelManager::I();
-    if (key == DailyGiftManager::SAVE_KEY && DailyGiftManager::IsSingletonAlive()) return *DailyGiftManager::I();
-    if (key == AchievementManager::SAVE_KEY && AchievementManager::IsSingletonAlive()) return *AchievementManager::I();
+    if (key == BonusLevelManager::SAVE_KEY && BonusLevelManager::IsSingletonAlive())
+        return *BonusLevelManager::I();
+    if (key == DailyGiftManager::SAVE_KEY && DailyGiftManager::IsSingletonAlive())
+        return *DailyGiftManager::I();
+    if (key == AchievementManager::SAVE_KEY && AchievementManager::IsSingletonAlive())
+        return *AchievementManager::I();
     if (key == Dastrel::Libs::OsNotification::InternalOsNotification::SAVE_KEY &&
         Dastrel::Libs::OsNotification::InternalOsNotification::IsSingletonAlive())
         return *Dastrel::Libs::OsNotification::InternalOsNotification::I();
@@ -66,7 +70,9 @@ Oxbrace::ISaveable& RecordFor(const std::string& key) {
 
 }  // namespace
 
-void MainManager::Awake() { Oxbrace::SingletonMono<MainManager>::Awake(); }
+void MainManager::Awake() {
+    Oxbrace::SingletonMono<MainManager>::Awake();
+}
 
 void MainManager::Start() {
     engine::Time::SetTargetFrameRate(60);  // one pointer only: the mouse is the single touch

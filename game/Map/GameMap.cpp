@@ -41,14 +41,19 @@ void GameMap::OnDestroy() {
         MapManager::OnCurMapIdChanged.Remove(_mapKey);
         _mapSubscribed = false;
     }
-    if (_modeSubscribed && GameManager::IsSingletonAlive()) GameManager::I()->GameMode.OnValueChanged.Remove(_modeKey);
+    if (_modeSubscribed && GameManager::IsSingletonAlive())
+        GameManager::I()->GameMode.OnValueChanged.Remove(_modeKey);
     _modeSubscribed = false;
 }
 
 // The saved selection is read again rather than trusting the event's argument.
-void GameMap::MapManager_OnCurMapIdChanged(int) { ApplyCurrentMap(); }
+void GameMap::MapManager_OnCurMapIdChanged(int) {
+    ApplyCurrentMap();
+}
 
-void GameMap::GameManager_OnGameModeChanged(EGameMode mode) { ApplyMode(mode); }
+void GameMap::GameManager_OnGameModeChanged(EGameMode mode) {
+    ApplyMode(mode);
+}
 
 void GameMap::ApplyCurrentMap() {
     const MapManager* maps = MapManager::I();

@@ -21,7 +21,8 @@ struct MapData {
     int id = 0;
     std::string displayName;
     EUnlockType unlockType = EUnlockType::Default;
-    int completeDisplayLevel = 0;  // CompleteLevel rows: the level as shown on screen (from 1) that must be won
+    int completeDisplayLevel =
+        0;                      // CompleteLevel rows: the level as shown on screen (from 1) that must be won
     std::string mapUIPath;      // the sheet's column; the picture is `mapUISprite`
     std::string mapSpritePath;  // the look of the battlefield under assets/ ("looks/Maps/meadow.json")
     // Filled when the table loads; not columns. The battlefield is a still figure drawn from shapes,

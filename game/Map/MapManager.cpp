@@ -16,7 +16,9 @@ using EUnlockType = MapData::EUnlockType;
 
 namespace {
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -36,11 +38,17 @@ void MapManager::OnDestroy() {
     Oxbrace::SingletonMono<MapManager>::OnDestroy();
 }
 
-void MapManager::UserData_OnCurLevelChanged(int) { CheckMapsStatus(); }
+void MapManager::UserData_OnCurLevelChanged(int) {
+    CheckMapsStatus();
+}
 
-void MapManager::DailyGiftManager_OnMapRewardOwed(int) { ClaimOwedMaps(); }
+void MapManager::DailyGiftManager_OnMapRewardOwed(int) {
+    ClaimOwedMaps();
+}
 
-void MapManager::OnAllDataLoaded() { ClaimOwedMaps(); }
+void MapManager::OnAllDataLoaded() {
+    ClaimOwedMaps();
+}
 
 void MapManager::ClaimOwedMaps() {
     DailyGiftManager* gifts = DailyGiftManager::I();
@@ -48,9 +56,13 @@ void MapManager::ClaimOwedMaps() {
     for (int mapId : gifts->TakeOwedMapIds()) ClaimMap(mapId);
 }
 
-const MapData* MapManager::FindRow(int mapId) const { return _mapConfigSO ? _mapConfigSO->GetMapData(mapId) : nullptr; }
+const MapData* MapManager::FindRow(int mapId) const {
+    return _mapConfigSO ? _mapConfigSO->GetMapData(mapId) : nullptr;
+}
 
-bool MapManager::IsNotified(int mapId) const { return Contains(_saveData.notifiedMaps, mapId); }
+bool MapManager::IsNotified(int mapId) const {
+    return Contains(_saveData.notifiedMaps, mapId);
+}
 
 bool MapManager::SetCurMapId(int value) {
     if (value == _saveData.curMapId) return true;
@@ -60,7 +72,8 @@ bool MapManager::SetCurMapId(int value) {
         return false;
     }
     if (StatusOf(*row) == EStatus::Locked) {
-        engine::Debug::LogError("MapManager: map " + std::to_string(value) + " is locked and cannot be selected");
+        engine::Debug::LogError("MapManager: map " + std::to_string(value) +
+                                " is locked and cannot be selected");
         return false;
     }
     _dataChanged = true;
@@ -79,7 +92,8 @@ EStatus MapManager::StatusOf(const MapData& row) const {
         case EUnlockType::CompleteLevel: {
             // CurLevel counts from 0 and moves on after a win, so shown level n is won once it reaches n.
             const UserData* profile = UserData::I();
-            return profile && profile->CurLevel() > row.completeDisplayLevel - 1 ? EStatus::Unlocked : EStatus::Locked;
+            return profile && profile->CurLevel() > row.completeDisplayLevel - 1 ? EStatus::Unlocked
+                                                                                 : EStatus::Locked;
         }
         case EUnlockType::Reward:
             return Contains(_saveData.claimedMapIds, row.id) ? EStatus::Unlocked : EStatus::Locked;
@@ -91,7 +105,8 @@ void MapManager::CheckMapsStatus() {
     if (_mapConfigSO) {
         for (MapData& row : _mapConfigSO->MapDatas()) {
             row.status = StatusOf(row);
-            if (row.status == EStatus::Unlocked && !IsNotified(row.id)) RedDotManager::SetRedDotStatus(ERedDotType::Map, true);
+            if (row.status == EStatus::Unlocked && !IsNotified(row.id))
+                RedDotManager::SetRedDotStatus(ERedDotType::Map, true);
         }
     }
     OnCheckedMapsStatus();
@@ -116,7 +131,9 @@ void MapManager::ClearNotifyNewMapStatus() {
     }
 }
 
-std::string MapManager::GetData() const { return engine::json::ToJson(_saveData); }
+std::string MapManager::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void MapManager::SetData(const std::string& data) {
     if (!Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY)) {

@@ -13,7 +13,8 @@ void MapPicture::Draw(engine::IRenderBackend& backend, const engine::Rect& scree
     const float scale = std::max(screen.width / FRAME.width, screen.height / FRAME.height);
     const engine::Vec2 middle = FRAME.Center();
     const engine::Vec2 at = screen.Center();
-    const engine::Affine2D lookToScreen{scale, 0, 0, -scale, at.x - middle.x * scale, at.y + middle.y * scale};
+    const engine::Affine2D lookToScreen{
+        scale, 0, 0, -scale, at.x - middle.x * scale, at.y + middle.y * scale};
     _look.Draw(backend, lookToScreen, tint);
 }
 

@@ -8,7 +8,9 @@
 namespace Quillfen {
 
 // Posed once, in the rest pose: a background never moves on its own.
-void MapSpriteRenderer::SetSprite(std::shared_ptr<const engine::SkeletonData> sprite) { _figure.SetData(std::move(sprite)); }
+void MapSpriteRenderer::SetSprite(std::shared_ptr<const engine::SkeletonData> sprite) {
+    _figure.SetData(std::move(sprite));
+}
 
 engine::Affine2D MapSpriteRenderer::PictureToScreen(const engine::Camera& camera) const {
     // The camera is orthographic, so world to screen is affine: read it off three points.

@@ -37,7 +37,8 @@ void FlyOffersManager::StartUnitOffer() {
     _coinOfferTime = 0;
     std::optional<FlyUnitOfferReward> offer = CalculateUnitOffer();
     if (!offer) {
-        engine::Debug::LogError("FlyOffersManager: the unit table has no default units to offer; a coin offer instead");
+        engine::Debug::LogError(
+            "FlyOffersManager: the unit table has no default units to offer; a coin offer instead");
         StartCoinOffer();
         return;
     }
@@ -48,7 +49,9 @@ void FlyOffersManager::StartUnitOffer() {
 int FlyOffersManager::CalculateCurrentCoinOffer() {
     float multiplier = _coinOfferMultiplyValues[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(_coinOfferMultiplyValues.size())))];
-    int halfSum = (CoinCalculator::GetUnitPrice(EUnitType::Melee) + CoinCalculator::GetUnitPrice(EUnitType::Ranged)) / 2;
+    int halfSum =
+        (CoinCalculator::GetUnitPrice(EUnitType::Melee) + CoinCalculator::GetUnitPrice(EUnitType::Ranged)) /
+        2;
     _coinOfferAmount = static_cast<int>(multiplier * static_cast<float>(halfSum));
     return _coinOfferAmount;
 }
@@ -89,8 +92,9 @@ void FlyOffersManager::ClaimUnitOffer() {
         else if (profile)
             profile->CacheFreeUnit(*row);  // without a board the pair waits in the free queues
         else
-            engine::Debug::LogError("FlyOffersManager: the unit offer was earned with no board and no profile; \"" +
-                                    row->id + "\" is lost");
+            engine::Debug::LogError(
+                "FlyOffersManager: the unit offer was earned with no board and no profile; \"" + row->id +
+                "\" is lost");
     }
 }
 

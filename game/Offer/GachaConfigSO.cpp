@@ -21,7 +21,8 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 void GachaConfigSO::PrepareRows(std::vector<GachaData>& rows, const Oxbrace::SheetTable& table) {
-    if (!_unitConfigSO) throw std::logic_error("gacha table: the unit table must be set before the gacha rows load");
+    if (!_unitConfigSO)
+        throw std::logic_error("gacha table: the unit table must be set before the gacha rows load");
     bool anyCanWin = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         GachaData& row = rows[i];
@@ -70,7 +71,8 @@ const GachaData& GachaConfigSO::RowAt(float draw) const {
 
 const std::string& GachaConfigSO::DrawUnitId() const {
     const GachaData& row = DrawRow();
-    return row.unitIdList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(row.unitIdList.size())))];
+    return row
+        .unitIdList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(row.unitIdList.size())))];
 }
 
 }  // namespace Quillfen

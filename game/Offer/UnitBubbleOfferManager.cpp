@@ -25,13 +25,15 @@ namespace Quillfen {
 
 void UnitBubbleOfferManager::Start() {
     if (GameManager* game = GameManager::I()) {
-        _gameStateKey = game->GameState.OnValueChanged.Add(this, &UnitBubbleOfferManager::GameState_OnValueChanged);
+        _gameStateKey =
+            game->GameState.OnValueChanged.Add(this, &UnitBubbleOfferManager::GameState_OnValueChanged);
         _subscribed = true;
     }
 }
 
 void UnitBubbleOfferManager::OnDestroy() {
-    if (_subscribed && GameManager::IsSingletonAlive()) GameManager::I()->GameState.OnValueChanged.Remove(_gameStateKey);
+    if (_subscribed && GameManager::IsSingletonAlive())
+        GameManager::I()->GameState.OnValueChanged.Remove(_gameStateKey);
     _subscribed = false;
     Oxbrace::SingletonMono<UnitBubbleOfferManager>::OnDestroy();
 }
@@ -55,8 +57,8 @@ void UnitBubbleOfferManager::ShowOffer(const UnitData& mergedRow) {
     if (!slot || !pools || !_bubbleButton) return;
     const engine::Template* unitTemplate = mergedRow.prefab();
     if (!unitTemplate) {
-        engine::Debug::LogError("UnitBubbleOfferManager: unit \"" + mergedRow.id + "\" has no template at \"" +
-                                mergedRow.prefabPath + "\"");
+        engine::Debug::LogError("UnitBubbleOfferManager: unit \"" + mergedRow.id +
+                                "\" has no template at \"" + mergedRow.prefabPath + "\"");
         return;
     }
     auto* unit = dynamic_cast<BaseUnit*>(pools->GetPool(*unitTemplate).GetPooledObject());
@@ -72,7 +74,8 @@ void UnitBubbleOfferManager::ShowOffer(const UnitData& mergedRow) {
         unit->Init(mergedRow, true);
         if (UnitVisual* visual = unit->Visual()) visual->Idle(true);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("UnitBubbleOfferManager: cannot show the offered unit: ") + e.what());
+        engine::Debug::LogError(std::string("UnitBubbleOfferManager: cannot show the offered unit: ") +
+                                e.what());
     }
     bubble->SetData(*unit, *slot);
     _currentBubbleOffers.emplace_back(bubble);
@@ -108,8 +111,8 @@ void UnitBubbleOfferManager::Claim(Slot& slot) {
 void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, engine::Ref<Slot> slot) {
     _claimPending = false;
     if (!earned) return;
-    Oxbrace::UIManager::I()->Open<RewardPopup>(Define::UIName::REWARD_POPUP,
-                                               [unit = &row](RewardPopup* popup) { popup->Init(*unit, true, ""); });
+    Oxbrace::UIManager::I()->Open<RewardPopup>(
+        Define::UIName::REWARD_POPUP, [unit = &row](RewardPopup* popup) { popup->Init(*unit, true, ""); });
     if (slot) EndOffer(*slot);
     if (PlayerController* player = PlayerController::I()) {
         player->SpawnPlayerUnit(row);

@@ -35,7 +35,9 @@ public:
     void ClearAllOffer();
 
     bool HasOffer(const Slot& slot) const;
-    const std::vector<engine::Ref<BubbleOfferButton>>& CurrentBubbleOffers() const { return _currentBubbleOffers; }
+    const std::vector<engine::Ref<BubbleOfferButton>>& CurrentBubbleOffers() const {
+        return _currentBubbleOffers;
+    }
     bool IsClaimPending() const { return _claimPending; }
 
 protected:

@@ -8,7 +8,8 @@ namespace Quillfen {
 
 void RedDotListener::OnEnable() {
     if (!_subscribed) {
-        _statusKey = RedDotManager::OnRedDotStatusChanged.Add(this, &RedDotListener::RedDotManager_OnRedDotStatusChanged);
+        _statusKey = RedDotManager::OnRedDotStatusChanged.Add(
+            this, &RedDotListener::RedDotManager_OnRedDotStatusChanged);
         _subscribed = true;
     }
     CheckRedDotStatus();

@@ -37,11 +37,13 @@ void RewardData::ClaimReward(int mul, bool syncDisplayCoin) const {
             if (UserData* profile = UserData::I())
                 profile->AddCoin(mul * quantity, syncDisplayCoin);
             else
-                engine::Debug::LogError("RewardData " + std::to_string(id) + ": no profile to add the coins to");
+                engine::Debug::LogError("RewardData " + std::to_string(id) +
+                                        ": no profile to add the coins to");
             return;
         case ERewardType::Unit: {
             const MainManager* main = MainManager::I();
-            const UnitData* row = main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(unitId) : nullptr;
+            const UnitData* row =
+                main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(unitId) : nullptr;
             if (!row) {
                 engine::Debug::LogError("RewardData " + std::to_string(id) + ": the unit \"" + unitId +
                                         "\" is not in the unit table; nothing granted");

@@ -13,10 +13,10 @@ struct UnitData;
 struct RewardData {
     int id = 0;
     ERewardType type = ERewardType::Coin;
-    int quantity = 0;    // coins, for Coin rows
+    int quantity = 0;      // coins, for Coin rows
     std::string iconPath;  // the sheet's column; the picture is `icon`
-    std::string unitId;  // Unit rows: a row of the unit table
-    int mapId = 0;       // Map rows: a row of the map table
+    std::string unitId;    // Unit rows: a row of the unit table
+    int mapId = 0;         // Map rows: a row of the map table
     // Drawn from shapes like the unit icons: the unit's own icon for Unit rows, a coin or a map
     // stand-in otherwise. Tables fill it when they load; not a column.
     engine::Sprite icon;

@@ -96,8 +96,9 @@ bool SkillManager::CreateSkillLogic(const SkillData& skillData) {
     const engine::Template* pf = skillData.skillLogicPf;
     if (!pf) pf = engine::Templates::Load(skillData.skillLogicPfPath);
     if (!pf) {
-        engine::Debug::LogError("SkillManager: skill " + std::to_string(skillData.id) + " has no logic template at \"" +
-                                skillData.skillLogicPfPath + "\"; it sits out every battle");
+        engine::Debug::LogError("SkillManager: skill " + std::to_string(skillData.id) +
+                                " has no logic template at \"" + skillData.skillLogicPfPath +
+                                "\"; it sits out every battle");
         return false;
     }
     engine::GameObject& made = engine::Templates::Instantiate(*pf, &transform());
@@ -105,7 +106,8 @@ bool SkillManager::CreateSkillLogic(const SkillData& skillData) {
     if (!logic) {
         engine::GameObject::Destroy(made);
         engine::Debug::LogError("SkillManager: the template \"" + pf->path + "\" of skill " +
-                                std::to_string(skillData.id) + " carries no skill logic; it sits out every battle");
+                                std::to_string(skillData.id) +
+                                " carries no skill logic; it sits out every battle");
         return false;
     }
     logic->Init(skillData);

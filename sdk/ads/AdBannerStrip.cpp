@@ -18,7 +18,8 @@ AdBannerStrip& AdBannerStrip::Create(AdNetworkDriver& driver, Transform& canvas,
                                      EBannerPosition position) {
     const bool top = position == EBannerPosition::TopCenter;
     const float edge = top ? 1.0f : 0.0f;
-    RectTransform& root = adui::Rect(canvas, "Banner", {0, edge}, {1, edge}, {}, {0, AdNetwork::BANNER_HEIGHT});
+    RectTransform& root =
+        adui::Rect(canvas, "Banner", {0, edge}, {1, edge}, {}, {0, AdNetwork::BANNER_HEIGHT});
     root.SetPivot({0.5f, edge});
     root.SetAnchoredPosition({0, 0});
     Image& background = root.gameObject().AddComponent<Image>();
@@ -31,8 +32,8 @@ AdBannerStrip& AdBannerStrip::Create(AdNetworkDriver& driver, Transform& canvas,
                            adui::CENTER, {}, {width, AdNetwork::BANNER_HEIGHT - 12});
     Button& button = ad.gameObject().AddComponent<Button>();
     button.targetGraphic = &ad;
-    adui::Text(ad.transform(), "text", "AD  Local ad network - sample banner", 40, adui::INK, {0, 0}, {1, 1}, {},
-               {-24, 0});
+    adui::Text(ad.transform(), "text", "AD  Local ad network - sample banner", 40, adui::INK, {0, 0}, {1, 1},
+               {}, {-24, 0});
 
     AdBannerStrip& strip = root.gameObject().AddComponent<AdBannerStrip>();
     strip._driver = &driver;

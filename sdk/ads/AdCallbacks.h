@@ -18,10 +18,14 @@ struct AdCallbacks {
 
     static AdEvents& Of(EAdFormat format) {
         switch (format) {
-            case EAdFormat::Banner: return banner;
-            case EAdFormat::Interstitial: return interstitial;
-            case EAdFormat::Rewarded: return rewarded;
-            case EAdFormat::AppOpen: return appOpen;
+            case EAdFormat::Banner:
+                return banner;
+            case EAdFormat::Interstitial:
+                return interstitial;
+            case EAdFormat::Rewarded:
+                return rewarded;
+            case EAdFormat::AppOpen:
+                return appOpen;
         }
         return banner;
     }

@@ -18,8 +18,8 @@ struct AdEvents {
     engine::Event<const AdInfo&> onAdClicked;
     engine::Event<const AdInfo&> onAdRevenuePaid;
     engine::Event<const Reward&, const AdInfo&> onAdReceivedReward;  // rewarded ads
-    engine::Event<const AdInfo&> onAdExpanded;                        // banners
-    engine::Event<const AdInfo&> onAdCollapsed;                       // banners
+    engine::Event<const AdInfo&> onAdExpanded;                       // banners
+    engine::Event<const AdInfo&> onAdCollapsed;                      // banners
 
     void Clear() {
         onAdLoaded.Clear();

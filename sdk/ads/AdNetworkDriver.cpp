@@ -27,7 +27,8 @@ constexpr double REVENUE[AD_FORMAT_COUNT] = {0.0004, 0.006, 0.012, 0.004};
 }  // namespace
 
 AdNetworkDriver& AdNetworkDriver::Get() {
-    if (AdNetworkDriver* existing = g_driver.Get(); existing && &existing->gameObject().GetWorld() == &World::Current())
+    if (AdNetworkDriver* existing = g_driver.Get();
+        existing && &existing->gameObject().GetWorld() == &World::Current())
         return *existing;
     GameObject& go = GameObject::Create<RectTransform>("AdNetwork");
     go.AddComponent<Canvas>().sortingOrder = AdNetwork::SORTING_ORDER;
@@ -68,7 +69,8 @@ void AdNetworkDriver::UseTestMode(const AdSettings& settings) {
 // ---------------------------------------------------------------- the frame
 
 void AdNetworkDriver::Enqueue(std::function<void()> fire, double delaySeconds, int extraFrames) {
-    _queue.push_back({Time::FrameCount() + extraFrames, Time::UnscaledSeconds() + delaySeconds, std::move(fire)});
+    _queue.push_back(
+        {Time::FrameCount() + extraFrames, Time::UnscaledSeconds() + delaySeconds, std::move(fire)});
 }
 
 void AdNetworkDriver::Update() {
@@ -91,7 +93,8 @@ void AdNetworkDriver::InitializeSdk() {
     EnsureSettings();
     if (!AdSettings::IsValidSdkKey(_sdkKey)) {
         Debug::LogError(
-            "AdNetwork: the SDK key is missing or not valid (86 letters, digits, '_' or '-'); the network does not "
+            "AdNetwork: the SDK key is missing or not valid (86 letters, digits, '_' or '-'); the network "
+            "does not "
             "start and no ad will load");
         return;
     }
@@ -113,12 +116,14 @@ AdInfo AdNetworkDriver::InfoFor(const std::string& adUnitId, EAdFormat format) c
     return info;
 }
 
-void AdNetworkDriver::FailLoad(const std::string& adUnitId, EAdFormat format, int code, const std::string& message) {
+void AdNetworkDriver::FailLoad(const std::string& adUnitId, EAdFormat format, int code,
+                               const std::string& message) {
     ErrorInfo error{code, message, adUnitId};
     Enqueue([format, error] { AdCallbacks::Of(format).onAdLoadFailed.Invoke(error); });
 }
 
-void AdNetworkDriver::FailDisplay(const std::string& adUnitId, EAdFormat format, int code, const std::string& message) {
+void AdNetworkDriver::FailDisplay(const std::string& adUnitId, EAdFormat format, int code,
+                                  const std::string& message) {
     ErrorInfo error{code, message, adUnitId};
     AdInfo info = InfoFor(adUnitId, format);
     Enqueue([format, error, info] { AdCallbacks::Of(format).onAdDisplayFailed.Invoke(error, info); });
@@ -147,7 +152,8 @@ AdNetworkDriver::LoadDecision AdNetworkDriver::NextLoad(EAdFormat format) {
 
 void AdNetworkDriver::Load(const std::string& adUnitId, EAdFormat format) {
     ++_loadRequests[Index(format)];
-    if (!_initialized) return FailLoad(adUnitId, format, ErrorInfo::NOT_INITIALIZED, "The SDK has not started");
+    if (!_initialized)
+        return FailLoad(adUnitId, format, ErrorInfo::NOT_INITIALIZED, "The SDK has not started");
     if (!AdSettings::IsValidAdUnitId(adUnitId))
         return FailLoad(adUnitId, format, ErrorInfo::INVALID_AD_UNIT, "The ad unit id is not valid");
     Unit& unit = _units[adUnitId];
@@ -157,7 +163,8 @@ void AdNetworkDriver::Load(const std::string& adUnitId, EAdFormat format) {
     const uint64_t loadId = ++unit.loadId;
     LoadDecision decision = NextLoad(format);
     if (decision.outcome == ELoadOutcome::NoAnswer) return;
-    Enqueue([this, adUnitId, loadId, decision] { FinishLoad(adUnitId, loadId, decision); }, _settings.loadDelaySeconds);
+    Enqueue([this, adUnitId, loadId, decision] { FinishLoad(adUnitId, loadId, decision); },
+            _settings.loadDelaySeconds);
 }
 
 void AdNetworkDriver::FinishLoad(const std::string& adUnitId, uint64_t loadId, const LoadDecision& decision) {
@@ -237,10 +244,14 @@ void AdNetworkDriver::PlayScripted(const AdInfo& info, const ScriptedShow& show)
             if (rewarded) Enqueue(reward, show.rewardAfterCloseSeconds, 2);
             break;
         case EShowOutcome::DisplayFailed:
-            FailDisplay(info.adUnitIdentifier, info.format, ErrorInfo::DISPLAY_FAILED, "The ad could not be displayed");
+            FailDisplay(info.adUnitIdentifier, info.format, ErrorInfo::DISPLAY_FAILED,
+                        "The ad could not be displayed");
             break;
-        case EShowOutcome::NeverHidden: Enqueue(displayed); break;
-        case EShowOutcome::NoAnswer: break;
+        case EShowOutcome::NeverHidden:
+            Enqueue(displayed);
+            break;
+        case EShowOutcome::NoAnswer:
+            break;
     }
 }
 
@@ -298,7 +309,8 @@ void AdNetworkDriver::SetBannerBackgroundColor(const std::string& adUnitId, Colo
 void AdNetworkDriver::SetBannerShown(const std::string& adUnitId, bool shown) {
     auto found = _banners.find(adUnitId);
     if (found == _banners.end()) return;
-    if (shown && !found->second.shown) found->second.refreshAt = Time::UnscaledSeconds() + _settings.bannerRefreshSeconds;
+    if (shown && !found->second.shown)
+        found->second.refreshAt = Time::UnscaledSeconds() + _settings.bannerRefreshSeconds;
     found->second.shown = shown;
     UpdateBannerStrip(adUnitId);
 }
@@ -313,7 +325,8 @@ void AdNetworkDriver::UpdateBannerStrip(const std::string& adUnitId) {
 
 bool AdNetworkDriver::IsBannerVisible(const std::string& adUnitId) const {
     auto found = _banners.find(adUnitId);
-    return found != _banners.end() && found->second.strip && found->second.strip->gameObject().ActiveInHierarchy();
+    return found != _banners.end() && found->second.strip &&
+           found->second.strip->gameObject().ActiveInHierarchy();
 }
 
 AdBannerStrip* AdNetworkDriver::BannerStrip(const std::string& adUnitId) const {

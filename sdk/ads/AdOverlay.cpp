@@ -21,25 +21,34 @@ using namespace engine;
 
 const char* ObjectName(EAdFormat format) {
     switch (format) {
-        case EAdFormat::Rewarded: return "RewardedAd";
-        case EAdFormat::AppOpen: return "AppOpenAd";
-        default: return "InterstitialAd";
+        case EAdFormat::Rewarded:
+            return "RewardedAd";
+        case EAdFormat::AppOpen:
+            return "AppOpenAd";
+        default:
+            return "InterstitialAd";
     }
 }
 
 Color CardColor(EAdFormat format) {
     switch (format) {
-        case EAdFormat::Rewarded: return Color::FromBytes(46, 122, 92);
-        case EAdFormat::AppOpen: return Color::FromBytes(70, 76, 150);
-        default: return Color::FromBytes(150, 62, 96);
+        case EAdFormat::Rewarded:
+            return Color::FromBytes(46, 122, 92);
+        case EAdFormat::AppOpen:
+            return Color::FromBytes(70, 76, 150);
+        default:
+            return Color::FromBytes(150, 62, 96);
     }
 }
 
 const char* Headline(EAdFormat format) {
     switch (format) {
-        case EAdFormat::Rewarded: return "Rewarded video";
-        case EAdFormat::AppOpen: return "Welcome back";
-        default: return "Advertisement";
+        case EAdFormat::Rewarded:
+            return "Rewarded video";
+        case EAdFormat::AppOpen:
+            return "Welcome back";
+        default:
+            return "Advertisement";
     }
 }
 
@@ -54,19 +63,19 @@ AdOverlay& AdOverlay::Open(AdNetworkDriver& driver, Transform& canvas, const AdI
     backdrop.color = Color::FromBytes(8, 10, 18, 245);
     backdrop.raycastTarget = true;
 
-    Image& card = adui::Fill(root, "card", Sprite::Rounded(48), CardColor(info.format), CENTER, CENTER, {0, 60},
-                             {900, 1180});
+    Image& card = adui::Fill(root, "card", Sprite::Rounded(48), CardColor(info.format), CENTER, CENTER,
+                             {0, 60}, {900, 1180});
     Button& adButton = card.gameObject().AddComponent<Button>();
     adButton.targetGraphic = &card;
-    Label& headline = adui::Text(card.transform(), "headline", Headline(info.format), 96, adui::INK, CENTER, CENTER,
-                                 {0, 380}, {820, 160});
+    Label& headline = adui::Text(card.transform(), "headline", Headline(info.format), 96, adui::INK, CENTER,
+                                 CENTER, {0, 380}, {820, 160});
     headline.bold = true;
-    adui::Text(card.transform(), "body", "Local ad network\nThis is where an ad would play.", 52, adui::INK, CENTER,
-               CENTER, {0, 60}, {800, 360});
+    adui::Text(card.transform(), "body", "Local ad network\nThis is where an ad would play.", 52, adui::INK,
+               CENTER, CENTER, {0, 60}, {800, 360});
     adui::Text(card.transform(), "badge", "AD", 44, Color::FromBytes(255, 214, 90), {0, 1}, {0, 1}, {80, -60},
                {120, 70});
-    Label& countdown = adui::Text(card.transform(), "countdownText", "", 56, adui::INK, CENTER, CENTER, {0, -420},
-                                  {820, 120});
+    Label& countdown = adui::Text(card.transform(), "countdownText", "", 56, adui::INK, CENTER, CENTER,
+                                  {0, -420}, {820, 120});
     Button& close = adui::TextButton(root, "closeButton", "Close", Color::FromBytes(60, 64, 80), {1, 1},
                                      {-170, -130}, {260, 120});
 
@@ -79,7 +88,8 @@ AdOverlay& AdOverlay::Open(AdNetworkDriver& driver, Transform& canvas, const AdI
     overlay._countdownText = &countdown;
     overlay._closeButton = &close;
     overlay._adButton = &adButton;
-    // A rewarded ad may be skipped, at the price of its reward; the others keep the viewer for their count-down.
+    // A rewarded ad may be skipped, at the price of its reward; the others keep the viewer for their
+    // count-down.
     close.gameObject().SetActive(info.format == EAdFormat::Rewarded);
     Ref<AdOverlay> self(overlay);
     close.onClick.Add([self] {

@@ -21,8 +21,8 @@ class AdNetworkDriver;
 // watching, it runs for a moment and closes itself as watched.
 class AdOverlay : public engine::Component {
 public:
-    static AdOverlay& Open(AdNetworkDriver& driver, engine::Transform& canvas, const AdInfo& info, EAdViewer viewer,
-                           float seconds);
+    static AdOverlay& Open(AdNetworkDriver& driver, engine::Transform& canvas, const AdInfo& info,
+                           EAdViewer viewer, float seconds);
 
     engine::Ref<engine::Label> _countdownText;
     engine::Ref<engine::Button> _closeButton;

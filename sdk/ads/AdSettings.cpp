@@ -45,11 +45,13 @@ constexpr NumberField NUMBER_FIELDS[] = {
     {"fillRate", "QUILLFEN_ADS_FILL_RATE", &AdSettings::fillRate, 1},
     {"loadDelaySeconds", "QUILLFEN_ADS_LOAD_DELAY", &AdSettings::loadDelaySeconds, MAX_SECONDS},
     {"displayFailureRate", "QUILLFEN_ADS_DISPLAY_FAILURE_RATE", &AdSettings::displayFailureRate, 1},
-    {"interstitialSeconds", "QUILLFEN_ADS_INTERSTITIAL_SECONDS", &AdSettings::interstitialSeconds, MAX_SECONDS},
+    {"interstitialSeconds", "QUILLFEN_ADS_INTERSTITIAL_SECONDS", &AdSettings::interstitialSeconds,
+     MAX_SECONDS},
     {"rewardedSeconds", "QUILLFEN_ADS_REWARDED_SECONDS", &AdSettings::rewardedSeconds, MAX_SECONDS},
     {"appOpenSeconds", "QUILLFEN_ADS_APP_OPEN_SECONDS", &AdSettings::appOpenSeconds, MAX_SECONDS},
     {"autoWatchSeconds", "QUILLFEN_ADS_AUTO_WATCH_SECONDS", &AdSettings::autoWatchSeconds, MAX_SECONDS},
-    {"bannerRefreshSeconds", "QUILLFEN_ADS_BANNER_REFRESH_SECONDS", &AdSettings::bannerRefreshSeconds, MAX_SECONDS},
+    {"bannerRefreshSeconds", "QUILLFEN_ADS_BANNER_REFRESH_SECONDS", &AdSettings::bannerRefreshSeconds,
+     MAX_SECONDS},
 };
 
 constexpr const char* VIEWER_ENV = "QUILLFEN_ADS_VIEWER";
@@ -77,7 +79,8 @@ void ReadSecret(const SecretField& f, const Json& value, const std::string& wher
                 std::vector<std::string>& problems) {
     // The value is never quoted: it is the build's secret even when it is wrong.
     if (!value.is_string()) {
-        problems.push_back(where + " must be text, not " + engine::json::DescribeType(value) + "; keeping the value before");
+        problems.push_back(where + " must be text, not " + engine::json::DescribeType(value) +
+                           "; keeping the value before");
         return;
     }
     const std::string& text = value.get_ref<const std::string&>();
@@ -89,14 +92,19 @@ void ReadSecret(const SecretField& f, const Json& value, const std::string& wher
 }
 
 bool ReadViewer(std::string_view text, std::optional<EAdViewer>& out) {
-    if (text == "person") out = EAdViewer::Person;
-    else if (text == "auto") out = EAdViewer::Auto;
-    else if (text.empty()) out.reset();
-    else return false;
+    if (text == "person")
+        out = EAdViewer::Person;
+    else if (text == "auto")
+        out = EAdViewer::Auto;
+    else if (text.empty())
+        out.reset();
+    else
+        return false;
     return true;
 }
 
-void ReadNetwork(const Json& network, const std::string& source, AdSettings& into, std::vector<std::string>& problems) {
+void ReadNetwork(const Json& network, const std::string& source, AdSettings& into,
+                 std::vector<std::string>& problems) {
     for (const auto& [name, value] : network.items()) {
         const std::string where = source + ": network." + name;
         if (name == "viewer") {
@@ -113,8 +121,8 @@ void ReadNetwork(const Json& network, const std::string& source, AdSettings& int
             continue;
         }
         if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > field->max) {
-            problems.push_back(where + " must be " + RangeText(*field) + ", not " + value.dump() + "; keeping " +
-                               Describe(into.*field->field));
+            problems.push_back(where + " must be " + RangeText(*field) + ", not " + value.dump() +
+                               "; keeping " + Describe(into.*field->field));
             continue;
         }
         into.*field->field = value.get<float>();
@@ -134,7 +142,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
 bool AdSettings::IsValidSdkKey(std::string_view key) {
     if (key.size() != 86) return false;
     for (char c : key) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-';
         if (!ok) return false;
     }
     return true;
@@ -171,7 +180,8 @@ void AdSettings::ReadJson(std::string_view text, const std::string& source, AdSe
             ReadSecret(SECRET_FIELDS[0], value, source + ": sdkKey", into, problems);
         } else if (name == "adUnits") {
             if (!value.is_object()) {
-                problems.push_back(source + ": adUnits must be an object, not " + engine::json::DescribeType(value));
+                problems.push_back(source + ": adUnits must be an object, not " +
+                                   engine::json::DescribeType(value));
                 continue;
             }
             for (const auto& [unit, id] : value.items()) {
@@ -179,14 +189,16 @@ void AdSettings::ReadJson(std::string_view text, const std::string& source, AdSe
                 for (const SecretField& f : SECRET_FIELDS)
                     if (!f.isKey && unit == f.jsonName) field = &f;
                 if (!field)
-                    problems.push_back(source + ": adUnits." + unit +
-                                       " is not an ad format (interstitial, banner, rewarded, appOpen); ignored");
+                    problems.push_back(
+                        source + ": adUnits." + unit +
+                        " is not an ad format (interstitial, banner, rewarded, appOpen); ignored");
                 else
                     ReadSecret(*field, id, source + ": adUnits." + unit, into, problems);
             }
         } else if (name == "network") {
             if (!value.is_object())
-                problems.push_back(source + ": network must be an object, not " + engine::json::DescribeType(value));
+                problems.push_back(source + ": network must be an object, not " +
+                                   engine::json::DescribeType(value));
             else
                 ReadNetwork(value, source, into, problems);
         } else {
@@ -202,7 +214,8 @@ void AdSettings::ReadEnvironment(AdSettings& into, std::vector<std::string>& pro
         if (SecretAccepted(f, value))
             into.*f.field = value;
         else
-            problems.push_back(std::string(f.envName) + " is not " + SecretWhat(f) + "; keeping the value before");
+            problems.push_back(std::string(f.envName) + " is not " + SecretWhat(f) +
+                               "; keeping the value before");
     }
     for (const NumberField& f : NUMBER_FIELDS) {
         const char* value = std::getenv(f.envName);
@@ -211,15 +224,15 @@ void AdSettings::ReadEnvironment(AdSettings& into, std::vector<std::string>& pro
         float parsed = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (ec != std::errc() || end != text.data() + text.size() || parsed < 0 || parsed > f.max) {
-            problems.push_back(std::string(f.envName) + " must be " + RangeText(f) + ", not \"" + std::string(text) +
-                               "\"; keeping " + Describe(into.*f.field));
+            problems.push_back(std::string(f.envName) + " must be " + RangeText(f) + ", not \"" +
+                               std::string(text) + "\"; keeping " + Describe(into.*f.field));
             continue;
         }
         into.*f.field = parsed;
     }
     if (const char* value = std::getenv(VIEWER_ENV); value && !ReadViewer(value, into.viewer))
-        problems.push_back(std::string(VIEWER_ENV) + " must be \"person\", \"auto\" or empty, not \"" + value +
-                           "\"; keeping the value before");
+        problems.push_back(std::string(VIEWER_ENV) + " must be \"person\", \"auto\" or empty, not \"" +
+                           value + "\"; keeping the value before");
 }
 
 AdSettings AdSettings::Load(std::vector<std::string>* problems) {
@@ -229,9 +242,11 @@ AdSettings AdSettings::Load(std::vector<std::string>* problems) {
     if (auto text = engine::Assets::ReadText(DEFAULTS_ASSET))
         ReadJson(*text, defaultsPath, settings, found);
     else
-        found.push_back(defaultsPath + ": the shipped ad settings are missing; ads stay off unless set elsewhere");
+        found.push_back(defaultsPath +
+                        ": the shipped ad settings are missing; ads stay off unless set elsewhere");
 
-    const std::string userPath = (std::filesystem::path(engine::Device::PersistentDataPath()) / FILE_NAME).string();
+    const std::string userPath =
+        (std::filesystem::path(engine::Device::PersistentDataPath()) / FILE_NAME).string();
     std::error_code ec;
     if (std::filesystem::exists(userPath, ec)) {
         if (auto text = ReadFile(userPath))

@@ -42,8 +42,8 @@ struct AdSettings {
     float interstitialSeconds = 5;  // count-down before an interstitial can be closed
     float rewardedSeconds = 6;      // a rewarded ad's length: closing it sooner forfeits the reward
     float appOpenSeconds = 3;
-    float autoWatchSeconds = 0.1f;      // how long an ad runs when nobody watches
-    float bannerRefreshSeconds = 30;    // a shown banner loads a fresh ad this often; 0: never
+    float autoWatchSeconds = 0.1f;    // how long an ad runs when nobody watches
+    float bannerRefreshSeconds = 30;  // a shown banner loads a fresh ad this often; 0: never
 
     // The three layers in order; each problem goes to `problems` (the caller reports them).
     static AdSettings Load(std::vector<std::string>* problems = nullptr);

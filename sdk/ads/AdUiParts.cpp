@@ -21,9 +21,10 @@ RectTransform& Rect(Transform& parent, const std::string& name, Vec2 anchorMin, 
     return rect;
 }
 
-Image& Fill(Transform& parent, const std::string& name, Sprite sprite, Color color, Vec2 anchorMin, Vec2 anchorMax,
-            Vec2 position, Vec2 size) {
-    Image& image = Rect(parent, name, anchorMin, anchorMax, position, size).gameObject().AddComponent<Image>();
+Image& Fill(Transform& parent, const std::string& name, Sprite sprite, Color color, Vec2 anchorMin,
+            Vec2 anchorMax, Vec2 position, Vec2 size) {
+    Image& image =
+        Rect(parent, name, anchorMin, anchorMax, position, size).gameObject().AddComponent<Image>();
     image.sprite = std::move(sprite);
     image.color = color;
     return image;
@@ -31,15 +32,16 @@ Image& Fill(Transform& parent, const std::string& name, Sprite sprite, Color col
 
 Label& Text(Transform& parent, const std::string& name, const std::string& text, float fontSize, Color color,
             Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    Label& label = Rect(parent, name, anchorMin, anchorMax, position, size).gameObject().AddComponent<Label>();
+    Label& label =
+        Rect(parent, name, anchorMin, anchorMax, position, size).gameObject().AddComponent<Label>();
     label.text = text;
     label.fontSize = fontSize;
     label.color = color;
     return label;
 }
 
-Button& TextButton(Transform& parent, const std::string& name, const std::string& caption, Color color, Vec2 anchor,
-                   Vec2 position, Vec2 size) {
+Button& TextButton(Transform& parent, const std::string& name, const std::string& caption, Color color,
+                   Vec2 anchor, Vec2 position, Vec2 size) {
     Image& face = Fill(parent, name, Sprite::Rounded(28), color, anchor, anchor, position, size);
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = &face;

@@ -8,7 +8,7 @@ enum class EShowOutcome {
     ClosedEarly,       // displayed, hidden: closed before its end, no reward
     RewardAfterClose,  // displayed, hidden, and the reward only after the closing
     DisplayFailed,
-    NoAnswer,  // neither displayed nor failed, ever
+    NoAnswer,     // neither displayed nor failed, ever
     NeverHidden,  // displayed, then nothing: neither a reward nor the closing ever comes
 };
 

@@ -10,7 +10,8 @@ struct ScriptedShow {
     float rewardAfterCloseSeconds = 0.1f;
 
     ScriptedShow() = default;
-    ScriptedShow(EShowOutcome outcome_, float rewardAfterCloseSeconds_ = 0.1f)  // NOLINT: a bare outcome reads well
+    ScriptedShow(EShowOutcome outcome_,
+                 float rewardAfterCloseSeconds_ = 0.1f)  // NOLINT: a bare outcome reads well
         : outcome(outcome_), rewardAfterCloseSeconds(rewardAfterCloseSeconds_) {}
 };
 

@@ -113,7 +113,9 @@ std::string Field(const Json& item, const char* key, size_t index) {
 
 }  // namespace
 
-LocalNotifications::Batch::Batch() { ++Service().batchDepth; }
+LocalNotifications::Batch::Batch() {
+    ++Service().batchDepth;
+}
 
 LocalNotifications::Batch::~Batch() {
     ServiceState& state = Service();

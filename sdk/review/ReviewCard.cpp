@@ -26,17 +26,18 @@ ReviewCard& ReviewCard::Show(std::shared_ptr<ReviewOperation> launch) {
     GameObject::DontDestroyOnLoad(go);
     Transform& root = go.transform();
     // The backdrop takes every press, so the game waits behind the card as it would behind the store's.
-    adui::Fill(root, "backdrop", Sprite::Plain(), Color::FromBytes(0, 0, 0, 150), {0, 0}, {1, 1}, {}, {}).raycastTarget =
-        true;
+    adui::Fill(root, "backdrop", Sprite::Plain(), Color::FromBytes(0, 0, 0, 150), {0, 0}, {1, 1}, {}, {})
+        .raycastTarget = true;
     Image& card = adui::Fill(root, "card", Sprite::Rounded(36), Color::FromBytes(245, 245, 250), adui::CENTER,
                              adui::CENTER, {}, {800, 560});
     card.raycastTarget = true;
     const Color ink = Color::FromBytes(30, 34, 48);
-    adui::Text(card.transform(), "title", "Enjoying Quillfen?", 60, ink, {0.5f, 1}, {0.5f, 1}, {0, -80}, {740, 90});
-    adui::Text(card.transform(), "stars", "* * * * *", 90, Color::FromBytes(255, 190, 40), adui::CENTER, adui::CENTER,
-               {0, 30}, {740, 110});
-    adui::Text(card.transform(), "note", "Desktop review card: no store here, nothing is sent.", 34, ink, adui::CENTER,
-               adui::CENTER, {0, -60}, {740, 60});
+    adui::Text(card.transform(), "title", "Enjoying Quillfen?", 60, ink, {0.5f, 1}, {0.5f, 1}, {0, -80},
+               {740, 90});
+    adui::Text(card.transform(), "stars", "* * * * *", 90, Color::FromBytes(255, 190, 40), adui::CENTER,
+               adui::CENTER, {0, 30}, {740, 110});
+    adui::Text(card.transform(), "note", "Desktop review card: no store here, nothing is sent.", 34, ink,
+               adui::CENTER, adui::CENTER, {0, -60}, {740, 60});
     Button& close = adui::TextButton(card.transform(), "closeButton", "Close", Color::FromBytes(70, 110, 190),
                                      {0.5f, 0}, {0, 90}, {360, 120});
 

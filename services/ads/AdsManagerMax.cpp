@@ -11,9 +11,9 @@
 
 namespace Dastrel::Libs {
 
+using engine::Debug;
 using sdk::AdCallbacks;
 using sdk::AdNetwork;
-using engine::Debug;
 
 namespace {
 template <class Logger, class Fn>
@@ -26,12 +26,24 @@ void ForEach(const std::optional<std::vector<Logger*>>& loggers, Fn&& fn) {
 
 // ---------------------------------------------------------------- configuration
 
-AdUnits AdsManagerMax::Units() const { return Delegate ? Delegate->AdUnitsAndroid() : AdUnits{}; }
-std::string AdsManagerMax::GetSDKKey() const { return Delegate ? Delegate->SDKKey() : std::string(); }
-std::string AdsManagerMax::BannerAdUnit() const { return Units().bannerAdunit; }
-std::string AdsManagerMax::IntersitialAdUnit() const { return Units().intersitialAdunit; }
-std::string AdsManagerMax::RewardedAdUnit() const { return Units().rewardedAdunit; }
-std::string AdsManagerMax::AppOpenAdUnit() const { return Units().appOpenAdunit; }
+AdUnits AdsManagerMax::Units() const {
+    return Delegate ? Delegate->AdUnitsAndroid() : AdUnits{};
+}
+std::string AdsManagerMax::GetSDKKey() const {
+    return Delegate ? Delegate->SDKKey() : std::string();
+}
+std::string AdsManagerMax::BannerAdUnit() const {
+    return Units().bannerAdunit;
+}
+std::string AdsManagerMax::IntersitialAdUnit() const {
+    return Units().intersitialAdunit;
+}
+std::string AdsManagerMax::RewardedAdUnit() const {
+    return Units().rewardedAdunit;
+}
+std::string AdsManagerMax::AppOpenAdUnit() const {
+    return Units().appOpenAdunit;
+}
 
 float AdsManagerMax::RetryDelay(int failures, int cap) {
     return std::pow(2.0f, static_cast<float>(std::min(failures, cap)));
@@ -156,11 +168,16 @@ void AdsManagerMax::OnBannerAdLoadFailedEvent(const sdk::ErrorInfo& errorInfo) {
     if (errorInfo.adUnitIdentifier != BannerAdUnit()) return;
     ++bannerRetry;
     Debug::Log("AdsManager: OnBannerAdLoadFailedEvent" + errorInfo.message);
-    Oxbrace::DelayExtension::InvokeDelay(*this, RetryDelay(bannerRetry, BANNER_RETRY_CAP), [this] { CreateBannerView(); });
+    Oxbrace::DelayExtension::InvokeDelay(*this, RetryDelay(bannerRetry, BANNER_RETRY_CAP),
+                                         [this] { CreateBannerView(); });
 }
 
-void AdsManagerMax::OnBannerAdClickedEvent(const sdk::AdInfo&) { Debug::Log("AdsManager: OnBannerAdClickedEvent"); }
-void AdsManagerMax::OnBannerAdExpandedEvent(const sdk::AdInfo&) { Debug::Log("AdsManager: OnBannerAdExpandedEvent"); }
+void AdsManagerMax::OnBannerAdClickedEvent(const sdk::AdInfo&) {
+    Debug::Log("AdsManager: OnBannerAdClickedEvent");
+}
+void AdsManagerMax::OnBannerAdExpandedEvent(const sdk::AdInfo&) {
+    Debug::Log("AdsManager: OnBannerAdExpandedEvent");
+}
 void AdsManagerMax::OnBannerAdCollapsedEvent(const sdk::AdInfo&) {
     Debug::Log("AdsManager: OnBannerAdCollapsedEvent");
 }
@@ -182,29 +199,33 @@ bool AdsManagerMax::Busy(const std::shared_ptr<PendingShow>& show, std::function
 // A request whose ad neither displays nor fails is settled as not shown after a while.
 void AdsManagerMax::AnswerIfSilent(Slot slot, const char* what) {
     std::weak_ptr<PendingShow> watched = this->*slot;
-    Oxbrace::DelayExtension::InvokeDelayRealtime(*this, SHOW_ANSWER_TIMEOUT_SECONDS, [this, slot, watched, what] {
-        std::shared_ptr<PendingShow> show = watched.lock();
-        if (!show || show != this->*slot || show->Displayed() || show->Answered()) return;
-        Debug::Log(std::string("AdsManager: the ") + what + " neither displayed nor failed in time; not shown");
-        (this->*slot).reset();
-        if (slot != &AdsManagerMax::_appOpenShow) _isAdShowing = false;
-        show->Answer(false);
-    });
+    Oxbrace::DelayExtension::InvokeDelayRealtime(
+        *this, SHOW_ANSWER_TIMEOUT_SECONDS, [this, slot, watched, what] {
+            std::shared_ptr<PendingShow> show = watched.lock();
+            if (!show || show != this->*slot || show->Displayed() || show->Answered()) return;
+            Debug::Log(std::string("AdsManager: the ") + what +
+                       " neither displayed nor failed in time; not shown");
+            (this->*slot).reset();
+            if (slot != &AdsManagerMax::_appOpenShow) _isAdShowing = false;
+            show->Answer(false);
+        });
 }
 
 // A displayed ad whose closing never comes is settled as closed after a while: one lost event must
 // not keep its format shut for the run.
 void AdsManagerMax::CloseIfNeverHidden(Slot slot, const char* what) {
     std::weak_ptr<PendingShow> watched = this->*slot;
-    Oxbrace::DelayExtension::InvokeDelayRealtime(*this, CLOSE_ANSWER_TIMEOUT_SECONDS, [this, slot, watched, what] {
-        std::shared_ptr<PendingShow> show = watched.lock();
-        if (!show || show != this->*slot || show->Closed()) return;
-        Debug::Log(std::string("AdsManager: the ") + what + " never reported its closing; settled as closed");
-        (this->*slot).reset();
-        if (slot != &AdsManagerMax::_appOpenShow) _isAdShowing = false;
-        show->Close();
-        show->Answer(false);  // nothing when it was answered already
-    });
+    Oxbrace::DelayExtension::InvokeDelayRealtime(
+        *this, CLOSE_ANSWER_TIMEOUT_SECONDS, [this, slot, watched, what] {
+            std::shared_ptr<PendingShow> show = watched.lock();
+            if (!show || show != this->*slot || show->Closed()) return;
+            Debug::Log(std::string("AdsManager: the ") + what +
+                       " never reported its closing; settled as closed");
+            (this->*slot).reset();
+            if (slot != &AdsManagerMax::_appOpenShow) _isAdShowing = false;
+            show->Close();
+            show->Answer(false);  // nothing when it was answered already
+        });
 }
 
 // ---------------------------------------------------------------- interstitial
@@ -218,7 +239,8 @@ void AdsManagerMax::LoadInterstitial() {
     if (const std::string unit = IntersitialAdUnit(); !unit.empty()) AdNetwork::LoadInterstitial(unit);
 }
 
-void AdsManagerMax::ShowInterstitial(std::function<void(bool)> action, std::function<void()> actionHiddenAds) {
+void AdsManagerMax::ShowInterstitial(std::function<void(bool)> action,
+                                     std::function<void()> actionHiddenAds) {
     if (Busy(_interstitialShow, action, "interstitial")) return;
     if (!isInitialize || !IsInterstitialReady()) {
         if (action) action(false);
@@ -249,14 +271,16 @@ void AdsManagerMax::OnInterstitialLoadFailedEvent(const sdk::ErrorInfo& errorInf
 void AdsManagerMax::OnInterstitialDisplayedEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != IntersitialAdUnit()) return;
     if (std::shared_ptr<PendingShow> show = _interstitialShow) {
-        if (show->MarkDisplayed(adInfo.impressionId)) CloseIfNeverHidden(&AdsManagerMax::_interstitialShow, "interstitial");
+        if (show->MarkDisplayed(adInfo.impressionId))
+            CloseIfNeverHidden(&AdsManagerMax::_interstitialShow, "interstitial");
         show->Answer(true);
     }
     ForEach(_loggersIntersitial, [&](ILoggerIntersitialMax& l) { l.LogEventIntersDisplayed(adInfo); });
     _isAdShowing = true;
 }
 
-void AdsManagerMax::OnInterstitialAdFailedToDisplayEvent(const sdk::ErrorInfo& errorInfo, const sdk::AdInfo& adInfo) {
+void AdsManagerMax::OnInterstitialAdFailedToDisplayEvent(const sdk::ErrorInfo& errorInfo,
+                                                         const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != IntersitialAdUnit()) return;
     Debug::Log("Adsmanager: OnInterstitialAdFailedToDisplayEvent" + errorInfo.message);
     std::shared_ptr<PendingShow> show = std::move(_interstitialShow);
@@ -437,7 +461,8 @@ void AdsManagerMax::OnAppOpenLoadFailedEvent(const sdk::ErrorInfo& errorInfo) {
 void AdsManagerMax::OnAppOpenDisplayedEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != AppOpenAdUnit()) return;
     if (std::shared_ptr<PendingShow> show = _appOpenShow) {
-        if (show->MarkDisplayed(adInfo.impressionId)) CloseIfNeverHidden(&AdsManagerMax::_appOpenShow, "app-open ad");
+        if (show->MarkDisplayed(adInfo.impressionId))
+            CloseIfNeverHidden(&AdsManagerMax::_appOpenShow, "app-open ad");
         show->Answer(true);
     }
 }
@@ -463,7 +488,9 @@ void AdsManagerMax::OnAppOpenRevenuePaidEvent(const sdk::AdInfo& adInfo) {
 
 // ---------------------------------------------------------------- record
 
-std::string AdsManagerMax::GetData() const { return engine::json::ToJson(_saveData); }
+std::string AdsManagerMax::GetData() const {
+    return engine::json::ToJson(_saveData);
+}
 
 void AdsManagerMax::SetData(const std::string& data) {
     SaveData loaded;

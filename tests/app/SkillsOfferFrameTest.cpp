@@ -15,7 +15,8 @@
 
 namespace {
 
-class SkillsOfferFrame : public coretest::CoreFixture, public testing::WithParamInterface<std::pair<int, int>> {
+class SkillsOfferFrame : public coretest::CoreFixture,
+                         public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     ~SkillsOfferFrame() override { engine::Screen::SetSize(1080, 1920); }
 };

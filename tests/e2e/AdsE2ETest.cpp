@@ -45,7 +45,8 @@ TEST(AdsE2E, HeadlessStartUpShowsTheAppOpenAdOnceAndTheBannerAtTheEnd) {
 
     // A reward in a headless run is paid once its ad has played by itself.
     std::vector<bool> results;
-    Quillfen::GameAds::I()->ShowReward([&](bool r) { results.push_back(r); }, Quillfen::Define::AdsPlacement::GACHA);
+    Quillfen::GameAds::I()->ShowReward([&](bool r) { results.push_back(r); },
+                                       Quillfen::Define::AdsPlacement::GACHA);
     ASSERT_TRUE(run.RunUntil([&] { return !results.empty(); }, 120));
     EXPECT_EQ(results, std::vector<bool>{true});
 }
@@ -53,7 +54,8 @@ TEST(AdsE2E, HeadlessStartUpShowsTheAppOpenAdOnceAndTheBannerAtTheEnd) {
 TEST(AdsE2E, APersonClosesTheAdsWithTheMouseAndIsPaidOnlyForOneWatchedToTheEnd) {
     DataFolder data;
     std::ofstream(data.path / "ads.json")
-        << R"({"network": {"viewer": "person", "loadDelaySeconds": 0.2, "appOpenSeconds": 1, "rewardedSeconds": 2}})";
+        << R"({"network": {"viewer": "person", "loadDelaySeconds": 0.2, "appOpenSeconds": 1,)"
+           R"( "rewardedSeconds": 2}})";
     GameRun run(data);
     // The app-open ad comes up over the loading screen; start-up goes on beneath it.
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive("AdNetwork/AppOpenAd"); }, 1200));

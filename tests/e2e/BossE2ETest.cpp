@@ -51,7 +51,8 @@ TEST(BossE2E, TheBossButtonLeadsToABossFightAndItsChest) {
     EXPECT_EQ(game.GameMode.Value(), EGameMode::Boss);
     EXPECT_EQ(game.CurBossModeData.bossId, "K4");
     const Quillfen::BossModeData& first = bosses.GetBossModeConfigSO()->BossModeDatas().front();
-    EXPECT_EQ(EnemiesStanding(), static_cast<int>(first.enemyGridData.slotUnitDic.Count())) << first.enemyGridStr;
+    EXPECT_EQ(EnemiesStanding(), static_cast<int>(first.enemyGridData.slotUnitDic.Count()))
+        << first.enemyGridStr;
     EXPECT_TRUE(ui.IsSpecificViewShown(UIName::BOSS_WARNING_POPUP));
     ASSERT_TRUE(run.RunUntil([&] { return !ui.IsSpecificViewShown(UIName::BOSS_WARNING_POPUP); }, 10 * 60))
         << "the warning never went";

@@ -14,7 +14,9 @@ using Quillfen::EUnitType;
 
 constexpr const char* BUY_MELEE = "UIRoot/Menu/GameMenu/buttonGroup/buyGroup/buyMeleeUnitButton";
 
-int RewardedAds() { return sdk::AdNetwork::ShowRequests(sdk::EAdFormat::Rewarded); }
+int RewardedAds() {
+    return sdk::AdNetwork::ShowRequests(sdk::EAdFormat::Rewarded);
+}
 
 // A player with the coins for two units presses a buy button three times in quick succession: two units
 // are bought, and the third press, aimed at the price the button showed a moment before, does not open

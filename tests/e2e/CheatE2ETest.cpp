@@ -168,7 +168,8 @@ TEST_F(CheatE2E, PanelButtonsAndConsoleCommandsDriveTheGame) {
     // The coin check reads the balance and does nothing with it: no line, no change.
     {
         std::vector<std::string> said;
-        engine::ListenerKey key = engine::Debug::onLog.Add([&](const std::string& m, bool) { said.push_back(m); });
+        engine::ListenerKey key =
+            engine::Debug::onLog.Add([&](const std::string& m, bool) { said.push_back(m); });
         const int coin = profile.Coin();
         const int shown = profile.DisplayCoin();
         EXPECT_TRUE(DebugConsole::Run("cheat.checkDisplayCoin"));

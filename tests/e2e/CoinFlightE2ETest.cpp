@@ -67,7 +67,7 @@ TEST(CoinFlightE2E, APayingPopupClosedWhileItsCoinsFlyLeavesTheGameAnsweringAndT
         EXPECT_EQ(profile.GetPlayerGridData().ToGridString().back(), ',');
         player.Frames(120);
         EXPECT_EQ(profile.Coin(), coins + refund);  // once
-        player.Click(buyRanged);  // the game answers, and the freed cell takes the unit
+        player.Click(buyRanged);                    // the game answers, and the freed cell takes the unit
         EXPECT_EQ(player.IdAt(14), "V1");
     }
 }

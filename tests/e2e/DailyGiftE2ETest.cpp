@@ -81,7 +81,6 @@ TEST(DailyGiftE2E, TheGiftButtonClaimsTodaysGift) {
     EXPECT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 120));
     EXPECT_TRUE(run.IsActive(MENU + "/dailyGiftButton")) << "six gifts are still to come";
     EXPECT_FALSE(run.IsActive(MENU + "/dailyGiftButton/redDot/dot"));
-
 }
 
 }  // namespace

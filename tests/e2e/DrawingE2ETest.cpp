@@ -51,7 +51,8 @@ protected:
     std::vector<std::vector<Vec2>> FansAt(Vec2 at) {
         std::vector<std::vector<Vec2>> fans;
         for (const DrawCall& call : Frame())
-            if (call.kind == DrawCall::EKind::FillPolygon && engine::NearlyEqual(call.points.front(), at, 1.0f))
+            if (call.kind == DrawCall::EKind::FillPolygon &&
+                engine::NearlyEqual(call.points.front(), at, 1.0f))
                 fans.emplace_back(call.points.begin() + 1, call.points.end() - 1);
         return fans;
     }
@@ -61,10 +62,12 @@ protected:
         const Vec2 screen = run.Platform().Backend().ScreenSize();
         size_t from = 0;
         for (size_t i = 0; i < frame.size(); ++i)
-            if (frame[i].kind == DrawCall::EKind::FillRect && frame[i].rect.width >= screen.x && frame[i].rect.height >= screen.y)
+            if (frame[i].kind == DrawCall::EKind::FillRect && frame[i].rect.width >= screen.x &&
+                frame[i].rect.height >= screen.y)
                 from = i;
         for (size_t i = from; i < frame.size(); ++i)
-            if (frame[i].kind == DrawCall::EKind::FillCircle && engine::NearlyEqual(frame[i].points.front(), at, 1.0f))
+            if (frame[i].kind == DrawCall::EKind::FillCircle &&
+                engine::NearlyEqual(frame[i].points.front(), at, 1.0f))
                 return true;
         return false;
     }
@@ -85,7 +88,8 @@ TEST_F(DrawingE2E, TheWheelsNeedlePointsWhereTheArrowTurnsAndStopsShortOfTheMult
     const Vec2 hub = e2e::ShownRect(Find(wheel)).Center();
     std::vector<Rect> multipliers;
     for (int i = 0; i < 6; ++i)
-        multipliers.push_back(*Find(wheel + "/segment" + std::to_string(i)).GetComponent<engine::Label>()->DrawnTextBounds());
+        multipliers.push_back(
+            *Find(wheel + "/segment" + std::to_string(i)).GetComponent<engine::Label>()->DrawnTextBounds());
 
     float turned = 0, last = arrow.LocalRotationZ();
     for (int sample = 0; sample < 40; ++sample) {
@@ -103,10 +107,12 @@ TEST_F(DrawingE2E, TheWheelsNeedlePointsWhereTheArrowTurnsAndStopsShortOfTheMult
         const float radians = degrees * PI / 180;
         const Vec2 pointing = (tip - hub).Normalized();
         EXPECT_TRUE(engine::NearlyEqual(pointing, Vec2{-std::sin(radians), -std::cos(radians)}, 0.03f))
-            << "at " << degrees << " degrees the needle points at (" << pointing.x << ", " << pointing.y << ")";
+            << "at " << degrees << " degrees the needle points at (" << pointing.x << ", " << pointing.y
+            << ")";
         for (const Rect& text : multipliers)
             for (Vec2 corner : outline)
-                EXPECT_FALSE(text.Contains(corner)) << "at " << degrees << " degrees the needle covers a multiplier";
+                EXPECT_FALSE(text.Contains(corner))
+                    << "at " << degrees << " degrees the needle covers a multiplier";
     }
     EXPECT_GT(turned, 180) << "the wheel hardly turned";
 }
@@ -145,8 +151,9 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
         auto& b = static_cast<const engine::RectTransform&>(mark.transform());
         const auto* text = mark.transform().Find("text");
         return a.SizeDelta() == b.SizeDelta() && a.AnchoredPosition() == b.AnchoredPosition() &&
-               first->GetComponent<engine::Image>()->color == mark.GetComponent<engine::Image>()->color && text &&
-               text->gameObject().GetComponent<engine::Label>()->text == "AD" && mark.transform().Find("play");
+               first->GetComponent<engine::Image>()->color == mark.GetComponent<engine::Image>()->color &&
+               text && text->gameObject().GetComponent<engine::Label>()->text == "AD" &&
+               mark.transform().Find("play");
     };
     ASSERT_TRUE(e2e::ForEachView(player, [&](const std::string& id, Oxbrace::BaseUIView& opened) {
         player.Frames(80);
@@ -160,7 +167,8 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
             EXPECT_TRUE(sameAsFirst(rect->gameObject())) << holder->Path() << " carries a mark of its own";
         }
         if (id == "MyCollectionPopup") {
-            // The skills that unlock and upgrade for an ad, each on its card, made when their tab first shows.
+            // The skills that unlock and upgrade for an ad, each on its card, made when their tab first
+            // shows.
             view.GetComponent<Quillfen::MyCollectionPopup>()->ChangeTab(Quillfen::ECollectionTabType::Skill);
             player.Frames(2);
             std::vector<engine::RectTransform*> skillParts;
@@ -175,7 +183,8 @@ TEST_F(DrawingE2E, EveryButtonThatPlaysAnAdCarriesTheSameMark) {
                 const std::string& name = b->gameObject().Name();
                 if (name != "unlockButton" && name != "upgradeAdsButton") continue;
                 ++skillAdButtons;
-                EXPECT_TRUE(marked.erase(b->gameObject().Path())) << b->gameObject().Path() << " has no ad mark";
+                EXPECT_TRUE(marked.erase(b->gameObject().Path()))
+                    << b->gameObject().Path() << " has no ad mark";
             }
             EXPECT_GT(skillAdButtons, 0);
         }

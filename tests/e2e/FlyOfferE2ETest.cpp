@@ -15,7 +15,9 @@ constexpr const char* GROUP = "UIRoot/Menu/GameMenu/buttonGroup";
 constexpr const char* CASH = "UIRoot/Popup/ExtraCashPopup";
 constexpr const char* UNITS = "UIRoot/Popup/ExtraUnitPopup";
 
-int UnitsOnBoard() { return static_cast<int>(Quillfen::GameManager::I()->playerGrid->GetAllUnits().size()); }
+int UnitsOnBoard() {
+    return static_cast<int>(Quillfen::GameManager::I()->playerGrid->GetAllUnits().size());
+}
 
 // A won battle ends its chain with a coin offer flying across the home screen; once it has landed the
 // menu's resting coin button holds it, and its popup pays the offer once for a watched ad.
@@ -71,9 +73,11 @@ TEST(FlyOfferE2E, AFlyingOfferStopsWhileItsPopupIsOpenFliesOnAndEndsOrIsClaimed)
     EXPECT_GT(screenRect(flyingCoins).Center().x, stopped.Center().x) << "the flight did not go on";
 
     const std::string resting = std::string(GROUP) + "/coinOfferButton";
-    ASSERT_TRUE(run.RunUntil([&] { return !run.IsActive(flyingCoins); }, 60 * 10)) << "the flight never ended";
+    ASSERT_TRUE(run.RunUntil([&] { return !run.IsActive(flyingCoins); }, 60 * 10))
+        << "the flight never ended";
     EXPECT_TRUE(offers.IsCoinOfferReady.Value());
-    EXPECT_TRUE(run.RunUntil([&] { return run.IsActive(resting); }, 60)) << "the offer was not left to the menu";
+    EXPECT_TRUE(run.RunUntil([&] { return run.IsActive(resting); }, 60))
+        << "the offer was not left to the menu";
 
     // A unit offer, claimed from its flying button.
     const std::string flyingUnits = std::string(GROUP) + "/flyUnitOfferButton";

@@ -52,7 +52,9 @@ public:
     }
 
     // `moving`: the target never stands still (the skills offer button); it is pressed where it is.
-    void Click(const std::string& path, bool moving = false) { ASSERT_TRUE(_hand.Click(path, moving)) << path; }
+    void Click(const std::string& path, bool moving = false) {
+        ASSERT_TRUE(_hand.Click(path, moving)) << path;
+    }
     void DragCell(int from, int to) { _hand.Drag(CellOnScreen(from), CellOnScreen(to)); }
 
     Quillfen::Slot& Cell(int index) const { return PointerHand::Cell(index); }
@@ -76,7 +78,8 @@ public:
         using Quillfen::EGameState;
         Click(start);
         EXPECT_NE(State(), EGameState::Home) << "the battle did not start";
-        bool ended = _run.RunUntil([&] { return State() == EGameState::Win || State() == EGameState::Lose; }, 120 * 60);
+        bool ended = _run.RunUntil([&] { return State() == EGameState::Win || State() == EGameState::Lose; },
+                                   120 * 60);
         EXPECT_TRUE(ended) << "the battle did not end";
         bool won = State() == EGameState::Win;
         // The result popup comes up; its collect button shows after a few seconds and pays.
@@ -101,7 +104,8 @@ public:
         Click("UIRoot/Popup/MergeUnitPopup/card/okButton");
         EXPECT_TRUE(Fight(menu + "/startButton")) << "level 2 lost";
         // The home menu takes over, and reaching the third level brings up its popups.
-        ASSERT_TRUE(_run.RunUntil([&] { return _run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/startButton"); }, 600));
+        ASSERT_TRUE(_run.RunUntil(
+            [&] { return _run.IsActive("UIRoot/Menu/GameMenu/buttonGroup/startButton"); }, 600));
         EXPECT_EQ(ViewsShownTwice(), "");
         PutAwayWhatTheChainBrings();
     }

@@ -55,7 +55,8 @@ public:
     static constexpr const char* DEVICE_ID = "e2e-device-0001";
 
     // `screen`: the window size in pixels, as `--window` gives it.
-    explicit GameRun(const DataFolder& data, std::optional<bool> network = true, const std::string& script = "",
+    explicit GameRun(const DataFolder& data, std::optional<bool> network = true,
+                     const std::string& script = "",
                      engine::Vec2 screen = {engine::HeadlessRenderBackend::DEFAULT_WIDTH,
                                             engine::HeadlessRenderBackend::DEFAULT_HEIGHT}) {
         engine::Time::Reset();

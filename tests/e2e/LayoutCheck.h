@@ -62,7 +62,9 @@ private:
     };
 
     static float Luminance(engine::Color c) {
-        auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        auto linear = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
         return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
     }
     static std::optional<engine::Rect> Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -139,29 +141,35 @@ private:
                 parent && dynamic_cast<const engine::RectTransform*>(&parent->transform())) {
                 engine::Rect outer = ShownRect(*parent);
                 if (!Inside(text.bounds, outer))
-                    Fault(*text.label, "text " + Describe(text.bounds) + " runs out of its parent " + parent->Name() +
-                                           " " + Describe(outer));
+                    Fault(*text.label, "text " + Describe(text.bounds) + " runs out of its parent " +
+                                           parent->Name() + " " + Describe(outer));
             }
             const engine::Rect box = ShownRect(go);
             if (!Inside(text.bounds, box))
-                Fault(*text.label, "text " + Describe(text.bounds) + " spills out of its own box " + Describe(box));
-            if (!Inside(text.bounds, screen)) Fault(*text.label, "text " + Describe(text.bounds) + " runs off the screen");
+                Fault(*text.label,
+                      "text " + Describe(text.bounds) + " spills out of its own box " + Describe(box));
+            if (!Inside(text.bounds, screen))
+                Fault(*text.label, "text " + Describe(text.bounds) + " runs off the screen");
             for (const Shown& button : _buttons) {
                 if (IsUnder(go, *button.object)) continue;
                 if (auto o = Overlap(text.bounds, button.rect))
-                    Fault(*text.label, "covered by the button " + button.object->Path() + " at " + Describe(*o));
+                    Fault(*text.label,
+                          "covered by the button " + button.object->Path() + " at " + Describe(*o));
             }
             for (size_t f = text.facesBefore; f < _faces.size(); ++f) {
                 if (auto o = Overlap(text.bounds, _faces[f].rect))
-                    Fault(*text.label, "covered by the picture " + _faces[f].object->Path() + " at " + Describe(*o));
+                    Fault(*text.label,
+                          "covered by the picture " + _faces[f].object->Path() + " at " + Describe(*o));
             }
             for (const Shown& figure : _figures) {
                 if (auto o = Overlap(text.bounds, figure.rect))
-                    Fault(*text.label, "covered by the figure " + figure.object->Path() + " at " + Describe(*o));
+                    Fault(*text.label,
+                          "covered by the figure " + figure.object->Path() + " at " + Describe(*o));
             }
             for (size_t j = i + 1; j < _texts.size(); ++j) {
                 if (auto o = Overlap(text.bounds, _texts[j].bounds))
-                    Fault(*text.label, "runs into the text " + _texts[j].label->gameObject().Path() + " at " + Describe(*o));
+                    Fault(*text.label, "runs into the text " + _texts[j].label->gameObject().Path() + " at " +
+                                           Describe(*o));
             }
             if (text.behind) {
                 float contrast = Contrast(text.label->color, *text.behind);

@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
+#include "engine/render/ScreenRects.h"
+#include "engine/render/TextRenderer.h"
 #include "framework/UI/UIManager.h"
 #include "game/BossMode/BossModeConfigSO.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
-#include "game/Core/PlayerController.h"
-#include "game/Core/TutorialManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
-#include "game/UI/Menu/LevelProgressItemView.h"
-#include "engine/render/ScreenRects.h"
-#include "engine/render/TextRenderer.h"
+#include "game/Core/PlayerController.h"
+#include "game/Core/TutorialManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
 #include "game/DailyGift/DailyGiftManager.h"
@@ -28,6 +27,7 @@
 #include "game/UI/BossMode/BossWarningPopup.h"
 #include "game/UI/Collection/MyCollectionPopup.h"
 #include "game/UI/Menu/GameMenu.h"
+#include "game/UI/Menu/LevelProgressItemView.h"
 #include "game/UI/Offer/ExtraCashPopup.h"
 #include "game/UI/Offer/ExtraUnitPopup.h"
 #include "game/UI/Other/MessagePopup.h"
@@ -46,31 +46,38 @@ namespace {
 using namespace Quillfen;
 using Oxbrace::BaseUIView;
 
-const UnitData& Unit(const char* id) { return *MainManager::I()->unitConfigSO->GetUnitData(id); }
+const UnitData& Unit(const char* id) {
+    return *MainManager::I()->unitConfigSO->GetUnitData(id);
+}
 
 // What a view is given before a player sees it, as its callers fill it; a view with no entry opens
 // as it is. Each entry returns the states worth a look, each shown by a step run on the open view.
 using Look = std::pair<std::string, std::function<void(BaseUIView&)>>;
 std::vector<Look> LooksOf(const std::string& id, e2e::GamePlayer& player) {
     if (id == "MessagePopup")
-        return {{"no network", [](BaseUIView& v) { static_cast<MessagePopup&>(v).Init("Internet not available"); }}};
+        return {{"no network",
+                 [](BaseUIView& v) { static_cast<MessagePopup&>(v).Init("Internet not available"); }}};
     if (id == "MergeUnitPopup")
-        return {{"a new level-3 unit", [](BaseUIView& v) { static_cast<MergeUnitPopup&>(v).Init(Unit("K3"), nullptr); }}};
+        return {{"a new level-3 unit",
+                 [](BaseUIView& v) { static_cast<MergeUnitPopup&>(v).Init(Unit("K3"), nullptr); }}};
     if (id == "RefundPopup")
         return {{"selling a unit", [&player](BaseUIView& v) {
                      static_cast<RefundPopup&>(v).Init(*player.Cell(12).Unit(), [](BaseUnit&) {});
                  }}};
     if (id == "FreeUnitPopup")
-        return {{"a unit from the chest", [](BaseUIView& v) { static_cast<FreeUnitPopup&>(v).Init(Unit("V4"), 1); }}};
+        return {{"a unit from the chest",
+                 [](BaseUIView& v) { static_cast<FreeUnitPopup&>(v).Init(Unit("V4"), 1); }}};
     if (id == "RewardPopup") {
-        return {{"a unit to look at", [](BaseUIView& v) { static_cast<RewardPopup&>(v).Init(Unit("K2"), true, ""); }},
+        return {{"a unit to look at",
+                 [](BaseUIView& v) { static_cast<RewardPopup&>(v).Init(Unit("K2"), true, ""); }},
                 {"a daily gift of coins", [](BaseUIView& v) {
                      const auto& gifts = DailyGiftManager::I()->_config->RewardDatas();
                      static_cast<RewardPopup&>(v).Init(gifts.front(), false, "DailyGift");
                  }}};
     }
     if (id == "ExtraCashPopup")
-        return {{"a coin offer", [](BaseUIView& v) { static_cast<ExtraCashPopup&>(v).Init(12500, nullptr, nullptr); }}};
+        return {{"a coin offer",
+                 [](BaseUIView& v) { static_cast<ExtraCashPopup&>(v).Init(12500, nullptr, nullptr); }}};
     if (id == "ExtraUnitPopup") {
         return {{"a unit offer", [](BaseUIView& v) {
                      ExtraUnitPopup::ExtraUnitPopupData data;
@@ -95,7 +102,8 @@ std::vector<Look> LooksOf(const std::string& id, e2e::GamePlayer& player) {
                  }}};
     }
     if (id == "PVPMenu")
-        return {{"counting down", [](BaseUIView& v) { static_cast<PVPMenu&>(v).Init("Bartholomew the Bold"); }}};
+        return {
+            {"counting down", [](BaseUIView& v) { static_cast<PVPMenu&>(v).Init("Bartholomew the Bold"); }}};
     if (id == "MyCollectionPopup") {
         std::vector<Look> tabs;
         for (auto tab : {ECollectionTabType::Ranger, ECollectionTabType::Melee, ECollectionTabType::Skill,
@@ -135,15 +143,17 @@ std::vector<Look> LooksOf(const std::string& id, e2e::GamePlayer& player) {
     }
     if (id == "GameMenu") {
         std::vector<Look> faces;
-        for (auto face : {BuyUnitButton::EState::Normal, BuyUnitButton::EState::Ads, BuyUnitButton::EState::Free,
-                          BuyUnitButton::EState::Offer})
+        for (auto face : {BuyUnitButton::EState::Normal, BuyUnitButton::EState::Ads,
+                          BuyUnitButton::EState::Free, BuyUnitButton::EState::Offer})
             faces.push_back({"buy face " + std::to_string(static_cast<int>(face)), [face](BaseUIView& v) {
                                  std::vector<BuyUnitButton*> buttons;
                                  v.gameObject().GetComponentsInChildren(buttons);
                                  for (BuyUnitButton* b : buttons) b->UpdateButton(face);
                              }});
-        faces.push_back({"a bonus level", [](BaseUIView&) { GameManager::I()->GameMode.SetValue(EGameMode::Bonus); }});
-        faces.push_back({"back to normal", [](BaseUIView&) { GameManager::I()->GameMode.SetValue(EGameMode::Normal); }});
+        faces.push_back(
+            {"a bonus level", [](BaseUIView&) { GameManager::I()->GameMode.SetValue(EGameMode::Bonus); }});
+        faces.push_back(
+            {"back to normal", [](BaseUIView&) { GameManager::I()->GameMode.SetValue(EGameMode::Normal); }});
         return faces;
     }
     return {{"as it opens", [](BaseUIView&) {}}};
@@ -158,7 +168,8 @@ protected:
     void ExpectNone(const std::vector<std::string>& faults, const std::string& what) {
         std::string all;
         for (const std::string& f : faults) all += "\n  " + f;
-        EXPECT_TRUE(faults.empty()) << faults.size() << " " << what << " at " << screen.x << "x" << screen.y << ":" << all;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " " << what << " at " << screen.x << "x" << screen.y
+                                    << ":" << all;
     }
 
     e2e::DataFolder data;
@@ -237,13 +248,15 @@ TEST_P(LayoutE2E, TheHomeScreensStandClearOfTheBattlefield) {
         ASSERT_GT(field.size(), 30u);
         for (const std::string& id : {std::string("GameTutorialMenu"), std::string("GameMenu")}) {
             for (BaseUIView* view : ui.GetOpenedViewsWithIdentifier(id))
-            for (const auto& [control, rect] : ControlsOnScreen(view->gameObject()))
-                for (const auto& [thing, where] : field)
-                    if (e2e::LayoutCheck::Overlaps(rect, where)) faults.push_back(look + ": " + control + " over " + thing);
+                for (const auto& [control, rect] : ControlsOnScreen(view->gameObject()))
+                    for (const auto& [thing, where] : field)
+                        if (e2e::LayoutCheck::Overlaps(rect, where))
+                            faults.push_back(look + ": " + control + " over " + thing);
         }
     };
     for (auto step : {ETutorialStep::BuyRanged, ETutorialStep::MoveUnit, ETutorialStep::StartLevel1})
-        TutorialManager::I()->SetTutorialStep(step), check("tutorial step " + std::to_string(static_cast<int>(step)));
+        TutorialManager::I()->SetTutorialStep(step),
+            check("tutorial step " + std::to_string(static_cast<int>(step)));
     ui.Close("GameTutorialMenu");
     ui.Open("GameMenu");
     check("home");
@@ -287,7 +300,8 @@ TEST_P(LayoutE2E, DamageNumbersStayUnderTheLevelStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, LayoutE2E,
-                         testing::Values(engine::Vec2{540, 1170}, engine::Vec2{800, 600}, engine::Vec2{1080, 1920}),
+                         testing::Values(engine::Vec2{540, 1170}, engine::Vec2{800, 600},
+                                         engine::Vec2{1080, 1920}),
                          [](const testing::TestParamInfo<engine::Vec2>& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Device.h"
-#include "engine/ui/Label.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"

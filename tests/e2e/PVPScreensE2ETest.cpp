@@ -25,7 +25,8 @@ TEST(PVPScreensE2E, TheArenaButtonLeadsToAFightAndBackHome) {
     e2e::GameRun run(data);
     e2e::GamePlayer player(run);
     ASSERT_TRUE(player.ReachTheHomeMenu());
-    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(std::string(MENU) + "/buttonGroup/pvpButton"); }, 600));
+    ASSERT_TRUE(
+        run.RunUntil([&] { return run.IsActive(std::string(MENU) + "/buttonGroup/pvpButton"); }, 600));
 
     auto& ladder = *Quillfen::PVPManager::I();
     auto& game = *Quillfen::GameManager::I();
@@ -54,9 +55,11 @@ TEST(PVPScreensE2E, TheArenaButtonLeadsToAFightAndBackHome) {
         << "the ladder fight was not won";
 
     const int before = ladder.Point();
-    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive("UIRoot/Popup/PVPResultPopup/card/collectButton"); }, 60 * 10));
+    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive("UIRoot/Popup/PVPResultPopup/card/collectButton"); },
+                             60 * 10));
     player.Click("UIRoot/Popup/PVPResultPopup/card/collectButton");
-    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(std::string(LADDER) + "/card/fightButton"); }, 60 * 10));
+    ASSERT_TRUE(
+        run.RunUntil([&] { return run.IsActive(std::string(LADDER) + "/card/fightButton"); }, 60 * 10));
     EXPECT_GE(ladder.Point(), before + 50);
     EXPECT_EQ(ladder.DisplayPoint(), ladder.Point());
     EXPECT_TRUE(run.IsActive(MENU));

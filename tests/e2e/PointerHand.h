@@ -25,7 +25,9 @@ public:
 
     explicit PointerHand(GameRun& run) : _run(run) {}
 
-    void Frames(int count) { _run.RunUntil([] { return false; }, count); }
+    void Frames(int count) {
+        _run.RunUntil([] { return false; }, count);
+    }
 
     // Presses and releases the control at `path` once it can be pressed: a person waits for the fade
     // between screens to clear, for a popping-in control to stand still and for whatever covers it to
@@ -67,7 +69,8 @@ public:
     // With the pointer held down, moves from `from` to `to` over `steps` frames and lets go there.
     void MoveAndLetGo(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
         for (int i = 1; i <= steps; ++i) {
-            Push(engine::PlatformEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Push(engine::PlatformEvent::Kind::PointerMove,
+                 from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             Frames(1);
         }
         Push(engine::PlatformEvent::Kind::PointerUp, to);

@@ -41,8 +41,8 @@ TEST(ResultE2E, TheEndOfABattleOpensTheResultPopupWhichPaysAndSpawnsTheNextArmy)
 
     Quillfen::BattleManager::I()->StartBattle();
     Oxbrace::BaseUIView* view = nullptr;
-    ASSERT_TRUE(run.RunUntil([&] { return ui.IsSpecificViewShown(Quillfen::Define::UIName::RESULT_POPUP, &view); },
-                             150 * 60))
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return ui.IsSpecificViewShown(Quillfen::Define::UIName::RESULT_POPUP, &view); }, 150 * 60))
         << "no result popup after the battle";
     const bool won = game.GameState.Value() == EGameState::Win;
     EXPECT_TRUE(won || game.GameState.Value() == EGameState::Lose);
@@ -53,7 +53,8 @@ TEST(ResultE2E, TheEndOfABattleOpensTheResultPopupWhichPaysAndSpawnsTheNextArmy)
     const std::string collect = "UIRoot/Popup/ResultPopup/card/collectButton";
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(collect); }, 10 * 60));
     run.RunUntil([] { return false; }, 30);  // the popup has finished growing
-    engine::Vec2 at = run.World().FindByPath(collect)->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    engine::Vec2 at =
+        run.World().FindByPath(collect)->GetComponent<engine::RectTransform>()->ScreenRect().Center();
     for (auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
         engine::PlatformEvent e;
         e.kind = kind;
@@ -63,10 +64,13 @@ TEST(ResultE2E, TheEndOfABattleOpensTheResultPopupWhichPaysAndSpawnsTheNextArmy)
     }
     EXPECT_EQ(profile.Coin(), coin + popup.RewardCoin());
 
-    ASSERT_TRUE(run.RunUntil([&] {
-        return game.GameState.Value() == EGameState::Home && !ui.IsSpecificViewShown(Quillfen::Define::UIName::RESULT_POPUP) &&
-               !ui.IsSpecificViewShown(Quillfen::Define::UIName::FADER_UI);
-    }, 10 * 60));
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            return game.GameState.Value() == EGameState::Home &&
+                   !ui.IsSpecificViewShown(Quillfen::Define::UIName::RESULT_POPUP) &&
+                   !ui.IsSpecificViewShown(Quillfen::Define::UIName::FADER_UI);
+        },
+        10 * 60));
     EXPECT_EQ(profile.DisplayCoin(), profile.Coin());
     EXPECT_EQ(profile.CurLevel(), level + (won ? 1 : 0));
     EXPECT_GT(EnemiesStanding(), 0);

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
@@ -18,8 +20,6 @@
 #include "game/Main/UserData.h"
 #include "game/Skill/SkillConfigSO.h"
 #include "game/Skill/SkillManager.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/e2e/GamePlayer.h"
 
 namespace {
@@ -88,7 +88,8 @@ TEST(SkillsE2E, TheSkillsOfferButtonRunsEverySkillOnTheEnemyArmyAfterAnAd) {
     ASSERT_EQ(player.State(), EGameState::Battle);
     // It bounces about the screen, whole and in view.
     auto* offer = run.World().FindByPath(OFFER_BUTTON)->GetComponent<engine::RectTransform>();
-    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()),
+                              static_cast<float>(engine::Screen::Height())};
     const engine::Vec2 start = offer->ScreenRect().Center();
     float moved = 0;
     for (int i = 0; i < 90 && player.State() == EGameState::Battle; ++i) {

@@ -52,8 +52,8 @@ enum class EChannel {
 struct Sound {
     const char* key;
     EChannel channel = EChannel::Effect;
-    float gain = 1;  // at the speakers once any fade-in is done: volume x mixer group
-    int times = 1;   // at least
+    float gain = 1;               // at the speakers once any fade-in is done: volume x mixer group
+    int times = 1;                // at least
     const char* orKey = nullptr;  // the game picks one of two at random
 };
 

@@ -42,7 +42,9 @@ TEST(StartupE2E, StartsThroughTheLoadingScreenAndKeepsProgressAcrossRuns) {
         for (float f : fills) maxFill = std::max(maxFill, f);
         EXPECT_FLOAT_EQ(maxFill, 1.0f);
         EXPECT_GE(lastLoadingFrame - firstLoadingFrame, static_cast<int64_t>(8.5 * 60));  // the timed steps
-        auto reached = [&](float v) { return std::any_of(fills.begin(), fills.end(), [v](float f) { return f >= v; }); };
+        auto reached = [&](float v) {
+            return std::any_of(fills.begin(), fills.end(), [v](float f) { return f >= v; });
+        };
         EXPECT_TRUE(reached(0.2f) && reached(0.5f) && reached(0.7f));
 
         ASSERT_TRUE(Quillfen::UserData::IsSingletonAlive());
@@ -75,9 +77,9 @@ TEST(StartupE2E, TheSaveHoldsEveryRecordInTheFixedOrder) {
         EXPECT_FALSE(text.empty()) << key;
     }
     const std::vector<std::string> order = {
-        "AdsManagerMax",   "UserData",      "SoundManager",        "DailyBonusManager", "AchievementManager",
-        "MapManager",      "SkillManager",  "ShopManager",         "BossModeManager",   "GameAnalytics",
-        "NotificationManager", "PVPManager", "BonusLevelManager", "TutorialManager"};
+        "AdsManagerMax",       "UserData",     "SoundManager",      "DailyBonusManager", "AchievementManager",
+        "MapManager",          "SkillManager", "ShopManager",       "BossModeManager",   "GameAnalytics",
+        "NotificationManager", "PVPManager",   "BonusLevelManager", "TutorialManager"};
     EXPECT_EQ(keys, order);
 }
 
@@ -114,7 +116,8 @@ TEST(StartupE2E, AHeadlessRunLogsItsSoundsUnrenderedAndQuittingWritesTheReminder
     GameRun run(data);
     ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
     const auto& voices = run.Audio().Voices();
-    auto music = std::find_if(voices.begin(), voices.end(), [](const auto& v) { return v.clipName == "bgm_Battle"; });
+    auto music =
+        std::find_if(voices.begin(), voices.end(), [](const auto& v) { return v.clipName == "bgm_Battle"; });
     ASSERT_NE(music, voices.end()) << "the battle music did not play";
     EXPECT_TRUE(music->loop);
     EXPECT_GT(music->gain, 0.5f) << "its fade-in has run";
@@ -135,9 +138,11 @@ TEST(StartupE2E, WithoutANetworkItSaysSoAndQuitsWhenTheMessageCloses) {
     DataFolder data;
     GameRun run(data, false,
                 "wait-active UIRoot/AlwaysOnTop/MessagePopup/card/okButton 20\n"
-                "tree " + (data.path / "tree.txt").string() + "\n"
-                "click UIRoot/AlwaysOnTop/MessagePopup/card/okButton\n"
-                "wait-frames 30\n");
+                "tree " +
+                    (data.path / "tree.txt").string() +
+                    "\n"
+                    "click UIRoot/AlwaysOnTop/MessagePopup/card/okButton\n"
+                    "wait-frames 30\n");
     EXPECT_EQ(run.RunScript(), 0);
     EXPECT_LT(run.App().FramesRun(), 20 * 60);  // closing the message quit the game
     EXPECT_EQ(run.World().GetScene("Game"), nullptr);

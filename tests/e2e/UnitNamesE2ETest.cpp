@@ -141,12 +141,15 @@ TEST(UnitNamesE2E, TheTutorialTheBuyButtonsAndTheGoalsCallEachUnitByItsRowName) 
     // Goals: an achievement about a unit calls it what its condition line (the row's name) does.
     player.Click("UIRoot/Menu/GameMenu/buttonGroup/achievementButton");
     std::vector<Quillfen::AchievementItemView*> items;
-    ASSERT_TRUE(run.RunUntil([&] {
-        engine::GameObject* popup = run.World().FindByPath("UIRoot/Popup/AchievementPopup");
-        items.clear();
-        if (popup) popup->GetComponentsInChildren(items);
-        return !items.empty();
-    }, 120)) << "no achievement list";
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            engine::GameObject* popup = run.World().FindByPath("UIRoot/Popup/AchievementPopup");
+            items.clear();
+            if (popup) popup->GetComponentsInChildren(items);
+            return !items.empty();
+        },
+        120))
+        << "no achievement list";
     int aboutUnits = 0;
     for (const Quillfen::AchievementItemView* item : items) {
         const Ids condition = NamedUnits(item->_conditionText->text);

@@ -93,10 +93,9 @@ TEST_F(SheetImport, WritesTheTableAndItsJsonCache) {
 // Every table the game reads from assets/config is imported by its file's name, checked against the other
 // tables already there.
 TEST_F(SheetImport, EveryTableOfTheGameImportsByItsName) {
-    const char* const names[] = {"units",         "levels",         "achievements",     "daily_gifts",
-                                 "bosses",        "bonus_levels",   "maps",             "gacha",
-                                 "skills",        "pvp_top_ranks",  "pvp_normal_ranks", "pvp_player_names",
-                                 "pvp_rewards"};
+    const char* const names[] = {
+        "units", "levels", "achievements",  "daily_gifts",      "bosses",           "bonus_levels", "maps",
+        "gacha", "skills", "pvp_top_ranks", "pvp_normal_ranks", "pvp_player_names", "pvp_rewards"};
     int grid = 100;
     for (const std::string name : names) {
         const std::string gridId = std::to_string(++grid);

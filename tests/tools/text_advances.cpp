@@ -93,13 +93,15 @@ int main() {
             const float drawn = window->MeasureText(text, SIZE, bold).x;
             const float laid = headless.MeasureText(text, SIZE, bold).x;
             if (std::fabs(drawn - laid) > STRING_TOLERANCE * drawn) {
-                std::fprintf(stderr, "\"%s\"%s: the window draws %.0f px wide, the headless layout has %.1f px\n",
+                std::fprintf(stderr,
+                             "\"%s\"%s: the window draws %.0f px wide, the headless layout has %.1f px\n",
                              text, bold ? " bold" : "", drawn, laid);
                 ++failures;
             }
         }
     }
-    std::printf("text_advances: %d of %d widths differ; the largest advance difference is %.2f px at %.0f px\n",
-                failures, 2 * (95 + static_cast<int>(std::size(LONG_STRINGS))), worst, SIZE);
+    std::printf(
+        "text_advances: %d of %d widths differ; the largest advance difference is %.2f px at %.0f px\n",
+        failures, 2 * (95 + static_cast<int>(std::size(LONG_STRINGS))), worst, SIZE);
     return failures == 0 ? 0 : 1;
 }

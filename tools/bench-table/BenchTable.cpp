@@ -50,14 +50,21 @@ std::vector<Target> ReadTargets(const std::string& path) {
     while (std::getline(in, line)) {
         ++row;
         if (row == 1 || line.empty()) continue;  // the header
-        auto where = [&](const std::string& what) { return path + " row " + std::to_string(row) + ": " + what; };
+        auto where = [&](const std::string& what) {
+            return path + " row " + std::to_string(row) + ": " + what;
+        };
         auto cells = SplitTabs(line);
-        if (cells.size() != 5) throw std::runtime_error(where("expected 5 tab-separated columns, found " + std::to_string(cells.size())));
+        if (cells.size() != 5)
+            throw std::runtime_error(
+                where("expected 5 tab-separated columns, found " + std::to_string(cells.size())));
         Target t{cells[0], cells[1], cells[2], cells[3]};
         const std::string& target = cells[4];
-        if (target.rfind("<= ", 0) == 0) t.atMost = true;
-        else if (target.rfind(">= ", 0) == 0) t.atMost = false;
-        else throw std::runtime_error(where("column target: \"" + target + "\" is not \"<= N\" or \">= N\""));
+        if (target.rfind("<= ", 0) == 0)
+            t.atMost = true;
+        else if (target.rfind(">= ", 0) == 0)
+            t.atMost = false;
+        else
+            throw std::runtime_error(where("column target: \"" + target + "\" is not \"<= N\" or \">= N\""));
         try {
             size_t used = 0;
             t.limit = std::stod(target.substr(3), &used);
@@ -66,7 +73,8 @@ std::vector<Target> ReadTargets(const std::string& path) {
             throw std::runtime_error(where("column target: \"" + target.substr(3) + "\" is not a number"));
         }
         if (t.value == "time" && t.unit != "ns" && t.unit != "us" && t.unit != "ms" && t.unit != "s")
-            throw std::runtime_error(where("column unit: a time needs ns, us, ms or s, not \"" + t.unit + "\""));
+            throw std::runtime_error(
+                where("column unit: a time needs ns, us, ms or s, not \"" + t.unit + "\""));
         targets.push_back(std::move(t));
     }
     return targets;
@@ -100,7 +108,9 @@ const json* FindRun(const std::map<std::string, json>& runs, const std::string& 
 }
 
 double ToUnit(double value, const std::string& from, const std::string& to) {
-    auto nanos = [](const std::string& u) { return u == "ns" ? 1.0 : u == "us" ? 1e3 : u == "ms" ? 1e6 : 1e9; };
+    auto nanos = [](const std::string& u) {
+        return u == "ns" ? 1.0 : u == "us" ? 1e3 : u == "ms" ? 1e6 : 1e9;
+    };
     return value * nanos(from) / nanos(to);
 }
 
@@ -134,7 +144,8 @@ int main(int argc, char** argv) {
     std::vector<Row> rows{{"figure", "measured", "target", "met"}};
     int unmet = 0;
     for (const Target& t : targets) {
-        Row row{t.figure, "", (t.atMost ? "<= " : ">= ") + Format(t.limit) + (t.unit.empty() ? "" : " " + t.unit), ""};
+        Row row{t.figure, "",
+                (t.atMost ? "<= " : ">= ") + Format(t.limit) + (t.unit.empty() ? "" : " " + t.unit), ""};
         const json* run = FindRun(runs, t.benchmark);
         std::optional<double> value;
         if (!run) {
@@ -143,12 +154,15 @@ int main(int argc, char** argv) {
             row.measured = "error: " + run->value("error_message", std::string("?"));
         } else if (t.value == "time") {
             if (run->contains("real_time") && (*run)["real_time"].is_number())
-                value = ToUnit((*run)["real_time"].get<double>(), run->value("time_unit", std::string("ns")), t.unit);
+                value = ToUnit((*run)["real_time"].get<double>(), run->value("time_unit", std::string("ns")),
+                               t.unit);
         } else if (run->contains(t.value) && (*run)[t.value].is_number()) {
             value = (*run)[t.value].get<double>();
         }
-        if (value) row.measured = Format(*value) + (t.unit.empty() ? "" : " " + t.unit);
-        else if (row.measured.empty()) row.measured = "no " + t.value + " in " + t.benchmark;
+        if (value)
+            row.measured = Format(*value) + (t.unit.empty() ? "" : " " + t.unit);
+        else if (row.measured.empty())
+            row.measured = "no " + t.value + " in " + t.benchmark;
         const bool met = value && (t.atMost ? *value <= t.limit : *value >= t.limit);
         row.met = met ? "yes" : "NO";
         unmet += met ? 0 : 1;
@@ -163,9 +177,12 @@ int main(int argc, char** argv) {
     for (const Row& r : rows) {
         const std::string* cells[] = {&r.figure, &r.measured, &r.target, &r.met};
         for (int i = 0; i < 4; ++i)
-            std::cout << std::left << std::setw(static_cast<int>(widths[i])) << *cells[i] << (i < 3 ? "   " : "\n");
+            std::cout << std::left << std::setw(static_cast<int>(widths[i])) << *cells[i]
+                      << (i < 3 ? "   " : "\n");
     }
-    std::cout << (unmet == 0 ? "every target met" : std::to_string(unmet) + " of " + std::to_string(targets.size()) + " targets not met")
+    std::cout << (unmet == 0
+                      ? "every target met"
+                      : std::to_string(unmet) + " of " + std::to_string(targets.size()) + " targets not met")
               << "\n";
     return 0;
 }

@@ -89,7 +89,8 @@ std::string Value(Options& options, const std::string& name, const std::string& 
 // read from the assets folder the first time a table needs it.
 class Importer {
 public:
-    Importer(Options& options, const SheetImport::CurlTextFetcher& fetcher) : _options(options), _fetcher(fetcher) {}
+    Importer(Options& options, const SheetImport::CurlTextFetcher& fetcher)
+        : _options(options), _fetcher(fetcher) {}
 
     template <class Table>
     void Import(Table& table) {
@@ -99,8 +100,9 @@ public:
         if (!jsonCache.empty()) table.SetJsonCachePath(std::filesystem::absolute(jsonCache).string());
 
         const char* envBase = std::getenv("QUILLFEN_SHEET_BASE_URL");
-        std::string base = Value(_options, "--base-url",
-                                 envBase && *envBase ? envBase : Oxbrace::GoogleSheetHelper::DEFAULT_BASE_URL);
+        std::string base =
+            Value(_options, "--base-url",
+                  envBase && *envBase ? envBase : Oxbrace::GoogleSheetHelper::DEFAULT_BASE_URL);
         table.Import([&](const std::string& url) { return _fetcher.Fetch(url); }, base);
         std::cout << "sheet-import: wrote " << engine::Assets::PathOf(table.TsvCachePath()) << " ("
                   << table.Datas().size() << " rows)";
@@ -157,7 +159,8 @@ bool WithTable(const std::string& name, Run run) {
 std::string TableNames() {
     std::string names;
     app::GameAssets tables;
-    tables.ForEachTable([&names](auto& table) { names += (names.empty() ? "" : ", ") + NameOf(table.TSV_PATH); });
+    tables.ForEachTable(
+        [&names](auto& table) { names += (names.empty() ? "" : ", ") + NameOf(table.TSV_PATH); });
     return names;
 }
 
@@ -178,7 +181,8 @@ int main(int argc, char** argv) {
         if (!known) problem = "unknown table \"" + options.table + "\"";
     }
     if (!known) {
-        std::cerr << "sheet-import: " << problem << "\n" << USAGE << "  TABLE         one of " << TableNames() << "\n";
+        std::cerr << "sheet-import: " << problem << "\n"
+                  << USAGE << "  TABLE         one of " << TableNames() << "\n";
         return EXIT_USAGE;
     }
     std::string assets = Value(options, "--assets", "");

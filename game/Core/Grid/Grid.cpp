@@ -17,13 +17,15 @@ namespace Quillfen {
 void Grid::Awake() {
     Rows.clear();
     if (_slots.size() != SLOT_COUNT) {
-        engine::Debug::LogError("Grid '" + gameObject().Path() + "': a board needs " + std::to_string(SLOT_COUNT) +
-                                " cells, it has " + std::to_string(_slots.size()));
+        engine::Debug::LogError("Grid '" + gameObject().Path() + "': a board needs " +
+                                std::to_string(SLOT_COUNT) + " cells, it has " +
+                                std::to_string(_slots.size()));
         return;
     }
     for (size_t i = 0; i < _slots.size(); ++i) {
         if (!_slots[i]) {
-            engine::Debug::LogError("Grid '" + gameObject().Path() + "': cell " + std::to_string(i) + " is not set");
+            engine::Debug::LogError("Grid '" + gameObject().Path() + "': cell " + std::to_string(i) +
+                                    " is not set");
             return;
         }
     }
@@ -40,20 +42,24 @@ void Grid::Awake() {
 
 void Grid::SpawnUnits(const GridData& gridData) {
     DestroyUnits();
-    if (Rows.empty()) throw std::logic_error("Grid '" + gameObject().Path() + "': the board did not start (see its cells)");
+    if (Rows.empty())
+        throw std::logic_error("Grid '" + gameObject().Path() + "': the board did not start (see its cells)");
     const MainManager* main = MainManager::I();
     if (!main || !main->unitConfigSO) {
-        throw std::logic_error("Grid '" + gameObject().Path() + "': units are spawned from MainManager's unit table");
+        throw std::logic_error("Grid '" + gameObject().Path() +
+                               "': units are spawned from MainManager's unit table");
     }
     // Checked before anything is made, so a bad layout leaves the board clear rather than half filled.
     for (const auto& [index, id] : gridData.slotUnitDic) {
         if (index < 0 || index >= static_cast<int>(_slots.size())) {
-            throw std::invalid_argument("Grid '" + gameObject().Path() + "': layout cell " + std::to_string(index) +
-                                        " (\"" + id + "\") is outside 0 to " + std::to_string(_slots.size() - 1));
+            throw std::invalid_argument("Grid '" + gameObject().Path() + "': layout cell " +
+                                        std::to_string(index) + " (\"" + id + "\") is outside 0 to " +
+                                        std::to_string(_slots.size() - 1));
         }
         if (!main->unitConfigSO->GetUnitData(id)) {
-            throw std::invalid_argument("Grid '" + gameObject().Path() + "': layout cell " + std::to_string(index) +
-                                        " names \"" + id + "\", which is not in the unit table");
+            throw std::invalid_argument("Grid '" + gameObject().Path() + "': layout cell " +
+                                        std::to_string(index) + " names \"" + id +
+                                        "\", which is not in the unit table");
         }
     }
     for (const auto& [index, id] : gridData.slotUnitDic) {

@@ -22,9 +22,9 @@ namespace Quillfen {
 void Projectile::Awake() {
     // A variant without an impact strikes without one (PlayHitEffect checks the index).
     if (_explosionEffects.size() < _particles.size()) {
-        engine::Debug::LogError("Projectile '" + gameObject().Name() + "': " + std::to_string(_particles.size()) +
-                                " look variants but only " + std::to_string(_explosionEffects.size()) +
-                                " impact effects");
+        engine::Debug::LogError("Projectile '" + gameObject().Name() +
+                                "': " + std::to_string(_particles.size()) + " look variants but only " +
+                                std::to_string(_explosionEffects.size()) + " impact effects");
     }
     if (!_collider) _collider = GetComponent<engine::Collider2D>();
     _hitClip = engine::AudioClips::Load(Define::SoundName::SFX_HIT_RANGE);
@@ -37,7 +37,8 @@ void Projectile::Init(RangedUnit& owner, engine::Vec3 position, engine::Vec2 mov
     _launched = false;
     _timer = LIFE_TIME;
     if (const MainManager* main = MainManager::I())
-        gameObject().SetLayer(FirstNamedLayer(owner.IsPlayer() ? main->playerProjectileLM : main->enemyProjectileLM));
+        gameObject().SetLayer(
+            FirstNamedLayer(owner.IsPlayer() ? main->playerProjectileLM : main->enemyProjectileLM));
     transform().SetPosition(position);
     transform().SetRotationZ(Oxbrace::MathUtils::AngleBetween2D(moveDir, {0, 1}));
     // Fired, not flown here: the first physics step tests it only where it leaves.

@@ -13,7 +13,8 @@ void AlignSortingLayer::LateUpdate() {
     if (!from || !target) return;
     if (target->sortingLayerName != from->sortingLayerName) target->sortingLayerName = from->sortingLayerName;
     long order = static_cast<long>(from->sortingOrder) + _offset;
-    int clamped = static_cast<int>(std::clamp<long>(order, UnitVisual::MIN_SORTING_ORDER, UnitVisual::MAX_SORTING_ORDER));
+    int clamped = static_cast<int>(
+        std::clamp<long>(order, UnitVisual::MIN_SORTING_ORDER, UnitVisual::MAX_SORTING_ORDER));
     if (target->sortingOrder != clamped) target->sortingOrder = clamped;
 }
 

@@ -34,9 +34,13 @@ namespace Quillfen {
 BaseUnit::BaseUnit() = default;
 BaseUnit::~BaseUnit() = default;
 
-std::unique_ptr<BaseAttackState> BaseUnit::GetAttackState() { return nullptr; }
+std::unique_ptr<BaseAttackState> BaseUnit::GetAttackState() {
+    return nullptr;
+}
 
-void BaseUnit::SetSlot(Quillfen::Slot* slot) { _slot = slot; }
+void BaseUnit::SetSlot(Quillfen::Slot* slot) {
+    _slot = slot;
+}
 
 void BaseUnit::Awake() {
 #ifdef QUILLFEN_HAS_HP_BAR
@@ -47,8 +51,12 @@ void BaseUnit::Awake() {
 void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
     GameManager* game = GameManager::I();
     const MainManager* main = MainManager::I();
-    if (!game) throw std::logic_error("BaseUnit '" + unitData.id + "': Init needs the GameManager of scene \"Game\"");
-    if (!main) throw std::logic_error("BaseUnit '" + unitData.id + "': Init needs the MainManager of scene \"Main\"");
+    if (!game)
+        throw std::logic_error("BaseUnit '" + unitData.id +
+                               "': Init needs the GameManager of scene \"Game\"");
+    if (!main)
+        throw std::logic_error("BaseUnit '" + unitData.id +
+                               "': Init needs the MainManager of scene \"Main\"");
 
     _statScale = isPlayer ? 1.0f : game->EnemyStatScale;
     _unitData = &unitData;
@@ -130,7 +138,9 @@ bool BaseUnit::CanMerge(const BaseUnit& other) const {
            _unitData->level == other._unitData->level;
 }
 
-bool BaseUnit::IsMaxLevel() const { return _unitData && _unitData->level > MAX_LEVEL - 1; }
+bool BaseUnit::IsMaxLevel() const {
+    return _unitData && _unitData->level > MAX_LEVEL - 1;
+}
 
 engine::Vec3 BaseUnit::GetCenterPos() const {
     engine::Vec3 position = transform().Position();
@@ -183,15 +193,17 @@ void BaseUnit::SubscribeGameState() {
 void BaseUnit::UnsubscribeGameState() {
     if (!_subscribed) return;
     _subscribed = false;
-    if (GameManager* game = GameManager::I()) game->GameState.OnValueChanged.Remove(this, &BaseUnit::GameState_OnValueChanged);
+    if (GameManager* game = GameManager::I())
+        game->GameState.OnValueChanged.Remove(this, &BaseUnit::GameState_OnValueChanged);
 }
 
-void BaseUnit::OnDisable() { UnsubscribeGameState(); }
+void BaseUnit::OnDisable() {
+    UnsubscribeGameState();
+}
 
 void BaseUnit::OnDestroy() {
     UnsubscribeGameState();
     Oxbrace::PooledObject::OnDestroy();
 }
-
 
 }  // namespace Quillfen

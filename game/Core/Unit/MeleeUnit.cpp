@@ -4,6 +4,8 @@
 
 namespace Quillfen {
 
-std::unique_ptr<BaseAttackState> MeleeUnit::GetAttackState() { return std::make_unique<MeleeAttackState>(*this); }
+std::unique_ptr<BaseAttackState> MeleeUnit::GetAttackState() {
+    return std::make_unique<MeleeAttackState>(*this);
+}
 
 }  // namespace Quillfen

@@ -9,6 +9,8 @@ engine::Vec2 RangedUnit::ShootPos() const {
     return from.Position().XY();
 }
 
-std::unique_ptr<BaseAttackState> RangedUnit::GetAttackState() { return std::make_unique<RangedAttackState>(*this); }
+std::unique_ptr<BaseAttackState> RangedUnit::GetAttackState() {
+    return std::make_unique<RangedAttackState>(*this);
+}
 
 }  // namespace Quillfen

@@ -37,15 +37,22 @@ engine::Sprite UnitData::icon() const {
     return engine::Sprite::Shape(type == EUnitType::Melee ? "hexagon" : "diamond", LevelColor(level));
 }
 
-engine::Sprite UnitData::buyIcon() const { return icon(); }
+engine::Sprite UnitData::buyIcon() const {
+    return icon();
+}
 
 BaseUnit& UnitData::CreateUnit(bool isPlayer) const {
     const engine::Template* unitTemplate = prefab();
-    if (!unitTemplate) throw std::logic_error("unit \"" + id + "\": no unit template is registered at \"" + prefabPath + "\"");
+    if (!unitTemplate)
+        throw std::logic_error("unit \"" + id + "\": no unit template is registered at \"" + prefabPath +
+                               "\"");
     PoolManager* pools = PoolManager::I();
-    if (!pools) throw std::logic_error("unit \"" + id + "\": units are made through the PoolManager of scene \"Main\"");
+    if (!pools)
+        throw std::logic_error("unit \"" + id +
+                               "\": units are made through the PoolManager of scene \"Main\"");
     auto* unit = dynamic_cast<BaseUnit*>(pools->GetPool(*unitTemplate).GetPooledObject());
-    if (!unit) throw std::logic_error("unit \"" + id + "\": the root of template \"" + prefabPath + "\" is no unit");
+    if (!unit)
+        throw std::logic_error("unit \"" + id + "\": the root of template \"" + prefabPath + "\" is no unit");
     unit->Init(*this, isPlayer);
     return *unit;
 }

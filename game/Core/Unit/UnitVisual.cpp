@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/Core/GameManager.h"
-#include "game/Core/PlayerController.h"
 #include "game/Core/Grid/Slot.h"
+#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Main/Define.h"
 
@@ -71,7 +71,8 @@ void UnitVisual::EndSwing() {
     _onCompleteAnimCallback = nullptr;
     const BaseUnit* unit = _unit.Get();
     const GameManager* game = GameManager::I();
-    if (complete && unit && !unit->IsDead() && game && game->GameState.Value() == EGameState::Battle) complete();
+    if (complete && unit && !unit->IsDead() && game && game->GameState.Value() == EGameState::Battle)
+        complete();
 }
 
 void UnitVisual::Die() {
@@ -80,7 +81,9 @@ void UnitVisual::Die() {
     _hideAt = engine::Time::Seconds() + HIDE_DELAY;
 }
 
-void UnitVisual::Victory() { SetAnimation(VICTORY_ANIM, true, false); }
+void UnitVisual::Victory() {
+    SetAnimation(VICTORY_ANIM, true, false);
+}
 
 void UnitVisual::Face(bool isRight) {
     engine::Vec3 scale = transform().LocalScale();
@@ -125,7 +128,9 @@ void UnitVisual::Update() {
     }
 }
 
-void UnitVisual::LateUpdate() { UpdateDrawOrder(); }
+void UnitVisual::LateUpdate() {
+    UpdateDrawOrder();
+}
 
 int UnitVisual::ComputeSortingOrder() const {
     const BaseUnit* unit = _unit.Get();
@@ -134,8 +139,8 @@ int UnitVisual::ComputeSortingOrder() const {
     double order = slot ? slot->RowIndex + slot->ColumnIndex : 0;
     order -= std::floor(1000.0 * transform().Position().y);
     if (unit && unit->IsPlayer()) order += PLAYER_SORTING_BONUS;
-    return static_cast<int>(std::clamp(order, static_cast<double>(MIN_SORTING_ORDER),
-                                       static_cast<double>(MAX_SORTING_ORDER)));
+    return static_cast<int>(
+        std::clamp(order, static_cast<double>(MIN_SORTING_ORDER), static_cast<double>(MAX_SORTING_ORDER)));
 }
 
 void UnitVisual::UpdateDrawOrder() {
@@ -146,7 +151,7 @@ void UnitVisual::UpdateDrawOrder() {
         return;
     }
     SetRendererSortingLayerName(unit && unit->IsDead() ? Define::SortingLayersName::DEAD_UNIT
-                                                        : Define::SortingLayersName::UNIT);
+                                                       : Define::SortingLayersName::UNIT);
     SetRendererSortingOrder(ComputeSortingOrder());
 }
 

@@ -53,7 +53,8 @@ void AchievementItemView::Init(const AchievementData& achievementData, CoinBar* 
     const bool isUnit = achievementData.type == AchievementData::EConditionType::Unit;
     if (isUnit) {
         const UnitData* unit = UnitOf(achievementData.unitId);
-        if (_conditionText) _conditionText->text = "Unlock " + (unit ? unit->displayName : achievementData.unitId);
+        if (_conditionText)
+            _conditionText->text = "Unlock " + (unit ? unit->displayName : achievementData.unitId);
         if (_unitIcon && unit) _unitIcon->sprite = unit->icon();
     } else if (_conditionText) {
         _conditionText->text = "Complete level " + std::to_string(achievementData.completeDisplayLevel);
@@ -69,9 +70,13 @@ void AchievementItemView::Init(const AchievementData& achievementData, CoinBar* 
     ShowState();
 }
 
-float AchievementItemView::Height() const { return _rectTf ? _rectTf->Size().y : 0; }
+float AchievementItemView::Height() const {
+    return _rectTf ? _rectTf->Size().y : 0;
+}
 
-void AchievementItemView::AchievementManager_OnCheckedAchievements() { ShowState(); }
+void AchievementItemView::AchievementManager_OnCheckedAchievements() {
+    ShowState();
+}
 
 void AchievementItemView::ShowState() {
     const EStatus status = _achievementData ? _achievementData->status : EStatus::Locked;
@@ -102,8 +107,12 @@ void AchievementItemView::StopListening() {
     _listening = false;
 }
 
-void AchievementItemView::OnDisable() { StopListening(); }
+void AchievementItemView::OnDisable() {
+    StopListening();
+}
 
-void AchievementItemView::OnDestroy() { StopListening(); }
+void AchievementItemView::OnDestroy() {
+    StopListening();
+}
 
 }  // namespace Quillfen

@@ -30,11 +30,13 @@ engine::Routine AchievementPopup::CRReload() {
     co_await engine::WaitForSeconds(RELOAD_DELAY_SECONDS);
     const AchievementManager* manager = AchievementManager::I();
     const AchievementConfigSO* table = manager ? manager->_achievementConfigSO : nullptr;
-    _achievementDatas = table ? ClaimableFirst(table->AchievementDatas()) : std::vector<const AchievementData*>{};
+    _achievementDatas =
+        table ? ClaimableFirst(table->AchievementDatas()) : std::vector<const AchievementData*>{};
     if (_scroller) _scroller->ReloadData(static_cast<int>(_achievementDatas.size()), 1);
 }
 
-std::vector<const AchievementData*> AchievementPopup::ClaimableFirst(const std::vector<AchievementData>& rows) {
+std::vector<const AchievementData*> AchievementPopup::ClaimableFirst(
+    const std::vector<AchievementData>& rows) {
     std::vector<const AchievementData*> ordered;
     ordered.reserve(rows.size());
     for (const AchievementData& row : rows)
@@ -45,7 +47,8 @@ std::vector<const AchievementData*> AchievementPopup::ClaimableFirst(const std::
 }
 
 engine::GameObject& AchievementPopup::CreateCell(engine::Transform& content) {
-    if (!_achievementItemViewPf) throw std::logic_error("AchievementPopup: no achievement row template is set");
+    if (!_achievementItemViewPf)
+        throw std::logic_error("AchievementPopup: no achievement row template is set");
     return engine::Templates::Instantiate(*_achievementItemViewPf, &content);
 }
 

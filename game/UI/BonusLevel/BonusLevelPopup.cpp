@@ -25,7 +25,9 @@ void BonusLevelPopup::OnOpen() {
     _waitingForAd = false;
 }
 
-void BonusLevelPopup::NoThanksButton_OnClick() { CloseSelf(false); }
+void BonusLevelPopup::NoThanksButton_OnClick() {
+    CloseSelf(false);
+}
 
 // One ad per press, one fight per earned ad: a second press while the ad runs asks for no second ad,
 // and an earned ad pays even when its answer comes after the popup has gone, as every other reward
@@ -52,7 +54,8 @@ void BonusLevelPopup::PlayBonusLevel() {
     try {
         bonus->Play();
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("BonusLevelPopup: the bonus fight could not be set up: ") + e.what());
+        engine::Debug::LogError(std::string("BonusLevelPopup: the bonus fight could not be set up: ") +
+                                e.what());
     }
 }
 

@@ -163,9 +163,10 @@ void BossModePopup::FightButton_OnClick() {
     CloseSelf(false);
     const UnitData* boss = UnitOf(row.bossId);
     if (!boss) return;
-    Oxbrace::UIManager::I()->Open<BossWarningPopup>(UIName::BOSS_WARNING_POPUP, [boss](BossWarningPopup* warning) {
-        if (warning) warning->Init(*boss);
-    });
+    Oxbrace::UIManager::I()->Open<BossWarningPopup>(UIName::BOSS_WARNING_POPUP,
+                                                    [boss](BossWarningPopup* warning) {
+                                                        if (warning) warning->Init(*boss);
+                                                    });
 }
 
 void BossModePopup::OnTapChestReward() {

@@ -31,8 +31,8 @@ const UnitData* UnitOf(const std::string& unitId) {
 
 void BossModeRewardPopup::OpenFor(const BossModeData& bossModeData) {
     const BossModeData row = bossModeData;
-    Oxbrace::UIManager::I()->Open<BossModeRewardPopup>(Define::UIName::BOSS_MODE_REWARD_POPUP,
-                                                       [row](BossModeRewardPopup* popup) { popup->Init(row); });
+    Oxbrace::UIManager::I()->Open<BossModeRewardPopup>(
+        Define::UIName::BOSS_MODE_REWARD_POPUP, [row](BossModeRewardPopup* popup) { popup->Init(row); });
 }
 
 void BossModeRewardPopup::Grant(const BossModeData& bossModeData) {

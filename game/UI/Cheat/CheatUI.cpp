@@ -65,8 +65,8 @@ void CheatUI::RegisterConsoleCommands() {
     DebugConsole::AddCommand("cheat.daily", "Cheat can claim next daily bonus", &CheatDailyBonus);
     DebugConsole::AddCommand("cheat.spawn", "Cheat spawn player unit", &CheatSpawn);
     DebugConsole::AddCommand("cheat.coin", "Cheat set coin", &CheatCoin);
-    DebugConsole::AddCommand("cheat.checkDisplayCoin", "Fails when no profile is loaded; changes and shows nothing",
-                             &CheckDisplayCoin);
+    DebugConsole::AddCommand("cheat.checkDisplayCoin",
+                             "Fails when no profile is loaded; changes and shows nothing", &CheckDisplayCoin);
     DebugConsole::AddCommand("cheat.refillEnergy", "Cheat refill energy", &CheatRefillEnergy);
     DebugConsole::AddCommand("cheat.speed", "Cheat Speed", &CheatSpeed);
     DebugConsole::AddCommand("cheat.clear", "Cheat clear player grid", &CheatClear);
@@ -107,7 +107,9 @@ void CheatUI::CheatCoin(int amount) {
 // Kept under its old name for the console's list of commands. All it checks is that a profile is
 // loaded (Require throws when none is, and the console reports the failure); it compares no balances:
 // the coin bar is where a shown balance out of step with the real one would be seen.
-void CheatUI::CheckDisplayCoin() { Require<UserData>("profile"); }
+void CheatUI::CheckDisplayCoin() {
+    Require<UserData>("profile");
+}
 
 void CheatUI::CheatRefillEnergy() {
     Require<PVPManager>("ladder").SetEnergy(PVPManager::MAX_ENERGY);

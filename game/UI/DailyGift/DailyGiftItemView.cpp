@@ -57,7 +57,8 @@ bool DailyGiftItemView::Init(int dayIndex) {
     engine::Sprite icon = reward.icon;
     if (reward.type == ERewardType::Unit) {
         const MainManager* main = MainManager::I();
-        const UnitData* unit = main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(reward.unitId) : nullptr;
+        const UnitData* unit =
+            main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(reward.unitId) : nullptr;
         if (unit) icon = unit->icon();
     }
     SetSprite(_image.Get(), icon);

@@ -78,8 +78,10 @@ void GameMenu::OnOpen() {
         _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add([self = engine::Ref<GameMenu>(this)] {
             if (self) SetActive(self->_dailyGiftButton.Get(), Says(&DailyGiftManager::IsShowIcon));
         });
-        _coinFlightKey = FlyOffersManager::OnCoinOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
-        _unitFlightKey = FlyOffersManager::OnUnitOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
+        _coinFlightKey =
+            FlyOffersManager::OnCoinOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
+        _unitFlightKey =
+            FlyOffersManager::OnUnitOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
         _subscribed = true;
     }
     GameState_OnChanged(game ? game->GameState.Value() : EGameState::Home);
@@ -103,7 +105,9 @@ void GameMenu::OnClose() {
     FlyOffersManager::OnUnitOfferAnimationCompleted.Remove(_unitFlightKey);
 }
 
-void GameMenu::GameState_OnChanged(EGameState state) { SetActive(_buttonGroup.Get(), state == EGameState::Home); }
+void GameMenu::GameState_OnChanged(EGameState state) {
+    SetActive(_buttonGroup.Get(), state == EGameState::Home);
+}
 
 void GameMenu::GameMode_OnChanged(EGameMode mode) {
     SetActive(_levelGroup.Get(), mode == EGameMode::Normal);
@@ -209,17 +213,21 @@ engine::Routine GameMenu::CRPostBattleChain() {
     RefreshOfferButtons();
 
     if (level == 6) {
-        if (!Says(&BossModeManager::IsPopupOpened)) co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
+        if (!Says(&BossModeManager::IsPopupOpened))
+            co_await engine::WaitWhile(OpenPopup(UIName::BOSS_MODE_POPUP));
     } else if (level == 5) {
-        if (!Says(&PVPManager::IsUnlockByAds)) co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
+        if (!Says(&PVPManager::IsUnlockByAds))
+            co_await engine::WaitWhile(OpenPopup(UIName::SELECT_MODE_POPUP));
     } else if (level == 2) {
-        if (Says(&DailyGiftManager::IsShowPopup)) co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
+        if (Says(&DailyGiftManager::IsShowPopup))
+            co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
         co_await engine::WaitWhile(OpenPopup(UIName::ACHIEVEMENT_POPUP));
     }
     const GameManager* game = GameManager::I();
     if (game && game->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
         co_await engine::WaitWhile(OpenPopup(UIName::RATE_US_POPUP));
-    if (Says(&BonusLevelManager::IsShowBonusLevel)) co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
+    if (Says(&BonusLevelManager::IsShowBonusLevel))
+        co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));
     FlyOffersManager::I()->StartFlyOffer();
 }
 

@@ -51,13 +51,15 @@ void GameTutorialMenu::Awake() {
         });
     if (_startButton) _startButton->onClick.Add(this, &GameTutorialMenu::StartButton_OnClick);
     for (BuyUnitButton* b : {_buyMeleeButton.Get(), _buyRangedButton.Get()})
-        if (b) b->Init([this](EUnitType type, BuyUnitButton::EState state) { OnBuyButtonClicked(type, state); });
+        if (b)
+            b->Init([this](EUnitType type, BuyUnitButton::EState state) { OnBuyButtonClicked(type, state); });
 }
 
 void GameTutorialMenu::OnOpen() {
     BaseUIView::OnOpen();
     if (!_subscribed) {
-        _stepKey = TutorialManager::OnTutorialStepChanged.Add(this, &GameTutorialMenu::TutorialManager_OnTutorialStepChanged);
+        _stepKey = TutorialManager::OnTutorialStepChanged.Add(
+            this, &GameTutorialMenu::TutorialManager_OnTutorialStepChanged);
         _subscribed = true;
     }
     RefreshPrices();

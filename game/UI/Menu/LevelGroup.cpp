@@ -24,7 +24,9 @@ void LevelGroup::OnDisable() {
     _subscribed = false;
 }
 
-void LevelGroup::UserData_OnCurLevelChanged(int level) { Draw(level); }
+void LevelGroup::UserData_OnCurLevelChanged(int level) {
+    Draw(level);
+}
 
 void LevelGroup::Draw(int level) {
     if (_levelText) _levelText->text = "Level " + std::to_string(level + 1);
@@ -40,7 +42,10 @@ void LevelGroup::Draw(int level) {
         item->gameObject().SetActive(row != nullptr);
         if (!row) continue;
         using EState = LevelProgressItemView::EState;
-        item->Init(i == position ? EState::Current : i < position ? EState::Past : EState::Future, row->isBoss);
+        item->Init(i == position  ? EState::Current
+                   : i < position ? EState::Past
+                                  : EState::Future,
+                   row->isBoss);
     }
 }
 

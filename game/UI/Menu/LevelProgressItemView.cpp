@@ -11,9 +11,15 @@ void LevelProgressItemView::Init(EState state, bool isBoss) {
     if (_curVfx) _curVfx->SetActive(state == EState::Current);
     if (!_image) return;
     switch (state) {
-        case EState::Past: _image->sprite = _pasSprite; break;
-        case EState::Current: _image->sprite = _curSprite; break;
-        case EState::Future: _image->sprite = _futureSprite; break;
+        case EState::Past:
+            _image->sprite = _pasSprite;
+            break;
+        case EState::Current:
+            _image->sprite = _curSprite;
+            break;
+        case EState::Future:
+            _image->sprite = _futureSprite;
+            break;
     }
 }
 

@@ -37,7 +37,9 @@ void RefundIcon::OnPointerEnter(engine::PointerEventData&) {
     Redraw();
 }
 
-void RefundIcon::OnPointerExit(engine::PointerEventData&) { _exitFrame = engine::Time::FrameCount(); }
+void RefundIcon::OnPointerExit(engine::PointerEventData&) {
+    _exitFrame = engine::Time::FrameCount();
+}
 
 void RefundIcon::Update() {
     if (_exitFrame >= 0 && engine::Time::FrameCount() > _exitFrame) {

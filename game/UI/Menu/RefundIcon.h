@@ -15,7 +15,9 @@ namespace Quillfen {
 
 // The sell target for a dragged unit. It lights red while a unit is held over it; the board
 // controller asks IsPointerOver when the unit is let go.
-class RefundIcon : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+class RefundIcon : public engine::Component,
+                   public engine::IPointerEnterHandler,
+                   public engine::IPointerExitHandler {
 public:
     engine::Ref<engine::Image> _image;
 

@@ -23,7 +23,8 @@ void ExtraCashPopup::OnDestroy() {
     BasePopup::OnDestroy();
 }
 
-void ExtraCashPopup::Init(int coinAmount, std::function<void()> onClaimClick, std::function<void()> onClosePopup) {
+void ExtraCashPopup::Init(int coinAmount, std::function<void()> onClaimClick,
+                          std::function<void()> onClosePopup) {
     ++_opening;
     _adPending = false;
     _paid = false;

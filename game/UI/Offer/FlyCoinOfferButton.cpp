@@ -20,7 +20,9 @@ void FlyCoinOfferButton::Awake() {
     gameObject().SetActive(false);
 }
 
-void FlyCoinOfferButton::OnDestroy() { FlyOffersManager::I()->IsCoinOfferReady.OnValueChanged.Remove(_readyKey); }
+void FlyCoinOfferButton::OnDestroy() {
+    FlyOffersManager::I()->IsCoinOfferReady.OnValueChanged.Remove(_readyKey);
+}
 
 void FlyCoinOfferButton::IsCoinOfferReady_OnChanged(bool ready) {
     gameObject().SetActive(ready);
@@ -41,13 +43,14 @@ void FlyCoinOfferButton::Button_OnClick() {
     GameSound::PlayButtonSFX();
     engine::Ref<FlyCoinOfferButton> self(this);
     const int amount = _coinAmount;
-    Oxbrace::UIManager::I()->Open<ExtraCashPopup>(Define::UIName::EXTRA_CASH_POPUP, [self, amount](ExtraCashPopup* popup) {
-        popup->Init(
-            amount, [] { FlyOffersManager::I()->ClaimCoinOffer(); },
-            [self] {
-                if (self) self->_animation.SetSpeed(1);
-            });
-    });
+    Oxbrace::UIManager::I()->Open<ExtraCashPopup>(
+        Define::UIName::EXTRA_CASH_POPUP, [self, amount](ExtraCashPopup* popup) {
+            popup->Init(
+                amount, [] { FlyOffersManager::I()->ClaimCoinOffer(); },
+                [self] {
+                    if (self) self->_animation.SetSpeed(1);
+                });
+        });
 }
 
 void FlyCoinOfferButton::OnAnimationEnd() {

@@ -32,6 +32,8 @@ void FlyOfferFlight::SetSpeed(float speed) {
         _tween.Play();
 }
 
-void FlyOfferFlight::Stop() { _tween.Kill(); }
+void FlyOfferFlight::Stop() {
+    _tween.Kill();
+}
 
 }  // namespace Quillfen

@@ -24,7 +24,9 @@ void FlyUnitOfferButton::Awake() {
     gameObject().SetActive(false);
 }
 
-void FlyUnitOfferButton::OnDestroy() { FlyOffersManager::I()->IsUnitOfferReady.OnValueChanged.Remove(_readyKey); }
+void FlyUnitOfferButton::OnDestroy() {
+    FlyOffersManager::I()->IsUnitOfferReady.OnValueChanged.Remove(_readyKey);
+}
 
 void FlyUnitOfferButton::IsUnitOfferReady_OnChanged(bool ready) {
     if (_button) _button->gameObject().SetActive(ready);
@@ -46,14 +48,15 @@ void FlyUnitOfferButton::Button_OnClick() {
     _animation.SetSpeed(0);
     GameSound::PlayButtonSFX();
     engine::Ref<FlyUnitOfferButton> self(this);
-    Oxbrace::UIManager::I()->Open<ExtraUnitPopup>(Define::UIName::EXTRA_UNIT_POPUP, [self](ExtraUnitPopup* popup) {
-        auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
-        data.onClaimClick = [] { FlyOffersManager::I()->ClaimUnitOffer(); };
-        data.onClosePopup = [self] {
-            if (self) self->_animation.SetSpeed(1);
-        };
-        popup->Init(std::move(data));
-    });
+    Oxbrace::UIManager::I()->Open<ExtraUnitPopup>(
+        Define::UIName::EXTRA_UNIT_POPUP, [self](ExtraUnitPopup* popup) {
+            auto data = ExtraUnitPopup::DataFor(FlyOffersManager::I()->GetFlyUnitOfferReward());
+            data.onClaimClick = [] { FlyOffersManager::I()->ClaimUnitOffer(); };
+            data.onClosePopup = [self] {
+                if (self) self->_animation.SetSpeed(1);
+            };
+            popup->Init(std::move(data));
+        });
 }
 
 void FlyUnitOfferButton::OnAnimationEnd() {

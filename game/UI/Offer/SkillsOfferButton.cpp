@@ -16,7 +16,8 @@
 namespace Quillfen {
 
 void SkillsOfferButton::Awake() {
-    if (_button) _button->onClick.Add([] { Oxbrace::UIManager::I()->Open(Define::UIName::SKILLS_OFFER_POPUP); });
+    if (_button)
+        _button->onClick.Add([] { Oxbrace::UIManager::I()->Open(Define::UIName::SKILLS_OFFER_POPUP); });
 }
 
 void SkillsOfferButton::OnEnable() {
@@ -33,7 +34,8 @@ void SkillsOfferButton::Update() {
     // The ray reaches at least one frame's step ahead: a ray that starts inside a wall only turns the
     // button back the way it came, so the button must never enter one. On a screen canvas a unit is a
     // pixel, and a frame's step is several.
-    int count = engine::Physics2D::RaycastNonAlloc(at.XY(), _dir.XY(), _hits, std::max(RAY_LENGTH, step), _uiLM);
+    int count =
+        engine::Physics2D::RaycastNonAlloc(at.XY(), _dir.XY(), _hits, std::max(RAY_LENGTH, step), _uiLM);
     if (count == 0) return;
     engine::Vec2 n = _hits[0].normal;
     float dot = _dir.x * n.x + _dir.y * n.y;
@@ -59,9 +61,10 @@ void SkillsOfferButton::Hide() {
     }
     _canvasGroup->blocksRaycasts = false;
     engine::Ref<engine::GameObject> go(&gameObject());
-    _fadeTween = engine::UITweens::DOFade(*_canvasGroup, 0, FADE_SECONDS).SetLink(gameObject()).OnComplete([go] {
-        if (go) go->SetActive(false);
-    });
+    _fadeTween =
+        engine::UITweens::DOFade(*_canvasGroup, 0, FADE_SECONDS).SetLink(gameObject()).OnComplete([go] {
+            if (go) go->SetActive(false);
+        });
 }
 
 }  // namespace Quillfen

@@ -26,8 +26,10 @@ void BasePopup::OnOpen() {
         if (_animator)
             _animator->transform().SetLocalScale(engine::Vec3{0, 0, 0});
         else
-            engine::Debug::LogError("BasePopup '" + Identifier + "': _useAnimator is set but _animator is missing");
-        _moveTween = engine::Tweens::DelayedCall(ANIMATOR_OPEN_SECONDS, [this] { FinishOpening(); }, true)
+            engine::Debug::LogError("BasePopup '" + Identifier +
+                                    "': _useAnimator is set but _animator is missing");
+        _moveTween = engine::Tweens::DelayedCall(
+                         ANIMATOR_OPEN_SECONDS, [this] { FinishOpening(); }, true)
                          .SetLink(gameObject());
         return;
     }
@@ -35,7 +37,8 @@ void BasePopup::OnOpen() {
     Lock();
     engine::CanvasGroup& group = CanvasGroup();
     group.alpha = 0;
-    _fadeTween = engine::UITweens::DOFade(group, 1, FADE_SECONDS).SetEase(engine::EEase::OutCubic).SetUpdate(false);
+    _fadeTween =
+        engine::UITweens::DOFade(group, 1, FADE_SECONDS).SetEase(engine::EEase::OutCubic).SetUpdate(false);
     if (!_tweenRectTf) {
         engine::Debug::LogError("BasePopup '" + Identifier + "': the tween path needs _tweenRectTf");
         FinishOpening();
@@ -72,13 +75,15 @@ void BasePopup::CloseSelf(bool destroy) {
 
     if (_useAnimator) {
         if (_animator) _animator->Play(PopupAnimator::CLOSE_STATE);
-        _moveTween = engine::Tweens::DelayedCall(ANIMATOR_CLOSE_SECONDS, [this, destroy] { FinishClosing(destroy); },
-                                                 true)
+        _moveTween = engine::Tweens::DelayedCall(
+                         ANIMATOR_CLOSE_SECONDS, [this, destroy] { FinishClosing(destroy); }, true)
                          .SetLink(gameObject());
         return;
     }
 
-    _fadeTween = engine::UITweens::DOFade(CanvasGroup(), 0, FADE_SECONDS).SetEase(engine::EEase::OutCubic).SetUpdate(false);
+    _fadeTween = engine::UITweens::DOFade(CanvasGroup(), 0, FADE_SECONDS)
+                     .SetEase(engine::EEase::OutCubic)
+                     .SetUpdate(false);
     if (!_tweenRectTf) {
         FinishClosing(destroy);
         return;

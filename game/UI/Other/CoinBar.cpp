@@ -12,7 +12,9 @@
 
 namespace Quillfen {
 
-engine::Vec2 CoinBar::IconPostion() const { return _icon ? _icon->transform().Position().XY() : transform().Position().XY(); }
+engine::Vec2 CoinBar::IconPostion() const {
+    return _icon ? _icon->transform().Position().XY() : transform().Position().XY();
+}
 
 void CoinBar::Awake() {
     if (_plusButton) _plusKey = _plusButton->onClick.Add(this, &CoinBar::PlusButton_OnClick);

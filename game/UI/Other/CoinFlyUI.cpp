@@ -32,11 +32,13 @@ void CoinFlyUI::Init(int totalCoin, engine::Vec2 from, engine::Vec2 to, float sp
                      std::function<void()> onParticleFinish, std::function<void()> onLastParticleFinish) {
     if (particleCount < 1 || !(speedMul > 0)) {
         CloseSelf(false);
-        throw std::invalid_argument("CoinFlyUI::Init: " +
-                                    (particleCount < 1 ? "particleCount must be at least 1, got " + std::to_string(particleCount)
-                                                       : "speedMul must be above 0, got " + std::to_string(speedMul)));
+        throw std::invalid_argument(
+            "CoinFlyUI::Init: " +
+            (particleCount < 1 ? "particleCount must be at least 1, got " + std::to_string(particleCount)
+                               : "speedMul must be above 0, got " + std::to_string(speedMul)));
     }
-    if (!_particle || !_attractor) throw std::logic_error("CoinFlyUI '" + Identifier + "': the template lacks _particle or _attractor");
+    if (!_particle || !_attractor)
+        throw std::logic_error("CoinFlyUI '" + Identifier + "': the template lacks _particle or _attractor");
 
     if (_flying) {  // a flight set off again pays out the one it replaces
         _particle->Clear();
@@ -96,7 +98,8 @@ void CoinFlyUI::OnClose() {
 }
 
 void CoinFlyUI::AddValueOnParticleFinish() {
-    if (UserData::IsSingletonAlive()) UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _addPerCoin);
+    if (UserData::IsSingletonAlive())
+        UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _addPerCoin);
 }
 
 void CoinFlyUI::AddValueOnLastParticleFinish() {

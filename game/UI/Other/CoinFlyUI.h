@@ -36,7 +36,8 @@ public:
     // authored flight time. Open the view "CoinFlyUI" first. particleCount below 1 or speedMul not
     // above 0 closes the view and throws std::invalid_argument.
     void Init(int totalCoin, engine::Vec2 from, engine::Vec2 to, float speedMul, int particleCount,
-              std::function<void()> onParticleFinish = nullptr, std::function<void()> onLastParticleFinish = nullptr);
+              std::function<void()> onParticleFinish = nullptr,
+              std::function<void()> onLastParticleFinish = nullptr);
 
     int ParticleCount() const { return _particleCount; }
     bool IsFlying() const { return _flying; }

@@ -23,7 +23,9 @@ void FaderUI::StartFade(float toAlpha, std::function<void()> onDone) {
         if (onDone) onDone();
         return;
     }
-    _fade = engine::UITweens::DOFade(*_backgroundImage, toAlpha, FADE_SECONDS).SetUpdate(true).OnComplete(std::move(onDone));
+    _fade = engine::UITweens::DOFade(*_backgroundImage, toAlpha, FADE_SECONDS)
+                .SetUpdate(true)
+                .OnComplete(std::move(onDone));
 }
 
 void FaderUI::OnClose() {

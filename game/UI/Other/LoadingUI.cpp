@@ -25,10 +25,13 @@ void LoadingUI::OnOpen() {
         _spelling = StartCoroutine(CRSpellText());
     }
     if (Oxbrace::SoundManager::IsSingletonAlive())
-        Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, 0.7f, 1, false, false, 1);
+        Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, 0.7f, 1, false,
+                                                         false, 1);
 }
 
-void LoadingUI::OnDisable() { StopCoroutine(_spelling); }
+void LoadingUI::OnDisable() {
+    StopCoroutine(_spelling);
+}
 
 engine::Routine LoadingUI::Fill(float value, float duration) {
     engine::Ref<engine::Image> fill = _loadingFill;

@@ -11,10 +11,11 @@ namespace Quillfen {
 
 void MessagePopup::Awake() {
     BasePopup::Awake();
-    if (_okButton) _okButton->onClick.Add([this] {
-        GameSound::PlayButtonSFX();
-        CloseSelf(false);
-    });
+    if (_okButton)
+        _okButton->onClick.Add([this] {
+            GameSound::PlayButtonSFX();
+            CloseSelf(false);
+        });
 }
 
 void MessagePopup::Init(const std::string& message, std::function<void()> onClosed) {

@@ -5,7 +5,9 @@
 
 namespace Quillfen {
 
-void SplashUI::Start() { StartCoroutine(CRLoadMain()); }
+void SplashUI::Start() {
+    StartCoroutine(CRLoadMain());
+}
 
 engine::Routine SplashUI::CRLoadMain() {
     co_await engine::WaitForSecondsRealtime(1.0f);

@@ -15,11 +15,13 @@ namespace Quillfen {
 void PVPBattleBar::OnEnable() {
     _init = false;
     if (!_subscribed) {
-        _deadCountKey = BattleManager::OnUnitDeadCountChanged.Add(this, &PVPBattleBar::BattleManager_OnUnitDeadCountChanged);
+        _deadCountKey = BattleManager::OnUnitDeadCountChanged.Add(
+            this, &PVPBattleBar::BattleManager_OnUnitDeadCountChanged);
         _subscribed = true;
     }
     const BattleManager* battle = BattleManager::I();
-    BattleManager_OnUnitDeadCountChanged(battle ? battle->PlayerDeadCount : 0, battle ? battle->EnemyDeadCount : 0);
+    BattleManager_OnUnitDeadCountChanged(battle ? battle->PlayerDeadCount : 0,
+                                         battle ? battle->EnemyDeadCount : 0);
 }
 
 void PVPBattleBar::OnDisable() {
@@ -37,8 +39,10 @@ void PVPBattleBar::KillTweens() {
 
 void PVPBattleBar::BattleManager_OnUnitDeadCountChanged(int playerDeadCount, int enemyDeadCount) {
     const BattleManager* battle = BattleManager::I();
-    const int playerAlive = battle ? std::max(0, static_cast<int>(battle->PlayerUnits.size()) - playerDeadCount) : 0;
-    const int enemyAlive = battle ? std::max(0, static_cast<int>(battle->EnemyUnits.size()) - enemyDeadCount) : 0;
+    const int playerAlive =
+        battle ? std::max(0, static_cast<int>(battle->PlayerUnits.size()) - playerDeadCount) : 0;
+    const int enemyAlive =
+        battle ? std::max(0, static_cast<int>(battle->EnemyUnits.size()) - enemyDeadCount) : 0;
     const int alive = playerAlive + enemyAlive;
     // With nobody left on either side the bar is even rather than divided by zero.
     _blue = alive > 0 ? static_cast<float>(playerAlive) / static_cast<float>(alive) : 0.5f;
@@ -60,9 +64,15 @@ void PVPBattleBar::BattleManager_OnUnitDeadCountChanged(int playerDeadCount, int
         if (_redFill) _redFill->SetFillAmount(_red);
         if (marker) marker->SetAnchoredPosition({markerX, marker->AnchoredPosition().y});
     } else {
-        if (_blueFill) _blueTween = engine::UITweens::DOFillAmount(*_blueFill, _blue, TWEEN_SECONDS).SetEase(engine::EEase::Linear);
-        if (_redFill) _redTween = engine::UITweens::DOFillAmount(*_redFill, _red, TWEEN_SECONDS).SetEase(engine::EEase::Linear);
-        if (marker) _markerTween = engine::UITweens::DOAnchorPosX(*marker, markerX, TWEEN_SECONDS).SetEase(engine::EEase::Linear);
+        if (_blueFill)
+            _blueTween = engine::UITweens::DOFillAmount(*_blueFill, _blue, TWEEN_SECONDS)
+                             .SetEase(engine::EEase::Linear);
+        if (_redFill)
+            _redTween =
+                engine::UITweens::DOFillAmount(*_redFill, _red, TWEEN_SECONDS).SetEase(engine::EEase::Linear);
+        if (marker)
+            _markerTween = engine::UITweens::DOAnchorPosX(*marker, markerX, TWEEN_SECONDS)
+                               .SetEase(engine::EEase::Linear);
     }
 
     if (_pointImage) _pointImage->sprite = _blueAhead ? _bluePointSprite : _redPointSprite;

@@ -44,8 +44,9 @@ void PVPMatchPopup::Init(const std::string& enemyName, const GridData& enemyGrid
     _enemyShowcaseId.clear();
 
     const UserData* profile = UserData::I();
-    const UnitData* showcase = UpdateUI(profile ? profile->GetPlayerGridData() : GridData{}, _userUnitIcons, _userUSG, _userNameText,
-             profile ? profile->DisplayName() : std::string{});
+    const UnitData* showcase =
+        UpdateUI(profile ? profile->GetPlayerGridData() : GridData{}, _userUnitIcons, _userUSG, _userNameText,
+                 profile ? profile->DisplayName() : std::string{});
     _userShowcaseId = showcase ? showcase->id : std::string{};
 
     _drawnWait = engine::Random::Range(MIN_WAIT_SECONDS, MAX_WAIT_SECONDS + 1);
@@ -53,9 +54,10 @@ void PVPMatchPopup::Init(const std::string& enemyName, const GridData& enemyGrid
     _countDownHandle = StartCoroutine(CRCountDown(_drawnWait, enemyName, enemyGridData));
 }
 
-const UnitData* PVPMatchPopup::UpdateUI(const GridData& gridData, std::vector<engine::Ref<engine::Image>>& iconImages,
-                             const engine::Ref<UnitSkeletonGraphic>& usg, const engine::Ref<engine::Label>& nameText,
-                             const std::string& name) {
+const UnitData* PVPMatchPopup::UpdateUI(const GridData& gridData,
+                                        std::vector<engine::Ref<engine::Image>>& iconImages,
+                                        const engine::Ref<UnitSkeletonGraphic>& usg,
+                                        const engine::Ref<engine::Label>& nameText, const std::string& name) {
     if (nameText) nameText->text = name;
 
     std::vector<const UnitData*> melee, ranged, all;

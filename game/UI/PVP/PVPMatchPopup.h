@@ -42,8 +42,8 @@ public:
     // Fills one side: its name, its showcase unit and up to three unit icons. Returns the showcase
     // unit, null for a side without units.
     const UnitData* UpdateUI(const GridData& gridData, std::vector<engine::Ref<engine::Image>>& iconImages,
-                  const engine::Ref<UnitSkeletonGraphic>& usg, const engine::Ref<engine::Label>& nameText,
-                  const std::string& name);
+                             const engine::Ref<UnitSkeletonGraphic>& usg,
+                             const engine::Ref<engine::Label>& nameText, const std::string& name);
 
     int DrawnWait() const { return _drawnWait; }
     // The unit the side's showcase plays; empty when the side had no unit.

@@ -11,9 +11,7 @@
 
 namespace Quillfen {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void PVPMenu::Awake() {
     Oxbrace::BaseUIView::Awake();

@@ -13,7 +13,8 @@ void PVPPointBar::OnEnable() {
     const PVPManager* ladder = PVPManager::I();
     PVPManager_OnDisplayPointChanged(ladder ? ladder->DisplayPoint() : 0);
     if (_subscribed) return;
-    _displayPointKey = PVPManager::OnDisplayPointChanged.Add(this, &PVPPointBar::PVPManager_OnDisplayPointChanged);
+    _displayPointKey =
+        PVPManager::OnDisplayPointChanged.Add(this, &PVPPointBar::PVPManager_OnDisplayPointChanged);
     _subscribed = true;
 }
 

@@ -38,14 +38,24 @@ void PVPRankingItemView::Init(const PVPTopRankData& data) {
     Show(_top3Icon, rank == 3);
     if (_bgImage) {
         switch (rank) {
-            case 1: _bgImage->sprite = _top1BgSprite; break;
-            case 2: _bgImage->sprite = _top2BgSprite; break;
-            case 3: _bgImage->sprite = _top3BgSprite; break;
-            default: _bgImage->sprite = _normalBgSprite; break;
+            case 1:
+                _bgImage->sprite = _top1BgSprite;
+                break;
+            case 2:
+                _bgImage->sprite = _top2BgSprite;
+                break;
+            case 3:
+                _bgImage->sprite = _top3BgSprite;
+                break;
+            default:
+                _bgImage->sprite = _normalBgSprite;
+                break;
         }
     }
 }
 
-float PVPRankingItemView::Height() const { return _rectTransform ? _rectTransform->SizeDelta().y : 0; }
+float PVPRankingItemView::Height() const {
+    return _rectTransform ? _rectTransform->SizeDelta().y : 0;
+}
 
 }  // namespace Quillfen

@@ -24,12 +24,14 @@ void PVPRankingPopup::Awake() {
     if (_fightButton) _fightButton->onClick.Add([this] { FightButton_OnClick(); });
     if (_scroller) {
         _scroller->cellFactory = [this](engine::RectTransform& content) -> engine::GameObject& {
-            if (!_pvpRankingItemViewPf) throw std::logic_error("PVPRankingPopup: no ladder row template is set");
+            if (!_pvpRankingItemViewPf)
+                throw std::logic_error("PVPRankingPopup: no ladder row template is set");
             return engine::Templates::Instantiate(*_pvpRankingItemViewPf, &content);
         };
         _scroller->bindCell = [this](engine::GameObject& cell, int index) {
             if (index < 0 || index >= static_cast<int>(_scrollerData.size())) return;
-            if (auto* row = cell.GetComponent<PVPRankingItemView>()) row->Init(_scrollerData[static_cast<size_t>(index)]);
+            if (auto* row = cell.GetComponent<PVPRankingItemView>())
+                row->Init(_scrollerData[static_cast<size_t>(index)]);
         };
     }
 }
@@ -39,7 +41,9 @@ void PVPRankingPopup::OnDestroy() {
     BasePopup::OnDestroy();
 }
 
-void PVPRankingPopup::Init(std::function<void()> openedCallback) { _openedCallback = std::move(openedCallback); }
+void PVPRankingPopup::Init(std::function<void()> openedCallback) {
+    _openedCallback = std::move(openedCallback);
+}
 
 void PVPRankingPopup::OnOpen() {
     BasePopup::OnOpen();
@@ -66,7 +70,8 @@ void PVPRankingPopup::Unsubscribe() {
 }
 
 void PVPRankingPopup::PVPManager_OnEnergyChanged(int energy) {
-    if (_energyText) _energyText->text = std::to_string(energy) + "/" + std::to_string(PVPManager::MAX_ENERGY);
+    if (_energyText)
+        _energyText->text = std::to_string(energy) + "/" + std::to_string(PVPManager::MAX_ENERGY);
 }
 
 PVPRankingItemView* PVPRankingPopup::CellAt(int index) const {

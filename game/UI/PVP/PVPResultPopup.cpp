@@ -27,7 +27,9 @@ void PVPResultPopup::OnClose() {
     ++_opening;
 }
 
-int PVPResultPopup::GetRewardCoin() { return PVPManager::GetRewardPoint(IsWin()); }
+int PVPResultPopup::GetRewardCoin() {
+    return PVPManager::GetRewardPoint(IsWin());
+}
 
 void PVPResultPopup::Lock() {
     if (_holdingLock) return;
@@ -61,7 +63,8 @@ void PVPResultPopup::CollectReward(int mul) {
     auto* flight = Oxbrace::UIManager::I()->Open<PVPPointFlyUI>(Define::UIName::PVP_POINT_FLY_UI);
     const engine::Vec2 from = _collectCoinIcon ? _collectCoinIcon->Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _pvpPointBar ? _pvpPointBar->IconPostion() : from;
-    flight->Init(total, from, to, 1, mul == 1 ? PLAIN_POINT_PARTICLES : MULTIPLIED_POINT_PARTICLES, nullptr, landed);
+    flight->Init(total, from, to, 1, mul == 1 ? PLAIN_POINT_PARTICLES : MULTIPLIED_POINT_PARTICLES, nullptr,
+                 landed);
 }
 
 void PVPResultPopup::BackToGameMenu() {

@@ -28,9 +28,13 @@ void PVPRewardItemView::Awake() {
     if (_claimButton) _claimButton->onClick.Add([this] { ClaimButton_OnClick(); });
 }
 
-void PVPRewardItemView::OnDisable() { Unsubscribe(); }
+void PVPRewardItemView::OnDisable() {
+    Unsubscribe();
+}
 
-void PVPRewardItemView::OnDestroy() { Unsubscribe(); }
+void PVPRewardItemView::OnDestroy() {
+    Unsubscribe();
+}
 
 void PVPRewardItemView::Unsubscribe() {
     if (!_subscribed) return;
@@ -48,7 +52,9 @@ void PVPRewardItemView::Init(const PVPRewardData& data, CoinBar* coinBar) {
     UpdateUI();
 }
 
-float PVPRewardItemView::Height() const { return _rectTransform ? _rectTransform->SizeDelta().y : 0; }
+float PVPRewardItemView::Height() const {
+    return _rectTransform ? _rectTransform->SizeDelta().y : 0;
+}
 
 void PVPRewardItemView::UpdateUI() {
     if (!_data) return;
@@ -73,7 +79,8 @@ void PVPRewardItemView::UpdateUI() {
             break;
         case ERewardType::Unit: {
             const MainManager* main = MainManager::I();
-            const UnitData* unit = main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(data.unitId) : nullptr;
+            const UnitData* unit =
+                main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(data.unitId) : nullptr;
             if (_unitImage) {
                 if (unit) _unitImage->sprite = unit->buyIcon();
                 _unitImage->gameObject().SetActive(true);

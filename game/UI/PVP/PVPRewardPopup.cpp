@@ -21,7 +21,8 @@ void PVPRewardPopup::Awake() {
     };
     _scroller->bindCell = [this](engine::GameObject& cell, int index) {
         if (index < 0 || index >= static_cast<int>(_datas.size())) return;
-        if (auto* row = cell.GetComponent<PVPRewardItemView>()) row->Init(*_datas[static_cast<size_t>(index)], _coinBar.Get());
+        if (auto* row = cell.GetComponent<PVPRewardItemView>())
+            row->Init(*_datas[static_cast<size_t>(index)], _coinBar.Get());
     };
 }
 

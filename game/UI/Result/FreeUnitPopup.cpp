@@ -15,10 +15,11 @@ namespace Quillfen {
 
 void FreeUnitPopup::Awake() {
     BasePopup::Awake();
-    if (_closeButton) _closeButton->onClick.Add([this] {
-        GameSound::PlayButtonSFX();
-        CloseSelf(false);
-    });
+    if (_closeButton)
+        _closeButton->onClick.Add([this] {
+            GameSound::PlayButtonSFX();
+            CloseSelf(false);
+        });
 }
 
 void FreeUnitPopup::Init(const UnitData& unitData, int quantity) {

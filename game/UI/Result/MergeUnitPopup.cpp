@@ -47,7 +47,8 @@ void MergeUnitPopup::Init(const UnitData& unitData, std::function<void()> closed
     _closedCallback = std::move(closedCallback);
     if (_unitInfoUI) _unitInfoUI->Init(unitData);
     const UserData* profile = UserData::I();
-    if (_adsButton) _adsButton->gameObject().SetActive(profile && profile->CurLevel() >= MIN_LEVEL_SHOW_ADS_BUTTON);
+    if (_adsButton)
+        _adsButton->gameObject().SetActive(profile && profile->CurLevel() >= MIN_LEVEL_SHOW_ADS_BUTTON);
     _rewardCoin = CoinCalculator::GetMergeUnitRewardCoin(unitData.level);
     if (_adsButtonText) _adsButtonText->text = CoinCalculator::GetNumberText(_rewardCoin, 10000);
     if (_unitSkeletonGraphic) {

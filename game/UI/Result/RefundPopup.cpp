@@ -46,7 +46,8 @@ void RefundPopup::Init(BaseUnit& refundUnit, std::function<void(BaseUnit&)> refu
     _refundCoin = refundUnit.UnitData() ? CoinCalculator::GetRefundCoin(*refundUnit.UnitData()) : 0;
     if (_collectButtonText)
         _collectButtonText->text = "COLLECT " + CoinCalculator::GetNumberText(_refundCoin, NUMBER_TEXT_FROM);
-    if (_adsButtonText) _adsButtonText->text = CoinCalculator::GetNumberText(2 * _refundCoin, NUMBER_TEXT_FROM);
+    if (_adsButtonText)
+        _adsButtonText->text = CoinCalculator::GetNumberText(2 * _refundCoin, NUMBER_TEXT_FROM);
     RefreshButtons();
 }
 

@@ -66,11 +66,13 @@ void ResultPopup::OnOpen() {
     if (_spinningWheelSFX) _spinningWheelSFX->Play();
     if (_bonusSpin) {
         if (!_multiplierSubscribed)
-            _multiplierKey = _bonusSpin->CurMultiplier.OnValueChanged.Add([this](int value) { WriteAdsText(value); });
+            _multiplierKey =
+                _bonusSpin->CurMultiplier.OnValueChanged.Add([this](int value) { WriteAdsText(value); });
         _multiplierSubscribed = true;
         int shown = _bonusSpin->CurMultiplier.Value();
         // Before the wheel's first turn its value is unset; the segment under the arrow says it.
-        if (shown <= 0 && _bonusSpin->_arrow) shown = _bonusSpin->GetItemData(_bonusSpin->_arrow->LocalRotationZ()).multiplier;
+        if (shown <= 0 && _bonusSpin->_arrow)
+            shown = _bonusSpin->GetItemData(_bonusSpin->_arrow->LocalRotationZ()).multiplier;
         WriteAdsText(shown);
     }
     if (_winGroup) _winGroup->SetActive(_isWin);
@@ -109,7 +111,9 @@ int ResultPopup::GetRewardCoin() {
 void ResultPopup::ShowUnit() {
     UserData* profile = UserData::I();
     MainManager* main = MainManager::I();
-    if (!_unitSkeletonGraphic || !profile || !main || !main->unitConfigSO || profile->GetUnlockedUnits().empty()) return;
+    if (!_unitSkeletonGraphic || !profile || !main || !main->unitConfigSO ||
+        profile->GetUnlockedUnits().empty())
+        return;
     const std::string id = Oxbrace::RandomItem(profile->GetUnlockedUnits());
     const UnitData* row = main->unitConfigSO->GetUnitData(id);
     if (!row) return;
@@ -163,8 +167,9 @@ void ResultPopup::OnAdResult(bool earned) {
     }
     int multiplier = 1;
     if (_bonusSpin) {
-        multiplier = _bonusSpin->_arrow ? _bonusSpin->GetItemData(_bonusSpin->_arrow->LocalRotationZ()).multiplier
-                                        : _bonusSpin->CurMultiplier.Value();
+        multiplier = _bonusSpin->_arrow
+                         ? _bonusSpin->GetItemData(_bonusSpin->_arrow->LocalRotationZ()).multiplier
+                         : _bonusSpin->CurMultiplier.Value();
     }
     CollectReward(multiplier);
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/render/TextRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/TextRenderer.h"
 
 namespace Quillfen {
 

@@ -9,7 +9,8 @@ void BuyGroup::OnEnable() {
     PlayerController* controller = PlayerController::I();
     if (!controller) return;
     if (!_subscribed) {
-        _fullKey = controller->IsFullSlot.OnValueChanged.Add(this, &BuyGroup::PlayerController_OnIsFullSlotChanged);
+        _fullKey =
+            controller->IsFullSlot.OnValueChanged.Add(this, &BuyGroup::PlayerController_OnIsFullSlotChanged);
         _subscribed = true;
     }
     PlayerController_OnIsFullSlotChanged(controller->IsFullSlot.Value());

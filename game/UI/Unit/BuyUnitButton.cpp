@@ -29,7 +29,9 @@ const UnitConfigSO* Units() {
     return main ? main->unitConfigSO : nullptr;
 }
 
-std::string FreeCaption(int count) { return "FREE +" + std::to_string(count); }
+std::string FreeCaption(int count) {
+    return "FREE +" + std::to_string(count);
+}
 
 }  // namespace
 
@@ -85,7 +87,8 @@ void BuyUnitButton::UpdateButton(EState state) {
                           .SetEase(engine::EEase::Linear)
                           .SetLoops(-1, engine::ELoopType::Yoyo);
     } else if (state == EState::Normal && _buttonText) {
-        _buttonText->text = CoinCalculator::GetNumberText(CoinCalculator::GetUnitPrice(_unitType), PRICE_TEXT_FROM);
+        _buttonText->text =
+            CoinCalculator::GetNumberText(CoinCalculator::GetUnitPrice(_unitType), PRICE_TEXT_FROM);
     }
     if (_unitIcon && _unitData) _unitIcon->sprite = _unitData->buyIcon();
     for (const engine::Ref<engine::Label>& name : _unitNameTexts)
@@ -113,7 +116,9 @@ void BuyUnitButton::OnEnable() {
     _pressing = false;
 }
 
-void BuyUnitButton::OnDisable() { StopPulse(); }
+void BuyUnitButton::OnDisable() {
+    StopPulse();
+}
 
 void BuyUnitButton::OnDestroy() {
     if (_button && _clickBound) _button->onClick.Remove(_clickKey);

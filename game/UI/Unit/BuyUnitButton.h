@@ -39,7 +39,8 @@ public:
     engine::Ref<engine::Label> _buttonText;
     EUnitType _unitType = EUnitType::Melee;
     engine::Ref<engine::Image> _unitIcon;
-    std::vector<engine::Ref<engine::Label>> _unitNameTexts;  // the name of the unit the button gives now, per face
+    std::vector<engine::Ref<engine::Label>>
+        _unitNameTexts;  // the name of the unit the button gives now, per face
     engine::Ref<engine::Label> _adsText;
     engine::Ref<engine::Label> _offerText;
     engine::Ref<engine::GameObject> _normalGroup;

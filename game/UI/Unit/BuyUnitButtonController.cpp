@@ -38,9 +38,10 @@ void BuyUnitButtonController::OnEnable() {
         _currentOfferType = EOfferType::None;
     if (!_subscribed) {
         _coinKey = UserData::OnCoinChanged.Add(this, &BuyUnitButtonController::UserData_OnCoinChanged);
-        _freeQueueKey = UserData::OnFreeQueueChanged.Add(this, &BuyUnitButtonController::UserData_OnFreeQueueChanged);
-        _buyCountKey =
-            UserData::OnBuyUnitCountChanged.Add(this, &BuyUnitButtonController::UserData_OnBuyUnitCountChanged);
+        _freeQueueKey =
+            UserData::OnFreeQueueChanged.Add(this, &BuyUnitButtonController::UserData_OnFreeQueueChanged);
+        _buyCountKey = UserData::OnBuyUnitCountChanged.Add(
+            this, &BuyUnitButtonController::UserData_OnBuyUnitCountChanged);
         _subscribed = true;
     }
     UpdateButton();
@@ -54,11 +55,15 @@ void BuyUnitButtonController::OnDisable() {
     _subscribed = false;
 }
 
-void BuyUnitButtonController::UserData_OnCoinChanged(int) { UpdateButton(); }
+void BuyUnitButtonController::UserData_OnCoinChanged(int) {
+    UpdateButton();
+}
 void BuyUnitButtonController::UserData_OnFreeQueueChanged(EUnitType, const std::vector<std::string>&) {
     UpdateButton();
 }
-void BuyUnitButtonController::UserData_OnBuyUnitCountChanged(EUnitType, int) { UpdateButton(); }
+void BuyUnitButtonController::UserData_OnBuyUnitCountChanged(EUnitType, int) {
+    UpdateButton();
+}
 
 EState BuyUnitButtonController::GetButtonCurrentState(EUnitType type) {
     if (!UserData::IsSingletonAlive()) return EState::Ads;
@@ -72,7 +77,9 @@ bool BuyUnitButtonController::IsLose() {
     return battle && !battle->IsPlayerWin && battle->BattleCount > 0;
 }
 
-bool BuyUnitButtonController::CanCheckOffer() { return IsLose() && _currentOfferType == EOfferType::None; }
+bool BuyUnitButtonController::CanCheckOffer() {
+    return IsLose() && _currentOfferType == EOfferType::None;
+}
 
 void BuyUnitButtonController::UpdateButton() {
     EState melee = GetButtonCurrentState(EUnitType::Melee);
@@ -100,7 +107,8 @@ void BuyUnitButtonController::Spawn(const UnitData& unitData, int count) {
 
 void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
     const MainManager* main = MainManager::I();
-    const UnitData* unitData = main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(type, 1) : nullptr;
+    const UnitData* unitData =
+        main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(type, 1) : nullptr;
     PlayerController* controller = PlayerController::I();
     if (!unitData || !controller) return;
     GameSound::PlaySFX(Define::SoundName::SFX_BUY);
@@ -108,7 +116,8 @@ void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
         case EState::Normal: {
             // The face may be older than the balance (a coin change raised while the button was hidden):
             // the price is checked again here, and a refused spend only redraws the faces.
-            if (UserData* profile = UserData::I(); profile && profile->SpendCoin(CoinCalculator::GetUnitPrice(type), true))
+            if (UserData* profile = UserData::I();
+                profile && profile->SpendCoin(CoinCalculator::GetUnitPrice(type), true))
                 controller->SpawnPlayerUnit(*unitData);
             else
                 UpdateButton();

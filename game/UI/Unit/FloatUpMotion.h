@@ -11,8 +11,8 @@ class FloatUpMotion : public engine::Component {
 public:
     float startHeight = 0.35f;  // world units above the parent, clear of the health bar
     float rise = 0.8f;          // world units over the whole motion
-    float duration = 1;      // seconds of game time
-    float popScale = 1.35f;  // how large it starts before settling
+    float duration = 1;         // seconds of game time
+    float popScale = 1.35f;     // how large it starts before settling
     float popSeconds = 0.15f;
     float sideJitter = 0.25f;  // texts of quick hits do not sit on one another
 

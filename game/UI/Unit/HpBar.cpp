@@ -35,9 +35,13 @@ void HpBar::OnEnable() {
 }
 
 // A unit going back to its pool is switched off, and so is its bar.
-void HpBar::OnDisable() { Unsubscribe(); }
+void HpBar::OnDisable() {
+    Unsubscribe();
+}
 
-void HpBar::OnDestroy() { Unsubscribe(); }
+void HpBar::OnDestroy() {
+    Unsubscribe();
+}
 
 void HpBar::Subscribe() {
     if (_subscribed || !_unit) return;
@@ -53,7 +57,8 @@ void HpBar::Unsubscribe() {
 
 void HpBar::Hp_OnValueChanged(int value) {
     const int maxHp = _unit ? _unit->MaxHp() : 0;
-    _fillAmount = maxHp > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(maxHp), 0.0f, 1.0f) : 0.0f;
+    _fillAmount =
+        maxHp > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(maxHp), 0.0f, 1.0f) : 0.0f;
     _alpha = value == 0 ? 0.0f : 1.0f;
     Apply();
 }

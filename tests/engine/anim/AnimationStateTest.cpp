@@ -70,20 +70,48 @@ TEST_F(AnimationStateTest, EventsAreRaisedInTimeOrderWhenPlaybackCrossesThem) {
     };
     const std::vector<float> tenths(13, 0.1f);
     const Case cases[] = {
-        {"three hits inside the first second of the attack, one per crossing frame", "Attack", false, 1, tenths,
+        {"three hits inside the first second of the attack, one per crossing frame",
+         "Attack",
+         false,
+         1,
+         tenths,
          {"f3 hit", "f6 hit", "f10 hit", "f13 complete Attack"}},
-        {"a long frame that crosses two hits raises both, in order", "Attack", false, 1, {0.6f, 0.6f},
+        {"a long frame that crosses two hits raises both, in order",
+         "Attack",
+         false,
+         1,
+         {0.6f, 0.6f},
          {"f1 hit", "f1 hit", "f2 hit", "f2 complete Attack"}},
-        {"one frame past the whole attack raises everything once", "Attack", false, 1, {5.0f, 5.0f},
+        {"one frame past the whole attack raises everything once",
+         "Attack",
+         false,
+         1,
+         {5.0f, 5.0f},
          {"f1 hit", "f1 hit", "f1 hit", "f1 complete Attack"}},
-        {"a loop raises its event again after every wrap", "Idle", true, 1, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},
+        {"a loop raises its event again after every wrap",
+         "Idle",
+         true,
+         1,
+         {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},
          {"f1 step", "f3 complete Idle", "f3 step", "f5 complete Idle", "f6 step"}},
-        {"a frame that spans two loops raises both loops' events", "Idle", true, 1, {1.2f},
+        {"a frame that spans two loops raises both loops' events",
+         "Idle",
+         true,
+         1,
+         {1.2f},
          {"f1 step", "f1 complete Idle", "f1 step", "f1 complete Idle", "f1 step"}},
         {"time scale 0 stops playback", "Attack", false, 0, tenths, {}},
-        {"time scale 1.3 brings every hit forward", "Attack", false, 1.3f, tenths,
+        {"time scale 1.3 brings every hit forward",
+         "Attack",
+         false,
+         1.3f,
+         tenths,
          {"f2 hit", "f5 hit", "f8 hit", "f10 complete Attack"}},
-        {"a loop of no length plays once instead of spinning", "Blink", true, 1, {0.1f, 0.1f},
+        {"a loop of no length plays once instead of spinning",
+         "Blink",
+         true,
+         1,
+         {0.1f, 0.1f},
          {"f1 blink", "f1 complete Blink"}},
     };
     for (const Case& c : cases) {
@@ -169,7 +197,8 @@ TEST_F(AnimationStateTest, ALongFrameHandsItsRestToTheQueuedAnimation) {
     Step(1.0f);
     log.clear();
     Step(0.5f);  // attack ends at 1.2, idle plays the remaining 0.3 s: its step at 0.05 falls in this frame
-    const std::vector<std::string> expected = {"f2 complete Attack", "f2 end Attack", "f2 start Idle", "f2 step"};
+    const std::vector<std::string> expected = {"f2 complete Attack", "f2 end Attack", "f2 start Idle",
+                                               "f2 step"};
     EXPECT_EQ(log, expected);
     EXPECT_NEAR(state.Current()->TrackTime(), 0.3f, 1e-5f);
 }

@@ -28,7 +28,9 @@ protected:
         figure->SetSkeletonData(data);
         figure->GetAnimationState().onEvent.Add([this](const std::string& name) { events.push_back(name); });
     }
-    ~SkeletonAnimationTest() override { Screen::SetSize(static_cast<int>(_savedScreen.x), static_cast<int>(_savedScreen.y)); }
+    ~SkeletonAnimationTest() override {
+        Screen::SetSize(static_cast<int>(_savedScreen.x), static_cast<int>(_savedScreen.y));
+    }
 
     std::vector<DrawCall> Render() {
         RenderSystem::Render(backend);
@@ -115,8 +117,10 @@ TEST_F(SkeletonAnimationTest, FlipAndTintChangeHowItIsDrawn) {
 
 TEST_F(SkeletonAnimationTest, ANewLookReplacesTheFigureAndItsTrack) {
     Frame();
-    auto other = SkeletonDataLoader::Parse(R"({ "parts": [ { "name": "dot", "shape": "circle", "size": 0.2 } ],
-        "animations": { "Idle": { "duration": 1, "loop": true } } })", "dot");
+    auto other =
+        SkeletonDataLoader::Parse(R"({ "parts": [ { "name": "dot", "shape": "circle", "size": 0.2 } ],
+        "animations": { "Idle": { "duration": 1, "loop": true } } })",
+                                  "dot");
     int ended = 0;
     figure->GetAnimationState().onEnd.Add([&](const TrackEntry&) { ++ended; });
     figure->SetSkeletonData(other);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <cstdlib>
 
 #include "engine/platform/Assets.h"
 
@@ -50,10 +50,13 @@ TEST(SkeletonDataLoader, ReadsEveryFieldOfAPartAndItsKeys) {
     auto data = SkeletonDataLoader::Parse(R"({
       "parts": [ { "name": "joint", "shape": "none", "offset": [1, 2], "rotation": 30, "scale": 2 },
                  { "name": "blade", "parent": "joint", "shape": "polygon", "points": [[0,0],[1,0],[0,1]],
-                   "center": [0.5, 0.5], "color": "#FF000080", "filled": false, "width": 0.1, "scale": [1, 3] } ],
+                   "center": [0.5, 0.5], "color": "#FF000080", "filled": false, "width": 0.1,
+                   "scale": [1, 3] } ],
       "animations": { "Swing": { "duration": 2, "loop": true, "keys": { "blade": [
-          { "t": 0, "offset": [1, 1], "scale": 2 }, { "t": 1, "x": 3, "rotation": 45 }, { "t": 2, "scale": [1, 0.5] } ] } } }
-    })", "inline");
+          { "t": 0, "offset": [1, 1], "scale": 2 }, { "t": 1, "x": 3, "rotation": 45 },
+          { "t": 2, "scale": [1, 0.5] } ] } } }
+    })",
+                                          "inline");
     const auto& joint = data->parts[0];
     EXPECT_FALSE(joint.visible);
     EXPECT_EQ(joint.offset, Vec2(1, 2));
@@ -100,22 +103,29 @@ TEST(SkeletonDataLoader, MistakesNameTheFileAndTheField) {
         {"parents in a loop", withPart(R"({ "name": "a", "parent": "b" }, { "name": "b", "parent": "a" })"),
          "parent: parents loop: a -> b -> a"},
         {"an unknown shape", withPart(R"({ "name": "a", "shape": "star" })"), "\"star\" is not a shape"},
-        {"a bad colour", withPart(R"({ "name": "a", "color": "blue" })"), "parts[0] (\"a\").color: \"blue\" is not a colour"},
-        {"a polygon of two points", withPart(R"({ "name": "a", "shape": "polygon", "points": [[0,0],[1,1]] })"),
+        {"a bad colour", withPart(R"({ "name": "a", "color": "blue" })"),
+         "parts[0] (\"a\").color: \"blue\" is not a colour"},
+        {"a polygon of two points",
+         withPart(R"({ "name": "a", "shape": "polygon", "points": [[0,0],[1,1]] })"),
          "points: a polygon needs at least 3 points, got 2"},
         {"a size on a polygon", withPart(R"({ "name": "a", "shape": "polygon", "size": 1 })"),
          "size: only rect and circle parts have a size"},
         {"a text where a number belongs", withPart(R"({ "name": "a", "rotation": "90" })"),
          "rotation: expected a number, got a string"},
-        {"a pair of three", withPart(R"({ "name": "a", "offset": [1, 2, 3] })"), "offset: expected [x, y], got an array of 3"},
-        {"an animation without a duration", withAnim(R"({ "loop": true })"), "animations.Attack: missing \"duration\""},
-        {"an event past the end", withAnim(R"({ "duration": 1, "events": [ { "name": "hit", "t": 0.4 }, { "name": "hit", "t": 1.5 } ] })"),
+        {"a pair of three", withPart(R"({ "name": "a", "offset": [1, 2, 3] })"),
+         "offset: expected [x, y], got an array of 3"},
+        {"an animation without a duration", withAnim(R"({ "loop": true })"),
+         "animations.Attack: missing \"duration\""},
+        {"an event past the end",
+         withAnim(
+             R"({ "duration": 1, "events": [ { "name": "hit", "t": 0.4 }, { "name": "hit", "t": 1.5 } ] })"),
          "animations.Attack.events[1].t: 1.5 is past the animation's duration (1)"},
         {"an event without a time", withAnim(R"({ "duration": 1, "events": [ { "name": "hit" } ] })"),
          "animations.Attack.events[0]: missing \"t\""},
         {"keys for a part that does not exist", withAnim(R"({ "duration": 1, "keys": { "leg": [] } })"),
          "animations.Attack.keys.leg: no part named \"leg\""},
-        {"keys out of order", withAnim(R"({ "duration": 1, "keys": { "arm": [ { "t": 0.5 }, { "t": 0.2 } ] } })"),
+        {"keys out of order",
+         withAnim(R"({ "duration": 1, "keys": { "arm": [ { "t": 0.5 }, { "t": 0.2 } ] } })"),
          "animations.Attack.keys.arm[1].t: 0.2 comes before the previous key's 0.5"},
         {"a typo in a key", withAnim(R"({ "duration": 1, "keys": { "arm": [ { "t": 0, "rotate": 5 } ] } })"),
          "animations.Attack.keys.arm[0].rotate: unknown field"},
@@ -156,13 +166,15 @@ private:
 
 TEST_F(SkeletonBaseTest, ALookChangesOnlyWhatItNamesOfItsBase) {
     Write("looks/base.json", R"({
-      "parts": [ { "name": "body", "color": "#0000FF", "size": [1, 2] }, { "name": "arm", "parent": "body" } ],
+      "parts": [ { "name": "body", "color": "#0000FF", "size": [1, 2] },
+                 { "name": "arm", "parent": "body" } ],
       "animations": {
         "Attack": { "duration": 1, "events": [ { "name": "hit", "t": 0.5 } ],
                     "keys": { "arm": [ { "t": 0, "rotation": 10 } ], "body": [ { "t": 0, "y": 1 } ] } },
         "Idle": { "duration": 1, "loop": true } } })");
     Write("looks/strong.json", R"({ "base": "looks/base.json",
-      "parts": [ { "name": "body", "color": "#FF0000" }, { "name": "crown", "parent": "body", "shape": "circle" } ],
+      "parts": [ { "name": "body", "color": "#FF0000" },
+                 { "name": "crown", "parent": "body", "shape": "circle" } ],
       "animations": { "Attack": { "events": [ { "name": "hit", "t": 0.2 }, { "name": "hit", "t": 0.6 } ],
                                   "keys": { "arm": [ { "t": 0, "rotation": 50 } ] } } } })");
     auto data = SkeletonDataLoader::Load("looks/strong.json");
@@ -182,7 +194,8 @@ TEST_F(SkeletonBaseTest, BaseMistakesAreReported) {
     Write("looks/a.json", R"({ "base": "looks/b.json", "parts": [ { "name": "x" } ] })");
     Write("looks/b.json", R"({ "base": "looks/a.json" })");
     Write("looks/orphan.json", R"({ "base": "looks/missing.json" })");
-    Write("looks/bad-over.json", R"({ "base": "looks/plain.json", "parts": [ { "name": "x", "sise": 1 } ] })");
+    Write("looks/bad-over.json",
+          R"({ "base": "looks/plain.json", "parts": [ { "name": "x", "sise": 1 } ] })");
     Write("looks/plain.json", R"({ "parts": [ { "name": "x" } ] })");
     struct Case {
         const char* file;
@@ -191,7 +204,8 @@ TEST_F(SkeletonBaseTest, BaseMistakesAreReported) {
     const Case cases[] = {
         {"looks/a.json", "\"looks/a.json\" is already being read"},
         {"looks/orphan.json", "looks/orphan.json: base: cannot read \"looks/missing.json\""},
-        {"looks/bad-over.json", "looks/bad-over.json (on base looks/plain.json): parts[0] (\"x\").sise: unknown field"},
+        {"looks/bad-over.json",
+         "looks/bad-over.json (on base looks/plain.json): parts[0] (\"x\").sise: unknown field"},
         {"looks/nowhere.json", "looks/nowhere.json: cannot read the look"},
     };
     for (const Case& c : cases) {

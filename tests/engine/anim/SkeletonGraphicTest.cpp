@@ -77,7 +77,8 @@ TEST_F(SkeletonGraphicTest, PlaysOnGameTimeAndSwitchesLooks) {
 
     // A popup re-used for another unit: the new look replaces the figure at once.
     auto dot = SkeletonDataLoader::Parse(R"({ "parts": [ { "name": "dot", "shape": "circle", "size": 0.5 } ],
-        "animations": { "Idle": { "duration": 1, "loop": true } } })", "dot");
+        "animations": { "Idle": { "duration": 1, "loop": true } } })",
+                                         "dot");
     figure->SetSkeletonData(dot);
     EXPECT_EQ(figure->GetAnimationState().CurrentAnimationName(), "Idle");
     Frame();

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -107,8 +107,9 @@ private:
 // Where nobody sees the frames, only the frames a screenshot reads are drawn, and each screenshot shows
 // the frame it was asked for; the overlay passes still run every frame.
 TEST_F(ApplicationTest, AnUnseenRunDrawsOnlyTheFramesItsScreenshotsRead) {
-    const std::string script = "wait-frames 4\nscreenshot " + (folder / "a.txt").string() + "\nwait-frames 3\n" +
-                               "screenshot " + (folder / "b.txt").string() + "\nwait-frames 5";
+    const std::string script = "wait-frames 4\nscreenshot " + (folder / "a.txt").string() +
+                               "\nwait-frames 3\n" + "screenshot " + (folder / "b.txt").string() +
+                               "\nwait-frames 5";
     std::map<bool, std::vector<int64_t>> drawn;
     std::map<bool, std::string> shots;
     for (bool everyFrame : {false, true}) {

@@ -33,7 +33,8 @@ TEST(AudioClipTest, LayoutAndConversion) {
     for (Bad b : {Bad{0, 1, 8000}, Bad{3, 2, 8000}, Bad{4, 3, 8000}, Bad{4, 1, 0}}) {
         try {
             AudioClip::FromFloat("broken", std::vector<float>(b.samples), b.channels, b.frequency);
-            ADD_FAILURE() << b.samples << " samples, " << b.channels << " channels, " << b.frequency << " Hz accepted";
+            ADD_FAILURE() << b.samples << " samples, " << b.channels << " channels, " << b.frequency
+                          << " Hz accepted";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find("'broken'"), std::string::npos) << e.what();
         }
@@ -128,7 +129,8 @@ TEST_F(AudioClipsTest, AssetSoundsRenderNoSamplesForARecorder) {
         EXPECT_EQ(clip->Frequency(), d.sampleRate) << name;
     }
     const Described& button = described.at("sfx_Button");
-    EXPECT_EQ(AudioClips::Load("sfx_Button")->Data(), engine::Synth::RenderSamples(button.sound, button.sampleRate, {}));
+    EXPECT_EQ(AudioClips::Load("sfx_Button")->Data(),
+              engine::Synth::RenderSamples(button.sound, button.sampleRate, {}));
 }
 
 // A back-end that plays aloud gets every sound rendered ahead, off the main thread, in either order of

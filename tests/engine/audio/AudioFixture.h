@@ -58,7 +58,8 @@ protected:
     // A clip of the given length whose samples are all `level`.
     static engine::AudioClipPtr Clip(const std::string& name, float seconds, float level = 0.5f) {
         const int rate = 8000;
-        return engine::AudioClip::FromFloat(name, std::vector<float>(static_cast<size_t>(seconds * rate), level), 1, rate);
+        return engine::AudioClip::FromFloat(
+            name, std::vector<float>(static_cast<size_t>(seconds * rate), level), 1, rate);
     }
 
     // Errors logged while the object lives, kept off the console.

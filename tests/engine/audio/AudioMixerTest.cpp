@@ -18,7 +18,8 @@ TEST(AudioMixerTest, DecibelsAndGainConvertBothWays) {
                    Case{-80, 0}, Case{-200, 0}}) {
         EXPECT_NEAR(AudioMixer::DecibelsToGain(c.decibels), c.gain, 1e-5f) << c.decibels << " dB";
     }
-    for (Case c : {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-80, 0}, Case{-80, -3}, Case{20, 50}}) {
+    for (Case c :
+         {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-80, 0}, Case{-80, -3}, Case{20, 50}}) {
         EXPECT_NEAR(AudioMixer::GainToDecibels(c.gain), c.decibels, 1e-3f) << "gain " << c.gain;
     }
 }

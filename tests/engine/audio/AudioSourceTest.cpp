@@ -149,8 +149,8 @@ TEST_F(AudioSourceTest, VolumeAndPitchAreKeptInRange) {
     struct Case {
         float in, volume, pitch;
     };
-    for (Case c : {Case{-1, 0, AudioSource::MIN_PITCH}, Case{0.3f, 0.3f, 0.3f}, Case{7, 1, AudioSource::MAX_PITCH},
-                   Case{std::nanf(""), 0, 1}}) {
+    for (Case c : {Case{-1, 0, AudioSource::MIN_PITCH}, Case{0.3f, 0.3f, 0.3f},
+                   Case{7, 1, AudioSource::MAX_PITCH}, Case{std::nanf(""), 0, 1}}) {
         source.SetVolume(c.in);
         source.SetPitch(c.in);
         EXPECT_FLOAT_EQ(source.Volume(), c.volume) << c.in;

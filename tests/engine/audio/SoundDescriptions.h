@@ -37,8 +37,11 @@ inline std::map<std::string, Described> ReadDescriptions() {
             Described d;
             d.file = entry.path().filename().string();
             d.loop = sound.value("loop", false);
-            if (sound.value("length", 0.0) > 0) d.seconds = sound.at("length").get<float>();
-            else d.seconds = sound.at("bars").get<float>() * sound.value("beatsPerBar", 4.0f) * 60.0f / sound.at("tempo").get<float>();
+            if (sound.value("length", 0.0) > 0)
+                d.seconds = sound.at("length").get<float>();
+            else
+                d.seconds = sound.at("bars").get<float>() * sound.value("beatsPerBar", 4.0f) * 60.0f /
+                            sound.at("tempo").get<float>();
             d.sampleRate = bank.sampleRate;
             const std::string name = sound.at("name").get<std::string>();
             for (const engine::SynthSound& parsed : bank.sounds)

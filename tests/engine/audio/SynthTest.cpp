@@ -66,14 +66,16 @@ TEST_F(SynthAssetsTest, LoopsJoinSmoothly) {
 }
 
 TEST_F(SynthAssetsTest, EverySoundTheGamePlaysIsDescribed) {
-    const char* names[] = {"bgm_Battle", "bgm_Boss", "sfx_Button", "sfx_Bigbang", "sfx_Buy", "sfx_Coin_Collect",
-                           "sfx_Freeze", "sfx_Hit_Melee_1", "sfx_Hit_Melee_2", "sfx_Hit_Range", "sfx_Lose",
-                           "sfx_Merge", "sfx_UFO", "sfx_Warning", "sfx_Win", "sfx_Gacha", "sfx_merge_new_unit",
-                           "sfx_start_battle", "sfx_find_match", "sfx_countdown", "sfx_Shot_Ranged",
-                           "sfx_Rocket_Shot", "sfx_Wheel_Spin"};
+    const char* names[] = {
+        "bgm_Battle",       "bgm_Boss",           "sfx_Button",       "sfx_Bigbang",     "sfx_Buy",
+        "sfx_Coin_Collect", "sfx_Freeze",         "sfx_Hit_Melee_1",  "sfx_Hit_Melee_2", "sfx_Hit_Range",
+        "sfx_Lose",         "sfx_Merge",          "sfx_UFO",          "sfx_Warning",     "sfx_Win",
+        "sfx_Gacha",        "sfx_merge_new_unit", "sfx_start_battle", "sfx_find_match",  "sfx_countdown",
+        "sfx_Shot_Ranged",  "sfx_Rocket_Shot",    "sfx_Wheel_Spin"};
     for (const char* name : names)
-        EXPECT_TRUE(std::any_of(clips->begin(), clips->end(), [&](const AudioClipPtr& c) { return c->Name() == name; }))
-            << name;
+        EXPECT_TRUE(std::any_of(clips->begin(), clips->end(), [&](const AudioClipPtr& c) {
+            return c->Name() == name;
+        })) << name;
 }
 
 // Two effects that sound alike are one effect too many: no two clips share their opening.
@@ -100,7 +102,8 @@ TEST(SynthTest, RenderingIsDeterministicAndFollowsTheDescription) {
         {"name": "late", "length": 1, "gain": 1,
          "voices": [{"wave": "sine", "freq": 200, "start": 0.5, "length": 0.25, "attack": 0, "release": 0}]},
         {"name": "beat", "tempo": 120, "bars": 1, "beatsPerBar": 2, "gain": 1,
-         "voices": [{"wave": "saw", "notes": "A4 .", "step": 1, "gate": 1, "attack": 0, "sustain": 1, "release": 0}]}
+         "voices": [{"wave": "saw", "notes": "A4 .", "step": 1, "gate": 1, "attack": 0, "sustain": 1,
+                     "release": 0}]}
     ]})";
     auto first = Synth::PrepareBank(text, "test.json");
     auto second = Synth::PrepareBank(text, "test.json");
@@ -108,12 +111,14 @@ TEST(SynthTest, RenderingIsDeterministicAndFollowsTheDescription) {
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i]->Data(), second[i]->Data());
 
     auto countNonZero = [](const std::vector<float>& d, size_t from, size_t to) {
-        return std::count_if(d.begin() + static_cast<std::ptrdiff_t>(from), d.begin() + static_cast<std::ptrdiff_t>(to),
+        return std::count_if(d.begin() + static_cast<std::ptrdiff_t>(from),
+                             d.begin() + static_cast<std::ptrdiff_t>(to),
                              [](float s) { return std::abs(s) > 1e-4f; });
     };
     const auto& beep = first[0]->Data();
     EXPECT_EQ(beep.size(), 4000u);
-    EXPECT_NEAR(*std::max_element(beep.begin(), beep.end()), Synth::PEAK, 1e-4f) << "a full-scale square is limited";
+    EXPECT_NEAR(*std::max_element(beep.begin(), beep.end()), Synth::PEAK, 1e-4f)
+        << "a full-scale square is limited";
 
     const auto& late = first[1]->Data();
     EXPECT_EQ(countNonZero(late, 0, 4000), 0) << "silent before its start";
@@ -132,9 +137,11 @@ TEST(SynthTest, MistakesInADescriptionSayWhereAndWhat) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"([{"name": "a", "length": 1, "voices": [{"wave": "sqaure"}]}])", "sound 'a' voice 1: unknown wave 'sqaure'"},
+        {R"([{"name": "a", "length": 1, "voices": [{"wave": "sqaure"}]}])",
+         "sound 'a' voice 1: unknown wave 'sqaure'"},
         {R"([{"name": "b", "tempo": 120, "bars": 1, "voices": [{"notes": "C4 H4"}]}])", "note 2 'H4'"},
-        {R"([{"name": "c", "length": 1, "voices": [{"notes": "C4"}]}])", "sound 'c' voice 1: notes need the sound's tempo"},
+        {R"([{"name": "c", "length": 1, "voices": [{"notes": "C4"}]}])",
+         "sound 'c' voice 1: notes need the sound's tempo"},
         {R"([{"name": "d", "voices": [{}]}])", "sound 'd': give its length"},
         {R"([{"name": "e", "length": 1, "voices": []}])", "sound 'e': has no voices"},
         {R"([{"name": "f", "length": 1, "voices": [{}]}, {"name": "f", "length": 1, "voices": [{}]}])",

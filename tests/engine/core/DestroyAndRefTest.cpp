@@ -86,8 +86,8 @@ TEST_F(DeferredDestroy, ObjectStaysReachableUntilTheFrameEndsThenEveryRefIsNull)
     EXPECT_FALSE(static_cast<bool>(cRef));
     EXPECT_EQ(world->ObjectCount(), before - 3);
     EXPECT_EQ(world->FindByPath("Parent", true), nullptr);
-    EXPECT_EQ(log, (Log{"F2", "P.OnDisable", "Q.OnDisable", "C.OnDisable", "G.OnDisable", "P.OnDestroy", "Q.OnDestroy",
-                        "C.OnDestroy", "G.OnDestroy"}));
+    EXPECT_EQ(log, (Log{"F2", "P.OnDisable", "Q.OnDisable", "C.OnDisable", "G.OnDisable", "P.OnDestroy",
+                        "Q.OnDestroy", "C.OnDestroy", "G.OnDestroy"}));
 }
 
 // Whatever order and however often the tree's objects are destroyed in one frame, each goes exactly once.
@@ -153,7 +153,8 @@ TEST_F(DeferredDestroy, OnDestroyOfAChildMayDestroyItsParent) {
     GameObject::Destroy(item);
     Frame();
     EXPECT_EQ(holderRef, nullptr);
-    for (const char* entry : {"I.OnDestroy", "H.OnDestroy", "S.OnDestroy"}) EXPECT_EQ(Occurrences(log, entry), 1u) << entry;
+    for (const char* entry : {"I.OnDestroy", "H.OnDestroy", "S.OnDestroy"})
+        EXPECT_EQ(Occurrences(log, entry), 1u) << entry;
 }
 
 // Heads for another parent as soon as it is disabled, as a pooled item going home would.
@@ -204,7 +205,8 @@ TEST_F(DeferredDestroy, ChildrenThatJoinADoomedParentGoWithIt) {
     EXPECT_EQ(madeRef, nullptr);
     EXPECT_EQ(movedRef, nullptr);
     EXPECT_EQ(home.transform().ChildCount(), 0);
-    EXPECT_EQ(world->ObjectCount(), before - 5) << "parent, child, grandchild, made and moved; nothing left over";
+    EXPECT_EQ(world->ObjectCount(), before - 5)
+        << "parent, child, grandchild, made and moved; nothing left over";
     for (const char* entry : {"M.OnDestroy", "V.OnDestroy", "L.OnDisable", "L.OnDestroy", "K.OnDestroy"})
         EXPECT_EQ(Occurrences(log, entry), 1u) << entry;
     auto madeAtRoot = std::count_if(errors.errors.begin(), errors.errors.end(), [](const std::string& e) {
@@ -222,8 +224,8 @@ TEST_F(DeferredDestroy, DestroyingAComponentKeepsItsObject) {
     EXPECT_EQ(cRef.Get(), c);
     Frame();
     EXPECT_EQ(cRef, nullptr);
-    EXPECT_EQ(log, (Log{"F2", "P.Update", "Q.Update", "G.Update", "P.LateUpdate", "Q.LateUpdate", "G.LateUpdate",
-                        "C.OnDisable", "C.OnDestroy"}));
+    EXPECT_EQ(log, (Log{"F2", "P.Update", "Q.Update", "G.Update", "P.LateUpdate", "Q.LateUpdate",
+                        "G.LateUpdate", "C.OnDisable", "C.OnDestroy"}));
     EXPECT_FALSE(child->IsDestroyed());
     EXPECT_EQ(child->Components().size(), 1u);
 }
@@ -270,10 +272,8 @@ struct ParentPose {
 
 TEST_F(Hierarchy, ReparentingKeepsTheWorldPose) {
     const ParentPose poses[] = {
-        {"translated", {10, 5, 1}, 0, {1, 1, 1}},
-        {"rotated", {0, 0, 0}, 90, {1, 1, 1}},
-        {"scaled", {0, 0, 0}, 0, {2, 2, 1}},
-        {"moved, turned and scaled", {10, 5, 0}, 90, {2, 2, 1}},
+        {"translated", {10, 5, 1}, 0, {1, 1, 1}},    {"rotated", {0, 0, 0}, 90, {1, 1, 1}},
+        {"scaled", {0, 0, 0}, 0, {2, 2, 1}},         {"moved, turned and scaled", {10, 5, 0}, 90, {2, 2, 1}},
         {"mirrored", {-3, 4, 0}, 30, {-1, 0.5f, 1}},
     };
     for (const ParentPose& pose : poses) {
@@ -303,7 +303,8 @@ TEST_F(Hierarchy, ReparentingKeepsTheWorldPose) {
         EXPECT_TRUE(engine::NearlyEqual(t.LocalScale(), engine::Vec3{1, 1, 1}));
 
         t.SetParent(&parent.transform(), false);
-        EXPECT_TRUE(engine::NearlyEqual(t.LocalPosition(), engine::Vec3{12, 5, 2})) << "local values kept as given";
+        EXPECT_TRUE(engine::NearlyEqual(t.LocalPosition(), engine::Vec3{12, 5, 2}))
+            << "local values kept as given";
         GameObject::Destroy(parent);
         Frame();
     }
@@ -394,7 +395,8 @@ TEST_F(Hierarchy, FindWalksNamedPathsThroughInactiveChildren) {
 }
 
 TEST_F(Hierarchy, FindByPathPicksTheFirstMatchThatIsActiveUnlessAskedForInactive) {
-    // Two roots named "Panel": the first inactive with an "Ok" button, the second active with one under "Row"s.
+    // Two roots named "Panel": the first inactive with an "Ok" button, the second active with one under
+    // "Row"s.
     GameObject& hiddenPanel = GameObject::Create("Panel");
     GameObject& hiddenOk = GameObject::Create("Ok", &hiddenPanel.transform());
     hiddenPanel.SetActive(false);

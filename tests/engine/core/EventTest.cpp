@@ -14,8 +14,12 @@ using engine::ListenerKey;
 using Log = std::vector<std::string>;
 
 Log g_freeLog;
-void FreeA(int v) { g_freeLog.push_back("freeA" + std::to_string(v)); }
-void FreeB(int v) { g_freeLog.push_back("freeB" + std::to_string(v)); }
+void FreeA(int v) {
+    g_freeLog.push_back("freeA" + std::to_string(v));
+}
+void FreeB(int v) {
+    g_freeLog.push_back("freeB" + std::to_string(v));
+}
 
 struct Listener {
     std::string name;

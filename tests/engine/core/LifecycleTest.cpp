@@ -219,8 +219,8 @@ struct LifecycleCase {
 const LifecycleCase LIFECYCLE_CASES[] = {
     {"TwoComponentsOnAnActiveObject",
      TwoComponentsOnAnActiveObject,
-     {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",                                          //
-      "F1", "A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",        //
+     {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",                                    //
+      "F1", "A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",  //
       "F2", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}},
     {"CreatedInactiveThenActivated",
      CreatedInactiveThenActivated,
@@ -231,7 +231,8 @@ const LifecycleCase LIFECYCLE_CASES[] = {
       "F2", "A.OnEnable", "F3", "A.Update", "A.LateUpdate"}},
     {"ComponentDisabledBeforeItsFirstFrame",
      ComponentDisabledBeforeItsFirstFrame,
-     {"A.Awake", "A.OnEnable", "A.OnDisable", "F1", "A.OnEnable", "F2", "A.Start", "A.Update", "A.LateUpdate"}},
+     {"A.Awake", "A.OnEnable", "A.OnDisable", "F1", "A.OnEnable", "F2", "A.Start", "A.Update",
+      "A.LateUpdate"}},
     {"AHookSwitchingItsObjectBackOn",
      AHookSwitchingItsObjectBackOn,
      {"R.Awake", "R.OnEnable", "F1", "R.Start", "R.Update", "R.LateUpdate", "R.OnDisable", "R.OnEnable",  //
@@ -253,10 +254,11 @@ const LifecycleCase LIFECYCLE_CASES[] = {
       "F2", "P.Start", "C.Start", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}},
     {"DeactivatingAParent",
      DeactivatingAParent,
-     {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable",                                            //
-      "F1", "P.Start", "C.Start", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",          //
-      "P.OnDisable", "C.OnDisable", "F2", "P.OnEnable", "C.OnEnable",                              //
-      "F3", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}},
+     {"P.Awake",      "P.OnEnable",   "C.Awake",  "C.OnEnable",  //
+      "F1",           "P.Start",      "C.Start",  "P.Update",     "C.Update",
+      "P.LateUpdate", "C.LateUpdate",                                            //
+      "P.OnDisable",  "C.OnDisable",  "F2",       "P.OnEnable",   "C.OnEnable",  //
+      "F3",           "P.Update",     "C.Update", "P.LateUpdate", "C.LateUpdate"}},
     {"TemplateInstantiated",
      TemplateInstantiated,
      {"built", "R.Awake(7)", "R.OnEnable", "C.Awake(8)", "C.OnEnable",  //
@@ -275,7 +277,9 @@ const LifecycleCase LIFECYCLE_CASES[] = {
       "A.Focus(false)", "A.Pause(true)", "A.Quit"}},
 };
 
-void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Lifecycle : public CoreFixture, public testing::WithParamInterface<LifecycleCase> {};
 
@@ -347,7 +351,8 @@ TEST_F(WorldTeardown, ObjectsMadeDuringTheTeardownAreTornDownToo) {
     Frame();
     log.clear();
     world.reset();
-    EXPECT_EQ(log, (Log{"S.OnDisable", "S.OnDestroy", "L.Awake", "L.OnEnable", "L.OnDisable", "L.OnDestroy"}));
+    EXPECT_EQ(log,
+              (Log{"S.OnDisable", "S.OnDestroy", "L.Awake", "L.OnEnable", "L.OnDisable", "L.OnDestroy"}));
 }
 
 }  // namespace

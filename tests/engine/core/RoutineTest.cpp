@@ -40,13 +40,20 @@ enum class EWait { NextFrame, Seconds, RealSeconds, Until, While, Nested, Task }
 
 const char* WaitName(EWait w) {
     switch (w) {
-        case EWait::NextFrame: return "NextFrame";
-        case EWait::Seconds: return "WaitForSeconds";
-        case EWait::RealSeconds: return "WaitForSecondsRealtime";
-        case EWait::Until: return "WaitUntil";
-        case EWait::While: return "WaitWhile";
-        case EWait::Nested: return "NestedRoutine";
-        case EWait::Task: return "Task";
+        case EWait::NextFrame:
+            return "NextFrame";
+        case EWait::Seconds:
+            return "WaitForSeconds";
+        case EWait::RealSeconds:
+            return "WaitForSecondsRealtime";
+        case EWait::Until:
+            return "WaitUntil";
+        case EWait::While:
+            return "WaitWhile";
+        case EWait::Nested:
+            return "NestedRoutine";
+        case EWait::Task:
+            return "Task";
     }
     return "?";
 }
@@ -60,13 +67,27 @@ Routine CRInner(int64_t* innerDoneAt) {
 
 Routine CRWaitOnce(EWait kind, Task<int> task, int64_t* resumedAt, int64_t* innerDoneAt, int* taskValue) {
     switch (kind) {
-        case EWait::NextFrame: co_await engine::NextFrame(); break;
-        case EWait::Seconds: co_await engine::WaitForSeconds(WAIT_SECONDS); break;
-        case EWait::RealSeconds: co_await engine::WaitForSecondsRealtime(WAIT_SECONDS); break;
-        case EWait::Until: co_await engine::WaitUntil([] { return Time::FrameCount() >= 4; }); break;
-        case EWait::While: co_await engine::WaitWhile([] { return Time::FrameCount() < 5; }); break;
-        case EWait::Nested: co_await CRInner(innerDoneAt); break;
-        case EWait::Task: *taskValue = co_await task; break;
+        case EWait::NextFrame:
+            co_await engine::NextFrame();
+            break;
+        case EWait::Seconds:
+            co_await engine::WaitForSeconds(WAIT_SECONDS);
+            break;
+        case EWait::RealSeconds:
+            co_await engine::WaitForSecondsRealtime(WAIT_SECONDS);
+            break;
+        case EWait::Until:
+            co_await engine::WaitUntil([] { return Time::FrameCount() >= 4; });
+            break;
+        case EWait::While:
+            co_await engine::WaitWhile([] { return Time::FrameCount() < 5; });
+            break;
+        case EWait::Nested:
+            co_await CRInner(innerDoneAt);
+            break;
+        case EWait::Task:
+            *taskValue = co_await task;
+            break;
     }
     *resumedAt = Time::FrameCount();
 }
@@ -180,7 +201,8 @@ struct OwnerLoss {
 
 const OwnerLoss OWNER_LOSSES[] = {
     {"object deactivated", [](GameObject& go, Host&) { go.SetActive(false); }, true},
-    {"parent deactivated", [](GameObject& go, Host&) { go.transform().Parent()->gameObject().SetActive(false); }, true},
+    {"parent deactivated",
+     [](GameObject& go, Host&) { go.transform().Parent()->gameObject().SetActive(false); }, true},
     {"object destroyed", [](GameObject& go, Host&) { GameObject::Destroy(go); }, false},
     {"component destroyed", [](GameObject&, Host& h) { GameObject::Destroy(h); }, false},
     {"all stopped", [](GameObject&, Host& h) { h.StopAllCoroutines(); }, true},

@@ -40,7 +40,10 @@ std::vector<Leftover> Leftovers() {
          [] { return EventSystem::DragThreshold() == EventSystem::DEFAULT_DRAG_THRESHOLD; }},
         {"a battle's time scale", [] { Time::SetTimeScale(1.3f); }, [] { return Time::TimeScale() == 1; }},
         {"a registered template",
-         [] { Templates::Register("Test/Leftover", [](Transform* p) -> GameObject& { return GameObject::Create("x", p); }); },
+         [] {
+             Templates::Register("Test/Leftover",
+                                 [](Transform* p) -> GameObject& { return GameObject::Create("x", p); });
+         },
          [] { return Templates::Load("Test/Leftover") == nullptr; }},
         {"a named physics layer", [] { PhysicsLayers::Define(9, "Leftover"); },
          [] { return PhysicsLayers::NameToLayer("Leftover") == -1; }},
@@ -50,7 +53,8 @@ std::vector<Leftover> Leftovers() {
          [] { return DebugConsole::Find("test.leftover") == nullptr; }},
         {"a listener of a static event", [] { DebugConsole::OnPopupEnabledChanged.Add([](bool) {}); },
          [] { return DebugConsole::OnPopupEnabledChanged.Empty(); }},
-        {"the listener's volume", [] { AudioListener::SetVolume(0.2f); }, [] { return AudioListener::Volume() == 1; }},
+        {"the listener's volume", [] { AudioListener::SetVolume(0.2f); },
+         [] { return AudioListener::Volume() == 1; }},
     };
 }
 

@@ -41,7 +41,9 @@ protected:
         for (Scene* s : world->LoadedScenes()) names.push_back(s->Name());
         return names;
     }
-    size_t Count(const std::string& entry) const { return static_cast<size_t>(std::count(log.begin(), log.end(), entry)); }
+    size_t Count(const std::string& entry) const {
+        return static_cast<size_t>(std::count(log.begin(), log.end(), entry));
+    }
 
     std::map<std::string, int> builds;
 };

@@ -38,10 +38,18 @@ struct Waiter : Component {
     }
     Routine Run() {
         switch (which) {
-            case 0: co_await UntilWithCapture(); break;
-            case 1: co_await WhileWithRef(watched); break;
-            case 2: co_await Nested(); break;
-            default: co_await Seconds(); break;
+            case 0:
+                co_await UntilWithCapture();
+                break;
+            case 1:
+                co_await WhileWithRef(watched);
+                break;
+            case 2:
+                co_await Nested();
+                break;
+            default:
+                co_await Seconds();
+                break;
         }
     }
 };

@@ -41,12 +41,16 @@ TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThemExactly) {
     engine::Random::InitState(20240314);
     std::vector<Transform*> all;
     for (int i = 0; i < 24; ++i) {
-        Transform* parent = i > 0 && i % 4 != 0 ? all[static_cast<size_t>(engine::Random::Range(0, i))] : nullptr;
+        Transform* parent =
+            i > 0 && i % 4 != 0 ? all[static_cast<size_t>(engine::Random::Range(0, i))] : nullptr;
         GameObject& go = GameObject::Create("t" + std::to_string(i), parent);
-        go.transform().SetLocalPosition({engine::Random::Range(-3.0f, 3.0f), engine::Random::Range(-3.0f, 3.0f), 0});
+        go.transform().SetLocalPosition(
+            {engine::Random::Range(-3.0f, 3.0f), engine::Random::Range(-3.0f, 3.0f), 0});
         all.push_back(&go.transform());
     }
-    auto pick = [&] { return all[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(all.size())))]; };
+    auto pick = [&] {
+        return all[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(all.size())))];
+    };
     auto value = [] { return engine::Random::Range(-4.0f, 4.0f); };
 
     for (int step = 0; step < 400; ++step) {
@@ -54,15 +58,33 @@ TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThemExactly) {
         for (int k = 0; k < 3; ++k) (void)pick()->Position();
         Transform& t = *pick();
         switch (engine::Random::Range(0, 9)) {
-            case 0: t.SetLocalPosition({value(), value(), value()}); break;
-            case 1: t.SetLocalRotationZ(value() * 40); break;
-            case 2: t.SetLocalScale({value(), value(), 1}); break;
-            case 3: t.SetPosition({value(), value(), 0}); break;
-            case 4: t.SetRotationZ(value() * 40); break;
-            case 5: t.SetLocalEulerAngles({value(), value(), value() * 40}); break;
-            case 6: t.SetParent(engine::Random::Range(0, 5) == 0 ? nullptr : pick(), true); break;
-            case 7: t.SetParent(pick(), false); break;
-            default: t.SetLocalPosition({-0.0f, t.LocalPosition().y, 0}); break;  // a zero of the other sign
+            case 0:
+                t.SetLocalPosition({value(), value(), value()});
+                break;
+            case 1:
+                t.SetLocalRotationZ(value() * 40);
+                break;
+            case 2:
+                t.SetLocalScale({value(), value(), 1});
+                break;
+            case 3:
+                t.SetPosition({value(), value(), 0});
+                break;
+            case 4:
+                t.SetRotationZ(value() * 40);
+                break;
+            case 5:
+                t.SetLocalEulerAngles({value(), value(), value() * 40});
+                break;
+            case 6:
+                t.SetParent(engine::Random::Range(0, 5) == 0 ? nullptr : pick(), true);
+                break;
+            case 7:
+                t.SetParent(pick(), false);
+                break;
+            default:
+                t.SetLocalPosition({-0.0f, t.LocalPosition().y, 0});
+                break;  // a zero of the other sign
         }
         for (const Transform* each : all) {
             ASSERT_TRUE(SameBits(each->LocalToWorld(), FromScratch(*each)))

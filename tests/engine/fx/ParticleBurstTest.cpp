@@ -23,7 +23,9 @@ protected:
         burst->randomSeed = 7;
         burst->onStopped.Add([this] { ++stopped; });
     }
-    ~ParticleBurstTest() override { Screen::SetSize(static_cast<int>(_savedScreen.x), static_cast<int>(_savedScreen.y)); }
+    ~ParticleBurstTest() override {
+        Screen::SetSize(static_cast<int>(_savedScreen.x), static_cast<int>(_savedScreen.y));
+    }
 
     void Start() {
         burst->gameObject().SetActive(true);  // plays on enable
@@ -130,7 +132,8 @@ TEST_F(ParticleBurstTest, ParticlesFallSpreadAndFade) {
     burst->startSize = 0.4f;
     burst->endSize = 0;
     Screen::SetSize(500, 500);
-    GameObject::Create("camera").AddComponent<Camera>().orthographicSize = 5;  // 50 px a unit, origin at 250, 250
+    GameObject::Create("camera").AddComponent<Camera>().orthographicSize =
+        5;  // 50 px a unit, origin at 250, 250
     HeadlessRenderBackend backend({500, 500});
     Start();
     Frames(15);  // 0.25 s of flight

@@ -86,7 +86,8 @@ protected:
     std::vector<std::string> Heard() const {
         std::vector<std::string> heard;
         for (const auto& line : log)
-            if (line.size() < 2 || line[0] != 'F' || line.find_first_not_of("0123456789", 1) != std::string::npos)
+            if (line.size() < 2 || line[0] != 'F' ||
+                line.find_first_not_of("0123456789", 1) != std::string::npos)
                 heard.push_back(line);
         return heard;
     }

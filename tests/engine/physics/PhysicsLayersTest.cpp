@@ -56,21 +56,26 @@ TEST_F(PhysicsLayersTest, BadDefinitionsAreRefusedAndSayWhy) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message([] { PhysicsLayers::Define(32, "X"); }), "PhysicsLayers::Define: layer 32 is outside 0..31");
+    EXPECT_EQ(message([] { PhysicsLayers::Define(32, "X"); }),
+              "PhysicsLayers::Define: layer 32 is outside 0..31");
     EXPECT_THROW(PhysicsLayers::Define(-1, "X"), std::out_of_range);
     EXPECT_THROW(PhysicsLayers::Define(0, "Ground"), std::invalid_argument);
     EXPECT_NO_THROW(PhysicsLayers::Define(0, "Default"));
-    EXPECT_EQ(message([] { PhysicsLayers::Define(9, "Slot"); }),
-              "PhysicsLayers::Define: the name \"Slot\" already belongs to layer 8, cannot give it to layer 9");
+    EXPECT_EQ(
+        message([] { PhysicsLayers::Define(9, "Slot"); }),
+        "PhysicsLayers::Define: the name \"Slot\" already belongs to layer 8, cannot give it to layer 9");
     EXPECT_EQ(PhysicsLayers::LayerToName(9), "") << "a refused name leaves the layer as it was";
-    EXPECT_EQ(message([] { PhysicsLayers::GetMask({"Slot", "Slots"}); }),
+    EXPECT_EQ(message([] {
+                  PhysicsLayers::GetMask({"Slot", "Slots"});
+              }),
               "PhysicsLayers::GetMask: no physics layer is named \"Slots\"");
     EXPECT_THROW(PhysicsLayers::IgnoreLayerCollision(3, 32), std::out_of_range);
     EXPECT_THROW(PhysicsLayers::GetIgnoreLayerCollision(-1, 0), std::out_of_range);
 }
 
 TEST_F(PhysicsLayersTest, CollisionMatrixIsSymmetricAndStartsAllColliding) {
-    for (int a = 0; a < PhysicsLayers::LAYER_COUNT; ++a) EXPECT_EQ(PhysicsLayers::CollisionMask(a), PhysicsLayers::ALL_LAYERS);
+    for (int a = 0; a < PhysicsLayers::LAYER_COUNT; ++a)
+        EXPECT_EQ(PhysicsLayers::CollisionMask(a), PhysicsLayers::ALL_LAYERS);
 
     PhysicsLayers::IgnoreLayerCollision(8, 9);
     PhysicsLayers::IgnoreLayerCollision(10, 10);

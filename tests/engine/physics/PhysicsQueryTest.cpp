@@ -123,29 +123,93 @@ TEST_F(PhysicsQueryTest, OverlapsRespectShapesOffsetsAndMasks) {
         V expected;
     };
     const Case cases[] = {
-        {"point inside the offset box", [&] { return Physics2D::OverlapPointAll({1, 0}, all); }, V{"Box"}},
-        {"point on the corner counts", [&] { return Physics2D::OverlapPointAll({2, 0.5f}, all); }, V{"Box"}},
-        {"point just outside", [&] { return Physics2D::OverlapPointAll({2.01f, 0}, all); }, V{}},
-        {"point under the box's unmoved place", [&] { return Physics2D::OverlapPointAll({-0.5f, 0}, all); }, V{}},
-        {"circle at its offset, masked out", [&] { return Physics2D::OverlapPointAll({5, 1}, units); }, V{}},
-        {"circle at its offset", [&] { return Physics2D::OverlapPointAll({5, 1}, slots); }, V{"Circle"}},
-        {"inside the diamond", [&] { return Physics2D::OverlapPointAll({0.6f, 5.6f}, all); }, V{"Turned"}},
-        {"in the diamond's bounds, outside it", [&] { return Physics2D::OverlapPointAll({0.9f, 5.9f}, all); }, V{}},
-        {"box touching two", [&] { return Physics2D::OverlapBoxAll({3.5f, 0}, {3, 1}, 0, all); }, V{"Box", "Circle"}},
-        {"turned box inside the trigger", [&] { return Physics2D::OverlapBoxAll({-5, 0}, {0.1f, 0.1f}, 45, all); },
+        {"point inside the offset box",
+         [&] {
+             return Physics2D::OverlapPointAll({1, 0}, all);
+         },
+         V{"Box"}},
+        {"point on the corner counts",
+         [&] {
+             return Physics2D::OverlapPointAll({2, 0.5f}, all);
+         },
+         V{"Box"}},
+        {"point just outside",
+         [&] {
+             return Physics2D::OverlapPointAll({2.01f, 0}, all);
+         },
+         V{}},
+        {"point under the box's unmoved place",
+         [&] {
+             return Physics2D::OverlapPointAll({-0.5f, 0}, all);
+         },
+         V{}},
+        {"circle at its offset, masked out",
+         [&] {
+             return Physics2D::OverlapPointAll({5, 1}, units);
+         },
+         V{}},
+        {"circle at its offset",
+         [&] {
+             return Physics2D::OverlapPointAll({5, 1}, slots);
+         },
+         V{"Circle"}},
+        {"inside the diamond",
+         [&] {
+             return Physics2D::OverlapPointAll({0.6f, 5.6f}, all);
+         },
+         V{"Turned"}},
+        {"in the diamond's bounds, outside it",
+         [&] {
+             return Physics2D::OverlapPointAll({0.9f, 5.9f}, all);
+         },
+         V{}},
+        {"box touching two",
+         [&] {
+             return Physics2D::OverlapBoxAll({3.5f, 0}, {3, 1}, 0, all);
+         },
+         V{"Box", "Circle"}},
+        {"turned box inside the trigger",
+         [&] {
+             return Physics2D::OverlapBoxAll({-5, 0}, {0.1f, 0.1f}, 45, all);
+         },
          V{"Trigger"}},
-        {"box between colliders", [&] { return Physics2D::OverlapBoxAll({3, 3}, {1, 1}, 0, all); }, V{}},
+        {"box between colliders",
+         [&] {
+             return Physics2D::OverlapBoxAll({3, 3}, {1, 1}, 0, all);
+         },
+         V{}},
         // Two unit squares whose axis-aligned bounds overlap but whose turned shapes do not.
-        {"turned box by a turned box", [&] { return Physics2D::OverlapBoxAll({1.55f, 6.55f}, {1, 1}, 45, all); }, V{}},
-        {"circle touching the box's edge", [&] { return Physics2D::OverlapCircleAll({0, -1}, 0.5f, all); }, V{"Box"}},
-        {"circle in the box's corner gap", [&] { return Physics2D::OverlapCircleAll({2.3f, 0.8f}, 0.4f, all); }, V{}},
-        {"circle reaching the corner", [&] { return Physics2D::OverlapCircleAll({2.3f, 0.8f}, 0.45f, all); }, V{"Box"}},
-        {"circle against the scaled circle", [&] { return Physics2D::OverlapCircleAll({12, 0}, 0.6f, all); },
+        {"turned box by a turned box",
+         [&] {
+             return Physics2D::OverlapBoxAll({1.55f, 6.55f}, {1, 1}, 45, all);
+         },
+         V{}},
+        {"circle touching the box's edge",
+         [&] {
+             return Physics2D::OverlapCircleAll({0, -1}, 0.5f, all);
+         },
+         V{"Box"}},
+        {"circle in the box's corner gap",
+         [&] {
+             return Physics2D::OverlapCircleAll({2.3f, 0.8f}, 0.4f, all);
+         },
+         V{}},
+        {"circle reaching the corner",
+         [&] {
+             return Physics2D::OverlapCircleAll({2.3f, 0.8f}, 0.45f, all);
+         },
+         V{"Box"}},
+        {"circle against the scaled circle",
+         [&] {
+             return Physics2D::OverlapCircleAll({12, 0}, 0.6f, all);
+         },
          V{"Round"}},
-        {"first only", [&] {
+        {"first only",
+         [&] {
              Collider2D* c = Physics2D::OverlapBox({3.5f, 0}, {3, 1}, 0, all);
              return c ? std::vector<Collider2D*>{c} : std::vector<Collider2D*>{};
-         }, V{"Box"}},
+         },
+         V{"Box"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,7 +240,8 @@ TEST_F(PhysicsQueryTest, CollidersLeaveQueriesWhenDisabledDeactivatedOrDoomed) {
     EXPECT_EQ(boxAt(), V{});
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, -3})), V{"Box"});
     GameObject::Destroy(box);
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, -3})), V{}) << "an object waiting for its end is not found";
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, -3})), V{})
+        << "an object waiting for its end is not found";
     Frame();
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, -3})), V{});
 }
@@ -202,7 +267,8 @@ TEST_F(PhysicsQueryTest, OverlapBoxNonAllocStopsAtTheResultLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.capacity);
         std::vector<Collider2D*> results(c.capacity + 1, sentinel);
-        int count = Physics2D::OverlapBoxNonAlloc({22, -10}, {10, 2}, 0, std::span(results).first(c.capacity), shots);
+        int count =
+            Physics2D::OverlapBoxNonAlloc({22, -10}, {10, 2}, 0, std::span(results).first(c.capacity), shots);
         ASSERT_EQ(count, c.count);
         results.resize(static_cast<size_t>(count) + 1);
         EXPECT_EQ(results.back(), sentinel) << "wrote past its count";
@@ -222,20 +288,40 @@ TEST_F(PhysicsQueryTest, BadArgumentsAreRejectedWithTheQueryNamed) {
         std::function<void()> call;
     };
     const Case cases[] = {
-        {"Raycast", [&] { Physics2D::Raycast({nan, 0}, {1, 0}); }},
-        {"Raycast", [&] { Physics2D::Raycast({0, 0}, {inf, 0}); }},
-        {"RaycastAll", [&] { Physics2D::RaycastAll({0, 0}, {1, 0}, -1); }},
-        {"RaycastNonAlloc", [&] {
+        {"Raycast",
+         [&] {
+             Physics2D::Raycast({nan, 0}, {1, 0});
+         }},
+        {"Raycast",
+         [&] {
+             Physics2D::Raycast({0, 0}, {inf, 0});
+         }},
+        {"RaycastAll",
+         [&] {
+             Physics2D::RaycastAll({0, 0}, {1, 0}, -1);
+         }},
+        {"RaycastNonAlloc",
+         [&] {
              RaycastHit2D hit[1];
              Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, hit, nan);
          }},
-        {"OverlapPoint", [&] { Physics2D::OverlapPoint({0, inf}); }},
-        {"OverlapBox", [&] { Physics2D::OverlapBox({0, 0}, {-1, 1}, 0); }},
-        {"OverlapBoxNonAlloc", [&] {
+        {"OverlapPoint",
+         [&] {
+             Physics2D::OverlapPoint({0, inf});
+         }},
+        {"OverlapBox",
+         [&] {
+             Physics2D::OverlapBox({0, 0}, {-1, 1}, 0);
+         }},
+        {"OverlapBoxNonAlloc",
+         [&] {
              Collider2D* out[1];
              Physics2D::OverlapBoxNonAlloc({0, 0}, {1, 1}, nan, out);
          }},
-        {"OverlapCircle", [&] { Physics2D::OverlapCircle({0, 0}, -0.5f); }},
+        {"OverlapCircle",
+         [&] {
+             Physics2D::OverlapCircle({0, 0}, -0.5f);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +329,8 @@ TEST_F(PhysicsQueryTest, BadArgumentsAreRejectedWithTheQueryNamed) {
             c.call();
             ADD_FAILURE() << "no error";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("Physics2D::") + c.name + ":"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find(std::string("Physics2D::") + c.name + ":"),
+                      std::string::npos)
                 << e.what();
         }
     }

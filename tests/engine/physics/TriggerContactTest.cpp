@@ -64,8 +64,8 @@ TEST_F(TriggerContactTest, EnterThenStayThenExitOnBothObjects) {
     EXPECT_FALSE(PhysicsSystem::IsTouching(m, t));
     EXPECT_EQ(PhysicsSystem::ContactCount(), 0u);
     Frame();
-    EXPECT_EQ(log, (V{"F1", "F2", "F3", "M.Enter(T)", "T.Enter(M)", "F4", "M.Stay(T)", "T.Stay(M)", "F5", "M.Stay(T)",
-                      "T.Stay(M)", "F6", "M.Exit(T)", "T.Exit(M)", "F7"}));
+    EXPECT_EQ(log, (V{"F1", "F2", "F3", "M.Enter(T)", "T.Enter(M)", "F4", "M.Stay(T)", "T.Stay(M)", "F5",
+                      "M.Stay(T)", "T.Stay(M)", "F6", "M.Exit(T)", "T.Exit(M)", "F7"}));
 }
 
 TEST_F(TriggerContactTest, ContactEndsWhenEitherSideLeaves) {
@@ -76,25 +76,33 @@ TEST_F(TriggerContactTest, ContactEndsWhenEitherSideLeaves) {
     };
     const Case cases[] = {
         // Disabling a collider tells both objects at once: both are still active.
-        {"mover's collider disabled", [](GameObject& m, GameObject&) { m.GetComponent<Collider2D>()->SetEnabled(false); },
+        {"mover's collider disabled",
+         [](GameObject& m, GameObject&) { m.GetComponent<Collider2D>()->SetEnabled(false); },
          V{"act", "M.Exit(T)", "T.Exit(M)", "F3", "F4"}},
-        {"target's collider disabled", [](GameObject&, GameObject& t) { t.GetComponent<Collider2D>()->SetEnabled(false); },
+        {"target's collider disabled",
+         [](GameObject&, GameObject& t) { t.GetComponent<Collider2D>()->SetEnabled(false); },
          V{"act", "T.Exit(M)", "M.Exit(T)", "F3", "F4"}},
         // An inactive object hears nothing; its partner does.
-        {"mover deactivated", [](GameObject& m, GameObject&) { m.SetActive(false); }, V{"act", "T.Exit(M)", "F3", "F4"}},
-        {"mover's parent deactivated", [](GameObject& m, GameObject&) { m.transform().Parent()->gameObject().SetActive(false); },
+        {"mover deactivated", [](GameObject& m, GameObject&) { m.SetActive(false); },
+         V{"act", "T.Exit(M)", "F3", "F4"}},
+        {"mover's parent deactivated",
+         [](GameObject& m, GameObject&) { m.transform().Parent()->gameObject().SetActive(false); },
          V{"act", "T.Exit(M)", "F3", "F4"}},
         // A doomed object leaves at the next step; the partner still gets a live collider to look at.
-        {"mover destroyed", [](GameObject& m, GameObject&) { GameObject::Destroy(m); }, V{"act", "F3", "T.Exit(M)", "F4"}},
-        {"no longer a trigger", [](GameObject& m, GameObject&) { m.GetComponent<Collider2D>()->isTrigger = false; },
+        {"mover destroyed", [](GameObject& m, GameObject&) { GameObject::Destroy(m); },
+         V{"act", "F3", "T.Exit(M)", "F4"}},
+        {"no longer a trigger",
+         [](GameObject& m, GameObject&) { m.GetComponent<Collider2D>()->isTrigger = false; },
          V{"act", "F3", "M.Exit(T)", "T.Exit(M)", "F4"}},
         {"layers set to ignore each other",
          [](GameObject&, GameObject&) { PhysicsLayers::IgnoreLayerCollision(UNITS, SHOTS); },
          V{"act", "F3", "M.Exit(T)", "T.Exit(M)", "F4"}},
-        {"mover put on another layer", [](GameObject& m, GameObject&) {
+        {"mover put on another layer",
+         [](GameObject& m, GameObject&) {
              PhysicsLayers::IgnoreLayerCollision(SLOTS, UNITS);
              m.SetLayer(SLOTS);
-         }, V{"act", "F3", "M.Exit(T)", "T.Exit(M)", "F4"}},
+         },
+         V{"act", "F3", "M.Exit(T)", "T.Exit(M)", "F4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,7 +243,8 @@ TEST_F(TriggerContactTest, AHandlerMayDestroyTheOtherObject) {
     };
     const Case cases[] = {
         // The doomed victim hears nothing more; the killer hears it leave as it is torn down.
-        {"victim told first", true, false, V{"F1", "U.Enter(K)", "K.Enter(U)", "K.Destroy(U)", "K.Exit(U)", "F2"}, false},
+        {"victim told first", true, false,
+         V{"F1", "U.Enter(K)", "K.Enter(U)", "K.Destroy(U)", "K.Exit(U)", "F2"}, false},
         {"killer told first", false, false, V{"F1", "K.Enter(U)", "K.Destroy(U)", "K.Exit(U)", "F2"}, false},
         // The killer is doomed before its turn, so it is not told and strikes no one.
         {"victim strikes first", true, true, V{"F1", "U.Enter(K)", "U.Destroy(K)", "U.Exit(K)", "F2"}, true},
@@ -270,17 +279,25 @@ TEST_F(TriggerContactTest, APlacedObjectIsNotSweptFromWhereItWas) {
         bool hit;
     };
     const Case cases[] = {
-        {"moved", [](GameObject& m) { MoveTo(m, {5, 0}); }, true},
-        {"marked as teleported", [](GameObject& m) {
+        {"moved",
+         [](GameObject& m) {
+             MoveTo(m, {5, 0});
+         },
+         true},
+        {"marked as teleported",
+         [](GameObject& m) {
              m.GetComponent<Collider2D>()->MarkTeleported();
              MoveTo(m, {5, 0});
-         }, false},
+         },
+         false},
         // Taken from a pool: enabled, then placed, before its first step.
-        {"re-enabled and placed", [](GameObject& m) {
+        {"re-enabled and placed",
+         [](GameObject& m) {
              m.SetActive(false);
              m.SetActive(true);
              MoveTo(m, {5, 0});
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,7 +326,9 @@ TEST_F(TriggerContactTest, InACrowdExactlyThePairsThatShouldTouchDo) {
     PhysicsLayers::IgnoreLayerCollision(UNITS, UNITS, true);
     engine::Random::InitState(4242);
     const int layers[] = {UNITS, SHOTS, SLOTS, PhysicsLayers::DEFAULT_LAYER};
-    auto anywhere = [] { return Vec2{engine::Random::Range(-2.0f, 2.0f), engine::Random::Range(-4.0f, 4.0f)}; };
+    auto anywhere = [] {
+        return Vec2{engine::Random::Range(-2.0f, 2.0f), engine::Random::Range(-4.0f, 4.0f)};
+    };
     struct Placed {
         BoxCollider2D* box;
         Vec2 size;
@@ -343,10 +362,12 @@ TEST_F(TriggerContactTest, InACrowdExactlyThePairsThatShouldTouchDo) {
             for (size_t b = a + 1; b < placed.size(); ++b) {
                 const Placed& p = placed[a];
                 const Placed& q = placed[b];
-                const bool may = (p.box->isTrigger || q.box->isTrigger) &&
-                                 PhysicsLayers::LayersCollide(p.box->gameObject().Layer(), q.box->gameObject().Layer());
+                const bool may =
+                    (p.box->isTrigger || q.box->isTrigger) &&
+                    PhysicsLayers::LayersCollide(p.box->gameObject().Layer(), q.box->gameObject().Layer());
                 const bool was = may && p.before.Overlaps(q.before), is = may && p.after.Overlaps(q.after);
-                EXPECT_EQ(PhysicsSystem::IsTouching(*p.box, *q.box), is) << p.box->Name() << " and " << q.box->Name();
+                EXPECT_EQ(PhysicsSystem::IsTouching(*p.box, *q.box), is)
+                    << p.box->Name() << " and " << q.box->Name();
                 stays += was && is, enters += !was && is, exits += was && !is;
             }
         EXPECT_GT(stays, 20u) << "the crowd is too thin to tell";

@@ -75,10 +75,18 @@ TEST_F(DrawOrderTest, EveryFrameDrawsByLayerThenOrderThenEnabling) {
         for (int k = 0; k < engine::Random::Range(0, 6); ++k) {
             ShapeRenderer& r = *pick();
             switch (engine::Random::Range(0, 4)) {
-                case 0: r.sortingOrder = engine::Random::Range(-3, 4); break;
-                case 1: r.sortingLayerName = anyLayer(); break;
-                case 2: r.gameObject().SetActive(!r.gameObject().ActiveSelf()); break;
-                default: r.SetEnabled(!r.Enabled()); break;
+                case 0:
+                    r.sortingOrder = engine::Random::Range(-3, 4);
+                    break;
+                case 1:
+                    r.sortingLayerName = anyLayer();
+                    break;
+                case 2:
+                    r.gameObject().SetActive(!r.gameObject().ActiveSelf());
+                    break;
+                default:
+                    r.SetEnabled(!r.Enabled());
+                    break;
             }
         }
         if (frame == 40) SortingLayers::Define({"Effect", "Unit", "Default", "Background"});

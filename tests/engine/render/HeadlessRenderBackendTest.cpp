@@ -163,7 +163,10 @@ TEST(HeadlessRenderBackend, MeasureTextFollowsTheWindowFontsAdvances) {
         {"WW", 100, false, {2 * 84.9f, 100}},
         {"WW", 100, true, {2 * 94.7f, 100}},  // the bold face is wider
         {"ab\nabcdef\nabc", 10, false, {5.26f + 5.45f + 4.72f + 5.45f + 5.28f + 3.02f, 30}},
-        {"\xE2\x9C\x93 ok", 10, false, {6.0f + 2.73f + 5.25f + 4.97f, 10}},  // a three-byte check mark is one character
+        {"\xE2\x9C\x93 ok",
+         10,
+         false,
+         {6.0f + 2.73f + 5.25f + 4.97f, 10}},  // a three-byte check mark is one character
         {"trailing\n", 10, false, {3.36f + 3.53f + 5.26f + 2.39f + 2.39f + 2.39f + 5.44f + 5.45f, 20}},
     };
     HeadlessRenderBackend backend;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -13,8 +13,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessPlatform.h"
-#include "engine/render/ShapeRenderer.h"
 #include "engine/render/ScreenRects.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -124,7 +124,8 @@ TEST(PlayScript, RejectsBadLinesWithTheirNumber) {
             PlayScript::Parse(c.script);
             ADD_FAILURE() << "accepted: " << c.script;
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.script << " -> " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << c.script << " -> " << e.what();
         }
     }
 }
@@ -169,7 +170,7 @@ TEST(PlayScript, FailuresStopTheRunWithStatus3) {
     } cases[] = {
         {"click Missing", "script line 1: click: no active object at 'Missing'"},
         {"wait-frames 2\nwait-active Never 0.5", "script line 2: wait-active: timed out"},
-        {"click Later", "no active object at 'Later'"},  // inactive objects cannot be pressed
+        {"click Later", "no active object at 'Later'"},       // inactive objects cannot be pressed
         {"screenshot out.png", "script line 1: screenshot"},  // the recorder has no pixels
         {"tree /dev/full", "script line 1: tree: cannot write '/dev/full'"},  // fails only when flushed
     };
@@ -268,7 +269,8 @@ TEST(PlayScript, WaitActiveResumesWhenTheObjectAppears) {
 
 TEST(PlayScript, TreeListsObjectsWithFlagsAndRectangles) {
     Fixture f;
-    auto path = std::filesystem::temp_directory_path() / ("quillfen_tree_test_" + std::to_string(::getpid()) + ".txt");
+    auto path = std::filesystem::temp_directory_path() /
+                ("quillfen_tree_test_" + std::to_string(::getpid()) + ".txt");
     EXPECT_EQ(f.Run("tree " + path.string() + "\nquit"), 0);
     std::ifstream in(path);
     std::stringstream ss;

@@ -44,16 +44,61 @@ TEST_F(ImageTest, FillAmountCutsTheImageFromItsOrigin) {
         K kind;
         Rect expected;  // the rectangle, or the bounds of the polygon
     } cases[] = {
-        {"a quarter from the left", M::Horizontal, Image::ORIGIN_LEFT, true, 0.25f, K::FillRect, {170, 535, 50, 100}},
-        {"a quarter from the right", M::Horizontal, Image::ORIGIN_RIGHT, true, 0.25f, K::FillRect, {320, 535, 50, 100}},
-        {"a quarter from the bottom", M::Vertical, Image::ORIGIN_BOTTOM, true, 0.25f, K::FillRect, {170, 610, 200, 25}},
-        {"a quarter from the top", M::Vertical, Image::ORIGIN_TOP, true, 0.25f, K::FillRect, {170, 535, 200, 25}},
-        {"past full is full", M::Horizontal, Image::ORIGIN_LEFT, true, 1.7f, K::FillRect, {170, 535, 200, 100}},
-        {"a quarter turn from the top, clockwise", M::Radial360, Image::RADIAL_TOP, true, 0.25f, K::FillPolygon,
+        {"a quarter from the left",
+         M::Horizontal,
+         Image::ORIGIN_LEFT,
+         true,
+         0.25f,
+         K::FillRect,
+         {170, 535, 50, 100}},
+        {"a quarter from the right",
+         M::Horizontal,
+         Image::ORIGIN_RIGHT,
+         true,
+         0.25f,
+         K::FillRect,
+         {320, 535, 50, 100}},
+        {"a quarter from the bottom",
+         M::Vertical,
+         Image::ORIGIN_BOTTOM,
+         true,
+         0.25f,
+         K::FillRect,
+         {170, 610, 200, 25}},
+        {"a quarter from the top",
+         M::Vertical,
+         Image::ORIGIN_TOP,
+         true,
+         0.25f,
+         K::FillRect,
+         {170, 535, 200, 25}},
+        {"past full is full",
+         M::Horizontal,
+         Image::ORIGIN_LEFT,
+         true,
+         1.7f,
+         K::FillRect,
+         {170, 535, 200, 100}},
+        {"a quarter turn from the top, clockwise",
+         M::Radial360,
+         Image::RADIAL_TOP,
+         true,
+         0.25f,
+         K::FillPolygon,
          {270, 535, 100, 50}},
-        {"half a turn from the bottom, anticlockwise", M::Radial360, Image::RADIAL_BOTTOM, false, 0.5f, K::FillPolygon,
+        {"half a turn from the bottom, anticlockwise",
+         M::Radial360,
+         Image::RADIAL_BOTTOM,
+         false,
+         0.5f,
+         K::FillPolygon,
          {270, 535, 100, 100}},
-        {"three quarters from the left, clockwise", M::Radial360, Image::RADIAL_LEFT, true, 0.75f, K::FillPolygon,
+        {"three quarters from the left, clockwise",
+         M::Radial360,
+         Image::RADIAL_LEFT,
+         true,
+         0.75f,
+         K::FillPolygon,
          {170, 535, 200, 100}},
     };
     for (const Case& c : cases) {
@@ -117,8 +162,8 @@ TEST_F(ImageTest, ATurnedImageDrawsItsOwnShapeTurned) {
     image->type = Image::EType::Simple;
     RectTransform& dial = MakeRect("Dial", *canvas);
     image->transform().SetParent(&dial, false);
-    Rt(*image).SetSizeDelta({40, 400});            // 20 x 200 pixels, upright
-    Rt(*image).SetAnchoredPosition({0, 200});      // its middle 100 pixels above the dial's centre
+    Rt(*image).SetSizeDelta({40, 400});        // 20 x 200 pixels, upright
+    Rt(*image).SetAnchoredPosition({0, 200});  // its middle 100 pixels above the dial's centre
     struct Case {
         float degrees;  // counter-clockwise, as the z turn goes
         Vec2 tip;       // where the far end's middle lands on the screen
@@ -143,7 +188,8 @@ TEST_F(ImageTest, ATurnedImageDrawsItsOwnShapeTurned) {
         });
         EXPECT_TRUE(NearlyEqual((corners[0] + corners[1]) / 2, c.tip, 0.5f))
             << c.degrees << ": " << corners[0].x << "," << corners[0].y;
-        EXPECT_NEAR((corners[0] - corners[1]).Length(), 20, 0.5f) << c.degrees << ": the needle keeps its width";
+        EXPECT_NEAR((corners[0] - corners[1]).Length(), 20, 0.5f)
+            << c.degrees << ": the needle keeps its width";
     }
 }
 

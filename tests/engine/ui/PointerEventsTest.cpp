@@ -43,8 +43,12 @@ public:
 class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     Log* log = nullptr;
-    void OnBeginDrag(PointerEventData& e) override { log->push_back("begin:" + Name() + "@" + std::to_string(int(e.position.x))); }
-    void OnDrag(PointerEventData& e) override { log->push_back("drag:" + Name() + "@" + std::to_string(int(e.position.x))); }
+    void OnBeginDrag(PointerEventData& e) override {
+        log->push_back("begin:" + Name() + "@" + std::to_string(int(e.position.x)));
+    }
+    void OnDrag(PointerEventData& e) override {
+        log->push_back("drag:" + Name() + "@" + std::to_string(int(e.position.x)));
+    }
     void OnEndDrag(PointerEventData&) override { log->push_back("end:" + Name()); }
 };
 
@@ -96,8 +100,10 @@ TEST_F(PointerEventsTest, ButtonClicksOnlyWhenReleasedOverTheButtonThatTookThePr
         {"left and came back", [] {}, {'a', 'e', 'b', 'a'}, {"clickA"}},
         {"press began on nothing", [] {}, {'e', 'a'}, {}},
         {"A not interactable", [this] { buttonA->interactable = false; }, {'a', 'a'}, {}},
-        {"A's group not interactable", [this] { a->gameObject().AddComponent<CanvasGroup>().interactable = false; },
-         {'a', 'a'}, {}},
+        {"A's group not interactable",
+         [this] { a->gameObject().AddComponent<CanvasGroup>().interactable = false; },
+         {'a', 'a'},
+         {}},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -183,8 +189,8 @@ TEST_F(PointerEventsTest, DragPastTheThresholdTakesThePressFromTheControlUnderIt
     Up(start);
     const std::string x0 = std::to_string(int(start.x));
     EXPECT_EQ(log, (Log{"down:Row", "begin:List@" + std::to_string(int(start.x) + 30), "up:Row",
-                        "drag:List@" + std::to_string(int(start.x) + 30), "drag:List@" + std::to_string(int(start.x) + 40),
-                        "drag:List@" + x0, "end:List"}));
+                        "drag:List@" + std::to_string(int(start.x) + 30),
+                        "drag:List@" + std::to_string(int(start.x) + 40), "drag:List@" + x0, "end:List"}));
 
     // Below the threshold the press stays a click.
     log.clear();

@@ -70,7 +70,8 @@ TEST_F(RaycastTest, InactiveUntargetedClippedAndNonBlockingElementsAreSkipped) {
         {"disabled graphic", [&] { second->SetEnabled(false); }, {"First", "Panel", "BackPanel"}},
         {"not a raycast target", [&] { second->raycastTarget = false; }, {"First", "Panel", "BackPanel"}},
         {"group lets the pointer through",
-         [&] { panel->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false; }, {"BackPanel"}},
+         [&] { panel->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false; },
+         {"BackPanel"}},
         {"inner group cannot undo an outer one",
          [&] {
              panel->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
@@ -83,12 +84,14 @@ TEST_F(RaycastTest, InactiveUntargetedClippedAndNonBlockingElementsAreSkipped) {
              second->gameObject().AddComponent<CanvasGroup>().ignoreParentGroups = true;
          },
          {"Second", "BackPanel"}},
-        {"clipped by a mask", [&] {
+        {"clipped by a mask",
+         [&] {
              // A mask on First's side of the panel: Second, which lies half outside it, is hit only inside.
              RectTransform& clip = MakeRect("Clip", Rt(*panel), {-150, 0}, {300, 600});
              clip.gameObject().AddComponent<RectMask2D>();
              Rt(*second).SetParent(&clip);
-         }, {"First", "Panel", "BackPanel"}},
+         },
+         {"First", "Panel", "BackPanel"}},
         {"destroyed", [&] { GameObject::Destroy(second->gameObject()); }, {"First", "Panel", "BackPanel"}},
     };
     for (const Case& c : cases) {
@@ -110,10 +113,10 @@ TEST_F(RaycastTest, DrawsCanvasesBySortingOrderAndEachTreeInSiblingOrderWithGrou
     for (const DrawCall& call : Backend().LastFrame())
         if (call.kind == DrawCall::EKind::FillRect) fills.push_back(call.color);
     ASSERT_EQ(fills.size(), 4u);
-    EXPECT_EQ(fills[0], Color::White());                   // BackPanel, on the lower canvas
-    EXPECT_EQ(fills[1], Color::Red().WithAlpha(0.5f));     // Panel
-    EXPECT_EQ(fills[2], Color::Green().WithAlpha(0.5f));   // First
-    EXPECT_EQ(fills[3], Color::Blue().WithAlpha(0.25f));   // Second: both groups
+    EXPECT_EQ(fills[0], Color::White());                  // BackPanel, on the lower canvas
+    EXPECT_EQ(fills[1], Color::Red().WithAlpha(0.5f));    // Panel
+    EXPECT_EQ(fills[2], Color::Green().WithAlpha(0.5f));  // First
+    EXPECT_EQ(fills[3], Color::Blue().WithAlpha(0.25f));  // Second: both groups
 }
 
 }  // namespace

@@ -25,11 +25,25 @@ TEST_F(RectTransformTest, ScreenRectsFollowAnchorsPivotsSizesAndScaleUnderAScale
         Rect expected;
     } cases[] = {
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, 1, {175, 750, 50, 25}},
-        {"stretched with a 20-unit margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, 1, {180, 595, 280, 180}},
+        {"stretched with a 20-unit margin",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-40, -40},
+         1,
+         {180, 595, 280, 180}},
         {"top-right inset", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 100}, 1, {415, 590, 50, 50}},
         {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, 1, {170, 585, 300, 40}},
         {"scaled twice", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, 2, {270, 660, 100, 50}},
-        {"pivot at its top-left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 100}, 1, {320, 685, 50, 50}},
+        {"pivot at its top-left",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 1},
+         {0, 0},
+         {100, 100},
+         1,
+         {320, 685, 50, 50}},
     };
     ExpectRectNear(panel->ScreenRect(), {170, 585, 300, 200}, "panel");
     for (const Case& c : cases) {
@@ -43,7 +57,8 @@ TEST_F(RectTransformTest, ScreenRectsFollowAnchorsPivotsSizesAndScaleUnderAScale
         // The plain transform agrees: Position() is the pivot in UI world space (screen pixels, y up).
         Rect r = c.expected;
         Vec2 pivotOnScreen{r.x + c.pivot.x * r.width, r.y + (1 - c.pivot.y) * r.height};
-        EXPECT_TRUE(NearlyEqual(child.Position().XY(), {pivotOnScreen.x, SCREEN.y - pivotOnScreen.y}, 0.01f)) << c.name;
+        EXPECT_TRUE(NearlyEqual(child.Position().XY(), {pivotOnScreen.x, SCREEN.y - pivotOnScreen.y}, 0.01f))
+            << c.name;
     }
 }
 

@@ -100,7 +100,8 @@ protected:
         Frame();
         std::vector<Drawn> out;
         for (const DrawCall& call : Backend().LastFrame())
-            if (call.kind == DrawCall::EKind::DrawText) out.push_back({call.text, call.rect, call.style.color});
+            if (call.kind == DrawCall::EKind::DrawText)
+                out.push_back({call.text, call.rect, call.style.color});
         return out;
     }
     RectTransform* canvas = nullptr;

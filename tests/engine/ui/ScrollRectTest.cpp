@@ -50,7 +50,8 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentWithinItsBoundsAndReportsTheNormal
     // The drag begins at the first move past the threshold; from there the content follows the pointer.
     Down(centre);
     Move(centre + Vec2{0, -12});
-    MoveIn(centre + Vec2{0, -12}, centre + Vec2{30, -112}, 4);  // up by 100 pixels = 200 units; sideways ignored
+    MoveIn(centre + Vec2{0, -12}, centre + Vec2{30, -112},
+           4);  // up by 100 pixels = 200 units; sideways ignored
     Up(centre + Vec2{30, -112});
     EXPECT_TRUE(NearlyEqual(content->AnchoredPosition(), {0, 200}, 0.01f));
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1200.0f / 1400, 1e-4f);
@@ -60,7 +61,8 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentWithinItsBoundsAndReportsTheNormal
     Drag(centre, {0, -500});  // far past the end: stops with the content's bottom on the view's bottom
     Drag(centre, {0, -500});
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4f);
-    EXPECT_NEAR(content->ScreenRect().y + content->ScreenRect().height, view->ScreenRect().y + view->ScreenRect().height, 0.01f);
+    EXPECT_NEAR(content->ScreenRect().y + content->ScreenRect().height,
+                view->ScreenRect().y + view->ScreenRect().height, 0.01f);
 
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_TRUE(NearlyEqual(content->AnchoredPosition(), {0, 700}, 0.01f));
@@ -147,7 +149,9 @@ protected:
             GameObject* cell = list->CellAt(i);
             ASSERT_NE(cell, nullptr) << i;
             EXPECT_EQ(boundTo[cell], i);
-            EXPECT_TRUE(NearlyEqual(Rt(*cell).AnchoredPosition(), {0, -100.0f * static_cast<float>(i)}, 0.01f)) << i;
+            EXPECT_TRUE(
+                NearlyEqual(Rt(*cell).AnchoredPosition(), {0, -100.0f * static_cast<float>(i)}, 0.01f))
+                << i;
         }
         EXPECT_EQ(list->CellAt(first - 1), nullptr);
         EXPECT_EQ(list->CellAt(last + 1), nullptr);
@@ -181,7 +185,8 @@ TEST_F(RecyclingListTest, OnlyVisibleRowsExistAndScrolledOutRowsAreReused) {
     ExpectRowsInPlace(0, 2);
     EXPECT_EQ(made, 7);
     ASSERT_NE(list->CellAt(0), nullptr);
-    EXPECT_NEAR(Rt(*list->CellAt(0)).ScreenRect().y, view->ScreenRect().y, 0.01f);  // a short list sits at the top
+    EXPECT_NEAR(Rt(*list->CellAt(0)).ScreenRect().y, view->ScreenRect().y,
+                0.01f);  // a short list sits at the top
 }
 
 TEST_F(RecyclingListTest, RefreshRebindsShownRowsAndAnEmptyListShowsNone) {

@@ -53,7 +53,8 @@ protected:
         return Rt(go);
     }
     // An element centred on its parent's centre, pos and size in canvas units.
-    RectTransform& MakeRect(const std::string& name, Transform& parent, Vec2 pos = {}, Vec2 size = {100, 100}) {
+    RectTransform& MakeRect(const std::string& name, Transform& parent, Vec2 pos = {},
+                            Vec2 size = {100, 100}) {
         RectTransform& rt = Rt(GameObject::Create<RectTransform>(name, &parent));
         rt.SetSizeDelta(size);
         rt.SetAnchoredPosition(pos);
@@ -64,7 +65,9 @@ protected:
     }
     static RectTransform& Rt(GameObject& go) { return dynamic_cast<RectTransform&>(go.transform()); }
     static RectTransform& Rt(Component& c) { return dynamic_cast<RectTransform&>(c.transform()); }
-    static Vec2 Center(const Component& c) { return dynamic_cast<RectTransform&>(c.transform()).ScreenRect().Center(); }
+    static Vec2 Center(const Component& c) {
+        return dynamic_cast<RectTransform&>(c.transform()).ScreenRect().Center();
+    }
 
     void Frame() { app->RunFrame(); }
     void Frames(int n) {
@@ -94,7 +97,8 @@ protected:
     }
     // Moves there in even steps, one frame each.
     void MoveIn(Vec2 from, Vec2 to, int steps) {
-        for (int i = 1; i <= steps; ++i) Move(Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            Move(Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     }
     HeadlessRenderBackend& Backend() { return platform.Backend(); }
 
@@ -103,7 +107,8 @@ protected:
     std::unique_ptr<Application> app;
 };
 
-inline void ExpectRectNear(const Rect& actual, const Rect& expected, const std::string& what, float eps = 0.01f) {
+inline void ExpectRectNear(const Rect& actual, const Rect& expected, const std::string& what,
+                           float eps = 0.01f) {
     EXPECT_NEAR(actual.x, expected.x, eps) << what;
     EXPECT_NEAR(actual.y, expected.y, eps) << what;
     EXPECT_NEAR(actual.width, expected.width, eps) << what;

@@ -20,8 +20,10 @@ protected:
         emitter->attractor = target;
         emitter->startLifetime = 1;
         for (int i = 0; i < 5; ++i) emitter->AddBurst(0.1f * static_cast<float>(i), 1);
-        emitter->onParticleArrived.Add([this] { events.push_back("coin@" + std::to_string(Time::FrameCount())); });
-        emitter->onLastParticleArrived.Add([this] { events.push_back("last@" + std::to_string(Time::FrameCount())); });
+        emitter->onParticleArrived.Add(
+            [this] { events.push_back("coin@" + std::to_string(Time::FrameCount())); });
+        emitter->onLastParticleArrived.Add(
+            [this] { events.push_back("last@" + std::to_string(Time::FrameCount())); });
         emitter->onStopped.Add([this] { events.push_back("stopped"); });
     }
     std::vector<Vec2> DrawnParticles() {

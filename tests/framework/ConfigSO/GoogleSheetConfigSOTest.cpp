@@ -128,7 +128,8 @@ TEST(ConfigTableValidation, EachFaultNamesFileRowColumnAndKeepsTheOldRows) {
         {"duplicate header", "id\tcount\tcount\na",
          "items.tsv, row 1, column 3 \"count\": column 2 has the same name"},
         {"not this table", "name\tcolour\nx\ty",
-         "items.tsv, row 1: the header names none of the table's columns (id, count, weight, rare, shape, label)"},
+         "items.tsv, row 1: the header names none of the table's columns (id, count, weight, rare, shape, "
+         "label)"},
         {"bad cell beside an unknown column", "id\tcolour\tcount\na\tred\tmany",
          "items.tsv, row 2, column 3 \"count\": \"many\" is not a whole number"},
         {"table's own check", std::string(HEADER) + "a\t101",
@@ -179,7 +180,8 @@ TEST(ConfigTableColumns, AMissingColumnKeepsItsDefaultAndAnUnknownOneIsIgnoredWi
          [&] {
              std::vector<Item> rows;
              GoogleSheetHelper::GetConfig<Item>(
-                 fetch, "http://host", "S", "1", [&](std::vector<Item> got) { rows = std::move(got); }, "", "");
+                 fetch, "http://host", "S", "1", [&](std::vector<Item> got) { rows = std::move(got); }, "",
+                 "");
              return rows;
          }},
     };
@@ -203,7 +205,8 @@ TEST(ConfigTableColumns, AMissingColumnKeepsItsDefaultAndAnUnknownOneIsIgnoredWi
         EXPECT_EQ(rows[1].label, "none") << path.name;
         const std::vector<std::string> warnings = {
             "warning: " + path.source +
-                ", row 1, column \"label\": the header has no column of this name; every row keeps the field's "
+                ", row 1, column \"label\": the header has no column of this name; every row keeps the "
+                "field's "
                 "default",
             "warning: " + path.source +
                 ", row 1, column 3 \"colour\": no field of the table has this name; the column is ignored",

@@ -43,9 +43,9 @@ TEST_F(DelayFixture, EachDelayKindWaitsItsOwnClock) {
         float timeScale;
         int expectedFrames;  // -1: never within the limit
     } cases[] = {
-        {Scaled, 1.0f, 1.0f, 60},  {Scaled, 1.0f, 1.3f, 47}, {Scaled, 1.0f, 0.0f, -1}, {Scaled, 0.0f, 1.0f, 1},
-        {Real, 1.0f, 0.0f, 60},    {Real, 1.0f, 1.3f, 60},   {Real, -2.0f, 1.0f, 1},   {Frames, 2, 1.0f, 2},
-        {Frames, 2, 0.0f, 2},
+        {Scaled, 1.0f, 1.0f, 60}, {Scaled, 1.0f, 1.3f, 47}, {Scaled, 1.0f, 0.0f, -1},
+        {Scaled, 0.0f, 1.0f, 1},  {Real, 1.0f, 0.0f, 60},   {Real, 1.0f, 1.3f, 60},
+        {Real, -2.0f, 1.0f, 1},   {Frames, 2, 1.0f, 2},     {Frames, 2, 0.0f, 2},
     };
     for (const auto& c : cases) {
         Time::SetTimeScale(c.timeScale);
@@ -55,7 +55,8 @@ TEST_F(DelayFixture, EachDelayKindWaitsItsOwnClock) {
         if (c.kind == Real) DelayExtension::InvokeDelayRealtime(*owner, c.amount, action);
         if (c.kind == Frames) DelayExtension::InvokeDelayFrame(*owner, static_cast<int>(c.amount), action);
         EXPECT_FALSE(ran) << "ran inside the call";
-        EXPECT_EQ(FramesUntil(ran), c.expectedFrames) << "kind " << c.kind << " amount " << c.amount << " scale " << c.timeScale;
+        EXPECT_EQ(FramesUntil(ran), c.expectedFrames)
+            << "kind " << c.kind << " amount " << c.amount << " scale " << c.timeScale;
         owner->StopAllCoroutines();
     }
 }
@@ -85,7 +86,8 @@ TEST_F(DelayFixture, CallsAreDroppedWithTheirOwner) {
     DelayExtension::InvokeDelayRealtime(other, 0.5f, [&] { destroyedRan = true; });
     auto handle = DelayExtension::InvokeDelayFrame(third, 5, [&] { stoppedRan = true; });
     bool gate = false;
-    DelayExtension::InvokeDelayUntil(third, [&] { return gate; }, [&] { untilRan = true; });
+    DelayExtension::InvokeDelayUntil(
+        third, [&] { return gate; }, [&] { untilRan = true; });
     owner->gameObject().SetActive(false);
     GameObject::Destroy(other.gameObject());
     third.StopCoroutine(handle);

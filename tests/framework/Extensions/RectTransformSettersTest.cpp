@@ -18,7 +18,8 @@ TEST_F(LayoutExtensionsTest, SizeAndInsetSettersChangeOnlyTheirOwnValue) {
     struct Case {
         const char* what;
         std::function<void(engine::RectTransform&)> set;
-        Vec2 sizeDelta, offsetMin, offsetMax;  // after starting from size (100, 100) at offsets (-50, -50)-(50, 50)
+        Vec2 sizeDelta, offsetMin,
+            offsetMax;  // after starting from size (100, 100) at offsets (-50, -50)-(50, 50)
     };
     const std::vector<Case> cases = {
         {"by width", [](auto& rt) { SetSizeByWidth(rt, 200, 0.5f); }, {200, 100}, {-100, -50}, {100, 50}},

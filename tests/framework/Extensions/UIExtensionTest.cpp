@@ -15,7 +15,8 @@ TEST(UIExtension, StretchFullParentFillsTheParentAndImageAlphaKeepsTheColour) {
     World world;
     GameObject& root = GameObject::Create<RectTransform>("root");
     root.AddComponent<Canvas>();
-    auto& parent = static_cast<RectTransform&>(GameObject::Create<RectTransform>("panel", &root.transform()).transform());
+    auto& parent = static_cast<RectTransform&>(
+        GameObject::Create<RectTransform>("panel", &root.transform()).transform());
     parent.SetSizeDelta({400, 300});
     GameObject& child = GameObject::Create<RectTransform>("child", &parent);
     auto& rt = static_cast<RectTransform&>(child.transform());

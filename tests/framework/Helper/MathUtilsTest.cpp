@@ -11,13 +11,18 @@ TEST(MathUtils, AngleBetween2DMeasuresTheCounterClockwiseTurnFromBToA) {
         float degrees;
     };
     const Case cases[] = {
-        {{1, 0}, {1, 0}, 0},           {{1, 0}, {0, 1}, 270},         {{0, 1}, {1, 0}, 90},
-        {{0, -1}, {1, 0}, 270},        {{-1, 0}, {1, 0}, 180},        {{1, 1}, {1, 0}, 45},
-        {{3, 0}, {0, 0.5f}, 270},                                      // lengths do not matter
-        {{0, 0}, {1, 0}, 0},                                           // a zero vector has no direction
-        {{1, 0}, {0, 0}, 0},           {{1e30f, 0}, {0, 1e30f}, 270},  // long vectors must not overflow to a
-                                                                       // wrong angle
-        {{1e-20f, 0}, {0, 1e-20f}, 0},                                 // too short to measure
+        {{1, 0}, {1, 0}, 0},
+        {{1, 0}, {0, 1}, 270},
+        {{0, 1}, {1, 0}, 90},
+        {{0, -1}, {1, 0}, 270},
+        {{-1, 0}, {1, 0}, 180},
+        {{1, 1}, {1, 0}, 45},
+        {{3, 0}, {0, 0.5f}, 270},  // lengths do not matter
+        {{0, 0}, {1, 0}, 0},       // a zero vector has no direction
+        {{1, 0}, {0, 0}, 0},
+        {{1e30f, 0}, {0, 1e30f}, 270},  // long vectors must not overflow to a
+                                        // wrong angle
+        {{1e-20f, 0}, {0, 1e-20f}, 0},  // too short to measure
     };
     for (const Case& c : cases)
         EXPECT_NEAR(MathUtils::AngleBetween2D(c.a, c.b), c.degrees, 1e-3f)

@@ -127,13 +127,13 @@ TEST(VectorHelper, RotatePointAroundPivotByEulerAnglesTurnsAboutZThenXThenY) {
     };
     const Case cases[] = {
         {{2, 1, 5}, {1, 1, 0}, {0, 0, 90}, {1, 2, 5}},  // the 2D turn, keeping z
-        {{1, 0, 0}, {}, {0, 90, 0}, {0, 0, -1}},
-        {{0, 1, 0}, {}, {90, 0, 0}, {0, 0, 1}},
+        {{1, 0, 0}, {}, {0, 90, 0}, {0, 0, -1}},         {{0, 1, 0}, {}, {90, 0, 0}, {0, 0, 1}},
         {{1, 0, 0}, {}, {90, 0, 90}, {0, 0, 1}},  // z first: x to y, then x tips y onto z
         {{3, 4, 5}, {3, 4, 5}, {10, 20, 30}, {3, 4, 5}},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(engine::NearlyEqual(VectorHelper::RotatePointAroundPivot(c.point, c.pivot, c.euler), c.expected))
+        EXPECT_TRUE(
+            engine::NearlyEqual(VectorHelper::RotatePointAroundPivot(c.point, c.pivot, c.euler), c.expected))
             << c.euler.x << "," << c.euler.y << "," << c.euler.z;
 }
 
@@ -141,8 +141,9 @@ TEST(VectorHelper, RotatePointAroundPivotByEulerAnglesTurnsAboutZThenXThenY) {
 TEST(VectorHelper, RotatePointAroundPivotByARotation) {
     const engine::Vec3 pivot{1, 2, 3};
     const engine::Quaternion third = engine::Quaternion::AngleAxis(120, {1, 1, 1});  // x to y to z to x
-    EXPECT_TRUE(engine::NearlyEqual(VectorHelper::RotatePointAroundPivot(pivot + engine::Vec3{2, 0, 0}, pivot, third),
-                                    pivot + engine::Vec3{0, 2, 0}));
+    EXPECT_TRUE(
+        engine::NearlyEqual(VectorHelper::RotatePointAroundPivot(pivot + engine::Vec3{2, 0, 0}, pivot, third),
+                            pivot + engine::Vec3{0, 2, 0}));
     EXPECT_TRUE(engine::NearlyEqual(VectorHelper::RotatePointAroundPivot({0, 0, 1}, {}, third), {1, 0, 0}));
     EXPECT_TRUE(engine::NearlyEqual(
         VectorHelper::RotatePointAroundPivot({4, -1, 2}, pivot, engine::Quaternion::Identity()), {4, -1, 2}));

@@ -51,9 +51,15 @@ TEST(ObservableValueTest, RaisesOnlyOnRealChanges) {
         Recorder<int> rec(holder);
         for (const Step& s : c.steps) {
             switch (s.op) {
-                case EOp::Set: holder.SetValue(s.value); break;
-                case EOp::Force: holder.ForceSet(s.value); break;
-                case EOp::Silent: holder.SetWithoutNotify(s.value); break;
+                case EOp::Set:
+                    holder.SetValue(s.value);
+                    break;
+                case EOp::Force:
+                    holder.ForceSet(s.value);
+                    break;
+                case EOp::Silent:
+                    holder.SetWithoutNotify(s.value);
+                    break;
             }
         }
         EXPECT_EQ(rec.seen, c.raised);
@@ -79,14 +85,18 @@ TEST(ObservableValueTest, DefaultsToTheTypesDefault) {
 TEST(ObservableValueTest, ListenersSeeTheNewValueInOrderAdded) {
     ObservableValue<int> hp(10);
     std::vector<std::string> calls;
-    hp.OnValueChanged.Add([&](int v) { calls.push_back("a" + std::to_string(v) + "/" + std::to_string(hp.Value())); });
-    hp.OnValueChanged.Add([&](int v) { calls.push_back("b" + std::to_string(v) + "/" + std::to_string(hp.Value())); });
+    hp.OnValueChanged.Add(
+        [&](int v) { calls.push_back("a" + std::to_string(v) + "/" + std::to_string(hp.Value())); });
+    hp.OnValueChanged.Add(
+        [&](int v) { calls.push_back("b" + std::to_string(v) + "/" + std::to_string(hp.Value())); });
     hp.SetValue(7);
     EXPECT_EQ(calls, (std::vector<std::string>{"a7/7", "b7/7"}));
 }
 
 int g_calls = 0;
-void OnHpChanged(int) { ++g_calls; }
+void OnHpChanged(int) {
+    ++g_calls;
+}
 
 TEST(ObservableValueTest, ListenerAddedTwiceIsCalledTwiceUntilRemovedOnce) {
     g_calls = 0;

@@ -39,7 +39,9 @@ const engine::Template BULLET{"Fx/Bullet", "Bullet", MakeBulletTree};
 class PoolTest : public ::testing::Test {
 protected:
     static Bullet* AsBullet(PooledObject* p) { return dynamic_cast<Bullet*>(p); }
-    static Pool& MakePool(int size, bool autoExpand = true) { return Pool::CreatePool(false, autoExpand, size, BULLET); }
+    static Pool& MakePool(int size, bool autoExpand = true) {
+        return Pool::CreatePool(false, autoExpand, size, BULLET);
+    }
 
     std::unique_ptr<engine::World> _world = std::make_unique<engine::World>();
 };
@@ -83,7 +85,8 @@ TEST_F(PoolTest, FillAtCreationHappensOnce) {
         size_t ready;
     };
     const Case cases[] = {
-        {false, 3, false, 0}, {true, 3, false, 3}, {true, 0, false, 0}, {true, 3, true, 3}, {false, 3, true, 0},
+        {false, 3, false, 0}, {true, 3, false, 3}, {true, 0, false, 0},
+        {true, 3, true, 3},   {false, 3, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "initializeAtAwake=" << c.initializeAtAwake << " size=" << c.size
@@ -228,7 +231,8 @@ TEST_F(PoolTest, CopyWithoutPoolIsDestroyedOnReturn) {
         std::function<PooledObject&()> make;
     };
     const Case cases[] = {
-        {"never bound", []() -> PooledObject& { return engine::GameObject::Create("loose").AddComponent<Bullet>(); }},
+        {"never bound",
+         []() -> PooledObject& { return engine::GameObject::Create("loose").AddComponent<Bullet>(); }},
         {"pool destroyed",
          [this]() -> PooledObject& {
              Pool& pool = MakePool(0);

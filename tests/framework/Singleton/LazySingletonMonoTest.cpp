@@ -51,7 +51,8 @@ TEST_F(LazySingletonMonoTest, FirstReadMakesExactlyOneNamedObject) {
 }
 
 TEST_F(LazySingletonMonoTest, FindsAnInstancePlacedInTheSceneInsteadOfMakingOne) {
-    _world->RegisterScene("Town", [](engine::Scene&) { engine::GameObject::Create("placed").AddComponent<Courier>(); });
+    _world->RegisterScene(
+        "Town", [](engine::Scene&) { engine::GameObject::Create("placed").AddComponent<Courier>(); });
     _world->LoadScene("Town");
     Courier* courier = Courier::I();
     ASSERT_NE(courier, nullptr);

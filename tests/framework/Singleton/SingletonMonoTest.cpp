@@ -24,7 +24,9 @@ protected:
     }
 };
 
-SoundBoard& MakeBoard(const std::string& name) { return engine::GameObject::Create(name).AddComponent<SoundBoard>(); }
+SoundBoard& MakeBoard(const std::string& name) {
+    return engine::GameObject::Create(name).AddComponent<SoundBoard>();
+}
 
 class SingletonMonoTest : public ::testing::Test {
 protected:
@@ -54,7 +56,8 @@ TEST_F(SingletonMonoTest, RegisteredInstanceGoneLeavesIEmpty) {
         std::function<void(engine::World&, SoundBoard&)> end;
     };
     const Case cases[] = {
-        {"object destroyed", [](engine::World&, SoundBoard& b) { engine::GameObject::Destroy(b.gameObject()); }},
+        {"object destroyed",
+         [](engine::World&, SoundBoard& b) { engine::GameObject::Destroy(b.gameObject()); }},
         {"component destroyed", [](engine::World&, SoundBoard& b) { engine::GameObject::Destroy(b); }},
         {"parent destroyed",
          [](engine::World&, SoundBoard& b) {
@@ -62,8 +65,7 @@ TEST_F(SingletonMonoTest, RegisteredInstanceGoneLeavesIEmpty) {
              b.transform().SetParent(&parent.transform());
              engine::GameObject::Destroy(parent);
          }},
-        {"scene unloaded",
-         [](engine::World& w, SoundBoard&) { w.UnloadScene(w.ActiveScene().Name()); }},
+        {"scene unloaded", [](engine::World& w, SoundBoard&) { w.UnloadScene(w.ActiveScene().Name()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

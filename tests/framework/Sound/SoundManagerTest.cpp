@@ -66,9 +66,9 @@ TEST_F(SoundManagerTest, SettingsBecomeMixerDecibels) {
         float volume;
         float decibels;
     };
-    const Case cases[] = {{true, 1, 0},       {true, 0, -80},      {true, 2, 0},         {true, 0.5f, -6.0206f},
-                          {false, 1, -80},    {false, 0.5f, -80},  {true, 0.0001f, -80}, {true, -1, -80},
-                          {true, 0.1f, -20}};
+    const Case cases[] = {{true, 1, 0},           {true, 0, -80},  {true, 2, 0},
+                          {true, 0.5f, -6.0206f}, {false, 1, -80}, {false, 0.5f, -80},
+                          {true, 0.0001f, -80},   {true, -1, -80}, {true, 0.1f, -20}};
     SoundManager& m = MakeManager();
     struct Setting {
         const char* parameter;
@@ -77,29 +77,35 @@ TEST_F(SoundManagerTest, SettingsBecomeMixerDecibels) {
         std::function<float()> volume;
     };
     const Setting settings[] = {
-        {SoundManager::MUSIC_VOLUME_KEY, [&](bool s) { m.SetMusicStatus(s); }, [&](float v) { m.SetMusicVolume(v); },
-         [&] { return m.MusicVolume(); }},
-        {SoundManager::SFX_VOLUME_KEY, [&](bool s) { m.SetSFXStatus(s); }, [&](float v) { m.SetSFXVolume(v); },
-         [&] { return m.SFXVolume(); }},
+        {SoundManager::MUSIC_VOLUME_KEY, [&](bool s) { m.SetMusicStatus(s); },
+         [&](float v) { m.SetMusicVolume(v); }, [&] { return m.MusicVolume(); }},
+        {SoundManager::SFX_VOLUME_KEY, [&](bool s) { m.SetSFXStatus(s); },
+         [&](float v) { m.SetSFXVolume(v); }, [&] { return m.SFXVolume(); }},
     };
     for (const Setting& channel : settings)
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << channel.parameter << " status " << c.status << " volume " << c.volume);
+            SCOPED_TRACE(testing::Message()
+                         << channel.parameter << " status " << c.status << " volume " << c.volume);
             channel.setStatus(c.status);
             channel.setVolume(c.volume);
             EXPECT_NEAR(MixerDecibels(m, channel.parameter), c.decibels, 1e-3f);
             EXPECT_FLOAT_EQ(channel.volume(), c.volume);
         }
-    EXPECT_NEAR(MixerDecibels(m, SoundManager::MUSIC_VOLUME_KEY), -20, 1e-3f) << "the channels are independent";
+    EXPECT_NEAR(MixerDecibels(m, SoundManager::MUSIC_VOLUME_KEY), -20, 1e-3f)
+        << "the channels are independent";
 }
 
 TEST_F(SoundManagerTest, OnlyARealChangeRaisesItsEventAndMarksTheRecord) {
     SoundManager& m = MakeManager();
     std::vector<std::string> heard;
-    auto k1 = SoundManager::OnMusicStatusChanged.Add([&](bool v) { heard.push_back("music " + std::to_string(v)); });
-    auto k2 = SoundManager::OnSfxStatusChanged.Add([&](bool v) { heard.push_back("sfx " + std::to_string(v)); });
-    auto k3 = SoundManager::OnMusicVolumeChanged.Add([&](float v) { heard.push_back("musicVolume " + std::to_string(v)); });
-    auto k4 = SoundManager::OnSfxVolumeChanged.Add([&](float v) { heard.push_back("sfxVolume " + std::to_string(v)); });
+    auto k1 = SoundManager::OnMusicStatusChanged.Add(
+        [&](bool v) { heard.push_back("music " + std::to_string(v)); });
+    auto k2 =
+        SoundManager::OnSfxStatusChanged.Add([&](bool v) { heard.push_back("sfx " + std::to_string(v)); });
+    auto k3 = SoundManager::OnMusicVolumeChanged.Add(
+        [&](float v) { heard.push_back("musicVolume " + std::to_string(v)); });
+    auto k4 = SoundManager::OnSfxVolumeChanged.Add(
+        [&](float v) { heard.push_back("sfxVolume " + std::to_string(v)); });
 
     m.SetMusicStatus(true);
     m.SetSFXStatus(true);
@@ -124,7 +130,8 @@ TEST_F(SoundManagerTest, TheEleventhEffectIsDroppedUntilAChannelFinishes) {
     SoundManager& m = MakeManager();
     Frames(2);
     ASSERT_EQ(m.SfxAudioSources().size(), 10u);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(m.PlaySFX(Named("sfx_Long")), m.SfxAudioSources()[static_cast<size_t>(i)]);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(m.PlaySFX(Named("sfx_Long")), m.SfxAudioSources()[static_cast<size_t>(i)]);
     Channel last = m.PlaySFX(Named("sfx_Short"));
     EXPECT_EQ(last, m.SfxAudioSources()[9]);
 
@@ -238,7 +245,8 @@ TEST_F(SoundManagerTest, EffectsByAddressArriveOnTheNextFrameThenWithinTheCall) 
     Frames(2);
     // Several hits in one frame: each takes its own channel when its load completes.
     std::vector<engine::Task<Channel>> hits;
-    for (int i = 0; i < 3; ++i) hits.push_back(m.PlaySFXAddressable("sfx_Long", false, 1, 1, false, false, 0));
+    for (int i = 0; i < 3; ++i)
+        hits.push_back(m.PlaySFXAddressable("sfx_Long", false, 1, 1, false, false, 0));
     for (const auto& hit : hits) EXPECT_FALSE(hit.IsDone());
     EXPECT_TRUE(backend->Playing().empty());
     Frame();

@@ -18,7 +18,8 @@ protected:
     }
 
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-    VibrationManager& manager = engine::GameObject::Create("VibrationManager").AddComponent<VibrationManager>();
+    VibrationManager& manager =
+        engine::GameObject::Create("VibrationManager").AddComponent<VibrationManager>();
     std::vector<bool> heard;
 };
 

@@ -25,7 +25,8 @@ class TestView : public BaseUIView {
 public:
     int backs = 0;
     void OnOpen() override {
-        g_trace.push_back("open " + Identifier + (UIManager::I()->IsSpecificViewShown(Identifier) ? " listed" : ""));
+        g_trace.push_back("open " + Identifier +
+                          (UIManager::I()->IsSpecificViewShown(Identifier) ? " listed" : ""));
     }
     void OnClose() override { g_trace.push_back("close " + Identifier); }
     void HandleOnKeyBack() override { ++backs; }
@@ -263,9 +264,9 @@ TEST_F(UIManagerTest, InputLockTable) {
         const void* reg;
         bool lockedAfter;
     } steps[] = {
-        {Step::Disable, &a, true},   {Step::Disable, &a, true},   {Step::Enable, &a, true},
-        {Step::Enable, &b, true},    {Step::Enable, &a, false},   {Step::Disable, nullptr, true},
-        {Step::Enable, &b, false},   {Step::Disable, &a, true},   {Step::Disable, &b, true},
+        {Step::Disable, &a, true},     {Step::Disable, &a, true}, {Step::Enable, &a, true},
+        {Step::Enable, &b, true},      {Step::Enable, &a, false}, {Step::Disable, nullptr, true},
+        {Step::Enable, &b, false},     {Step::Disable, &a, true}, {Step::Disable, &b, true},
         {Step::Force, nullptr, false},
     };
     int i = 0;

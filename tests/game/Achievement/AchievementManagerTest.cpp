@@ -77,7 +77,8 @@ TEST_F(AchievementManagerTest, ALevelRowOpensOnceThatLevelIsWon) {
         int curLevel;
         EStatus status;
     };
-    const Case cases[] = {{1, EStatus::Locked}, {2, EStatus::Locked}, {3, EStatus::CanClaim}, {4, EStatus::CanClaim}};
+    const Case cases[] = {
+        {1, EStatus::Locked}, {2, EStatus::Locked}, {3, EStatus::CanClaim}, {4, EStatus::CanClaim}};
     for (const Case& c : cases) {
         profile->SetCurLevel(c.curLevel);
         EXPECT_EQ(StatusOf(1), c.status) << "CurLevel " << c.curLevel;

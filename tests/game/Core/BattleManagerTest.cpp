@@ -26,7 +26,8 @@ protected:
         resultKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
             if (view->Identifier == Define::UIName::RESULT_POPUP) ++resultScreens;
         });
-        deadKey = BattleManager::OnUnitDeadCountChanged.Add([this](int p, int e) { deadCounts.emplace_back(p, e); });
+        deadKey = BattleManager::OnUnitDeadCountChanged.Add(
+            [this](int p, int e) { deadCounts.emplace_back(p, e); });
     }
     // The listeners above write to this test's members, which must outlive the world's end.
     ~BattleManagerTest() override { world.reset(); }
@@ -38,7 +39,8 @@ protected:
         std::string tsv = skilltest::SkillHeader();
         std::string unlocked;
         for (int id = 1; id <= count; ++id) {
-            tsv += std::to_string(id) + "\tSkill\td\t10\t0\t0\t100\t10\t1\ti\t" + skilltest::FAKE_SKILL + "\n";
+            tsv +=
+                std::to_string(id) + "\tSkill\td\t10\t0\t0\t100\t10\t1\ti\t" + skilltest::FAKE_SKILL + "\n";
             unlocked += (id > 1 ? "," : "") + std::to_string(id);
         }
         skillTable.LoadFromText(tsv, "skills.tsv");
@@ -231,8 +233,9 @@ TEST_F(BattleManagerTest, GivingUpAtEachPhase) {
         const char* name;
         S phase;
     };
-    const Case cases[] = {{"home", S::Home}, {"pre-battle", S::PreBattle}, {"skill", S::Skill},
-                          {"battle", S::Battle}, {"win", S::Win}, {"lose", S::Lose}};
+    const Case cases[] = {{"home", S::Home},   {"pre-battle", S::PreBattle},
+                          {"skill", S::Skill}, {"battle", S::Battle},
+                          {"win", S::Win},     {"lose", S::Lose}};
     FakeSkill& skill = *UseSkills(1)[0];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

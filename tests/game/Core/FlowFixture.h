@@ -121,7 +121,9 @@ protected:
     std::string SavedBoard() const { return profile->GetPlayerGridData().ToGridString(); }
 
     // --- pointer input, in screen pixels of the cells' centres
-    engine::Vec2 ScreenOf(const Slot& slot) const { return camera->WorldToScreenPoint(slot.transform().Position()); }
+    engine::Vec2 ScreenOf(const Slot& slot) const {
+        return camera->WorldToScreenPoint(slot.transform().Position());
+    }
     void PointerFrame(engine::PlatformEvent::Kind kind, engine::Vec2 at) {
         engine::Input::BeginFrame();
         engine::PlatformEvent e;
@@ -135,7 +137,8 @@ protected:
         engine::Vec2 a = ScreenOf(from), b = ScreenOf(to);
         PointerFrame(engine::PlatformEvent::Kind::PointerDown, a);
         for (int i = 1; i <= moveFrames; ++i)
-            PointerFrame(engine::PlatformEvent::Kind::PointerMove, a + (b - a) * (static_cast<float>(i) / moveFrames));
+            PointerFrame(engine::PlatformEvent::Kind::PointerMove,
+                         a + (b - a) * (static_cast<float>(i) / moveFrames));
         PointerFrame(engine::PlatformEvent::Kind::PointerUp, b);
     }
     void IdleFrames(int count) {
@@ -169,7 +172,8 @@ private:
             auto& cell = engine::GameObject::Create("Slot" + std::to_string(i), &go.transform());
             int row = i / Grid::MAX_COLUMN_COUNT, col = i % Grid::MAX_COLUMN_COUNT;
             // The player's row 0 is the front, nearest the enemy; the enemy's row 0 likewise.
-            float y = isPlayer ? topY - static_cast<float>(row) * CELL : topY - static_cast<float>(2 - row) * CELL;
+            float y =
+                isPlayer ? topY - static_cast<float>(row) * CELL : topY - static_cast<float>(2 - row) * CELL;
             cell.transform().SetPosition({(static_cast<float>(col) - 2) * CELL, y, 0});
             cell.AddComponent<engine::BoxCollider2D>().size = {CELL, CELL};
             auto& slot = cell.AddComponent<Slot>();
@@ -200,14 +204,15 @@ private:
     void RegisterBareUnit(const UnitData& row) {
         if (std::find(registered.begin(), registered.end(), row.prefabPath) != registered.end()) return;
         bool melee = row.type == EUnitType::Melee;
-        engine::Templates::Register(row.prefabPath, [melee, name = row.id](engine::Transform* parent) -> engine::GameObject& {
-            auto& go = engine::GameObject::Create(name, parent);
-            if (melee)
-                go.AddComponent<MeleeUnit>();
-            else
-                go.AddComponent<RangedUnit>();
-            return go;
-        });
+        engine::Templates::Register(row.prefabPath,
+                                    [melee, name = row.id](engine::Transform* parent) -> engine::GameObject& {
+                                        auto& go = engine::GameObject::Create(name, parent);
+                                        if (melee)
+                                            go.AddComponent<MeleeUnit>();
+                                        else
+                                            go.AddComponent<RangedUnit>();
+                                        return go;
+                                    });
         registered.push_back(row.prefabPath);
     }
 };

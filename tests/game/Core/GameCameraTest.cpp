@@ -48,12 +48,11 @@ TEST_F(GameCameraTest, ScreenShapeChoosesTheSizes) {
         float defaultSize;
     };
     const Case cases[] = {
-        {1080, 2160, 9},     // exactly 2.0: tall
-        {1080, 2400, 9},
-        {1080, 1920, 8},     // 16:9 is just above the tablet limit: a normal phone
-        {1536, 2048, 6.5f},  // 4:3 tablet
-        {1000, 1775, 6.5f},  // exactly 1.775: tablet-like
-        {1000, 1800, 8},     // between the two
+        {1080, 2160, 9},                      // exactly 2.0: tall
+        {1080, 2400, 9},    {1080, 1920, 8},  // 16:9 is just above the tablet limit: a normal phone
+        {1536, 2048, 6.5f},                   // 4:3 tablet
+        {1000, 1775, 6.5f},                   // exactly 1.775: tablet-like
+        {1000, 1800, 8},                      // between the two
     };
     for (const Case& c : cases) {
         engine::Screen::SetSize(c.width, c.height);
@@ -70,7 +69,7 @@ TEST_F(GameCameraTest, ZoomsOnGameTimeWithSineEases) {
     GameCamera& gameCamera = MakeCamera();
     engine::Time::SetTimeScale(2);
     gameCamera.ZoomIn(1);
-    Frame();  // the tween takes its start
+    Frame();                // the tween takes its start
     RunGameSeconds(0.25f);  // half a second of game time
     // Easing in: less than half the way at half the time.
     EXPECT_GT(cam->orthographicSize, 7.5f);

@@ -65,7 +65,8 @@ TEST_F(PlayerControllerTest, APlacedUnitRaisesThePriceUnlocksAndIsSaved) {
     SetPlayerBoard(",,,, ,,,, ,,,,");
     int price = CoinCalculator::GetUnitPrice(EUnitType::Ranged);
     controller->SpawnPlayerUnit(Row("V4"));
-    EXPECT_EQ(CoinCalculator::GetUnitPrice(EUnitType::Ranged), price + CoinCalculator::ADDITION_PRICE_PER_COUNT);
+    EXPECT_EQ(CoinCalculator::GetUnitPrice(EUnitType::Ranged),
+              price + CoinCalculator::ADDITION_PRICE_PER_COUNT);
     EXPECT_TRUE(profile->IsUnitUnlocked("V4"));
     EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Ranged), 4);
     EXPECT_EQ(SavedBoard(), ",,,, ,,,, V4,,,,");
@@ -201,7 +202,8 @@ TEST_F(PlayerControllerTest, ThePickedUnitFollowsThePointerAndLightsTheCellUnder
     PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(12)));
     EXPECT_EQ(controller->PickedUnit(), unit);
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(6)));
-    EXPECT_TRUE(engine::NearlyEqual(unit->transform().Position().XY(), PlayerSlot(6).transform().Position().XY(), 1e-2f));
+    EXPECT_TRUE(engine::NearlyEqual(unit->transform().Position().XY(),
+                                    PlayerSlot(6).transform().Position().XY(), 1e-2f));
     EXPECT_TRUE(PlayerSlot(6)._highlight->ActiveSelf());
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(7)));
     EXPECT_FALSE(PlayerSlot(6)._highlight->ActiveSelf());
@@ -248,7 +250,7 @@ TEST_F(PlayerControllerTest, MergeableHighlights) {
         {"K1,,,, ,,,, ,,K1,,V1", {0, 12}, {}},
         {"V2,,V2,, ,,V2,, ,,K1,,V1", {}, {0, 2, 7}},
         {"K10,K10,,, V10,V10,,, ,,,,", {}, {}},  // the last level merges no further
-        {"K3X,K3,,, ,,,, ,,,,", {}, {}},  // mergeable, but not two of one row
+        {"K3X,K3,,, ,,,, ,,,,", {}, {}},         // mergeable, but not two of one row
     };
     for (const Case& c : cases) {
         SetPlayerBoard(c.board);
@@ -332,16 +334,16 @@ TEST_F(PlayerControllerTest, TutorialDrops) {
          ETutorialStep::MoveUnit},
         {"melee elsewhere", ETutorialStep::MoveUnit, ",,,, ,,,, ,,K1,,V1", 12, 3, ",,,, ,,,, ,,K1,,V1",
          ETutorialStep::MoveUnit},
-        {"move onto a taken cell 2", ETutorialStep::MoveUnit, ",,V1,, ,,,, ,,K1,,", 12, 2, ",,V1,, ,,,, ,,K1,,",
-         ETutorialStep::MoveUnit},
+        {"move onto a taken cell 2", ETutorialStep::MoveUnit, ",,V1,, ,,,, ,,K1,,", 12, 2,
+         ",,V1,, ,,,, ,,K1,,", ETutorialStep::MoveUnit},
         {"merge on cell 2", ETutorialStep::MergeUnit, ",,K1,, ,,,, ,,K1,,V1", 12, 2, ",,K2,, ,,,, ,,,,V1",
          ETutorialStep::StartLevel2},
-        {"merge onto an empty cell 2", ETutorialStep::MergeUnit, ",,,, ,,,, ,,K1,,V1", 12, 2, ",,,, ,,,, ,,K1,,V1",
-         ETutorialStep::MergeUnit},
+        {"merge onto an empty cell 2", ETutorialStep::MergeUnit, ",,,, ,,,, ,,K1,,V1", 12, 2,
+         ",,,, ,,,, ,,K1,,V1", ETutorialStep::MergeUnit},
         {"merge onto a unit it cannot merge with", ETutorialStep::MergeUnit, ",,K2,, ,,,, ,,K1,,V1", 12, 2,
          ",,K2,, ,,,, ,,K1,,V1", ETutorialStep::MergeUnit},
-        {"merge onto a ranged unit", ETutorialStep::MergeUnit, ",,V1,, ,,,, ,,K1,,", 12, 2, ",,V1,, ,,,, ,,K1,,",
-         ETutorialStep::MergeUnit},
+        {"merge onto a ranged unit", ETutorialStep::MergeUnit, ",,V1,, ,,,, ,,K1,,", 12, 2,
+         ",,V1,, ,,,, ,,K1,,", ETutorialStep::MergeUnit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,8 @@ protected:
         tutorial = &engine::GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         // The tutorial's end puts the home menu in place of the tutorial menu.
         viewtest::GameViews();
-        stepKey = TutorialManager::OnTutorialStepChanged.Add([this](ETutorialStep s) { announced.push_back(s); });
+        stepKey =
+            TutorialManager::OnTutorialStepChanged.Add([this](ETutorialStep s) { announced.push_back(s); });
     }
     ~TutorialManagerTest() override { TutorialManager::OnTutorialStepChanged.Remove(stepKey); }
 
@@ -76,7 +77,7 @@ TEST_F(TutorialManagerTest, SpawnedArmiesMoveTheStepOn) {
         ETutorialStep after;
     };
     const Case cases[] = {
-        {1, ETutorialStep::StartLevel1, ETutorialStep::BuyMelee},    // level 1 won
+        {1, ETutorialStep::StartLevel1, ETutorialStep::BuyMelee},     // level 1 won
         {0, ETutorialStep::StartLevel1, ETutorialStep::StartLevel1},  // level 1 lost: try again
         {2, ETutorialStep::StartLevel2, ETutorialStep::Completed},    // level 2 won
         {1, ETutorialStep::StartLevel2, ETutorialStep::StartLevel2},  // level 2 lost

@@ -18,8 +18,8 @@
 #include "game/UI/Other/MessagePopup.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
-#include "tests/sdk/ads/AdTestKit.h"
 #include "tests/game/UI/GameViews.h"
+#include "tests/sdk/ads/AdTestKit.h"
 #include "tests/services/analytics/AnalyticsTestKit.h"
 
 namespace {
@@ -32,7 +32,6 @@ using sdk::EAdFormat;
 using sdk::ELoadOutcome;
 using sdk::EShowOutcome;
 using sdk::ScriptedShow;
-
 
 class GameAdsTest : public adtest::AdFixture {
 protected:
@@ -59,7 +58,9 @@ protected:
         if (!ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP, &view)) return "";
         return static_cast<Quillfen::MessagePopup*>(view)->_messageText->text;
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(logs.begin(), logs.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(logs.begin(), logs.end(), line));
+    }
 
     adtest::TempDataFolder data;
     Oxbrace::UIManager* ui = nullptr;
@@ -105,7 +106,12 @@ struct RewardCase {
 TEST_F(GameAdsTest, TheRewardGateAnswersOnceAndExplainsAMissingAd) {
     const RewardCase cases[] = {
         {"earned", ScriptedShow(EShowOutcome::Completed), true, {true}, false, true},
-        {"earned just after the closing", ScriptedShow(EShowOutcome::RewardAfterClose, 0.2f), true, {true}, false, true},
+        {"earned just after the closing",
+         ScriptedShow(EShowOutcome::RewardAfterClose, 0.2f),
+         true,
+         {true},
+         false,
+         true},
         {"closed before the reward", ScriptedShow(EShowOutcome::ClosedEarly), true, {false}, false, false},
         {"failed to display", ScriptedShow(EShowOutcome::DisplayFailed), true, {false}, true, false},
         {"no ad ready", std::nullopt, true, {false}, true, false},
@@ -115,8 +121,10 @@ TEST_F(GameAdsTest, TheRewardGateAnswersOnceAndExplainsAMissingAd) {
     for (const RewardCase& c : cases) {
         SCOPED_TRACE(c.name);
         AdNetwork::BeginTestMode(adtest::TestSettings());
-        if (!c.show) AdNetwork::ScriptLoads(EAdFormat::Rewarded, {ELoadOutcome::NoAnswer});
-        else AdNetwork::ScriptShows(EAdFormat::Rewarded, {*c.show});
+        if (!c.show)
+            AdNetwork::ScriptLoads(EAdFormat::Rewarded, {ELoadOutcome::NoAnswer});
+        else
+            AdNetwork::ScriptShows(EAdFormat::Rewarded, {*c.show});
         Build();
         ui->CloseAll(Define::UIName::MESSAGE_POPUP);
         logs.clear();
@@ -139,8 +147,10 @@ TEST_F(GameAdsTest, TheRewardGateAnswersOnceAndExplainsAMissingAd) {
         EXPECT_FALSE(countedBeforeCallback);
         EXPECT_EQ(MessageText(), c.message ? "Video Ads not available" : "");
         EXPECT_EQ(analytics->GetSaveData().rewardVideoViews, c.counted ? 1 : 0);
-        EXPECT_EQ(analyticstest::CountEvents("rewarded_video_show", "placement=BuyAdsUnit"), c.counted ? 1 : 0);
-        EXPECT_EQ(ads->IsInterstitialAdsReady(), readyBefore && !c.counted);  // an earned reward restarts the gap
+        EXPECT_EQ(analyticstest::CountEvents("rewarded_video_show", "placement=BuyAdsUnit"),
+                  c.counted ? 1 : 0);
+        EXPECT_EQ(ads->IsInterstitialAdsReady(),
+                  readyBefore && !c.counted);  // an earned reward restarts the gap
     }
 }
 
@@ -190,7 +200,8 @@ TEST_F(GameAdsTest, InterstitialsKeepThirtySecondsOfGameTimeApart) {
         AdNetwork::BeginTestMode(adtest::TestSettings());
         Build();
         if (c.before == EBefore::Reward) ads->ShowReward(nullptr, Define::AdsPlacement::GACHA);
-        if (c.before == EBefore::Interstitial) ads->ShowInterstitial(nullptr, Define::AdsPlacement::BATTLE_RESULT_TO_HOME);
+        if (c.before == EBefore::Interstitial)
+            ads->ShowInterstitial(nullptr, Define::AdsPlacement::BATTLE_RESULT_TO_HOME);
         if (c.before != EBefore::Nothing) {
             RunFor(0.6);  // the ad is displayed or its reward earned within this
             ASSERT_FALSE(ads->IsInterstitialAdsReady());
@@ -235,7 +246,8 @@ TEST_F(GameAdsTest, AnInterstitialStandsBehindTheLoadingOverlayAndReportsWhileOn
 TEST_F(GameAdsTest, AnInterstitialThatNeverAnswersStillFreesTheScreen) {
     AdNetwork::ScriptShows(EAdFormat::Interstitial, {EShowOutcome::NoAnswer});
     std::vector<bool> results;
-    ads->ShowInterstitial([&](bool result) { results.push_back(result); }, Define::AdsPlacement::BATTLE_RESULT_TO_HOME);
+    ads->ShowInterstitial([&](bool result) { results.push_back(result); },
+                          Define::AdsPlacement::BATTLE_RESULT_TO_HOME);
     RunFor(0.5 + AdsManagerMax::SHOW_ANSWER_TIMEOUT_SECONDS - 0.2);
     EXPECT_TRUE(Shown(Define::UIName::LOADING_AD_POPUP));
     EXPECT_TRUE(results.empty());
@@ -251,7 +263,8 @@ TEST_F(GameAdsTest, WithNoInterstitialReadyTheOverlayOnlyStandsForItsPause) {
     AdNetwork::ScriptLoads(EAdFormat::Interstitial, {ELoadOutcome::NoAnswer});
     Build();
     std::vector<bool> results;
-    ads->ShowInterstitial([&](bool result) { results.push_back(result); }, Define::AdsPlacement::BATTLE_RESULT_TO_HOME);
+    ads->ShowInterstitial([&](bool result) { results.push_back(result); },
+                          Define::AdsPlacement::BATTLE_RESULT_TO_HOME);
     RunFor(0.55);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(Shown(Define::UIName::LOADING_AD_POPUP));

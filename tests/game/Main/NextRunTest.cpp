@@ -22,7 +22,8 @@ TEST(NextRunTest, TheGameStartsItsNextRunFromAFreshProcesssStatics) {
     const std::vector<Leftover> leftovers = {
         {"a listener of the profile's coins", [] { UserData::OnCoinChanged.Add([](int) {}); },
          [] { return UserData::OnCoinChanged.Empty(); }},
-        {"a listener of closing views", [] { Oxbrace::UIManager::OnClosedView.Add([](Oxbrace::BaseUIView*) {}); },
+        {"a listener of closing views",
+         [] { Oxbrace::UIManager::OnClosedView.Add([](Oxbrace::BaseUIView*) {}); },
          [] { return Oxbrace::UIManager::OnClosedView.Empty(); }},
         {"a ready coin offer", [] { FlyOffersManager::I()->IsCoinOfferReady.SetValue(true); },
          [] { return !FlyOffersManager::I()->IsCoinOfferReady.Value(); }},
@@ -30,8 +31,8 @@ TEST(NextRunTest, TheGameStartsItsNextRunFromAFreshProcesssStatics) {
          [] { return !RedDotManager::GetRedDotStatus(ERedDotType::Skill); }},
         {"a listener on the event bus",
          [] {
-             Oxbrace::EventManager::Register(TEST_EVENT_ID,
-                                             Oxbrace::EventManager::Callback::Handler([](const Oxbrace::BaseEventData*) {}));
+             Oxbrace::EventManager::Register(TEST_EVENT_ID, Oxbrace::EventManager::Callback::Handler(
+                                                                [](const Oxbrace::BaseEventData*) {}));
          },
          [] { return Oxbrace::EventManager::ListenerCount(TEST_EVENT_ID) == 0; }},
     };

@@ -75,7 +75,8 @@ TEST(PoolManager, InitFillsPlacedPoolsOneAFrameAndRefusesADuplicate) {
     Templates::Unregister("Test/BulletC");
 }
 
-// Init fills one pool a frame: a pool, or the manager itself, that is destroyed while it waits is passed over.
+// Init fills one pool a frame: a pool, or the manager itself, that is destroyed while it waits is passed
+// over.
 TEST(PoolManager, InitSurvivesWhatIsDestroyedBetweenItsFrames) {
     struct Case {
         const char* name;

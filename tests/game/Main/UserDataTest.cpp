@@ -130,7 +130,7 @@ TEST_F(UserDataTest, CoinsMoveTheBalanceAndTheShownValueOnlyWhenAsked) {
 
     profile->AddCoin(200, false);
     EXPECT_EQ(profile->Coin(), 500);
-    EXPECT_EQ(profile->DisplayCoin(), 300);  // the coin flight will step it
+    EXPECT_EQ(profile->DisplayCoin(), 300);       // the coin flight will step it
     EXPECT_FALSE(profile->SpendCoin(600, true));  // above the balance: refused, nothing moves
     EXPECT_FALSE(profile->SpendCoin(-50, true));  // a negative spend would be a gift
     EXPECT_EQ(profile->Coin(), 500);

@@ -60,7 +60,9 @@ protected:
         return board.transform();
     }
     const engine::SkeletonData* Shown() const { return battlefield->_normalMapSR->Sprite().get(); }
-    const engine::SkeletonData* PictureOf(int mapId) const { return table.GetMapData(mapId)->mapSprite.get(); }
+    const engine::SkeletonData* PictureOf(int mapId) const {
+        return table.GetMapData(mapId)->mapSprite.get();
+    }
     engine::Vec2 PlayerGridAt() const { return game->playerGrid->transform().Position().XY(); }
     engine::Vec2 EnemyGridAt() const { return game->enemyGrid->transform().Position().XY(); }
 
@@ -86,8 +88,8 @@ TEST_F(GameMapTest, TheLadderHasItsOwnBattlefieldAndBoards) {
         EGameMode mode;
         bool pvp;
     };
-    const Case cases[] = {{EGameMode::PVP, true},    {EGameMode::Normal, false}, {EGameMode::PVP, true},
-                          {EGameMode::Boss, false},  {EGameMode::PVP, true},    {EGameMode::Bonus, false}};
+    const Case cases[] = {{EGameMode::PVP, true},   {EGameMode::Normal, false}, {EGameMode::PVP, true},
+                          {EGameMode::Boss, false}, {EGameMode::PVP, true},     {EGameMode::Bonus, false}};
     for (const Case& c : cases) {
         game->GameMode.SetValue(c.mode);
         SCOPED_TRACE(static_cast<int>(c.mode));

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "game/Core/LevelConfigSO.h"
-#include "game/DailyGift/DailyGiftManager.h"
 #include "game/Core/Unit/UnitConfigSO.h"
+#include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapConfigSO.h"
 #include "game/Map/MapManager.h"
@@ -19,7 +19,8 @@ namespace {
 
 using EStatus = MapData::EStatus;
 
-constexpr const char* HEADER = "id\tdisplayName\tunlockType\tcompleteDisplayLevel\tmapUIPath\tmapSpritePath\n";
+constexpr const char* HEADER =
+    "id\tdisplayName\tunlockType\tcompleteDisplayLevel\tmapUIPath\tmapSpritePath\n";
 
 // A fresh profile and the manager on four maps: 1 from the start, 2 for winning shown level 5, and the
 // reward maps 5 and 6.
@@ -71,12 +72,14 @@ protected:
 
 TEST_F(MapManagerTest, ANewProfileHasTheSeasonalMapSelectedAndNoBadge) {
     EXPECT_EQ(manager->CurMapId(), MapManager::CHRISTMAS_MAP_ID);
-    EXPECT_EQ(Statuses(), (std::vector{EStatus::Unlocked, EStatus::Locked, EStatus::Locked, EStatus::Selected}));
+    EXPECT_EQ(Statuses(),
+              (std::vector{EStatus::Unlocked, EStatus::Locked, EStatus::Locked, EStatus::Selected}));
     EXPECT_EQ(manager->GetSaveData().notifiedMaps, std::vector<int>{1});
     EXPECT_FALSE(Badge());
     EXPECT_TRUE(manager->DataChanged());
-    EXPECT_EQ(manager->GetData(),
-              "{\"curMapId\":6,\"notifiedMaps\":[1],\"claimedMapIds\":[],\"alreadyAutoChooseChristmasMap\":true}");
+    EXPECT_EQ(
+        manager->GetData(),
+        "{\"curMapId\":6,\"notifiedMaps\":[1],\"claimedMapIds\":[],\"alreadyAutoChooseChristmasMap\":true}");
 }
 
 TEST_F(MapManagerTest, StoredRecordsLoad) {
@@ -87,11 +90,13 @@ TEST_F(MapManagerTest, StoredRecordsLoad) {
     };
     const Case cases[] = {
         // The one-time choice was made: the player's own pick stays.
-        {R"({"curMapId":2,"notifiedMaps":[1],"claimedMapIds":[],"alreadyAutoChooseChristmasMap":true})", 2, false},
+        {R"({"curMapId":2,"notifiedMaps":[1],"claimedMapIds":[],"alreadyAutoChooseChristmasMap":true})", 2,
+         false},
         // A record from before the seasonal map switches to it once and remembers that it did.
         {R"({"curMapId":1,"notifiedMaps":[1],"claimedMapIds":[]})", 6, true},
         // A map the table no longer has would leave the battlefield bare.
-        {R"({"curMapId":42,"notifiedMaps":[1],"claimedMapIds":[],"alreadyAutoChooseChristmasMap":true})", 1, true},
+        {R"({"curMapId":42,"notifiedMaps":[1],"claimedMapIds":[],"alreadyAutoChooseChristmasMap":true})", 1,
+         true},
     };
     coretest::CoreFixture::ErrorCatcher quiet;
     for (const Case& c : cases) {
@@ -116,7 +121,8 @@ TEST_F(MapManagerTest, SaveRoundTripKeepsEveryField) {
     manager->SetData(saved);
     EXPECT_EQ(manager->GetData(), saved);
     EXPECT_EQ(manager->CurMapId(), 2);
-    EXPECT_EQ(Statuses(), (std::vector{EStatus::Unlocked, EStatus::Selected, EStatus::Unlocked, EStatus::Locked}));
+    EXPECT_EQ(Statuses(),
+              (std::vector{EStatus::Unlocked, EStatus::Selected, EStatus::Unlocked, EStatus::Locked}));
     EXPECT_FALSE(Badge());
 }
 
@@ -127,7 +133,8 @@ TEST_F(MapManagerTest, ALevelMapOpensOnceItsLevelIsWonAndRaisesTheBadge) {
         int curLevel;
         EStatus status;
     };
-    const Case cases[] = {{3, EStatus::Locked}, {4, EStatus::Locked}, {5, EStatus::Unlocked}, {9, EStatus::Unlocked}};
+    const Case cases[] = {
+        {3, EStatus::Locked}, {4, EStatus::Locked}, {5, EStatus::Unlocked}, {9, EStatus::Unlocked}};
     for (const Case& c : cases) {
         profile->SetCurLevel(c.curLevel);
         EXPECT_EQ(table.GetMapData(2)->status, c.status) << "CurLevel " << c.curLevel;
@@ -145,7 +152,8 @@ TEST_F(MapManagerTest, ClaimedRewardMapsOpenAndTheBadgeStaysDownOnceSeen) {
 
     manager->ClearNotifyNewMapStatus();
     EXPECT_FALSE(Badge());
-    EXPECT_EQ(manager->GetSaveData().notifiedMaps, (std::vector<int>{1, 5})) << "the selected map is not yet the player's";
+    EXPECT_EQ(manager->GetSaveData().notifiedMaps, (std::vector<int>{1, 5}))
+        << "the selected map is not yet the player's";
     // A second claim is listed again and changes nothing else; a map already seen raises no badge.
     manager->ClaimMap(5);
     EXPECT_EQ(manager->GetSaveData().claimedMapIds, (std::vector<int>{5, 5}));
@@ -193,11 +201,13 @@ TEST_F(MapManagerTest, SelectingAMap) {
     EXPECT_EQ(raised, std::vector<int>{1});
     EXPECT_TRUE(manager->DataChanged());
     // The seasonal map was given once; unclaimed, it goes back to locked.
-    EXPECT_EQ(Statuses(), (std::vector{EStatus::Selected, EStatus::Locked, EStatus::Locked, EStatus::Locked}));
+    EXPECT_EQ(Statuses(),
+              (std::vector{EStatus::Selected, EStatus::Locked, EStatus::Locked, EStatus::Locked}));
 
     profile->SetCurLevel(5);
     ASSERT_TRUE(manager->SetCurMapId(2));
-    EXPECT_EQ(Statuses(), (std::vector{EStatus::Unlocked, EStatus::Selected, EStatus::Locked, EStatus::Locked}));
+    EXPECT_EQ(Statuses(),
+              (std::vector{EStatus::Unlocked, EStatus::Selected, EStatus::Locked, EStatus::Locked}));
     EXPECT_EQ(raised, (std::vector<int>{1, 2}));
 }
 
@@ -210,7 +220,8 @@ TEST(MapConfigSOTest, TablesRefuseMapsThatCannotBeShown) {
         int row;  // the file's line; 0 for the whole table
     };
     const Case cases[] = {
-        {meadow + festival + "2\tCanyon\tCompleteLevel\t0\tUI/b\tlooks/Maps/canyon.json\n", "completeDisplayLevel", 4},
+        {meadow + festival + "2\tCanyon\tCompleteLevel\t0\tUI/b\tlooks/Maps/canyon.json\n",
+         "completeDisplayLevel", 4},
         {meadow + festival + "2\tCanyon\tLevel\t5\tUI/b\tlooks/Maps/canyon.json\n", "unlockType", 4},
         {meadow + festival + "2\tCanyon\tDefault\t0\tUI/b\tlooks/Maps/nowhere.json\n", "mapSpritePath", 4},
         {meadow + festival + "2\tCanyon\tDefault\t0\tUI/b\t\n", "mapSpritePath", 4},

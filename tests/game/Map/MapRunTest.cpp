@@ -13,7 +13,9 @@ namespace {
 using e2e::DataFolder;
 using e2e::GameRun;
 
-bool GameReady(GameRun& run) { return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI"); }
+bool GameReady(GameRun& run) {
+    return run.World().GetScene("Game") && !run.IsActive("UIRoot/AlwaysOnTop/LoadingUI");
+}
 
 const engine::SkeletonData* ShownPicture(GameRun& run) {
     engine::GameObject* normal = run.World().FindByPath("GameMap/normalMap");

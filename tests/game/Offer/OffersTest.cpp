@@ -8,16 +8,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Button.h"
 #include "framework/ConfigSO/ConfigTableError.h"
+#include "framework/UI/UIManager.h"
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/Unit/BaseUnit.h"
+#include "game/Main/Define.h"
 #include "game/Offer/BubbleOfferButton.h"
 #include "game/Offer/FlyOffersManager.h"
 #include "game/Offer/GachaConfigSO.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
-#include "engine/ui/Button.h"
-#include "framework/UI/UIManager.h"
-#include "game/Main/Define.h"
 #include "game/UI/Result/MergeUnitPopup.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
@@ -34,7 +34,8 @@ protected:
         engine::Templates::Register(BUBBLE_PATH, [](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create("BubbleOfferButton", parent);
             auto& bubble = root.AddComponent<BubbleOfferButton>();
-            bubble._timeText = &engine::GameObject::Create("timeText", &root.transform()).AddComponent<engine::TextRenderer>();
+            bubble._timeText = &engine::GameObject::Create("timeText", &root.transform())
+                                    .AddComponent<engine::TextRenderer>();
             return root;
         });
         {
@@ -91,7 +92,8 @@ TEST_F(OffersTest, ACoinOfferIsAMultipleOfTheMeanPriceAndPaysOnceWhatItShowed) {
     }
     // Both prices are 160 on a fresh profile: 2, 3, 4 or 5 times 160.
     EXPECT_EQ(amounts.size(), 4u);
-    for (const auto& [amount, count] : amounts) EXPECT_TRUE(amount == 320 || amount == 480 || amount == 640 || amount == 800) << amount;
+    for (const auto& [amount, count] : amounts)
+        EXPECT_TRUE(amount == 320 || amount == 480 || amount == 640 || amount == 800) << amount;
 
     fly.StartCoinOffer();
     const int shown = fly.CurrentCoinOffer();

@@ -35,7 +35,8 @@ TEST_F(RedDotTest, TheRegistryRaisesOnlyRealChanges) {
     RedDotManager::SetRedDotStatus(ERedDotType::Skill, true);
     RedDotManager::SetRedDotStatus(ERedDotType::Map, false);
     using C = std::pair<ERedDotType, bool>;
-    EXPECT_EQ(changes, (std::vector<C>{{ERedDotType::Map, true}, {ERedDotType::Skill, true}, {ERedDotType::Map, false}}));
+    EXPECT_EQ(changes, (std::vector<C>{
+                           {ERedDotType::Map, true}, {ERedDotType::Skill, true}, {ERedDotType::Map, false}}));
     EXPECT_FALSE(RedDotManager::GetRedDotStatus(ERedDotType::Map));
     EXPECT_TRUE(RedDotManager::GetRedDotStatus(ERedDotType::Skill));
 }
@@ -57,10 +58,8 @@ TEST_F(RedDotTest, AListenerShowsTheDotWhileAnyWatchedBadgeIsOn) {
         std::vector<bool> checksAfter;  // the checks this step adds
     };
     const Step steps[] = {
-        {ERedDotType::Skill, true, {true}},
-        {ERedDotType::Map, false, {true}},  // Skill still on
-        {ERedDotType::Achievement, true, {}},
-        {ERedDotType::Skill, false, {false}},
+        {ERedDotType::Skill, true, {true}},   {ERedDotType::Map, false, {true}},  // Skill still on
+        {ERedDotType::Achievement, true, {}}, {ERedDotType::Skill, false, {false}},
         {ERedDotType::Skill, false, {}},  // no change, no event
     };
     for (const Step& s : steps) {

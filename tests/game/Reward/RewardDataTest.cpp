@@ -39,10 +39,13 @@ TEST_F(RewardDataTest, EachKindGrantsWhatItSays) {
     };
     const Case cases[] = {
         {"coins, shown at once", Reward(ERewardType::Coin, 500), 1, true, 500, ",,,, ,,,, ,,,,", false},
-        {"coins doubled, left to a flight", Reward(ERewardType::Coin, 500), 2, false, 1000, ",,,, ,,,, ,,,,", false},
-        {"a unit, one whatever the numbers", Reward(ERewardType::Unit, 5, "V3"), 3, true, 0, ",,,, ,,,, V3,,,,", false},
+        {"coins doubled, left to a flight", Reward(ERewardType::Coin, 500), 2, false, 1000, ",,,, ,,,, ,,,,",
+         false},
+        {"a unit, one whatever the numbers", Reward(ERewardType::Unit, 5, "V3"), 3, true, 0,
+         ",,,, ,,,, V3,,,,", false},
         {"a unit the table lacks", Reward(ERewardType::Unit, 1, "Z9"), 1, true, 0, ",,,, ,,,, ,,,,", true},
-        {"a map is left to its owner", Reward(ERewardType::Map, 1, "", 6), 1, true, 0, ",,,, ,,,, ,,,,", false},
+        {"a map is left to its owner", Reward(ERewardType::Map, 1, "", 6), 1, true, 0, ",,,, ,,,, ,,,,",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -104,10 +104,12 @@ TEST_F(SkillEffectsTest, FlamesBurnUpToThreeOccupiedColumnsOneFlameEach) {
             if (!flame->gameObject().ActiveSelf()) continue;
             ++flames;
             for (BaseUnit* unit : army)
-                if (engine::NearlyEqual(unit->Slot()->transform().Position().x, flame->transform().Position().x))
+                if (engine::NearlyEqual(unit->Slot()->transform().Position().x,
+                                        flame->transform().Position().x))
                     flameColumns.insert(unit->Slot()->ColumnIndex);
         }
-        EXPECT_EQ(flames, static_cast<int>(std::min<size_t>(occupied.size(), FlamethrowerSkillLogic::COLUMN_COUNT)));
+        EXPECT_EQ(flames,
+                  static_cast<int>(std::min<size_t>(occupied.size(), FlamethrowerSkillLogic::COLUMN_COUNT)));
         EXPECT_EQ(flameColumns.size(), static_cast<size_t>(flames)) << "one flame a column";
         if (!c.flameColumns.empty()) EXPECT_EQ(flameColumns, c.flameColumns);
         for (int column : flameColumns) EXPECT_TRUE(occupied.contains(column)) << column;

@@ -22,7 +22,8 @@ struct PathCase {
 };
 
 std::string CaseName(const PathCase& c) {
-    return std::string(c.animator ? "animator" : "tween") + " path at time scale " + std::to_string(c.timeScale);
+    return std::string(c.animator ? "animator" : "tween") + " path at time scale " +
+           std::to_string(c.timeScale);
 }
 
 const PathCase PATHS[] = {
@@ -107,7 +108,8 @@ TEST_F(BasePopupTest, ASecondCloseWhileClosingDoesNothingAndTheLockStaysBalanced
         Seconds(c.openSeconds + 0.1);
         int closed = 0, closedEvents = 0;
         popup._closedCallback = [&] { ++closed; };
-        auto key = Oxbrace::UIManager::OnClosedView.Add([&](Oxbrace::BaseUIView* v) { closedEvents += v == &popup; });
+        auto key = Oxbrace::UIManager::OnClosedView.Add(
+            [&](Oxbrace::BaseUIView* v) { closedEvents += v == &popup; });
         popup.CloseSelf(false);
         Seconds(0.1);
         popup.CloseSelf(false);

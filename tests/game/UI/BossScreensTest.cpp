@@ -71,7 +71,10 @@ protected:
     // The pictures and captions of the chest's contents that are on screen.
     static int ShownRewardParts(BossModePopup& popup) {
         std::vector<engine::Graphic*> parts;
-        popup.transform().Find("card/rewards")->gameObject().GetComponentsInChildren<engine::Graphic>(parts, false);
+        popup.transform()
+            .Find("card/rewards")
+            ->gameObject()
+            .GetComponentsInChildren<engine::Graphic>(parts, false);
         return static_cast<int>(parts.size());
     }
     bool ViewShown(const char* id, Oxbrace::BaseUIView** view = nullptr) const {
@@ -190,7 +193,7 @@ TEST_F(BossScreensTest, FightSetsTheBossArmyUpAndTheWarningPlaysThrough) {
     engine::Button& fight = *popup._fightButton;
     Press(fight);
     const double start = engine::Time::Seconds();  // the frame the press landed in opened the warning
-    fight.onClick();  // a second press while it closes
+    fight.onClick();                               // a second press while it closes
 
     EXPECT_EQ(spawns, 1);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Boss);

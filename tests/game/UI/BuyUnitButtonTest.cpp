@@ -89,7 +89,8 @@ protected:
     void PressForAnAd(BuyUnitButton& button, sdk::EShowOutcome outcome) {
         rewardedtest::RewardedAds::Next(outcome);
         button._button->onClick.Invoke();
-        Frames(outcome == sdk::EShowOutcome::Completed ? rewardedtest::AD_FRAMES : rewardedtest::UNEARNED_AD_FRAMES);
+        Frames(outcome == sdk::EShowOutcome::Completed ? rewardedtest::AD_FRAMES
+                                                       : rewardedtest::UNEARNED_AD_FRAMES);
     }
 
     rewardedtest::RewardedAds ads{*world};
@@ -113,8 +114,10 @@ TEST_F(BuyUnitButtonTest, FaceTable) {
         {"neither affordable", -1, false, false, false, EState::Ads, EState::Ads},
         {"a queued unit wins over the coins", -1, true, false, false, EState::Free, EState::Ads},
         {"queued ranged, rich", 100000, false, true, false, EState::Normal, EState::Free},
-        {"after a loss the short family gets the offer", 0, false, false, true, EState::Normal, EState::Offer},
-        {"after a loss an affordable row gets none", 100000, false, false, true, EState::Normal, EState::Normal},
+        {"after a loss the short family gets the offer", 0, false, false, true, EState::Normal,
+         EState::Offer},
+        {"after a loss an affordable row gets none", 100000, false, false, true, EState::Normal,
+         EState::Normal},
         {"after a loss a queued family is not short", 0, true, false, true, EState::Free, EState::Offer},
     };
     ASSERT_LT(Price(EUnitType::Melee), Price(EUnitType::Ranged));
@@ -134,7 +137,8 @@ TEST_F(BuyUnitButtonTest, FaceTable) {
         EXPECT_EQ(Faces(*melee), FaceOf(c.melee));
         EXPECT_EQ(Faces(*ranged), FaceOf(c.ranged));
         if (c.melee == EState::Normal) {
-            EXPECT_EQ(melee->_buttonText->text, CoinCalculator::GetNumberText(Price(EUnitType::Melee), 10000));
+            EXPECT_EQ(melee->_buttonText->text,
+                      CoinCalculator::GetNumberText(Price(EUnitType::Melee), 10000));
         }
         if (c.meleeQueued) {
             EXPECT_EQ(melee->GetUnitData()->id, "K3");  // the icon is the queued unit's

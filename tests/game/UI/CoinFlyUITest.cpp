@@ -50,8 +50,9 @@ TEST_F(CoinFlyUITest, SplitsTheAmountOverTheCoinsAndTheRestWithTheLast) {
         user->SetDisplayCoin(start);
         CoinFlyUI& flight = OpenFlight();
         std::vector<int> seenPerCoin, seenLast;
-        flight.Init(c.total, FROM, TO, c.speed, c.particles, [&] { seenPerCoin.push_back(user->DisplayCoin()); },
-                    [&] { seenLast.push_back(user->DisplayCoin()); });
+        flight.Init(
+            c.total, FROM, TO, c.speed, c.particles, [&] { seenPerCoin.push_back(user->DisplayCoin()); },
+            [&] { seenLast.push_back(user->DisplayCoin()); });
         EXPECT_EQ(flight.ParticleCount(), c.particles);
         ASSERT_TRUE(RunUntilClosed(flight));
 
@@ -107,10 +108,12 @@ TEST_F(CoinFlyUITest, AFlightClosedEarlyPaysWhatItCarriedAndRaisesItsLastEvent) 
         user->SetDisplayCoin(500);
         CoinFlyUI& flight = OpenFlight();
         int perCoin = 0, last = 0, lastSeen = 0;
-        flight.Init(7, FROM, TO, 1, 5, [&] { ++perCoin; }, [&] {
-            ++last;
-            lastSeen = user->DisplayCoin();
-        });
+        flight.Init(
+            7, FROM, TO, 1, 5, [&] { ++perCoin; },
+            [&] {
+                ++last;
+                lastSeen = user->DisplayCoin();
+            });
         Seconds(0.2);
         ASSERT_EQ(last, 0);
         c.close(*ui, *user, flight);
@@ -130,7 +133,8 @@ TEST_F(CoinFlyUITest, BadCountsOrSpeedsCloseTheViewAndSaySo) {
         float speed;
         const char* mentions;
     };
-    for (const Case& c : {Case{0, 1, "particleCount"}, Case{-2, 1, "particleCount"}, Case{5, 0, "speedMul"}}) {
+    for (const Case& c :
+         {Case{0, 1, "particleCount"}, Case{-2, 1, "particleCount"}, Case{5, 0, "speedMul"}}) {
         CoinFlyUI& flight = OpenFlight();
         try {
             flight.Init(10, FROM, TO, c.speed, c.particles);

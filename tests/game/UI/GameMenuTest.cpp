@@ -53,7 +53,8 @@ protected:
             ladder->_pvpPlayerNameConfigSO = &assets.pvpPlayerNames;
             ladder->_pvpRewardConfigSO = &assets.pvpRewards;
         }
-        for (Oxbrace::ISaveable* record : std::initializer_list<Oxbrace::ISaveable*>{bosses, bonus, gift, ladder})
+        for (Oxbrace::ISaveable* record :
+             std::initializer_list<Oxbrace::ISaveable*>{bosses, bonus, gift, ladder})
             record->SetData("");
         Frame();
         ui->Close(FAKE_MENU, true);  // the one the game scene opened at its start; each test opens its own
@@ -62,7 +63,8 @@ protected:
             if (view && view->Identifier != FAKE_MENU) opened.push_back(view->Identifier);
         });
         FlyOffersManager& fly = *FlyOffersManager::I();
-        fly.IsCoinOfferReady.OnValueChanged.Add([this](bool ready) { opened.push_back(ready ? FLIES : PUT_AWAY); });
+        fly.IsCoinOfferReady.OnValueChanged.Add(
+            [this](bool ready) { opened.push_back(ready ? FLIES : PUT_AWAY); });
         fly.IsUnitOfferReady.OnValueChanged.Add([this](bool ready) {
             if (ready) opened.push_back(FLIES);
         });
@@ -79,13 +81,15 @@ protected:
     }
 
     void RegisterView(const std::string& id, Oxbrace::EUILayer layer, bool menu = false) {
-        engine::Templates::Register("UI/" + id, [id, layer, menu](engine::Transform* parent) -> engine::GameObject& {
-            auto& go = engine::GameObject::Create<engine::RectTransform>(id, parent);
-            Oxbrace::BaseUIView& view =
-                menu ? static_cast<Oxbrace::BaseUIView&>(go.AddComponent<GameMenu>()) : go.AddComponent<Oxbrace::BaseUIView>();
-            view._uiLayer = layer;
-            return go;
-        });
+        engine::Templates::Register(
+            "UI/" + id, [id, layer, menu](engine::Transform* parent) -> engine::GameObject& {
+                auto& go = engine::GameObject::Create<engine::RectTransform>(id, parent);
+                Oxbrace::BaseUIView& view =
+                    menu ? static_cast<Oxbrace::BaseUIView&>(go.AddComponent<GameMenu>())
+                         : go.AddComponent<Oxbrace::BaseUIView>();
+                view._uiLayer = layer;
+                return go;
+            });
     }
     void RegisterPopups(const std::vector<const char*>& ids) {
         for (const char* id : ids) RegisterView(id, Oxbrace::EUILayer::Popup);
@@ -94,7 +98,8 @@ protected:
     void PlayThrough(int frames = 40) {
         for (int i = 0; i < frames; ++i) {
             Frame();
-            for (Oxbrace::BaseUIView* view : ui->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) ui->Close(*view);
+            for (Oxbrace::BaseUIView* view : ui->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup))
+                ui->Close(*view);
         }
     }
     GameMenu& OpenMenu() { return *static_cast<GameMenu*>(ui->Open(FAKE_MENU)); }
@@ -121,22 +126,87 @@ TEST_F(GameMenuTest, PostBattleChainTable) {
     const Case cases[] = {
         {"a loss ends at once", false, 15, EGameMode::Normal, false, false, true, true, 1, {}},
         {"a plain win", true, 4, EGameMode::Normal, false, false, false, false, 1, {clear, fly}},
-        {"shown level 3 with a gift", true, 2, EGameMode::Normal, false, false, true, false, 1,
+        {"shown level 3 with a gift",
+         true,
+         2,
+         EGameMode::Normal,
+         false,
+         false,
+         true,
+         false,
+         1,
          {clear, UIName::DAILY_GIFT_POPUP, UIName::ACHIEVEMENT_POPUP, fly}},
-        {"shown level 3 without a gift", true, 2, EGameMode::Normal, false, false, false, false, 1,
+        {"shown level 3 without a gift",
+         true,
+         2,
+         EGameMode::Normal,
+         false,
+         false,
+         false,
+         false,
+         1,
          {clear, UIName::ACHIEVEMENT_POPUP, fly}},
-        {"shown level 6 opens the ladder", true, 5, EGameMode::Normal, false, false, false, false, 1,
+        {"shown level 6 opens the ladder",
+         true,
+         5,
+         EGameMode::Normal,
+         false,
+         false,
+         false,
+         false,
+         1,
          {clear, UIName::SELECT_MODE_POPUP, fly}},
-        {"the ladder already unlocked", true, 5, EGameMode::Normal, false, true, false, false, 1, {clear, fly}},
-        {"shown level 7 the first time", true, 6, EGameMode::Normal, false, false, false, false, 1,
+        {"the ladder already unlocked",
+         true,
+         5,
+         EGameMode::Normal,
+         false,
+         true,
+         false,
+         false,
+         1,
+         {clear, fly}},
+        {"shown level 7 the first time",
+         true,
+         6,
+         EGameMode::Normal,
+         false,
+         false,
+         false,
+         false,
+         1,
          {clear, UIName::BOSS_MODE_POPUP, fly}},
         {"shown level 7 again", true, 6, EGameMode::Normal, true, false, false, false, 1, {clear, fly}},
-        {"shown level 9 asks for a rating", true, 8, EGameMode::Normal, false, false, false, false, 1,
+        {"shown level 9 asks for a rating",
+         true,
+         8,
+         EGameMode::Normal,
+         false,
+         false,
+         false,
+         false,
+         1,
          {clear, UIName::RATE_US_POPUP, fly}},
         {"no rating left to ask", true, 15, EGameMode::Normal, false, false, false, false, 0, {clear, fly}},
-        {"a rating only after a campaign fight", true, 8, EGameMode::Boss, false, false, false, false, 1,
+        {"a rating only after a campaign fight",
+         true,
+         8,
+         EGameMode::Boss,
+         false,
+         false,
+         false,
+         false,
+         1,
          {clear, fly}},
-        {"a bonus level on offer", true, 15, EGameMode::Normal, false, false, false, true, 1,
+        {"a bonus level on offer",
+         true,
+         15,
+         EGameMode::Normal,
+         false,
+         false,
+         false,
+         true,
+         1,
          {clear, UIName::RATE_US_POPUP, UIName::BONUS_LEVEL_POPUP, fly}},
     };
     RegisterPopups({UIName::BOSS_MODE_POPUP, UIName::SELECT_MODE_POPUP, UIName::DAILY_GIFT_POPUP,
@@ -153,7 +223,8 @@ TEST_F(GameMenuTest, PostBattleChainTable) {
         bosses->SetIsPopupOpened(c.bossSeen);
         ladder->SetIsUnlockByAds(c.ladderUnlocked);
         // Claimed today or not; the bonus fight already played at this level or not.
-        gift->SetData(c.giftClaimable ? "" : "{\"lastClaimDay\":" + std::to_string(DailyGiftManager::Today()) + "}");
+        gift->SetData(
+            c.giftClaimable ? "" : "{\"lastClaimDay\":" + std::to_string(DailyGiftManager::Today()) + "}");
         bonus->SetData(c.bonusLevel ? "" : "{\"lastNormalLevel\":" + std::to_string(c.level) + "}");
         ASSERT_EQ(gift->IsShowPopup(), c.giftClaimable);
         ASSERT_EQ(bonus->IsShowBonusLevel(), c.bonusLevel);
@@ -201,7 +272,8 @@ TEST_F(GameMenuTest, LevelStripInTheMiddleAndAtTheEndOfTheTable) {
     auto& strip = go.AddComponent<LevelGroup>();
     strip._levelText = &go.AddComponent<engine::Label>();
     for (int i = 0; i < 5; ++i) {
-        auto& cell = engine::GameObject::Create<engine::RectTransform>("item" + std::to_string(i), &go.transform());
+        auto& cell =
+            engine::GameObject::Create<engine::RectTransform>("item" + std::to_string(i), &go.transform());
         auto& item = cell.AddComponent<LevelProgressItemView>();
         item._image = &cell.AddComponent<engine::Image>();
         item._bossIcon = &engine::GameObject::Create("bossIcon", &cell.transform());
@@ -227,7 +299,9 @@ TEST_F(GameMenuTest, LevelStripInTheMiddleAndAtTheEndOfTheTable) {
     EXPECT_EQ(strip._levelText->text, "Level " + std::to_string(last + 1));
     int position = last % 5;
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(strip._levelProgressItemViews[static_cast<size_t>(i)]->gameObject().ActiveSelf(), i <= position) << i;
+        EXPECT_EQ(strip._levelProgressItemViews[static_cast<size_t>(i)]->gameObject().ActiveSelf(),
+                  i <= position)
+            << i;
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ protected:
         engine::World::BuildScope build(*world);
         root = &engine::GameObject::Create<engine::RectTransform>("GameTutorialMenu");
         menu = &root->AddComponent<GameTutorialMenu>();
-        auto node = [this](const char* name) { return &engine::GameObject::Create<engine::RectTransform>(name, &root->transform()); };
+        auto node = [this](const char* name) {
+            return &engine::GameObject::Create<engine::RectTransform>(name, &root->transform());
+        };
         menu->_buyRangedTutorial = node("buyRangedTutorial");
         menu->_moveUnitTutorial = node("moveUnitTutorial");
         menu->_startTutorial = node("startTutorial");
@@ -66,9 +68,10 @@ TEST_F(GameTutorialMenuTest, EachStepShowsItsHint) {
         const char* hints;  // buy ranged, move, start, buy melee
         bool finger;
     };
-    const Case cases[] = {{ETutorialStep::BuyRanged, "1000", false}, {ETutorialStep::MoveUnit, "0100", true},
-                          {ETutorialStep::StartLevel1, "0010", false}, {ETutorialStep::BuyMelee, "0001", false},
-                          {ETutorialStep::MergeUnit, "0100", true},   {ETutorialStep::StartLevel2, "0010", false}};
+    const Case cases[] = {
+        {ETutorialStep::BuyRanged, "1000", false},   {ETutorialStep::MoveUnit, "0100", true},
+        {ETutorialStep::StartLevel1, "0010", false}, {ETutorialStep::BuyMelee, "0001", false},
+        {ETutorialStep::MergeUnit, "0100", true},    {ETutorialStep::StartLevel2, "0010", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.step));
         Open(c.step);

@@ -328,7 +328,8 @@ TEST_F(MyCollectionPopupTest, UpgradesArePaidByCoinsOrByAnEarnedAdWhenShort) {
     for (bool earned : {false, true}) {
         SCOPED_TRACE(earned);
         const int level = skills->GetSkillLevel(1);
-        rewardedtest::RewardedAds::Next(earned ? sdk::EShowOutcome::Completed : sdk::EShowOutcome::ClosedEarly);
+        rewardedtest::RewardedAds::Next(earned ? sdk::EShowOutcome::Completed
+                                               : sdk::EShowOutcome::ClosedEarly);
         Press(*card._upgradeAdsButton);
         Frames(rewardedtest::AD_FRAMES);
         EXPECT_EQ(rewardedtest::RewardedAds::Earned("UpgradeSkill"), earned ? 1 : 0);

@@ -26,7 +26,8 @@ using Quillfen::Define;
 class OfferPopupsTest : public popuptest::PopupFixture {
 protected:
     OfferPopupsTest() {
-        AudioClips::Register(AudioClip::FromFloat(Define::SoundName::SFX_BUTTON, std::vector<float>(800, 0.5f), 1, 8000));
+        AudioClips::Register(
+            AudioClip::FromFloat(Define::SoundName::SFX_BUTTON, std::vector<float>(800, 0.5f), 1, 8000));
         auto& sound = GameObject::Create("SoundManager").AddComponent<Oxbrace::SoundManager>();
         sound.SetData("");
         ads.Start();
@@ -53,7 +54,9 @@ TEST_F(OfferPopupsTest, EachAdButtonSoundsAsksForItsPlacementAndAnUnearnedAdChan
     };
     const Case cases[] = {
         {Define::UIName::EXTRA_CASH_POPUP, "adsButton", Define::AdsPlacement::FLY_COIN_OFFER,
-         [](Quillfen::BasePopup& p) { dynamic_cast<Quillfen::ExtraCashPopup&>(p).Init(320, nullptr, nullptr); }},
+         [](Quillfen::BasePopup& p) {
+             dynamic_cast<Quillfen::ExtraCashPopup&>(p).Init(320, nullptr, nullptr);
+         }},
         {Define::UIName::EXTRA_UNIT_POPUP, "claimButton", Define::AdsPlacement::FLY_UNIT_OFFER,
          [](Quillfen::BasePopup& p) { dynamic_cast<Quillfen::ExtraUnitPopup&>(p).Init({}); }},
         {Define::UIName::SKILLS_OFFER_POPUP, "adsButton", Define::AdsPlacement::SKILLS_OFFER, nullptr},

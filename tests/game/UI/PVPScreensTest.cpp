@@ -18,13 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/Network/InternetChecker.h"
 #include "framework/UI/UIManager.h"
+#include "game/Main/Define.h"
 #include "game/Map/MapConfigSO.h"
 #include "game/PVP/PVPManager.h"
 #include "game/PVP/PVPNormalRankConfigSO.h"
 #include "game/PVP/PVPPlayerNameConfigSO.h"
 #include "game/PVP/PVPRewardConfigSO.h"
 #include "game/PVP/PVPTopRankConfigSO.h"
-#include "game/Main/Define.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/PVP/NoEnergyPopup.h"
 #include "game/UI/PVP/PVPBattleBar.h"
@@ -200,7 +200,8 @@ TEST_F(PVPScreensTest, TheNoEnergyPopupBuysThreeEnergyOnlyForAnEarnedAd) {
     EXPECT_EQ(ladderPopup._energyText->text, "0/5");
     Press(ladderPopup._fightButton);
     Frames(60);
-    auto* popup = dynamic_cast<NoEnergyPopup*>(ui->GetOpenedViewsWithIdentifier(UIName::NO_ENERGY_POPUP).front());
+    auto* popup =
+        dynamic_cast<NoEnergyPopup*>(ui->GetOpenedViewsWithIdentifier(UIName::NO_ENERGY_POPUP).front());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_adsButtonText->text, "+3");
 
@@ -269,7 +270,8 @@ TEST_F(PVPScreensTest, TheLadderListsTheTopPlayersAndPinsThePlayersOwnPlace) {
     ladder->Unlock(false);
     auto& popup = Open<PVPRankingPopup>(UIName::PVP_RANKING_POPUP);
     ASSERT_EQ(popup.ScrollerData().size(), top.Datas().size());
-    for (size_t i = 0; i < popup.ScrollerData().size(); ++i) EXPECT_EQ(popup.ScrollerData()[i].rank, static_cast<int>(i) + 1);
+    for (size_t i = 0; i < popup.ScrollerData().size(); ++i)
+        EXPECT_EQ(popup.ScrollerData()[i].rank, static_cast<int>(i) + 1);
     PVPRankingItemView* first = popup.CellAt(0);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Shown(first->_top1NameText));
@@ -318,7 +320,8 @@ TEST_F(PVPScreensTest, TheMatchScreenCountsItsDrawnWaitThenHandsOver) {
         engine::Random::InitState(seed);
         ladder->FindEnemy();
         Frame();
-        auto* match = dynamic_cast<PVPMatchPopup*>(ui->GetOpenedViewsWithIdentifier(UIName::PVP_MATCHING_POPUP).front());
+        auto* match = dynamic_cast<PVPMatchPopup*>(
+            ui->GetOpenedViewsWithIdentifier(UIName::PVP_MATCHING_POPUP).front());
         ASSERT_NE(match, nullptr);
         const int wait = match->DrawnWait();
         waits.push_back(wait);
@@ -369,7 +372,8 @@ TEST_F(PVPScreensTest, ASideShowsItsBestUnitsAsIcons) {
         std::string why;
         auto grid = GridData::Create(units, c.layout, &why);
         ASSERT_TRUE(grid) << why;
-        const UnitData* showcase = match.UpdateUI(*grid, match._enemyUnitIcons, match._enemyUSG, match._enemyNameText, "Foe");
+        const UnitData* showcase =
+            match.UpdateUI(*grid, match._enemyUnitIcons, match._enemyUSG, match._enemyNameText, "Foe");
         EXPECT_EQ(showcase ? showcase->id : std::string{}, c.showcase);
         EXPECT_EQ(Shown(match._enemyUnitIcons[0]), c.icon0);
         EXPECT_EQ(Shown(match._enemyUnitIcons[1]), c.icon1);
@@ -384,7 +388,9 @@ TEST_F(PVPScreensTest, BestUnitsOfEqualLevelShareTheShowcase) {
     engine::Random::InitState(11);
     int ranged = 0;
     for (int i = 0; i < 200; ++i)
-        ranged += match.UpdateUI(*grid, match._userUnitIcons, match._userUSG, match._userNameText, "Me")->id == "V3";
+        ranged +=
+            match.UpdateUI(*grid, match._userUnitIcons, match._userUSG, match._userNameText, "Me")->id ==
+            "V3";
     EXPECT_GT(ranged, 60);
     EXPECT_LT(ranged, 140);
 }
@@ -404,7 +410,8 @@ TEST_F(PVPScreensTest, TheBattleViewCountsDownThenStartsTheBattle) {
         shown.push_back(menu._countDownText->text);
         EXPECT_EQ(game->GameState.Value(), EGameState::Home) << "at " << s << " s";
     }
-    const std::vector<std::string> expected{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "BATTLE START"};
+    const std::vector<std::string> expected{"10", "9", "8", "7", "6",           "5",
+                                            "4",  "3", "2", "1", "BATTLE START"};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(Shown(menu._bar));
     Seconds(1);
@@ -437,11 +444,8 @@ TEST_F(PVPScreensTest, TheBattleBarShowsEachSidesShareOfTheLiving) {
         bool blueMarker;
     };
     const Case cases[] = {
-        {0, 0, 0.6f, true},
-        {1, 0, 0.5f, true},  // a tie shows blue
-        {2, 0, 1.0f / 3, false},
-        {2, 2, 1.0f, true},
-        {3, 2, 0.5f, true},  // nobody left: even
+        {0, 0, 0.6f, true},      {1, 0, 0.5f, true},                      // a tie shows blue
+        {2, 0, 1.0f / 3, false}, {2, 2, 1.0f, true}, {3, 2, 0.5f, true},  // nobody left: even
     };
     battle->PlayerUnits.assign(3, nullptr);
     battle->EnemyUnits.assign(2, nullptr);
@@ -458,7 +462,8 @@ TEST_F(PVPScreensTest, TheBattleBarShowsEachSidesShareOfTheLiving) {
         Seconds(PVPBattleBar::TWEEN_SECONDS + 0.05f);
         EXPECT_NEAR(bar->_blueFill->FillAmount(), c.blue, 1e-4);
         EXPECT_NEAR(bar->_redFill->FillAmount(), 1 - c.blue, 1e-4);
-        EXPECT_NEAR(bar->_pointImage->GetRectTransform()->AnchoredPosition().x, left + c.blue * (right - left), 0.01);
+        EXPECT_NEAR(bar->_pointImage->GetRectTransform()->AnchoredPosition().x,
+                    left + c.blue * (right - left), 0.01);
         EXPECT_EQ(bar->IsBlueAhead(), c.blueMarker);
         EXPECT_EQ(bar->_pointImage->sprite.color,
                   (c.blueMarker ? bar->_bluePointSprite : bar->_redPointSprite).color);
@@ -474,7 +479,8 @@ TEST_F(PVPScreensTest, TheResultPopupPaysPointsOnceAndReturnsToTheLadder) {
         bool viaWheel;
         int particles;
     };
-    const Case cases[] = {{"collect", true, false, 3}, {"wheel", true, true, 6}, {"lost, collect", false, false, 3}};
+    const Case cases[] = {
+        {"collect", true, false, 3}, {"wheel", true, true, 6}, {"lost, collect", false, false, 3}};
     ladder->Unlock(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

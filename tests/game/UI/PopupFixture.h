@@ -39,14 +39,15 @@ protected:
             GameObject& root = Node(parent, id, Anchor::Stretch(), {}, {0, 0});
             auto& popup = root.AddComponent<Quillfen::BasePopup>();
             popup._useAnimator = useAnimator;
-            Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {}, {0, 0});
-            Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card, Anchor::Center(), {},
-                                {800, 600});
+            Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
+                  {0, 0});
+            Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card,
+                                Anchor::Center(), {}, {800, 600});
             popup._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
             popup._tweenRectTf = &RectOf(card.gameObject());
             TextButton(&card.transform(), "button", "Press", palette::Good);
-            auto& close = TextButton(&card.transform(), "closeButton", "X", palette::Bad, Anchor::Center(), {300, 200},
-                                     {120, 120})
+            auto& close = TextButton(&card.transform(), "closeButton", "X", palette::Bad, Anchor::Center(),
+                                     {300, 200}, {120, 120})
                               .gameObject()
                               .AddComponent<Quillfen::CloseButton>();
             close._button = close.GetComponent<Button>();

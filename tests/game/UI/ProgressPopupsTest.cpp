@@ -85,7 +85,9 @@ protected:
         ASSERT_TRUE(button.interactable) << button.gameObject().Name() << " is shut";
         button.onClick();
     }
-    static bool Shown(const engine::Component* part) { return part && part->gameObject().ActiveInHierarchy(); }
+    static bool Shown(const engine::Component* part) {
+        return part && part->gameObject().ActiveInHierarchy();
+    }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
     bool ViewShown(const char* id, Oxbrace::BaseUIView** view = nullptr) const {
         return ui->IsSpecificViewShown(id, view);
@@ -240,7 +242,8 @@ TEST_F(ProgressPopupsTest, AGiftDayReadsItsQuantityByKind) {
 // Today's claim darkens its day, pays through the reward screen and hides the button until the next
 // day; a calendar drawn with more days than gifts hides the days without one.
 TEST_F(ProgressPopupsTest, ClaimingTodaysGiftDarkensItsDayUntilTheNextDay) {
-    gift->SetData("{\"claimCount\":2,\"lastClaimDay\":" + std::to_string(DailyGiftManager::Today() - 1) + "}");
+    gift->SetData("{\"claimCount\":2,\"lastClaimDay\":" + std::to_string(DailyGiftManager::Today() - 1) +
+                  "}");
     auto& popup = Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
     const int coin = profile->Coin();
     Press(*popup._claimButton);
@@ -261,7 +264,8 @@ TEST_F(ProgressPopupsTest, ClaimingTodaysGiftDarkensItsDayUntilTheNextDay) {
     // A day view beyond the table is hidden rather than shown claimable for ever.
     ui->Close(popup);
     DailyGiftConfigSO shorter;
-    shorter.LoadFromText("id\ttype\tquantity\ticonPath\tunitId\tmapId\n1\tCoin\t500\tIcons/Coin\t\t0\n", "gifts");
+    shorter.LoadFromText("id\ttype\tquantity\ticonPath\tunitId\tmapId\n1\tCoin\t500\tIcons/Coin\t\t0\n",
+                         "gifts");
     gift->_config = &shorter;
     Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
     EXPECT_TRUE(Shown(popup._itemViews[0].Get()));

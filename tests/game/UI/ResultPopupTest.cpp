@@ -78,8 +78,9 @@ protected:
     void Press(Button& button) { Click(Center(button)); }
     Quillfen::CoinFlyUI* Flight() {
         Oxbrace::BaseUIView* view = nullptr;
-        return ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view) ? static_cast<Quillfen::CoinFlyUI*>(view)
-                                                                            : nullptr;
+        return ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view)
+                   ? static_cast<Quillfen::CoinFlyUI*>(view)
+                   : nullptr;
     }
     // Until the popup has gone and the fader with it.
     bool RunUntilBack(ResultPopup& popup, double limit = 8) {
@@ -107,8 +108,8 @@ TEST_F(ResultPopupTest, TheWheelNamesTheSegmentUnderEveryAngle) {
         float angle;
         int multiplier;
     };
-    const Case cases[] = {{0, 3},     {59.9f, 3}, {60, 4},   {119, 4}, {120, 2},   {180, 5},
-                          {240, 3},   {300, 2},   {359.9f, 2}, {360, 3}, {-30, 2}, {725, 3}};
+    const Case cases[] = {{0, 3},   {59.9f, 3}, {60, 4},     {119, 4}, {120, 2}, {180, 5},
+                          {240, 3}, {300, 2},   {359.9f, 2}, {360, 3}, {-30, 2}, {725, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         EXPECT_EQ(spin.GetItemData(c.angle).multiplier, c.multiplier);
@@ -130,7 +131,8 @@ TEST_F(ResultPopupTest, TheArrowTurnsOnGameTimeAndTheAdsNumberFollowsIt) {
     Seconds(0.25);  // half a second of game time at 180 degrees a second
     EXPECT_NEAR(spin._arrow->LocalRotationZ(), 100, 1.5f);
     EXPECT_EQ(spin.CurMultiplier.Value(), 4);
-    EXPECT_EQ(popup._adsButtonText->text, Quillfen::CoinCalculator::GetNumberText(4 * popup.RewardCoin(), 10000));
+    EXPECT_EQ(popup._adsButtonText->text,
+              Quillfen::CoinCalculator::GetNumberText(4 * popup.RewardCoin(), 10000));
     EXPECT_TRUE(spin._highlights[4]->ActiveSelf());  // the segment [60, 120) is listed fifth
     EXPECT_FALSE(spin._highlights[5]->ActiveSelf());
     Time::SetTimeScale(0);
@@ -146,9 +148,9 @@ TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
         bool win;
         bool advances;
     };
-    const Case cases[] = {{EGameMode::Normal, true, true},   {EGameMode::Normal, false, false},
-                          {EGameMode::Boss, true, false},    {EGameMode::Boss, false, false},
-                          {EGameMode::Bonus, true, false},   {EGameMode::Bonus, false, false}};
+    const Case cases[] = {{EGameMode::Normal, true, true}, {EGameMode::Normal, false, false},
+                          {EGameMode::Boss, true, false},  {EGameMode::Boss, false, false},
+                          {EGameMode::Bonus, true, false}, {EGameMode::Bonus, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.win ? " won" : " lost"));
         const int level = profile->CurLevel();
@@ -166,7 +168,8 @@ TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
             EXPECT_GE(hundreds, level + 1) << reward;
             EXPECT_LT(hundreds, level + (c.win ? 5 : 4)) << reward;
         }
-        EXPECT_EQ(popup._collectButtonText->text, "COLLECT +" + Quillfen::CoinCalculator::GetNumberText(reward, 10000));
+        EXPECT_EQ(popup._collectButtonText->text,
+                  "COLLECT +" + Quillfen::CoinCalculator::GetNumberText(reward, 10000));
         EXPECT_EQ(popup._winGroup->ActiveSelf(), c.win);
         EXPECT_EQ(popup._loseGroup->ActiveSelf(), !c.win);
 
@@ -190,12 +193,13 @@ TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
 
 TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
     bool bossPopupOpened = false;
-    Templates::Register(std::string("UI/") + Define::UIName::BOSS_MODE_POPUP, [&](Transform* parent) -> GameObject& {
-        GameObject& go = GameObject::Create<RectTransform>(Define::UIName::BOSS_MODE_POPUP, parent);
-        go.AddComponent<Oxbrace::BaseUIView>();
-        bossPopupOpened = true;
-        return go;
-    });
+    Templates::Register(
+        std::string("UI/") + Define::UIName::BOSS_MODE_POPUP, [&](Transform* parent) -> GameObject& {
+            GameObject& go = GameObject::Create<RectTransform>(Define::UIName::BOSS_MODE_POPUP, parent);
+            go.AddComponent<Oxbrace::BaseUIView>();
+            bossPopupOpened = true;
+            return go;
+        });
     for (bool win : {false, true}) {
         bossPopupOpened = false;
         ResultPopup& popup = Finish(EGameMode::Boss, win);
@@ -232,7 +236,8 @@ TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
         rewardedtest::RewardedAds::Next(c.ad);
         Press(Ads(popup));
         EXPECT_TRUE(popup._bonusSpin->IsStopped());
-        const int multiplier = popup._bonusSpin->GetItemData(popup._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+        const int multiplier =
+            popup._bonusSpin->GetItemData(popup._bonusSpin->_arrow->LocalRotationZ()).multiplier;
         Frames(rewardedtest::AD_FRAMES);  // the ad has closed; its reward is still to come
         EXPECT_FALSE(Collect(popup).interactable);
         EXPECT_FALSE(Ads(popup).interactable);
@@ -318,7 +323,8 @@ TEST_F(ResultPopupTest, AnEarnedWheelAdPaysTheMultipliedRewardInTenCoinsAndSkips
     const int coin = profile->Coin();
     ResultPopup& second = Finish(EGameMode::Normal, true);
     Press(Ads(second));
-    const int multiplier = second._bonusSpin->GetItemData(second._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+    const int multiplier =
+        second._bonusSpin->GetItemData(second._bonusSpin->_arrow->LocalRotationZ()).multiplier;
     Quillfen::CoinFlyUI* flight = nullptr;
     for (int i = 0; i < 5 * 60 && !flight; ++i) {
         Frame();

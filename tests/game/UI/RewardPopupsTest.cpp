@@ -53,9 +53,7 @@ protected:
         ads.Start();
         Frames(3);
     }
-    ~RewardPopupsTest() override {
-        sdk::ReviewClient::EndTestMode();
-    }
+    ~RewardPopupsTest() override { sdk::ReviewClient::EndTestMode(); }
 
     const Quillfen::UnitData& Row(EUnitType type, int level) const { return *units.GetUnitData(type, level); }
     Quillfen::BaseUnit& MakeUnit(const Quillfen::UnitData& row) {
@@ -73,8 +71,9 @@ protected:
     void Press(Button& button) { Click(Center(button)); }
     Quillfen::CoinFlyUI* Flight() {
         Oxbrace::BaseUIView* view = nullptr;
-        return ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view) ? static_cast<Quillfen::CoinFlyUI*>(view)
-                                                                            : nullptr;
+        return ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view)
+                   ? static_cast<Quillfen::CoinFlyUI*>(view)
+                   : nullptr;
     }
     bool RunUntilClosed(const Oxbrace::BaseUIView& view, double limit = 5) {
         for (int i = 0; i < static_cast<int>(limit * 60) && Shown(view); ++i) Frame();
@@ -97,13 +96,14 @@ TEST_F(RewardPopupsTest, TheRefundPopupShowsTheSaleAndTwiceItAtTheCoinBarsThresh
         const char* ads;
     };
     const Case cases[] = {
-        {0, 1, 96, "COLLECT 96", "192"},               // 0.6 x 160
-        {10, 8, 1871, "COLLECT 1871", "3742"},         // 1.3 x 1440 in single precision
-        {1000, 1, 76896, "COLLECT 76896", "153.7K"},   // 0.6 x 128160; only the doubled figure is shortened
+        {0, 1, 96, "COLLECT 96", "192"},              // 0.6 x 160
+        {10, 8, 1871, "COLLECT 1871", "3742"},        // 1.3 x 1440 in single precision
+        {1000, 1, 76896, "COLLECT 76896", "153.7K"},  // 0.6 x 128160; only the doubled figure is shortened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.collect);
-        profile->ModifyBuyUnitCount(EUnitType::Melee, c.meleePlaced - profile->GetBuyUnitCount(EUnitType::Melee));
+        profile->ModifyBuyUnitCount(EUnitType::Melee,
+                                    c.meleePlaced - profile->GetBuyUnitCount(EUnitType::Melee));
         auto& popup = OpenView<Quillfen::RefundPopup>(Define::UIName::REFUND_POPUP);
         Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, c.level));
         popup.Init(unit, [](Quillfen::BaseUnit&) {});
@@ -235,7 +235,8 @@ TEST_F(RewardPopupsTest, EveryStarEndsTheAskingAndOnlyTheFifthAsksTheStore) {
         for (auto& fill : popup._fillStars) EXPECT_FALSE(fill->ActiveSelf());
         Press(*popup._starButtons[static_cast<size_t>(star)]);
         EXPECT_EQ(profile->RateShowRemain(), 0);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(popup._fillStars[static_cast<size_t>(i)]->ActiveSelf(), i <= star) << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(popup._fillStars[static_cast<size_t>(i)]->ActiveSelf(), i <= star) << i;
         EXPECT_EQ(sdk::ReviewClient::RequestCount(), star == 4 ? 1 : 0);
         ASSERT_TRUE(RunUntilClosed(popup));
     }

@@ -79,9 +79,12 @@ protected:
         GameObject& barObject = MakeRect("coinBar", canvas, {0, 800}, {400, 100}).gameObject();
         barObject.SetActive(false);  // fields first, as a template sets them before the bar wakes
         bar = &barObject.AddComponent<Quillfen::CoinBar>();
-        bar->_text = &MakeRect("text", barObject.transform(), {40, 0}, {300, 100}).gameObject().AddComponent<Label>();
+        bar->_text =
+            &MakeRect("text", barObject.transform(), {40, 0}, {300, 100}).gameObject().AddComponent<Label>();
         bar->_icon = &MakeImage("icon", barObject.transform(), {-150, 0}, {80, 80});
-        plus = &MakeImage("plusButton", barObject.transform(), {170, 0}, {80, 80}).gameObject().AddComponent<Button>();
+        plus = &MakeImage("plusButton", barObject.transform(), {170, 0}, {80, 80})
+                    .gameObject()
+                    .AddComponent<Button>();
         bar->_plusButton = plus;
     }
     ~CoinBarTest() override { Templates::Unregister("UI/ShopPopup"); }

@@ -76,11 +76,9 @@ TEST_F(ShopPopupTest, TheRowShowsTheBundlesLeftTodayInGreenUntilNoneAreLeftThenI
         int watched;
         std::string count;
     } cases[] = {
-        {0, "<#BBEEA4>5/5</color>"},
-        {2, "<#BBEEA4>3/5</color>"},
-        {4, "<#BBEEA4>1/5</color>"},
-        {5, "<#FF8000>0/5</color>"},
-        {7, "<#FF8000>0/5</color>"},  // a count saved under a higher limit than today's
+        {0, "<#BBEEA4>5/5</color>"}, {2, "<#BBEEA4>3/5</color>"}, {4, "<#BBEEA4>1/5</color>"},
+        {5, "<#FF8000>0/5</color>"}, {7, "<#FF8000>0/5</color>"},  // a count saved under a higher limit than
+                                                                   // today's
     };
     for (const Case& c : cases) {
         shop->SetAdsBundleWatched(c.watched);

@@ -76,11 +76,14 @@ protected:
     }
 
     BaseUnit& Spawn(const UnitData& row, bool isPlayer) {
-        auto* unit = dynamic_cast<BaseUnit*>(pools->GetPool(*Templates::Load(UNIT_TEMPLATE)).GetPooledObject());
+        auto* unit =
+            dynamic_cast<BaseUnit*>(pools->GetPool(*Templates::Load(UNIT_TEMPLATE)).GetPooledObject());
         unit->Init(row, isPlayer);
         return *unit;
     }
-    static HpBar& BarOf(const BaseUnit& unit) { return *unit.gameObject().GetComponentInChildren<HpBar>(true); }
+    static HpBar& BarOf(const BaseUnit& unit) {
+        return *unit.gameObject().GetComponentInChildren<HpBar>(true);
+    }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
     Quillfen::PoolManager* pools = nullptr;
@@ -97,7 +100,7 @@ TEST_F(UnitWidgetsTest, TheBarFollowsHitPointsInTheSideColourAndHidesAtZero) {
         float alpha;
     };
     const Case cases[] = {
-        {true, 1, 10, 10, 1, 1},     {true, 1, 10, 4, 0.4f, 1},    {true, 1, 10, 0, 0, 0},
+        {true, 1, 10, 10, 1, 1},         {true, 1, 10, 4, 0.4f, 1},      {true, 1, 10, 0, 0, 0},
         {false, 1.25f, 10, 12, 1, 1},  // a level-scaled enemy at full health shows a full bar
         {false, 1.25f, 10, 3, 0.25f, 1}, {false, 2, 7, 1, 1 / 14.0f, 1},
     };
@@ -146,7 +149,8 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->_text->text, "- 7");
         const Color c = text->_text->color;
-        EXPECT_EQ(std::make_tuple(c.r, c.g, c.b), isPlayer ? std::make_tuple(1.0f, 1.0f, 1.0f) : std::make_tuple(1.0f, 0.0f, 0.0f));
+        EXPECT_EQ(std::make_tuple(c.r, c.g, c.b),
+                  isPlayer ? std::make_tuple(1.0f, 1.0f, 1.0f) : std::make_tuple(1.0f, 0.0f, 0.0f));
 
         text->_text->color.a = 0.6f;  // the label's own alpha is kept
         text->Init(isPlayer, 0);
@@ -183,7 +187,9 @@ TEST_F(UnitWidgetsTest, ADamageTextOnAUnitPutAwayStillReturnsToItsPool) {
 TEST_F(UnitWidgetsTest, UnitInfoShowsShortNumbersAndSkipsWhatThePanelLacks) {
     GameObject& panel = GameObject::Create<RectTransform>("panel");
     auto& info = panel.AddComponent<Quillfen::UnitInfoUI>();
-    auto label = [&](const char* name) { return &GameObject::Create<RectTransform>(name, &panel.transform()).AddComponent<Label>(); };
+    auto label = [&](const char* name) {
+        return &GameObject::Create<RectTransform>(name, &panel.transform()).AddComponent<Label>();
+    };
     info._atkText = label("atkText");
     info._hpText = label("hpText");
     UnitData row = Row(999, 12345);

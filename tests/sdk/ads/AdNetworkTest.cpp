@@ -35,7 +35,8 @@ struct Trace {
         e.onAdLoaded.Add([this](const AdInfo&) { Add("loaded"); });
         e.onAdLoadFailed.Add([this](const ErrorInfo& err) { Add("load failed: " + err.message); });
         e.onAdDisplayed.Add([this](const AdInfo&) { Add("displayed"); });
-        e.onAdDisplayFailed.Add([this](const ErrorInfo& err, const AdInfo&) { Add("display failed: " + err.message); });
+        e.onAdDisplayFailed.Add(
+            [this](const ErrorInfo& err, const AdInfo&) { Add("display failed: " + err.message); });
         e.onAdHidden.Add([this](const AdInfo&) { Add("hidden"); });
         e.onAdReceivedReward.Add([this](const Reward&, const AdInfo&) { Add("reward"); });
         e.onAdClicked.Add([this](const AdInfo&) { Add("clicked"); });
@@ -58,7 +59,8 @@ protected:
 
 TEST_F(AdNetworkTest, AnswersComeOnALaterFrameNeverInsideTheCall) {
     int started = 0;
-    AdCallbacks::onSdkInitialized.Add([&](const SdkConfiguration& c) { started += c.isSuccessfullyInitialized; });
+    AdCallbacks::onSdkInitialized.Add(
+        [&](const SdkConfiguration& c) { started += c.isSuccessfullyInitialized; });
     Trace trace;
     trace.Listen(AdCallbacks::interstitial);
 
@@ -120,17 +122,18 @@ TEST_F(AdNetworkTest, ScriptedShowsSendTheirEventsOneFrameApart) {
         {EAdFormat::Rewarded, EShowOutcome::NeverHidden, {"displayed"}},
     };
     for (const ShowCase& c : cases) {
-        SCOPED_TRACE(std::string(AdFormatName(c.format)) + " outcome " + std::to_string(static_cast<int>(c.show.outcome)));
+        SCOPED_TRACE(std::string(AdFormatName(c.format)) + " outcome " +
+                     std::to_string(static_cast<int>(c.show.outcome)));
         AdNetwork::BeginTestMode(adtest::TestSettings());
         adtest::ClearAdCallbacks();
         Started();
-        const std::string unit = c.format == EAdFormat::Rewarded ? adtest::REWARDED_UNIT
+        const std::string unit = c.format == EAdFormat::Rewarded  ? adtest::REWARDED_UNIT
                                  : c.format == EAdFormat::AppOpen ? adtest::APP_OPEN_UNIT
                                                                   : adtest::INTERSTITIAL_UNIT;
-        auto load = c.format == EAdFormat::Rewarded ? &AdNetwork::LoadRewardedAd
+        auto load = c.format == EAdFormat::Rewarded  ? &AdNetwork::LoadRewardedAd
                     : c.format == EAdFormat::AppOpen ? &AdNetwork::LoadAppOpenAd
                                                      : &AdNetwork::LoadInterstitial;
-        auto show = c.format == EAdFormat::Rewarded ? &AdNetwork::ShowRewardedAd
+        auto show = c.format == EAdFormat::Rewarded  ? &AdNetwork::ShowRewardedAd
                     : c.format == EAdFormat::AppOpen ? &AdNetwork::ShowAppOpenAd
                                                      : &AdNetwork::ShowInterstitial;
         load(unit);
@@ -152,7 +155,8 @@ TEST_F(AdNetworkTest, EveryEventOfAShowingCarriesThatShowingsImpression) {
     std::vector<uint64_t> ids;
     auto record = [&ids](const AdInfo& info) { ids.push_back(info.impressionId); };
     AdCallbacks::rewarded.onAdDisplayed.Add(record);
-    AdCallbacks::rewarded.onAdReceivedReward.Add([&record](const Reward&, const AdInfo& info) { record(info); });
+    AdCallbacks::rewarded.onAdReceivedReward.Add(
+        [&record](const Reward&, const AdInfo& info) { record(info); });
     AdCallbacks::rewarded.onAdHidden.Add(record);
     AdNetwork::ScriptShows(EAdFormat::Rewarded, {EShowOutcome::Completed, EShowOutcome::Completed});
     for (int show = 0; show < 2; ++show) {
@@ -202,7 +206,8 @@ TEST_F(AdNetworkTest, FillAndDisplayFailuresFollowTheSettings) {
     RunFor(0.5);
     AdNetwork::ShowInterstitial(adtest::INTERSTITIAL_UNIT);
     Frame();
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"loaded", "display failed: The ad could not be displayed"}));
+    EXPECT_EQ(trace.events,
+              (std::vector<std::string>{"loaded", "display failed: The ad could not be displayed"}));
 }
 
 TEST_F(AdNetworkTest, ABadKeyOrUnitIdIsReportedWithoutBeingQuoted) {
@@ -231,7 +236,8 @@ TEST_F(AdNetworkTest, ABadKeyOrUnitIdIsReportedWithoutBeingQuoted) {
     EXPECT_EQ(message, "The ad unit id is not valid");
 }
 
-// ---------------------------------------------------------------- on the desktop, with a person at the window
+// ---------------------------------------------------------------- on the desktop, with a person at the
+// window
 
 class AdOverlayTest : public testing::Test {
 protected:
@@ -322,7 +328,8 @@ TEST_F(AdOverlayTest, AnInterstitialCoversTheGameAndClosesOnlyAfterItsCountDown)
     engine::GameObject& canvas = engine::GameObject::Create<engine::RectTransform>("GameCanvas");
     canvas.AddComponent<engine::Canvas>().sortingOrder = 10;
     canvas.AddComponent<engine::CanvasScaler>();
-    engine::GameObject& buttonObject = engine::GameObject::Create<engine::RectTransform>("play", &canvas.transform());
+    engine::GameObject& buttonObject =
+        engine::GameObject::Create<engine::RectTransform>("play", &canvas.transform());
     static_cast<engine::RectTransform&>(buttonObject.transform()).SetSizeDelta({1080, 1920});
     buttonObject.AddComponent<engine::Image>();
     int gamePresses = 0;

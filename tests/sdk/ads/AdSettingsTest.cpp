@@ -46,7 +46,8 @@ TEST(AdSettings, TheShippedDefaultsAreWhatTheNetworkAccepts) {
     AdSettings s = AdSettings::Load(&problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_TRUE(AdSettings::IsValidSdkKey(s.sdkKey));
-    for (const std::string* id : {&s.interstitialAdUnit, &s.bannerAdUnit, &s.rewardedAdUnit, &s.appOpenAdUnit})
+    for (const std::string* id :
+         {&s.interstitialAdUnit, &s.bannerAdUnit, &s.rewardedAdUnit, &s.appOpenAdUnit})
         EXPECT_TRUE(AdSettings::IsValidAdUnitId(*id));
     EXPECT_EQ(s.fillRate, 1);
     EXPECT_EQ(s.displayFailureRate, 0);
@@ -82,8 +83,10 @@ struct BadFileCase {
 
 TEST(AdSettings, BadValuesInAFileAreNamedAndKeepTheValueBefore) {
     const BadFileCase cases[] = {
-        {R"({"network": {"fillRate": 1.5}})", "f.json: network.fillRate must be a number from 0 to 1, not 1.5; keeping 1"},
-        {R"({"network": {"loadDelaySeconds": "soon"}})", "network.loadDelaySeconds must be a number of seconds"},
+        {R"({"network": {"fillRate": 1.5}})",
+         "f.json: network.fillRate must be a number from 0 to 1, not 1.5; keeping 1"},
+        {R"({"network": {"loadDelaySeconds": "soon"}})",
+         "network.loadDelaySeconds must be a number of seconds"},
         {R"({"network": {"viewer": "robot"}})", "network.viewer must be \"person\", \"auto\" or \"\""},
         {R"({"network": {"fillrate": 0.5}})", "network.fillrate is not a setting of the ad network"},
         {R"({"adUnits": {"rewarded": "ZZZZ-secret-ZZZZ"}})", "adUnits.rewarded is not an ad unit id"},
@@ -120,8 +123,10 @@ TEST(AdSettings, BadEnvironmentValuesAreNamedAndSecretsNeverQuoted) {
     std::vector<std::string> problems;
     AdSettings s = AdSettings::Load(&problems);
     EXPECT_EQ(problems.size(), 3u);
-    EXPECT_TRUE(AnyContains(problems, "QUILLFEN_ADS_FILL_RATE must be a number from 0 to 1, not \"lots\"; keeping 1"));
-    EXPECT_TRUE(AnyContains(problems, "QUILLFEN_ADS_DISPLAY_FAILURE_RATE must be a number from 0 to 1, not \"2\""));
+    EXPECT_TRUE(AnyContains(problems,
+                            "QUILLFEN_ADS_FILL_RATE must be a number from 0 to 1, not \"lots\"; keeping 1"));
+    EXPECT_TRUE(
+        AnyContains(problems, "QUILLFEN_ADS_DISPLAY_FAILURE_RATE must be a number from 0 to 1, not \"2\""));
     EXPECT_TRUE(AnyContains(problems, "QUILLFEN_ADS_SDK_KEY is not an SDK key"));
     EXPECT_FALSE(AnyContains(problems, "my-secret-key"));
     EXPECT_EQ(s.sdkKey, shipped.sdkKey);

@@ -21,7 +21,9 @@
 namespace adtest {
 
 // Made-up settings of the right shapes, so tests never depend on the shipped ones.
-inline std::string TestKey() { return std::string(43, 'K') + std::string(43, '7'); }
+inline std::string TestKey() {
+    return std::string(43, 'K') + std::string(43, '7');
+}
 inline const char* const INTERSTITIAL_UNIT = "00000000000000a1";
 inline const char* const BANNER_UNIT = "00000000000000b2";
 inline const char* const REWARDED_UNIT = "00000000000000c3";
@@ -46,8 +48,8 @@ inline sdk::AdSettings TestSettings() {
 
 inline void ClearAdCallbacks() {
     sdk::AdCallbacks::onSdkInitialized.Clear();
-    for (sdk::AdEvents* e : {&sdk::AdCallbacks::banner, &sdk::AdCallbacks::interstitial, &sdk::AdCallbacks::rewarded,
-                             &sdk::AdCallbacks::appOpen})
+    for (sdk::AdEvents* e : {&sdk::AdCallbacks::banner, &sdk::AdCallbacks::interstitial,
+                             &sdk::AdCallbacks::rewarded, &sdk::AdCallbacks::appOpen})
         e->Clear();
 }
 
@@ -79,9 +81,8 @@ protected:
         engine::Time::SetClock(&clock);
         engine::Input::Reset();
         engine::Debug::SetEcho(false);
-        _logKey = engine::Debug::onLog.Add([this](const std::string& line, bool isError) {
-            (isError ? errors : logs).push_back(line);
-        });
+        _logKey = engine::Debug::onLog.Add(
+            [this](const std::string& line, bool isError) { (isError ? errors : logs).push_back(line); });
         world = std::make_unique<engine::World>();
         sdk::AdNetwork::BeginTestMode(TestSettings());
     }
@@ -116,8 +117,8 @@ protected:
     void ExpectNoSecretsLogged(const sdk::AdSettings& s) const {
         for (const auto* lines : {&logs, &errors})
             for (const std::string& line : *lines)
-                for (const std::string* secret : {&s.sdkKey, &s.interstitialAdUnit, &s.bannerAdUnit, &s.rewardedAdUnit,
-                                                  &s.appOpenAdUnit})
+                for (const std::string* secret :
+                     {&s.sdkKey, &s.interstitialAdUnit, &s.bannerAdUnit, &s.rewardedAdUnit, &s.appOpenAdUnit})
                     if (!secret->empty()) {
                         EXPECT_EQ(line.find(*secret), std::string::npos) << line;
                     }

@@ -21,7 +21,8 @@ using sdk::ScriptedShow;
 
 struct FakeProvider : Dastrel::Libs::IAdUnitMaxProvider {
     std::string key = adtest::TestKey();
-    AdUnits units{adtest::INTERSTITIAL_UNIT, adtest::BANNER_UNIT, adtest::REWARDED_UNIT, adtest::APP_OPEN_UNIT};
+    AdUnits units{adtest::INTERSTITIAL_UNIT, adtest::BANNER_UNIT, adtest::REWARDED_UNIT,
+                  adtest::APP_OPEN_UNIT};
     std::string SDKKey() override { return key; }
     AdUnits AdUnitsAndroid() override { return units; }
     AdUnits AdUnitsIOS() override { return {}; }
@@ -71,7 +72,10 @@ TEST_F(AdsManagerMaxTest, FailedLoadsRetryWithTheBackOffOfTheirFormat) {
     using L = ELoadOutcome;
     const L F = L::Failed, OK = L::Loaded;
     const BackoffCase cases[] = {
-        {"interstitial, a long run", EAdFormat::Interstitial, {F, F, F, F, F, F, F, F}, {2, 4, 8, 16, 32, 64, 64, 64}},
+        {"interstitial, a long run",
+         EAdFormat::Interstitial,
+         {F, F, F, F, F, F, F, F},
+         {2, 4, 8, 16, 32, 64, 64, 64}},
         {"interstitial, a success between", EAdFormat::Interstitial, {F, F, OK, F, F}, {2, 4, 2, 4}},
         {"rewarded, a long run", EAdFormat::Rewarded, {F, F, F, F, F, F, F}, {2, 4, 8, 16, 32, 64, 64}},
         {"rewarded, a success between", EAdFormat::Rewarded, {F, OK, F}, {2, 2}},
@@ -99,7 +103,8 @@ TEST_F(AdsManagerMaxTest, FailedLoadsRetryWithTheBackOffOfTheirFormat) {
         for (int frame = 0; frame < 8000 && loadTimes.size() <= c.loads.size(); ++frame) {
             while (static_cast<int>(loadTimes.size()) < AdNetwork::LoadRequests(c.format))
                 loadTimes.push_back(engine::Time::Seconds());
-            if (c.format != EAdFormat::Banner && Ready(c.format)) Show(c.format, trace);  // a success: show it
+            if (c.format != EAdFormat::Banner && Ready(c.format))
+                Show(c.format, trace);  // a success: show it
             Frame(STEP);
         }
         ASSERT_GT(loadTimes.size(), c.loads.size());
@@ -129,7 +134,8 @@ TEST_F(AdsManagerMaxTest, RetriesWaitOnGameTimeAndStandStillAtTimeScaleZero) {
 }
 
 TEST_F(AdsManagerMaxTest, TheLogLinesAreExactAndNeverQuoteTheKeyOrTheIds) {
-    for (EAdFormat format : {EAdFormat::Banner, EAdFormat::Interstitial, EAdFormat::Rewarded, EAdFormat::AppOpen})
+    for (EAdFormat format :
+         {EAdFormat::Banner, EAdFormat::Interstitial, EAdFormat::Rewarded, EAdFormat::AppOpen})
         AdNetwork::ScriptLoads(format, {ELoadOutcome::Failed});
     AdNetwork::ScriptShows(EAdFormat::Interstitial, {EShowOutcome::DisplayFailed});
     Start();
@@ -156,7 +162,7 @@ struct ShowOutcomeCase {
     EAdFormat format;
     ScriptedShow show;
     std::vector<std::string> trace;
-    int loads;             // load requests of the format, from its set-up on
+    int loads;               // load requests of the format, from its set-up on
     double answerNotBefore;  // seconds after the show
 };
 
@@ -164,20 +170,53 @@ TEST_F(AdsManagerMaxTest, EachShowOutcomeAnswersItsRequestExactlyOnce) {
     const double TIMEOUT = AdsManagerMax::SHOW_ANSWER_TIMEOUT_SECONDS;
     const double GRACE = AdsManagerMax::REWARD_GRACE_SECONDS;
     const ShowOutcomeCase cases[] = {
-        {"interstitial watched", EAdFormat::Interstitial, EShowOutcome::Completed, {"action(true)", "hidden"}, 3, 0},
-        {"interstitial closed", EAdFormat::Interstitial, EShowOutcome::ClosedEarly, {"action(true)", "hidden"}, 3, 0},
+        {"interstitial watched",
+         EAdFormat::Interstitial,
+         EShowOutcome::Completed,
+         {"action(true)", "hidden"},
+         3,
+         0},
+        {"interstitial closed",
+         EAdFormat::Interstitial,
+         EShowOutcome::ClosedEarly,
+         {"action(true)", "hidden"},
+         3,
+         0},
         {"interstitial fails", EAdFormat::Interstitial, EShowOutcome::DisplayFailed, {"action(false)"}, 3, 0},
-        {"interstitial silent", EAdFormat::Interstitial, EShowOutcome::NoAnswer, {"action(false)"}, 2, TIMEOUT},
+        {"interstitial silent",
+         EAdFormat::Interstitial,
+         EShowOutcome::NoAnswer,
+         {"action(false)"},
+         2,
+         TIMEOUT},
         {"rewarded watched", EAdFormat::Rewarded, EShowOutcome::Completed, {"action(true)", "hidden"}, 3, 0},
-        {"rewarded closed early", EAdFormat::Rewarded, EShowOutcome::ClosedEarly, {"hidden", "action(false)"}, 3, GRACE},
-        {"rewarded, reward soon after the close", EAdFormat::Rewarded, ScriptedShow(EShowOutcome::RewardAfterClose, 0.3f),
-         {"hidden", "action(true)"}, 3, 0.3},
-        {"rewarded, reward long after the close", EAdFormat::Rewarded, ScriptedShow(EShowOutcome::RewardAfterClose, 3),
-         {"hidden", "action(false)"}, 3, GRACE},
+        {"rewarded closed early",
+         EAdFormat::Rewarded,
+         EShowOutcome::ClosedEarly,
+         {"hidden", "action(false)"},
+         3,
+         GRACE},
+        {"rewarded, reward soon after the close",
+         EAdFormat::Rewarded,
+         ScriptedShow(EShowOutcome::RewardAfterClose, 0.3f),
+         {"hidden", "action(true)"},
+         3,
+         0.3},
+        {"rewarded, reward long after the close",
+         EAdFormat::Rewarded,
+         ScriptedShow(EShowOutcome::RewardAfterClose, 3),
+         {"hidden", "action(false)"},
+         3,
+         GRACE},
         {"rewarded fails", EAdFormat::Rewarded, EShowOutcome::DisplayFailed, {"action(false)"}, 3, 0},
         {"rewarded silent", EAdFormat::Rewarded, EShowOutcome::NoAnswer, {"action(false)"}, 2, TIMEOUT},
         {"app-open watched", EAdFormat::AppOpen, EShowOutcome::Completed, {"action(true)"}, 3, 0},
-        {"app-open fails, no new load", EAdFormat::AppOpen, EShowOutcome::DisplayFailed, {"action(false)"}, 2, 0},
+        {"app-open fails, no new load",
+         EAdFormat::AppOpen,
+         EShowOutcome::DisplayFailed,
+         {"action(false)"},
+         2,
+         0},
         {"app-open silent", EAdFormat::AppOpen, EShowOutcome::NoAnswer, {"action(false)"}, 2, TIMEOUT},
     };
     for (const ShowOutcomeCase& c : cases) {
@@ -233,7 +272,8 @@ TEST_F(AdsManagerMaxTest, ASecondRequestNeverTakesTheFirstOnesResult) {
 // The first ad's reward comes 3 s after its closing, too late for it, and lands while the second ad,
 // closed early, is still in its own grace window: it is not the second's reward.
 TEST_F(AdsManagerMaxTest, ALateRewardPaysNoOtherRequestThanTheOneWhoseAdEarnedIt) {
-    AdNetwork::ScriptShows(EAdFormat::Rewarded, {ScriptedShow(EShowOutcome::RewardAfterClose, 3), EShowOutcome::ClosedEarly});
+    AdNetwork::ScriptShows(EAdFormat::Rewarded,
+                           {ScriptedShow(EShowOutcome::RewardAfterClose, 3), EShowOutcome::ClosedEarly});
     Start();
     std::vector<std::string> first, second;
     Show(EAdFormat::Rewarded, first);

@@ -20,8 +20,9 @@ void BreakIce(BaseUnit& unit) {
     if (!skills) return;  // a unit frozen with no skills in play (a test of units alone)
     const auto* freeze = dynamic_cast<const FreezeSkillLogic*>(skills->GetSkillLogic(FreezeSkillLogic::ID));
     if (!freeze || !freeze->ExplosionPool()) {
-        engine::Debug::LogError("FreezeState: skill " + std::to_string(FreezeSkillLogic::ID) +
-                                " has no freeze logic with an ice-break pool; the ice vanishes without breaking");
+        engine::Debug::LogError(
+            "FreezeState: skill " + std::to_string(FreezeSkillLogic::ID) +
+            " has no freeze logic with an ice-break pool; the ice vanishes without breaking");
         return;
     }
     PooledEffect::Spawn(*freeze->ExplosionPool(), unit.GetCenterPos());
@@ -29,7 +30,9 @@ void BreakIce(BaseUnit& unit) {
 
 }  // namespace
 
-FreezeState::~FreezeState() { Unsubscribe(); }
+FreezeState::~FreezeState() {
+    Unsubscribe();
+}
 
 void FreezeState::Enter() {
     _timer = FreezeSkillLogic::FREEZE_DURATION;

@@ -30,7 +30,8 @@ int CrossingsOf(float x0, float v, float edge, std::array<float, 2>& out) {
 MeleeAttackState::MeleeAttackState(MeleeUnit& unit) : BaseAttackState(unit), _meleeUnit(unit) {}
 
 bool MeleeAttackState::InRange(float dx, float dy) const {
-    return dy <= _meleeUnit.MaxAttackRangeY() + RANGE_EPSILON && dx <= _meleeUnit.MaxAttackRangeX() + RANGE_EPSILON &&
+    return dy <= _meleeUnit.MaxAttackRangeY() + RANGE_EPSILON &&
+           dx <= _meleeUnit.MaxAttackRangeX() + RANGE_EPSILON &&
            dx >= _meleeUnit.MinAttackRangeX() - RANGE_EPSILON;
 }
 
@@ -46,7 +47,8 @@ engine::Vec3 MeleeAttackState::Destination(engine::Vec3 unitPos, engine::Vec3 ta
         // At the very same x neither side is nearer: the player's unit takes the left, the enemy the
         // right, so two opponents never chase each other's side.
         bool fromLeft = unitPos.x < targetPos.x || (unitPos.x == targetPos.x && _meleeUnit.IsPlayer());
-        destination.x = fromLeft ? targetPos.x - _meleeUnit.MinAttackRangeX() : targetPos.x + _meleeUnit.MinAttackRangeX();
+        destination.x = fromLeft ? targetPos.x - _meleeUnit.MinAttackRangeX()
+                                 : targetPos.x + _meleeUnit.MinAttackRangeX();
     }
     return destination;
 }
@@ -68,7 +70,8 @@ void MeleeAttackState::Walk(engine::Vec3 unitPos, engine::Vec3 targetPos, float 
     std::array<float, 2> crossings{};
     for (float edge : {_meleeUnit.MaxAttackRangeX(), _meleeUnit.MinAttackRangeX()}) {
         int n = CrossingsOf(rx, direction.x, edge, crossings);
-        for (int i = 0; i < n; ++i) candidates[static_cast<size_t>(count++)] = crossings[static_cast<size_t>(i)];
+        for (int i = 0; i < n; ++i)
+            candidates[static_cast<size_t>(count++)] = crossings[static_cast<size_t>(i)];
     }
     int n = CrossingsOf(ry, direction.y, _meleeUnit.MaxAttackRangeY(), crossings);
     for (int i = 0; i < n; ++i) candidates[static_cast<size_t>(count++)] = crossings[static_cast<size_t>(i)];

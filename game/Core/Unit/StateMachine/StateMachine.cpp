@@ -27,8 +27,12 @@ void StateMachine::Update() {
     if (_currentState) _currentState->Update();
 }
 
-const char* StateMachine::CurStateName() const { return _currentState ? _currentState->Name() : ""; }
+const char* StateMachine::CurStateName() const {
+    return _currentState ? _currentState->Name() : "";
+}
 
-void StateMachine::LogCurStateName() const { engine::Debug::Log(CurStateName()); }
+void StateMachine::LogCurStateName() const {
+    engine::Debug::Log(CurStateName());
+}
 
 }  // namespace Quillfen

@@ -129,7 +129,9 @@ TEST_F(GridTest, NearestCellGoesByDistanceAndTheLowerIndexWinsATie) {
     }
     go.SetActive(true);
     for (int i = 0; i + 1 < Grid::SLOT_COUNT; ++i)
-        EXPECT_EQ(line.GetNearestSlot({2.0f * static_cast<float>(i) + 1, 0, 0}), line._slots[static_cast<size_t>(i)].Get()) << i;
+        EXPECT_EQ(line.GetNearestSlot({2.0f * static_cast<float>(i) + 1, 0, 0}),
+                  line._slots[static_cast<size_t>(i)].Get())
+            << i;
 
     auto& empty = engine::GameObject::Create("Empty");
     empty.SetActive(false);

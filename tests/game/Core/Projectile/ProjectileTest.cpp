@@ -82,7 +82,8 @@ TEST_F(ProjectileTest, AShotTurnsToItsHeadingAndTakesItsSidesLayer) {
     EXPECT_NEAR(right.transform().RotationZ(), 270, 1e-3f);
     EXPECT_EQ(right.gameObject().Layer(), app::GameLayers::PLAYER_SHOT);
     owner = &static_cast<RangedUnit&>(Spawn("V2", false, 12));
-    EXPECT_EQ(Fire("Projectiles/Arrow", {0, 0, 0}, {0, -1}).gameObject().Layer(), app::GameLayers::ENEMY_SHOT);
+    EXPECT_EQ(Fire("Projectiles/Arrow", {0, 0, 0}, {0, -1}).gameObject().Layer(),
+              app::GameLayers::ENEMY_SHOT);
 }
 
 TEST_F(ProjectileTest, OneLookVariantFliesAndItsOwnImpactShows) {
@@ -133,7 +134,8 @@ TEST_F(ProjectileTest, ATemplateWithFewerImpactsThanVariantsSaysSoAndStrikesWith
     }
     EXPECT_EQ(Lost(enemy), 8 * owner->GetAttackPerHit());
     ASSERT_FALSE(errors.errors.empty());
-    EXPECT_NE(errors.errors[0].find("2 look variants but only 1 impact"), std::string::npos) << errors.errors[0];
+    EXPECT_NE(errors.errors[0].find("2 look variants but only 1 impact"), std::string::npos)
+        << errors.errors[0];
 }
 
 }  // namespace

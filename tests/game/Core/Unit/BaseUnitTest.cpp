@@ -135,10 +135,13 @@ TEST_F(BaseUnitTest, MergingNeedsTheSameFamilyAndLevelBelowTheTop) {
         const char* b;
         bool merge;
     };
-    const Case cases[] = {{"K3", "K3", true}, {"K3", "K3b", true}, {"K3", "V3", false}, {"K3", "K4", false},
-                          {"K10", "K10", false}, {"V9", "V9", true}, {"V10", "V10", false}};
+    const Case cases[] = {{"K3", "K3", true},   {"K3", "K3b", true},   {"K3", "V3", false},
+                          {"K3", "K4", false},  {"K10", "K10", false}, {"V9", "V9", true},
+                          {"V10", "V10", false}};
     for (const Case& c : cases) {
-        auto rowOf = [&](const std::string& id) -> const UnitData& { return id == "K3b" ? otherK3 : Row(id); };
+        auto rowOf = [&](const std::string& id) -> const UnitData& {
+            return id == "K3b" ? otherK3 : Row(id);
+        };
         BaseUnit& a = rowOf(c.a).CreateUnit(true);
         BaseUnit& b = rowOf(c.b).CreateUnit(true);
         EXPECT_EQ(a.CanMerge(b), c.merge) << c.a << " + " << c.b;
@@ -244,7 +247,8 @@ TEST_F(BaseUnitTest, DrawOrderFollowsHeightSideAndCellAndStaysInRange) {
     EXPECT_GT(orderOf(player), orderOf(enemy));
 
     // The badge and the ice follow the figure's order.
-    auto* badge = player.Visual()->transform().Find("levelBadge")->gameObject().GetComponent<engine::Renderer>();
+    auto* badge =
+        player.Visual()->transform().Find("levelBadge")->gameObject().GetComponent<engine::Renderer>();
     EXPECT_EQ(badge->sortingOrder, orderOf(player) + 1);
 
     SetState(EGameState::Battle);
@@ -283,12 +287,14 @@ TEST_F(BaseUnitTest, AUnitOutsideTheBoardsSortsWithoutACellAndWithinTheRendererR
         float y;
         int order;
     };
-    for (Case c : {Case{0.5f, -500 + UnitVisual::PLAYER_SORTING_BONUS}, Case{100.0f, UnitVisual::MIN_SORTING_ORDER},
-                   Case{-100.0f, UnitVisual::MAX_SORTING_ORDER}}) {
+    for (Case c :
+         {Case{0.5f, -500 + UnitVisual::PLAYER_SORTING_BONUS}, Case{100.0f, UnitVisual::MIN_SORTING_ORDER},
+          Case{-100.0f, UnitVisual::MAX_SORTING_ORDER}}) {
         unit.transform().SetPosition({0, c.y, 0});
         Frame();
         EXPECT_EQ(unit.Visual()->MeshRenderer()->sortingOrder, c.order) << c.y;
-        auto* badge = unit.Visual()->transform().Find("levelBadge")->gameObject().GetComponent<engine::Renderer>();
+        auto* badge =
+            unit.Visual()->transform().Find("levelBadge")->gameObject().GetComponent<engine::Renderer>();
         EXPECT_LE(badge->sortingOrder, UnitVisual::MAX_SORTING_ORDER);
     }
 }

@@ -63,7 +63,8 @@ TEST_F(BattleScenarioTest, ASmallBattleRunsToTheEndAndEveryHitPointIsAccountedFo
                 if (u->UnitData()->type == EUnitType::Melee && !u->IsDead())
                     ledger[u].walked = std::max(ledger[u].walked,
                                                 engine::Vec3::Distance(home[u], u->transform().Position()));
-            shotsSeen = shotsSeen || ActiveCopies("Projectiles/Arrow") + ActiveCopies("Projectiles/Stone") > 0;
+            shotsSeen =
+                shotsSeen || ActiveCopies("Projectiles/Arrow") + ActiveCopies("Projectiles/Stone") > 0;
             return SideGone(true) || SideGone(false);
         },
         120);

@@ -49,8 +49,8 @@ protected:
         engine::PhysicsLayers::Reset();
         app::GameLayers::Define();
         engine::SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
-                                       Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT,
-                                       "UI"});
+                                       Define::SortingLayersName::UNIT, "Effect",
+                                       Define::SortingLayersName::PICKED_UNIT, "UI"});
         app::UnitTemplates::Register();
         app::UnitWidgets::Register();
         units.Load();
@@ -92,7 +92,9 @@ protected:
     }
 
     Grid& GridOf(bool isPlayer) const { return isPlayer ? *playerGrid : *enemyGrid; }
-    Slot& Cell(bool isPlayer, int index) const { return *GridOf(isPlayer).Slots()[static_cast<size_t>(index)]; }
+    Slot& Cell(bool isPlayer, int index) const {
+        return *GridOf(isPlayer).Slots()[static_cast<size_t>(index)];
+    }
     BaseUnit& Spawn(const UnitData& row, bool isPlayer, int cell) {
         BaseUnit& unit = row.CreateUnit(isPlayer);
         Cell(isPlayer, cell).SetUnit(unit);

@@ -49,8 +49,9 @@ TEST_F(AttackStateTest, AMeleeUnitStrikesWithinItsWindowAndWalksOtherwise) {
         bool strikes;
     };
     // Window of the default melee unit: 0.5 to 1.0 in x, up to 0.5 in y.
-    const Case cases[] = {{0.5f, 0.0f, true},  {1.0f, 0.5f, true},  {0.75f, -0.3f, true}, {-0.6f, 0.2f, true},
-                          {0.3f, 0.0f, false}, {1.5f, 0.0f, false}, {0.75f, 0.8f, false}, {0.0f, 0.0f, false}};
+    const Case cases[] = {{0.5f, 0.0f, true},   {1.0f, 0.5f, true},  {0.75f, -0.3f, true},
+                          {-0.6f, 0.2f, true},  {0.3f, 0.0f, false}, {1.5f, 0.0f, false},
+                          {0.75f, 0.8f, false}, {0.0f, 0.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
         SetState(EGameState::Home);
@@ -65,7 +66,8 @@ TEST_F(AttackStateTest, AMeleeUnitStrikesWithinItsWindowAndWalksOtherwise) {
         bool moved = !engine::NearlyEqual(attacker.transform().Position(), engine::Vec3{0, 0, 0});
         EXPECT_EQ(AttackOf(attacker).IsAnimatingAttack(), c.strikes);
         EXPECT_EQ(moved, !c.strikes);
-        EXPECT_EQ(attacker.Visual()->transform().LocalScale().x, c.dx >= 0 ? 1.0f : -1.0f);  // faces the target
+        EXPECT_EQ(attacker.Visual()->transform().LocalScale().x,
+                  c.dx >= 0 ? 1.0f : -1.0f);  // faces the target
     }
 }
 
@@ -98,7 +100,8 @@ TEST_F(AttackStateTest, ALongFrameNeverCarriesAWalkerPastItsWindow) {
         engine::Vec3 target;
         int steps;
     };
-    for (Case c : {Case{{5, 0, 0}, 1}, Case{{0.1f, 0.1f, 0}, 1}, Case{{-4, 3, 0}, 2}, Case{{1.2f, 6, 0}, 2}}) {
+    for (Case c :
+         {Case{{5, 0, 0}, 1}, Case{{0.1f, 0.1f, 0}, 1}, Case{{-4, 3, 0}, 2}, Case{{1.2f, 6, 0}, 2}}) {
         Place(attacker, {0, 0, 0});
         int steps = 0;
         for (; steps < 4; ++steps) {
@@ -107,7 +110,8 @@ TEST_F(AttackStateTest, ALongFrameNeverCarriesAWalkerPastItsWindow) {
             engine::Vec3 destination = melee.Destination(at, c.target);
             melee.Walk(at, c.target, 30.0f);
             // Never beyond the point it was making for.
-            EXPECT_LE(engine::Vec3::Distance(at, attacker.transform().Position()), engine::Vec3::Distance(at, destination) + 1e-4f);
+            EXPECT_LE(engine::Vec3::Distance(at, attacker.transform().Position()),
+                      engine::Vec3::Distance(at, destination) + 1e-4f);
         }
         EXPECT_EQ(steps, c.steps) << c.target.x << "," << c.target.y;
     }
@@ -128,7 +132,8 @@ TEST_F(AttackStateTest, TwoMeleeOpponentsAtTheSameXSettleAndFight) {
         RunSeconds(6);
         EXPECT_LT(std::fabs(player.transform().Position().x - 0.4f), 1.0f) << y;
         EXPECT_LT(std::fabs(enemy.transform().Position().x - 0.4f), 1.0f) << y;
-        EXPECT_LT(player.transform().Position().x, enemy.transform().Position().x) << y;  // the player takes the left
+        EXPECT_LT(player.transform().Position().x, enemy.transform().Position().x)
+            << y;  // the player takes the left
         EXPECT_GT(Lost(player), 0) << y;
         EXPECT_GT(Lost(enemy), 0) << y;
     }
@@ -268,8 +273,10 @@ protected:
     static constexpr const char* SHOT = "sfx_Shot_Ranged";
 
     MultiHitTest() {
-        for (const char* name : {Define::SoundName::SFX_HIT_MELEE_1, Define::SoundName::SFX_HIT_MELEE_2, SHOT})
-            engine::AudioClips::Register(engine::AudioClip::FromFloat(name, std::vector<float>(800, 0.5f), 1, 8000));
+        for (const char* name :
+             {Define::SoundName::SFX_HIT_MELEE_1, Define::SoundName::SFX_HIT_MELEE_2, SHOT})
+            engine::AudioClips::Register(
+                engine::AudioClip::FromFloat(name, std::vector<float>(800, 0.5f), 1, 8000));
         engine::World::BuildScope build(*world);
         engine::GameObject::Create("SoundManager").AddComponent<Oxbrace::SoundManager>().SetData("");
     }
