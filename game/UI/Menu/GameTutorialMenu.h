@@ -47,11 +47,13 @@ protected:
 
 private:
     void TutorialManager_OnTutorialStepChanged(ETutorialStep step);
+    void UserData_OnBuyUnitCountChanged(EUnitType type, int count);
     void StartButton_OnClick();
     void RefreshPrices();
 
     engine::SequenceHandle _seq;
     engine::ListenerKey _stepKey;
+    engine::ListenerKey _buyCountKey;
     bool _subscribed = false;
     bool _bound = false;
 };
