@@ -159,8 +159,18 @@ void BaseUnit::Destroy() {
 void BaseUnit::SpawnAttackText(int damage) {
     PoolManager* pools = PoolManager::I();
     if (!pools || !pools->_attackTextPf) return;
+    engine::Transform& canvas = _unitCanvas ? *_unitCanvas : transform();
+#ifdef QUILLFEN_HAS_ATTACK_TEXT
+    // Hits that land together on one unit add up in one number: a volley reads as numbers, not a blob.
+    if (AttackText* gathering = AttackText::Gathering(canvas)) {
+        gathering->AddDamage(damage);
+        return;
+    }
+#endif
     Oxbrace::PooledObject* text = pools->GetAttackTextPool().GetPooledObject();
     if (!text) return;
+    // Under the unit before it is given its number, so that it takes its place among the numbers shown.
+    text->transform().SetParent(&canvas, false);
 #ifdef QUILLFEN_HAS_ATTACK_TEXT
     auto* attackText = dynamic_cast<AttackText*>(text);
     if (!attackText) {
@@ -171,7 +181,6 @@ void BaseUnit::SpawnAttackText(int damage) {
 #else
     (void)damage;
 #endif
-    text->transform().SetParent(_unitCanvas ? _unitCanvas.Get() : &transform(), false);
 }
 
 void BaseUnit::LogCurStateName() const {
