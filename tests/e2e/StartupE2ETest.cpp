@@ -13,22 +13,10 @@
 #include "engine/ui/Image.h"
 #include "framework/Save/SaveFileStore.h"
 #include "framework/Save/SaveManager.h"
-#include "framework/Sound/SoundManager.h"
-#include "game/Achievement/AchievementManager.h"
-#include "game/BonusLevel/BonusLevelManager.h"
-#include "game/BossMode/BossModeManager.h"
-#include "game/Core/TutorialManager.h"
-#include "game/DailyGift/DailyGiftManager.h"
-#include "game/Main/GameAnalytics.h"
+#include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
-#include "game/Map/MapManager.h"
-#include "game/PVP/PVPManager.h"
-#include "game/Shop/ShopManager.h"
-#include "game/Skill/SkillManager.h"
 #include "game/UI/Other/LoadingUI.h"
 #include "sdk/notifications/LocalNotifications.h"
-#include "services/ads/AdsManagerMax.h"
-#include "services/notifications/InternalOsNotification.h"
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -181,25 +169,11 @@ TEST(StartupE2E, ASaveOfAnEarlierBuildLoadsAsItWasWritten) {
     engine::Time::SetWallClock(&clock);
     // The loading screen opens right after the records are loaded.
     ASSERT_TRUE(run.RunUntil([&] { return run.IsActive("UIRoot/AlwaysOnTop/LoadingUI"); }));
-    const std::vector<const Oxbrace::ISaveable*> records = {
-        Dastrel::Libs::AdsManagerMax::I(),
-        Quillfen::UserData::I(),
-        Oxbrace::SoundManager::I(),
-        Quillfen::DailyGiftManager::I(),
-        Quillfen::AchievementManager::I(),
-        Quillfen::MapManager::I(),
-        Quillfen::SkillManager::I(),
-        Quillfen::ShopManager::I(),
-        Quillfen::BossModeManager::I(),
-        Quillfen::GameAnalytics::I(),
-        Dastrel::Libs::OsNotification::InternalOsNotification::I(),
-        Quillfen::PVPManager::I(),
-        Quillfen::BonusLevelManager::I(),
-        Quillfen::TutorialManager::I()};
     StoredRecords loaded;
-    for (const Oxbrace::ISaveable* record : records) {
-        ASSERT_NE(record, nullptr);
-        loaded.emplace_back(record->SaveKey(), record->GetData());
+    for (const auto& saved : Quillfen::MainManager::SAVED_RECORDS) {
+        const Oxbrace::ISaveable* owner = saved.liveOwner();
+        ASSERT_NE(owner, nullptr) << saved.saveKey;
+        loaded.emplace_back(owner->SaveKey(), owner->GetData());
     }
     ExpectRecords(loaded, PLAYED_SAVE);
     engine::Time::SetWallClock(nullptr);
