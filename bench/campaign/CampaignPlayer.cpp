@@ -28,6 +28,7 @@
 #include "game/Main/Define.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
+#include "game/Offer/BubbleOfferButton.h"
 #include "game/UI/Unit/BuyUnitButton.h"
 #include "sdk/ads/AdNetwork.h"
 #include "tests/e2e/GameRun.h"
@@ -293,7 +294,7 @@ private:
                 Fail("the game showed the message \"" + _screen.Text(MESSAGE + "messageText") + "\"");
         return !over.empty();
     }
-    bool AtHome() const { return State() == EGameState::Home && (_screen.Home() || _run.IsActive(TUTORIAL)); }
+    bool AtHome() const { return _screen.Home() || _run.IsActive(TUTORIAL + "/startButton"); }
 
     // Deals with whatever the game brings up until the home screen has stayed clear for `calmFrames`.
     void Settle(int calmFrames = CALM_FRAMES) {
@@ -393,10 +394,10 @@ private:
 
     // ------------------------------------------------------------ the board
 
-    static bool BubbleOnBoard() {
-        for (int i = 0; i < CELLS; ++i)
-            if (Cell(i).HasBubbleOffer) return true;
-        return false;
+    bool BubbleOnBoard() {
+        std::vector<Quillfen::BubbleOfferButton*> bubbles;
+        _run.World().FindAll(bubbles);
+        return !bubbles.empty();
     }
 
     // Drags the unit of `from` onto `to`, as a person does, once nothing lies over the board: a unit

@@ -305,7 +305,7 @@ void CampaignReport::CheckKind(EPlayerKind kind, std::vector<Target>& targets) c
             OfSeeds(finished, runs.size()));
     }
     if (wanted.mostTries > 0) {
-        int most = 0, at = 0;
+        int most = -1, at = 0;
         unsigned seed = 0;
         for (const SeedRecord* run : runs) {
             const RunFigures f = FiguresOf(*run);
@@ -317,13 +317,13 @@ void CampaignReport::CheckKind(EPlayerKind kind, std::vector<Target>& targets) c
                 std::to_string(seed) + ")");
     }
     if (wanted.firstTryShare > 0) {
-        double worst = 1;
+        double worst = 2;
         unsigned seed = 0;
         size_t good = 0;
         for (const SeedRecord* run : runs) {
             const double share = FiguresOf(*run).FirstTryShare();
             good += share >= wanted.firstTryShare ? 1 : 0;
-            if (share < worst) worst = share, seed = run->seed;
+            if (share < worst) worst = share, seed = run->seed;  // the first seed of the lowest share
         }
         add("every seed wins at least " + Percent(wanted.firstTryShare) +
                 " of the normal levels at the first try",

@@ -222,9 +222,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Debug::SetEcho(false);
+    // The player who takes every ad plays longest: its runs go first, so that none of them is left
+    // running alone at the end.
+    std::stable_sort(o.kinds.begin(), o.kinds.end(),
+                     [](EPlayerKind a, EPlayerKind b) { return a == EPlayerKind::EveryAd && b != a; });
     std::vector<Child> children;
-    for (int i = 0; i < o.seeds; ++i)
-        for (EPlayerKind kind : o.kinds) {
+    for (EPlayerKind kind : o.kinds)
+        for (int i = 0; i < o.seeds; ++i) {
             Child child;
             child.options.seed = o.firstSeed + static_cast<unsigned>(i);
             child.options.kind = kind;
