@@ -10,6 +10,7 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
@@ -77,7 +78,7 @@ void MainManager::Awake() {
 void MainManager::Start() {
     engine::Time::SetTargetFrameRate(60);  // one pointer only: the mouse is the single touch
     if (Oxbrace::DeviceInfo::IsDevelopment()) {
-        if (engine::Templates::Load("UI/" + std::string(Define::UIName::CHEAT_UI)))
+        if (Oxbrace::ViewTemplates::Load(Define::UIName::CHEAT_UI))
             Oxbrace::UIManager::I()->Open(Define::UIName::CHEAT_UI);
         if (_ingameDebugConsole) _ingameDebugConsole->SetActive(true);
     } else if (_ingameDebugConsole) {

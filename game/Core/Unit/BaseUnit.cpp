@@ -1,7 +1,6 @@
 #include "game/Core/Unit/BaseUnit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -62,7 +61,7 @@ void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
     _unitData = &unitData;
     _isPlayer = isPlayer;
     gameObject().SetLayer(FirstNamedLayer(isPlayer ? main->playerUnitLM : main->enemyUnitLM));
-    _maxHp = static_cast<int>(std::floor(_statScale * static_cast<float>(unitData.hp)));
+    _maxHp = UnitData::ScaledStat(unitData.hp, _statScale);
 #ifdef QUILLFEN_HAS_HP_BAR
     if (_hpBar) _hpBar->Init(this, _isPlayer);
 #endif
@@ -114,7 +113,7 @@ int BaseUnit::GetAttackPerHit() const {
         throw std::logic_error("unit '" + _unitData->id + "': attackHitCount must be at least 1, it is " +
                                std::to_string(_unitData->attackHitCount));
     }
-    int whole = static_cast<int>(std::floor(_statScale * static_cast<float>(_unitData->attack)));
+    int whole = UnitData::ScaledStat(_unitData->attack, _statScale);
     return whole / _unitData->attackHitCount;
 }
 

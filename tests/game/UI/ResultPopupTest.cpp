@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleEmitter.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
@@ -193,13 +194,12 @@ TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
 
 TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
     bool bossPopupOpened = false;
-    Templates::Register(
-        std::string("UI/") + Define::UIName::BOSS_MODE_POPUP, [&](Transform* parent) -> GameObject& {
-            GameObject& go = GameObject::Create<RectTransform>(Define::UIName::BOSS_MODE_POPUP, parent);
-            go.AddComponent<Oxbrace::BaseUIView>();
-            bossPopupOpened = true;
-            return go;
-        });
+    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_MODE_POPUP, [&](Transform* parent) -> GameObject& {
+        GameObject& go = GameObject::Create<RectTransform>(Define::UIName::BOSS_MODE_POPUP, parent);
+        go.AddComponent<Oxbrace::BaseUIView>();
+        bossPopupOpened = true;
+        return go;
+    });
     for (bool win : {false, true}) {
         bossPopupOpened = false;
         ResultPopup& popup = Finish(EGameMode::Boss, win);
@@ -210,7 +210,7 @@ TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
         EXPECT_EQ(ui->IsSpecificViewShown(Define::UIName::BOSS_MODE_POPUP), win);
         if (win) ui->Close(Define::UIName::BOSS_MODE_POPUP);
     }
-    Templates::Unregister(std::string("UI/") + Define::UIName::BOSS_MODE_POPUP);
+    Oxbrace::ViewTemplates::Unregister(Define::UIName::BOSS_MODE_POPUP);
 }
 
 // The wheel's ad pays late, after the popup has been taken away, or never: the reward is paid at most
