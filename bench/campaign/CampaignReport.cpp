@@ -265,6 +265,28 @@ void CampaignReport::PrintSummary(std::FILE* out, EPlayerKind kind) const {
         firstTries += " " + Percent(f.FirstTryShare());
         ads += " " + std::to_string(run->adsWatched);
     }
+    // The won fights of each sort over every seed: the hit points kept and, from level 10 on (past
+    // the tutorial's gentle start), the enemy against the army.
+    struct Sort {
+        const char* name;
+        std::vector<double> hp, ratio;
+        int met = 0, first = 0, tries = 0;
+    };
+    Sort normal{"normal levels"}, boss{"boss levels"}, bonus{"bonus fights"}, list{"boss-list fights"};
+    for (const SeedRecord* run : runs)
+        for (const BattleRecord& b : run->battles) {
+            if (b.level < FIRST_LEVEL_AFTER_TUTORIAL) continue;
+            Sort& sort = b.fight == EFight::Level       ? normal
+                         : b.fight == EFight::BossLevel ? boss
+                         : b.fight == EFight::Bonus     ? bonus
+                                                        : list;
+            ++sort.tries;
+            sort.met += b.attempt == 1 ? 1 : 0;
+            sort.first += b.attempt == 1 && b.won ? 1 : 0;
+            if (!b.won) continue;
+            sort.hp.push_back(b.hpLeft);
+            if (b.level >= MERGING_MATTERS_FROM && b.army > 0) sort.ratio.push_back(b.enemy / b.army);
+        }
     std::fprintf(out, "%s: %zu seed(s), %d of %d level rows won by every seed\n", KindName(kind), runs.size(),
                  covered, runs.front()->levelRows);
     for (const SeedRecord* run : runs)
@@ -272,6 +294,21 @@ void CampaignReport::PrintSummary(std::FILE* out, EPlayerKind kind) const {
     std::fprintf(out, "  levels won by each seed:%s\n", won.c_str());
     std::fprintf(out, "  normal levels won at the first try, each seed:%s\n", firstTries.c_str());
     std::fprintf(out, "  rewarded ads watched, each seed:%s\n", ads.c_str());
+    for (const Sort* sort : {&normal, &boss, &list, &bonus}) {
+        if (!sort->tries) continue;
+        const auto [low, high] = std::minmax_element(sort->ratio.begin(), sort->ratio.end());
+        std::fprintf(
+            out,
+            "  %s from level 3: %d met, %d won at the first try, %d tries; hit points kept %s on average",
+            sort->name, sort->met, sort->first, sort->tries, Percent(Mean(sort->hp)).c_str());
+        if (!sort->hp.empty())
+            std::fprintf(out, " (%s at the least)",
+                         Percent(*std::min_element(sort->hp.begin(), sort->hp.end())).c_str());
+        if (!sort->ratio.empty())
+            std::fprintf(out, "; from level 10 enemy/army %s (%s to %s)", Fixed(Mean(sort->ratio), 2).c_str(),
+                         Fixed(*low, 2).c_str(), Fixed(*high, 2).c_str());
+        std::fputs("\n", out);
+    }
 }
 
 std::vector<Target> CampaignReport::CheckTargets() const {
