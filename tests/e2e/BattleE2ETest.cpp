@@ -197,7 +197,7 @@ TEST(BattleE2E, TheDamageNumbersOfAVolleyStayApartOnTheScreenAndRise) {
         ++long_;
         fell += life.lastY <= life.firstY + 0.1f ? 1 : 0;
     }
-    EXPECT_GT(long_, 50) << "few numbers shown for half a second";
+    EXPECT_GT(long_, 20) << "few numbers shown for half a second";
     EXPECT_EQ(fell, 0) << "of " << long_ << " numbers shown for half a second did not rise";
 }
 

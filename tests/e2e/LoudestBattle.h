@@ -5,6 +5,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
+#include "game/Core/Grid/GridData.h"
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/TutorialManager.h"
@@ -37,6 +38,10 @@ inline void ArrangeTheLoudestBattle() {
         PlayerController::I()->SpawnPlayerUnit(*row, cells[static_cast<size_t>(cell)].Get());
     }
     game->SpawnLevel();
+    game->EnemyStatScale = 1;
+    const auto army = GridData::Create(*units, "K4,K4,K4,K4,K4 V4,V4,V4,V4,V4 V4,V4,V4,V4,V4");
+    if (!army) throw std::logic_error("ArrangeTheLoudestBattle: the unit table has no K4 or V4");
+    game->enemyGrid->SpawnUnits(*army);
 }
 
 }  // namespace e2e

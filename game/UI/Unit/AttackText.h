@@ -18,7 +18,7 @@ namespace Quillfen {
 class AttackText : public Oxbrace::PooledObject {
 public:
     static constexpr float LIFETIME = 1;
-    static constexpr float GATHER_SECONDS = 0.25f;
+    static constexpr float GATHER_SECONDS = 0.5f;
 
     engine::Ref<engine::TextRenderer> _text;
 

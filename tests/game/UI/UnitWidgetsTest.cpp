@@ -172,8 +172,8 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
     }
 }
 
-// Hits that land on a unit within a quarter of a game second add up in the number of the first; a hit
-// after that shows a number of its own, placed clear of the one still rising.
+// Hits that land on a unit soon after its number appeared add up in that number; a hit after that shows
+// a number of its own, placed clear of the one still rising.
 TEST_F(UnitWidgetsTest, HitsLandingTogetherAddUpInOneNumberAndALaterOneStandsApart) {
     game->GameState.SetWithoutNotify(Quillfen::EGameState::Battle);  // hits count only off the home screen
     BaseUnit& unit = Spawn(Row(1000), false);
@@ -190,7 +190,7 @@ TEST_F(UnitWidgetsTest, HitsLandingTogetherAddUpInOneNumberAndALaterOneStandsApa
     unit.GetHit(30);
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0]->_text->text, "- 37");
-    Seconds(0.3);
+    Seconds(Quillfen::AttackText::GATHER_SECONDS);
     unit.GetHit(5);
     ASSERT_EQ(texts().size(), 2u);
     EXPECT_EQ(texts()[1]->_text->text, "- 5");
