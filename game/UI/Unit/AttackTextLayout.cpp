@@ -15,7 +15,8 @@ namespace Quillfen {
 namespace {
 
 // Where a text may go instead of its own place, nearest first: in steps of half its width sideways and
-// of a line up or down, at most two of each. Down costs a little more: a text below covers its unit.
+// of a line up or down, at most two widths and three lines. Down costs a little more: a text below covers
+// its unit.
 struct Step {
     float across;  // widths
     float up;      // lines
@@ -23,7 +24,7 @@ struct Step {
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = [] {
         std::vector<Step> all;
-        for (int up = -2; up <= 2; ++up)
+        for (int up = -3; up <= 3; ++up)
             for (int across = -4; across <= 4; ++across)
                 all.push_back({across * 0.5f, static_cast<float>(up)});
         auto cost = [](const Step& s) {
