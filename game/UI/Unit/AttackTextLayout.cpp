@@ -15,8 +15,8 @@ namespace Quillfen {
 namespace {
 
 // Where a text may go instead of its own place, nearest first: in steps of half its width sideways and
-// of a line up or down, at most two widths and three lines. Down costs a little more: a text below covers
-// its unit.
+// of a line up or down, at most three widths and five lines (a full battle's first volley of skills fills
+// the board's rows). Down costs a little more: a text below covers its unit.
 struct Step {
     float across;  // widths
     float up;      // lines
@@ -24,8 +24,8 @@ struct Step {
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = [] {
         std::vector<Step> all;
-        for (int up = -3; up <= 3; ++up)
-            for (int across = -4; across <= 4; ++across)
+        for (int up = -5; up <= 5; ++up)
+            for (int across = -6; across <= 6; ++across)
                 all.push_back({across * 0.5f, static_cast<float>(up)});
         auto cost = [](const Step& s) {
             return std::fabs(s.across) + std::fabs(s.up) + (s.up < 0 ? 0.3f : 0.0f);
