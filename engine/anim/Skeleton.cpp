@@ -142,26 +142,26 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
         Color c = part.color * tint;
         if (!part.visible || c.a <= 0) continue;
         Affine2D toScreen = figureToScreen * _world[i];
-        float lineWidth = std::max(1.0f, part.lineWidth * LengthScale(toScreen));
+        auto lineWidth = [&] { return std::max(1.0f, part.lineWidth * LengthScale(toScreen)); };
         if (part.shape == EShape::Circle) {
             Vec2 center = toScreen.Apply(part.center);
             float radius = part.size.x * 0.5f * LengthScale(toScreen);
             if (part.filled)
                 backend.FillCircle(center, radius, c);
             else
-                backend.DrawCircle(center, radius, c, lineWidth);
+                backend.DrawCircle(center, radius, c, lineWidth());
             continue;
         }
         OutlineOf(part, toScreen, _scratch);
         if (_scratch.size() < 2) continue;
         if (part.shape == EShape::Line) {
             for (size_t k = 0; k + 1 < _scratch.size(); ++k)
-                backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth);
+                backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth());
         } else if (part.filled) {
             backend.FillPolygon(_scratch, c);
         } else {
             for (size_t k = 0; k < _scratch.size(); ++k)
-                backend.DrawLine(_scratch[k], _scratch[(k + 1) % _scratch.size()], c, lineWidth);
+                backend.DrawLine(_scratch[k], _scratch[(k + 1) % _scratch.size()], c, lineWidth());
         }
     }
 }

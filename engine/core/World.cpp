@@ -210,6 +210,7 @@ GameObject& World::NewObject(std::string name, Transform* parent, std::unique_pt
 
     Transform& t = *transform;
     t._gameObject = &go;
+    t._transform = &t;
     t._awoken = true;
     go._transform = &t;
     go._components.push_back(std::move(transform));

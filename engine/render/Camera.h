@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -16,9 +18,14 @@ public:
 
     static Camera* Main();
 
-    Vec2 WorldToScreenPoint(Vec2 world) const;
+    Vec2 WorldToScreenPoint(Vec2 world) const {
+        Vec2 eye = transform().Position().XY();
+        float ppu = PixelsPerUnit();
+        return {Screen::Width() / 2.0f + (world.x - eye.x) * ppu,
+                Screen::Height() / 2.0f - (world.y - eye.y) * ppu};
+    }
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
-    float PixelsPerUnit() const;
+    float PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2 * orthographicSize); }
     Rect WorldBounds() const;  // the visible world rectangle
 
 protected:

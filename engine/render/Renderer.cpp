@@ -31,9 +31,44 @@ struct DrawEntry {
 
 // Kept sorted from frame to frame: between two frames only a few renderers change place (a unit that
 // dies, a text that pops up), so sorting by insertion from last frame's order is close to one pass.
+// A renderer disabled leaves an empty entry behind, taken out by the next sort: an effect put back in
+// its pool does not search the whole list.
 std::vector<DrawEntry> g_drawList;
+size_t g_emptyEntries = 0;
 
-void SortDrawList() {
+}  // namespace
+
+void Renderer::OnEnable() {
+    _enableSequence = ++g_enableSequence;
+    RenderSystem::Register(*this);
+}
+
+void Renderer::OnDisable() {
+    RenderSystem::Unregister(*this);
+}
+
+void RenderSystem::CompactDrawList() {
+    std::erase_if(g_drawList, [](const DrawEntry& e) { return e.renderer == nullptr; });
+    g_emptyEntries = 0;
+    for (size_t i = 0; i < g_drawList.size(); ++i) g_drawList[i].renderer->_drawIndex = i;
+}
+
+void RenderSystem::Register(Renderer& r) {
+    // Frames that are not drawn do not sort, and effects come and go all the same.
+    if (g_emptyEntries > 64 && 2 * g_emptyEntries > g_drawList.size()) CompactDrawList();
+    r._drawIndex = g_drawList.size();
+    g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
+}
+
+void RenderSystem::Unregister(Renderer& r) {
+    if (r._drawIndex < g_drawList.size() && g_drawList[r._drawIndex].renderer == &r) {
+        g_drawList[r._drawIndex].renderer = nullptr;
+        ++g_emptyEntries;
+    }
+}
+
+void RenderSystem::SortDrawList() {
+    if (g_emptyEntries > 0) CompactDrawList();
     for (DrawEntry& e : g_drawList) {
         e.rank = e.renderer->sortingLayerName.Rank();
         e.order = e.renderer->sortingOrder;
@@ -53,27 +88,10 @@ void SortDrawList() {
         g_drawList[j] = moving;
         if (budget == 0) {
             std::sort(g_drawList.begin(), g_drawList.end());
-            return;
+            break;
         }
     }
-}
-}  // namespace
-
-void Renderer::OnEnable() {
-    _enableSequence = ++g_enableSequence;
-    RenderSystem::Register(*this);
-}
-
-void Renderer::OnDisable() {
-    RenderSystem::Unregister(*this);
-}
-
-void RenderSystem::Register(Renderer& r) {
-    g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
-}
-
-void RenderSystem::Unregister(Renderer& r) {
-    std::erase_if(g_drawList, [&r](const DrawEntry& e) { return e.renderer == &r; });
+    for (size_t i = 0; i < n; ++i) g_drawList[i].renderer->_drawIndex = i;
 }
 
 std::vector<RenderSystem::PassEntry>& RenderSystem::Passes() {

@@ -160,6 +160,11 @@ size_t Pool::ReadyCount() const {
                                              [](const auto& ref) { return IsUsable(ref.Get()); }));
 }
 
+size_t Pool::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(_activeObjects.begin(), _activeObjects.end(),
+                                             [](const auto& ref) { return ref.Get(); }));
+}
+
 std::vector<PooledObject*> Pool::ActiveObjects() const {
     std::vector<PooledObject*> out;
     for (const auto& ref : _activeObjects)
