@@ -4,8 +4,11 @@
 // past the board. Each figure is refused when its frames did not fight.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <algorithm>
+
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -249,6 +252,15 @@ void BM_BattleFrame15v15(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame15v15)->Unit(benchmark::kMicrosecond)->Iterations(10 * ROUND_FRAMES);
 
 void MeasureAllocations(benchmark::State& state, bool widgetsAndSound) {
+    // A counter that missed the C library's own calls would report every frame clean.
+    const long seen = bench::AllocationCount();
+    void* probe = std::malloc(16);
+    benchmark::DoNotOptimize(probe);
+    std::free(probe);
+    if (bench::AllocationCount() == seen) {
+        state.SkipWithError("the allocation counter does not see malloc");
+        return;
+    }
     Debug::SetEcho(false);
     Battle battle(widgetsAndSound);
     battle.WarmUp();
@@ -284,18 +296,25 @@ BENCHMARK(BM_BattleAllocationsPerSteadyFrameUnitsOnly)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3 * ROUND_FRAMES);
 
-// The time of a fight's frame for each unit in it: the median of whole rounds of the fight.
+// The processor time this thread has used, in seconds: a neighbour that takes the processor away
+// for a while does not count in it.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The processor time of a fight's frame for each unit in it: the fastest of whole rounds of the fight,
+// the one a busy machine disturbed least.
 double MicrosecondsAUnit(Battle& battle, int rounds) {
-    std::vector<double> perUnit;
+    double best = 0;
     for (int r = 0; r < rounds; ++r) {
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = ThreadSeconds();
         for (int i = 0; i < ROUND_FRAMES; ++i) battle.WatchedFrame();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        perUnit.push_back(seconds * 1e6 / ROUND_FRAMES / battle.Units());
+        const double perUnit = (ThreadSeconds() - begin) * 1e6 / ROUND_FRAMES / battle.Units();
+        best = r == 0 ? perUnit : std::min(best, perUnit);
     }
-    std::sort(perUnit.begin(), perUnit.end());
-    return perUnit[perUnit.size() / 2];
+    return best;
 }
 
 // Cost a unit as the armies grow past the board: 200 a side (on fourteen boards side by side on each

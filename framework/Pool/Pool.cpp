@@ -124,8 +124,10 @@ PooledObject* Pool::GetPooledObject() {
 
 void Pool::ReturnToPool(PooledObject& pooledObject) {
     if (pooledObject.Pool() != this) return;
-    std::erase_if(_activeObjects,
-                  [&](const engine::Ref<PooledObject>& r) { return r == &pooledObject || !r; });
+    // Copies come back about in the order they went out, so the one returned is found near the front.
+    auto listed = std::find_if(_activeObjects.begin(), _activeObjects.end(),
+                               [&](const engine::Ref<PooledObject>& r) { return r == &pooledObject; });
+    if (listed != _activeObjects.end()) _activeObjects.erase(listed);
     engine::GameObject& go = pooledObject.gameObject();
     go.SetActive(false);
     pooledObject.transform().SetParent(&transform(), true);
