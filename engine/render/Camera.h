@@ -18,12 +18,20 @@ public:
 
     static Camera* Main();
 
-    Vec2 WorldToScreenPoint(Vec2 world) const {
-        Vec2 eye = transform().Position().XY();
-        float ppu = PixelsPerUnit();
-        return {Screen::Width() / 2.0f + (world.x - eye.x) * ppu,
-                Screen::Height() / 2.0f - (world.y - eye.y) * ppu};
+    // World to screen as the camera stands now, for many points in a row.
+    struct ScreenMap {
+        Vec2 eye;
+        float ppu;
+        float halfWidth, halfHeight;
+        Vec2 operator()(Vec2 world) const {
+            return {halfWidth + (world.x - eye.x) * ppu, halfHeight - (world.y - eye.y) * ppu};
+        }
+    };
+    ScreenMap WorldToScreen() const {
+        return {transform().Position().XY(), PixelsPerUnit(), Screen::Width() / 2.0f,
+                Screen::Height() / 2.0f};
     }
+    Vec2 WorldToScreenPoint(Vec2 world) const { return WorldToScreen()(world); }
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     float PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2 * orthographicSize); }
     Rect WorldBounds() const;  // the visible world rectangle

@@ -179,7 +179,8 @@ void RenderSystem::Render(IRenderBackend& backend) {
 void ShapeRenderer::ScreenPoints(const Camera& camera, std::vector<Vec2>& out) const {
     out.clear();
     Affine2D m = transform().LocalToWorld();
-    auto add = [&](Vec2 local) { out.push_back(camera.WorldToScreenPoint(m.Apply(local + offset))); };
+    const Camera::ScreenMap toScreen = camera.WorldToScreen();
+    auto add = [&](Vec2 local) { out.push_back(toScreen(m.Apply(local + offset))); };
     if (shape == EShape::Rectangle) {
         Vec2 h = size * 0.5f;
         add({-h.x, -h.y});

@@ -182,8 +182,7 @@ void SdlRenderBackend::EndFrame() {
                             SameColor(ToSdl(_shown.clear), ToSdl(_making.clear));
     if (_changesOnly && sameScreen) {
         FindChanges(_regions);
-        _pixelsDrawn = 0;
-        for (const SDL_Rect& region : _regions) DrawRegion(region);
+        DrawRegions(_regions);
     } else {
         DrawWholeFrame();
     }
@@ -224,21 +223,35 @@ void SdlRenderBackend::DrawWholeFrame() {
     _pixelsDrawn = static_cast<long>(_making.width) * _making.height;
 }
 
-void SdlRenderBackend::DrawRegion(const SDL_Rect& region) {
-    SDL_RenderSetClipRect(&_renderer, &region);
+void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
+    _pixelsDrawn = 0;
     SetBlendMode(SDL_BLENDMODE_NONE);
     SetDrawColor(ToSdl(_making.clear));
-    SDL_RenderFillRect(&_renderer, &region);
-    SDL_Rect clip = region;
-    for (const Command& c : _making.commands) {
-        if (!SDL_HasIntersection(&c.bounds, &region)) continue;
-        SDL_Rect wanted = region;
-        if (c.hasClip && !SDL_IntersectRect(&c.clip, &region, &wanted)) continue;
-        if (!SDL_RectEquals(&wanted, &clip)) SDL_RenderSetClipRect(&_renderer, &wanted);
-        clip = wanted;
-        Execute(c, _making);
+    for (const SDL_Rect& region : regions) {
+        SDL_RenderSetClipRect(&_renderer, &region);
+        SDL_RenderFillRect(&_renderer, &region);
+        _pixelsDrawn += static_cast<long>(region.w) * region.h;
     }
-    _pixelsDrawn += static_cast<long>(region.w) * region.h;
+    // Draw by draw, into every region it touches, so that a draw that must not be cut by a region
+    // (see ThinLine) is drawn once, whole, where all its pixels are being drawn again.
+    for (const Command& c : _making.commands) {
+        if (IsThinLine(c)) {
+            bool touches = false;
+            for (const SDL_Rect& region : regions)
+                touches = touches || SDL_HasIntersection(&c.bounds, &region);
+            if (!touches) continue;
+            SDL_RenderSetClipRect(&_renderer, c.hasClip ? &c.clip : nullptr);
+            Execute(c, _making);
+            continue;
+        }
+        for (const SDL_Rect& region : regions) {
+            if (!SDL_HasIntersection(&c.bounds, &region)) continue;
+            SDL_Rect clip = region;
+            if (c.hasClip && !SDL_IntersectRect(&c.clip, &region, &clip)) continue;
+            SDL_RenderSetClipRect(&_renderer, &clip);
+            Execute(c, _making);
+        }
+    }
 }
 
 void SdlRenderBackend::Record(Command& c, float left, float top, float right, float bottom) {
@@ -326,6 +339,34 @@ void SdlRenderBackend::FindChanges(std::vector<SDL_Rect>& out) {
     }
     for (size_t i = 0; i < before.size(); ++i)
         if (!_matched[i]) mark(before[i].bounds);
+    // SDL cuts a thin line at the clip before it picks the line's pixels, so one drawn again inside
+    // a smaller clip would come out on other pixels: a thin line that touches a changed square is
+    // drawn again whole, over squares all drawn again, which may touch further lines.
+    auto touched = [&](const SDL_Rect& b) {
+        const int x0 = b.x / TILE, x1 = (b.x + b.w - 1) / TILE, y0 = b.y / TILE, y1 = (b.y + b.h - 1) / TILE;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (_changedTiles[static_cast<size_t>(y) * columns + x]) return true;
+        return false;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Command& c : now) {
+            if (!IsThinLine(c) || !touched(c.bounds)) continue;
+            const int x0 = c.bounds.x / TILE, x1 = (c.bounds.x + c.bounds.w - 1) / TILE;
+            const int y0 = c.bounds.y / TILE, y1 = (c.bounds.y + c.bounds.h - 1) / TILE;
+            for (int y = y0; y <= y1 && !grew; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (!_changedTiles[static_cast<size_t>(y) * columns + x]) {
+                        grew = true;
+                        break;
+                    }
+            if (grew) {
+                mark(c.bounds);
+                break;
+            }
+        }
+    }
 
     // The marked squares as few rectangles: runs along each row, a run that continues one of the row
     // above the same width growing that rectangle downwards.

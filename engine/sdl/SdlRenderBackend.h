@@ -133,7 +133,9 @@ private:
     void SetBlendMode(SDL_BlendMode mode);
     // Where the frame being made differs from the one the frame texture holds, as rectangles of pixels.
     void FindChanges(std::vector<SDL_Rect>& out);
-    void DrawRegion(const SDL_Rect& region);
+    void DrawRegions(const std::vector<SDL_Rect>& regions);
+    // A line of one pixel, which SDL draws by its two ends as cut by the clip.
+    static bool IsThinLine(const Command& c) { return c.kind == Command::EKind::DrawLine && c.v[4] <= 1; }
     void DrawWholeFrame();
     // Filled triangles from _vertices/_indices in one call.
     void FlushGeometry();
