@@ -140,7 +140,7 @@ Phases PlayInTheWindow(int width, int height) {
         };
         for (int frame = 0; frame < 200 * 60; ++frame) {
             std::vector<double>* phase = nullptr;
-            const auto* manager = Quillfen::GameManager::I();
+            const Quillfen::GameManager* manager = Quillfen::GameManager::I();
             if (shown("UIRoot/Popup/ResultPopup"))
                 phase = &phases.result;
             else if (manager && manager->GameState.Value() == Quillfen::EGameState::Battle)

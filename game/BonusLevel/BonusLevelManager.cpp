@@ -15,7 +15,7 @@ namespace Quillfen {
 void BonusLevelManager::SetBonusLevelIndex(int value) {
     if (_saveData.bonusLevelIndex == value) return;
     _saveData.bonusLevelIndex = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void BonusLevelManager::SetCurCoinBonus(int value) {
@@ -50,7 +50,7 @@ void BonusLevelManager::Play() {
     _bonusPerUnit =
         BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
     _saveData.lastNormalLevel = profile->CurLevel();
-    _dataChanged = true;
+    MarkChanged();
     SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
     StartCounting(*game);
 }
@@ -93,16 +93,6 @@ void BonusLevelManager::GameMode_OnValueChanged(EGameMode mode) {
 void BonusLevelManager::OnDestroy() {
     StopCounting();
     Oxbrace::SingletonMono<BonusLevelManager>::OnDestroy();
-}
-
-std::string BonusLevelManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void BonusLevelManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    _saveData = loaded;
 }
 
 }  // namespace Quillfen

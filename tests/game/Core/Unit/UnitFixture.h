@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameBoard.h"
-#include "app/GameLayers.h"
-#include "app/UnitTemplates.h"
-#include "app/UnitWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -23,6 +19,7 @@
 #include "framework/Pool/PooledObject.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
+#include "game/Core/Grid/GameBoard.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/Unit/BaseUnit.h"
@@ -30,10 +27,13 @@
 #include "game/Core/Unit/RangedUnit.h"
 #include "game/Core/Unit/StateMachine/StateMachine.h"
 #include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Core/Unit/UnitTemplates.h"
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameLayers.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
+#include "game/UI/Unit/UnitWidgets.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace Quillfen::unittest {
@@ -47,12 +47,12 @@ protected:
     UnitFixture() {
         engine::TweenManager::Reset();
         engine::PhysicsLayers::Reset();
-        app::GameLayers::Define();
+        Quillfen::GameLayers::Define();
         engine::SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                                        Define::SortingLayersName::UNIT, "Effect",
                                        Define::SortingLayersName::PICKED_UNIT, "UI"});
-        app::UnitTemplates::Register();
-        app::UnitWidgets::Register();
+        Quillfen::UnitTemplates::Register();
+        Quillfen::UnitWidgets::Register();
         units.Load();
         units.Init();
 
@@ -61,13 +61,13 @@ protected:
         main = &managers.AddComponent<MainManager>();
         main->SetEnabled(false);  // its start-up routine is the whole game's
         main->unitConfigSO = &units;
-        main->playerUnitLM = app::GameLayers::Mask(app::GameLayers::PLAYER_UNIT);
-        main->enemyUnitLM = app::GameLayers::Mask(app::GameLayers::ENEMY_UNIT);
-        main->playerProjectileLM = app::GameLayers::Mask(app::GameLayers::PLAYER_SHOT);
-        main->enemyProjectileLM = app::GameLayers::Mask(app::GameLayers::ENEMY_SHOT);
+        main->playerUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_UNIT);
+        main->enemyUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_UNIT);
+        main->playerProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_SHOT);
+        main->enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
         pools = &engine::GameObject::Create("PoolManager").AddComponent<PoolManager>();
-        pools->_attackTextPf = engine::Templates::Load(app::UnitWidgets::ATTACK_TEXT);
-        app::GameBoard::Boards boards = app::GameBoard::Build();
+        pools->_attackTextPf = engine::Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+        Quillfen::GameBoard::Boards boards = Quillfen::GameBoard::Build();
         playerGrid = boards.playerGrid;
         enemyGrid = boards.enemyGrid;
         game = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();
