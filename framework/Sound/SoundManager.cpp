@@ -348,7 +348,7 @@ void SoundManager::SetMusicStatus(bool status) {
     _saveData.musicStatus = status;
     PushMusicMixerVolume();
     OnMusicStatusChanged(status);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SoundManager::SetSFXStatus(bool status) {
@@ -356,7 +356,7 @@ void SoundManager::SetSFXStatus(bool status) {
     _saveData.sfxStatus = status;
     PushSfxMixerVolume();
     OnSfxStatusChanged(status);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SoundManager::SetMusicVolume(float volume) {
@@ -368,7 +368,7 @@ void SoundManager::SetMusicVolume(float volume) {
     _saveData.musicVolume = volume;
     PushMusicMixerVolume();
     OnMusicVolumeChanged(volume);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SoundManager::SetSFXVolume(float volume) {
@@ -380,7 +380,7 @@ void SoundManager::SetSFXVolume(float volume) {
     _saveData.sfxVolume = volume;
     PushSfxMixerVolume();
     OnSfxVolumeChanged(volume);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 // --- sound assets
@@ -414,15 +414,7 @@ void SoundManager::ClearStoppedSound() {
 
 // --- record
 
-std::string SoundManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void SoundManager::SetData(const std::string& data) {
-    // Fields missing from the text keep the record's defaults, not whatever was set before.
-    SaveData loaded;
-    ReadSaveData(data, loaded, SAVE_KEY);
-    _saveData = loaded;
+void SoundManager::OnSetData(bool) {
     PushMusicMixerVolume();
     PushSfxMixerVolume();
 }

@@ -15,7 +15,7 @@ namespace Quillfen {
 void BonusLevelManager::SetBonusLevelIndex(int value) {
     if (_saveData.bonusLevelIndex == value) return;
     _saveData.bonusLevelIndex = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void BonusLevelManager::SetCurCoinBonus(int value) {
@@ -58,7 +58,7 @@ void BonusLevelManager::SetUpFight(GameManager& game) {
     _bonusPerUnit =
         BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
     if (const UserData* profile = UserData::I()) _saveData.lastNormalLevel = profile->CurLevel();
-    _dataChanged = true;
+    MarkChanged();
     SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
     StartCounting(game);
 }
@@ -101,16 +101,6 @@ void BonusLevelManager::GameMode_OnValueChanged(EGameMode mode) {
 void BonusLevelManager::OnDestroy() {
     StopCounting();
     Oxbrace::SingletonMono<BonusLevelManager>::OnDestroy();
-}
-
-std::string BonusLevelManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void BonusLevelManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    _saveData = loaded;
 }
 
 }  // namespace Quillfen

@@ -17,7 +17,7 @@ bool BossModeManager::Contains(const std::vector<std::string>& ids, const std::s
 void BossModeManager::SetIsPopupOpened(bool value) {
     if (_saveData.isPopupOpened == value) return;
     _saveData.isPopupOpened = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void BossModeManager::CheckBossModeDataStatus() {
@@ -44,7 +44,7 @@ void BossModeManager::ClearBoss(const std::string& bossId) {
     BossModeData& row = _bossModeConfigSO->GetBossModeData(bossId);
     if (IsBossCleared(bossId)) return;
     _saveData.clearedBossIds.push_back(bossId);
-    _dataChanged = true;
+    MarkChanged();
     row.status = EStatus::CanClaim;
     OnBossStatusChanged();
 }
@@ -54,7 +54,7 @@ bool BossModeManager::ClaimReward(const std::string& bossId) {
     BossModeData& row = _bossModeConfigSO->GetBossModeData(bossId);
     if (!IsBossCleared(bossId) || IsClaimedReward(bossId)) return false;
     _saveData.claimedBossIds.push_back(bossId);
-    _dataChanged = true;
+    MarkChanged();
     row.status = EStatus::Claimed;
     OnBossStatusChanged();
     return true;
@@ -80,14 +80,7 @@ bool BossModeManager::TryGetFirstCanClaimBossIndex(int& index) const {
     return false;
 }
 
-std::string BossModeManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void BossModeManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    _saveData = std::move(loaded);
+void BossModeManager::OnSetData(bool) {
     CheckBossModeDataStatus();
 }
 

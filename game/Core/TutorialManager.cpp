@@ -12,25 +12,18 @@ namespace Quillfen {
 
 void TutorialManager::SetTutorialStep(ETutorialStep value) {
     if (value == _saveData.tutorialStep) return;
-    _dataChanged = true;
+    MarkChanged();
     _saveData.tutorialStep = value;
     OnTutorialStepChanged.Invoke(value);
 }
 
-std::string TutorialManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void TutorialManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    int step = static_cast<int>(loaded.tutorialStep);
+void TutorialManager::OnSetData(bool) {
+    int step = static_cast<int>(_saveData.tutorialStep);
     if (step < static_cast<int>(ETutorialStep::BuyRanged) ||
         step > static_cast<int>(ETutorialStep::Completed)) {
         throw std::runtime_error(std::string("record \"") + SAVE_KEY + "\": tutorialStep " +
                                  std::to_string(step) + " is not a tutorial step (0 to 6)");
     }
-    _saveData = loaded;
     ListenForSpawns(!IsCompleted());
 }
 

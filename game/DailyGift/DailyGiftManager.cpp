@@ -69,7 +69,7 @@ bool DailyGiftManager::ClaimToday() {
     const RewardData reward = *next;
     _saveData.lastClaimDay = Today();
     ++_saveData.claimCount;
-    _dataChanged = true;
+    MarkChanged();
     OnLastClaimDayChanged();
 
     // The popup grants the gift as it shows it.
@@ -83,7 +83,7 @@ bool DailyGiftManager::ClaimToday() {
 void DailyGiftManager::CheatResetLastClaimDay() {
     if (!Oxbrace::DeviceInfo::IsDevelopment()) return;
     _saveData.lastClaimDay = -1;
-    _dataChanged = true;
+    MarkChanged();
     OnLastClaimDayChanged();
 }
 
@@ -91,14 +91,14 @@ void DailyGiftManager::OweMapReward(int mapId) {
     auto& owed = _saveData.owedMapIds;
     if (std::find(owed.begin(), owed.end(), mapId) != owed.end()) return;
     owed.push_back(mapId);
-    _dataChanged = true;
+    MarkChanged();
     OnMapRewardOwed(mapId);
 }
 
 std::vector<int> DailyGiftManager::TakeOwedMapIds() {
     std::vector<int> taken = std::move(_saveData.owedMapIds);
     _saveData.owedMapIds.clear();
-    if (!taken.empty()) _dataChanged = true;
+    if (!taken.empty()) MarkChanged();
     return taken;
 }
 
@@ -106,18 +106,13 @@ void DailyGiftManager::RefreshBadge() const {
     RedDotManager::SetRedDotStatus(ERedDotType::DailyGift, CanClaim());
 }
 
-std::string DailyGiftManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void DailyGiftManager::SetData(const std::string& data) {
-    Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);
+void DailyGiftManager::OnSetData(bool) {
     // A hand-edited count below 0 would point before the first row.
     if (_saveData.claimCount < 0) {
         engine::Debug::Log("DailyGiftManager: the saved claim count " + std::to_string(_saveData.claimCount) +
                            " is below 0; starting from the first gift");
         _saveData.claimCount = 0;
-        _dataChanged = true;
+        MarkChanged();
     }
     RefreshBadge();
 }

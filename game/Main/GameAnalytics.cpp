@@ -199,12 +199,8 @@ std::string GameAnalytics::GetDevKey() {
 
 // ---------------------------------------------------------------- saving
 
-std::string GameAnalytics::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void GameAnalytics::SetData(const std::string& data) {
-    if (!Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY)) MarkChanged();
+void GameAnalytics::OnSetData(bool hadText) {
+    if (!hadText) MarkChanged();
 }
 
 }  // namespace Quillfen

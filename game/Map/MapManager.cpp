@@ -76,7 +76,7 @@ bool MapManager::SetCurMapId(int value) {
                                 " is locked and cannot be selected");
         return false;
     }
-    _dataChanged = true;
+    MarkChanged();
     _saveData.curMapId = value;
     OnCurMapIdChanged(value);
     CheckMapsStatus();
@@ -114,7 +114,7 @@ void MapManager::CheckMapsStatus() {
 
 void MapManager::ClaimMap(int mapId) {
     _saveData.claimedMapIds.push_back(mapId);
-    _dataChanged = true;
+    MarkChanged();
     CheckMapsStatus();
 }
 
@@ -126,37 +126,33 @@ void MapManager::ClearNotifyNewMapStatus() {
     for (const MapData& row : _mapConfigSO->MapDatas()) {
         if (row.status == EStatus::Unlocked && !IsNotified(row.id)) {
             _saveData.notifiedMaps.push_back(row.id);
-            _dataChanged = true;
+            MarkChanged();
         }
     }
 }
 
-std::string MapManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void MapManager::SetData(const std::string& data) {
-    if (!Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY)) {
+void MapManager::OnSetData(bool hadText) {
+    if (!hadText) {
         // The starting maps are the player's from the first moment, so they raise no badge.
         if (_mapConfigSO) {
             for (const MapData& row : _mapConfigSO->MapDatas())
                 if (row.unlockType == EUnlockType::Default) _saveData.notifiedMaps.push_back(row.id);
         }
         _saveData.curMapId = DEFAULT_MAP_ID;
-        _dataChanged = true;
+        MarkChanged();
     }
     if (!_saveData.alreadyAutoChooseChristmasMap) {
         // Once per profile; no event, the battlefield shows the saved map when it starts.
         _saveData.curMapId = CHRISTMAS_MAP_ID;
         _saveData.alreadyAutoChooseChristmasMap = true;
-        _dataChanged = true;
+        MarkChanged();
     }
     if (_mapConfigSO && !FindRow(_saveData.curMapId)) {
         // A map the table no longer has would leave the battlefield without a picture.
         engine::Debug::LogError("MapManager: the saved map " + std::to_string(_saveData.curMapId) +
                                 " is not in the map table; the starting map is selected");
         _saveData.curMapId = DEFAULT_MAP_ID;
-        _dataChanged = true;
+        MarkChanged();
     }
     CheckMapsStatus();
 }

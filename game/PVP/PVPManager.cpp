@@ -78,14 +78,14 @@ const LevelConfigSO& PVPManager::Levels() const {
 void PVPManager::SetIsUnlock(bool value) {
     if (_saveData.isUnlock == value) return;
     _saveData.isUnlock = value;
-    _dataChanged = true;
+    MarkChanged();
     OnIsUnlockChanged(value);
 }
 
 void PVPManager::SetEnergy(int value) {
     value = std::clamp(value, 0, MAX_ENERGY);
     if (value == _saveData.energy) return;
-    _dataChanged = true;
+    MarkChanged();
     _saveData.energy = value;
     OnEnergyChanged(value);
 }
@@ -93,7 +93,7 @@ void PVPManager::SetEnergy(int value) {
 void PVPManager::SetPoint(int value) {
     if (value == _saveData.point) return;
     _saveData.point = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::SetDisplayPoint(int value) {
@@ -105,7 +105,7 @@ void PVPManager::SetDisplayPoint(int value) {
 void PVPManager::SetIsUnlockByAds(bool value) {
     if (value == _saveData.isUnlockByAds) return;
     _saveData.isUnlockByAds = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::Unlock(bool unlockByAds) {
@@ -133,7 +133,7 @@ void PVPManager::InitializeTopRankSave() {
     if (_pvpTopRankConfigSO)
         for (const PVPTopRankData& row : _pvpTopRankConfigSO->Datas()) seeded.Set(row.id, row.initialPoint);
     _saveData.playerIdPointDic = std::move(seeded);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::SyncPointAndCalculateRank() {
@@ -149,7 +149,7 @@ void PVPManager::SyncPointAndCalculateRank() {
         } else {
             // A top player added to the table after this ladder was seeded starts from its seed.
             _saveData.playerIdPointDic.Set(row.id, row.initialPoint);
-            _dataChanged = true;
+            MarkChanged();
             row.point = row.initialPoint;
         }
     }
@@ -251,7 +251,7 @@ void PVPManager::AddPointForTopPlayer() {
     const size_t gaining = std::min(ids.size(), static_cast<size_t>(TOP_PLAYERS_GAINING));
     for (size_t i = 0; i < gaining; ++i)
         *_saveData.playerIdPointDic.Find(ids[i]) += 5 * engine::Random::Range(3, 7);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::CheckRewardsStatus() {
@@ -282,7 +282,7 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
     }
     if (IsRewardClaimed(rewardId) || Point() < row->point) return false;
     _saveData.claimedRewardIds.push_back(rewardId);
-    _dataChanged = true;
+    MarkChanged();
     if (row->type == ERewardType::Map) {
         if (MapManager* maps = MapManager::I())
             maps->ClaimMap(row->mapId);
@@ -296,16 +296,11 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
     return true;
 }
 
-std::string PVPManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void PVPManager::SetData(const std::string& data) {
-    Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);
+void PVPManager::OnSetData(bool) {
     int energy = std::clamp(_saveData.energy, 0, MAX_ENERGY);
     if (energy != _saveData.energy) {
         _saveData.energy = energy;
-        _dataChanged = true;
+        MarkChanged();
     }
 }
 

@@ -31,7 +31,7 @@ void ShopManager::UserData_OnNewDay() {
 void ShopManager::SetAdsBundleWatched(int value) {
     if (value == _saveData.adsBundleWatched) return;
     _saveData.adsBundleWatched = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 int ShopManager::AdsBundleReward() {
@@ -55,15 +55,8 @@ int ShopManager::ClaimAdsBundle() {
     return reward;
 }
 
-std::string ShopManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void ShopManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    if (loaded.adsBundleWatched < 0) loaded.adsBundleWatched = 0;
-    _saveData = loaded;
+void ShopManager::OnSetData(bool) {
+    if (_saveData.adsBundleWatched < 0) _saveData.adsBundleWatched = 0;
 }
 
 void ShopManager::OnAllDataLoaded() {

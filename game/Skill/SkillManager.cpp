@@ -122,13 +122,13 @@ void SkillManager::WatchAds(int skillId) {
     // An ad watched after the unlock still counts, but the id is listed once.
     if (count >= row.unlockAdsCount && !IsSkillUnlocked(skillId)) _saveData.unlockedSkills.push_back(skillId);
     CheckSkillsStatus();
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SkillManager::UpgradeSkill(int skillId) {
     RowOf(skillId);
     _saveData.skillLevelDic.Set(skillId, GetSkillLevel(skillId) + 1);
-    _dataChanged = true;
+    MarkChanged();
     CheckSkillsStatus();
 }
 
@@ -138,7 +138,7 @@ void SkillManager::ClearNotifyNewSkillStatus() {
     for (const SkillData& row : _skillConfigSO->SkillDatas()) {
         if (row.status != EStatus::CanUnlock || Contains(_saveData.notifiedSkills, row.id)) continue;
         _saveData.notifiedSkills.push_back(row.id);
-        _dataChanged = true;
+        MarkChanged();
     }
 }
 
@@ -157,14 +157,7 @@ BaseSkillLogic* SkillManager::GetSkillLogic(int skillId) const {
     return found == _skillLogicDic.end() ? nullptr : found->second.Get();
 }
 
-std::string SkillManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void SkillManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);  // only a text that does not parse throws
-    _saveData = std::move(loaded);
+void SkillManager::OnSetData(bool) {
     // A fault of the content is logged there, never thrown: the save service would start the record
     // afresh and the player's progress would go with it.
     CheckSkillsStatus();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "sdk/ads/AdInfo.h"
 #include "sdk/ads/EBannerPosition.h"
@@ -35,7 +35,8 @@ namespace Dastrel::Libs {
 // open one alone. Each request knows its showing by the impression id the SDK gave for it, so the late
 // display, reward, failure or closing of a showing whose request was settled without it (one that
 // timed out) never counts for a newer request.
-class AdsManagerMax : public Oxbrace::SingletonMono<AdsManagerMax>, public Oxbrace::ISaveable {
+class AdsManagerMax : public Oxbrace::SingletonMono<AdsManagerMax>,
+                      public Oxbrace::SaveRecord<AdsManagerMax> {
 public:
     static constexpr const char* SAVE_KEY = "AdsManagerMax";
     static constexpr int BANNER_RETRY_CAP = 3;
@@ -99,14 +100,6 @@ public:
     // Seconds before the retry after `failures` failed loads in a row.
     static float RetryDelay(int failures, int cap);
 
-    // --- ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-    void OnAllDataLoaded() override {}
-
 protected:
     void OnDestroy() override;
 
@@ -157,6 +150,7 @@ private:
     void OnAppOpenHiddenEvent(const sdk::AdInfo& adInfo);
     void OnAppOpenLoadedEvent(const sdk::AdInfo& adInfo);
 
+    friend class Oxbrace::SaveRecord<AdsManagerMax>;
     SaveData _saveData;
     std::optional<std::vector<ILoggerIntersitialMax*>> _loggersIntersitial;
     std::optional<std::vector<ILoggerRewardedMax*>> _loggersRewardeds;
@@ -167,7 +161,6 @@ private:
     std::shared_ptr<PendingShow> _rewardedShow;
     std::shared_ptr<PendingShow> _appOpenShow;
     bool _isAdShowing = false;
-    bool _dataChanged = false;
     bool _waitingForSdk = false;
     bool _formatsSetUp = false;
 };

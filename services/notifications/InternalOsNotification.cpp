@@ -35,7 +35,7 @@ engine::Routine InternalOsNotification::CRStart() {
 void InternalOsNotification::SetConsentStatus(NotificationStatus status) {
     if (_saveData.ConsentStatus == status) return;
     _saveData.ConsentStatus = status;
-    _dataChanged = true;
+    MarkChanged();
     if (Oxbrace::SaveManager* save = Oxbrace::SaveManager::I()) save->Save(true);
 }
 
@@ -127,18 +127,12 @@ void InternalOsNotification::ScheduleSupportNotifications(const engine::DateTime
             Schedule(entry.title, entry.body, now.AddDays(day), entry.time);
 }
 
-std::string InternalOsNotification::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void InternalOsNotification::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    if (loaded.ConsentStatus != NotificationStatus::Unknown &&
-        loaded.ConsentStatus != NotificationStatus::REQUESTED)
+void InternalOsNotification::OnSetData(bool) {
+    if (_saveData.ConsentStatus != NotificationStatus::Unknown &&
+        _saveData.ConsentStatus != NotificationStatus::REQUESTED)
         throw std::runtime_error(std::string("record \"") + SAVE_KEY + "\": ConsentStatus " +
-                                 std::to_string(static_cast<int>(loaded.ConsentStatus)) + " is not 0 or 1");
-    _saveData = loaded;
+                                 std::to_string(static_cast<int>(_saveData.ConsentStatus)) +
+                                 " is not 0 or 1");
 }
 
 }  // namespace Dastrel::Libs::OsNotification

@@ -16,17 +16,8 @@
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
-
-// The health bar and the damage text are built with the other unit widgets; until they are in the
-// build, units fight without them.
-#if __has_include("game/UI/Unit/HpBar.h")
-#include "game/UI/Unit/HpBar.h"
-#define QUILLFEN_HAS_HP_BAR 1
-#endif
-#if __has_include("game/UI/Unit/AttackText.h")
 #include "game/UI/Unit/AttackText.h"
-#define QUILLFEN_HAS_ATTACK_TEXT 1
-#endif
+#include "game/UI/Unit/HpBar.h"
 
 namespace Quillfen {
 
@@ -42,9 +33,7 @@ void BaseUnit::SetSlot(Quillfen::Slot* slot) {
 }
 
 void BaseUnit::Awake() {
-#ifdef QUILLFEN_HAS_HP_BAR
     if (!_hpBar) _hpBar = gameObject().GetComponentInChildren<HpBar>(true);
-#endif
 }
 
 void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
@@ -62,9 +51,7 @@ void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
     _isPlayer = isPlayer;
     gameObject().SetLayer(FirstNamedLayer(isPlayer ? main->playerUnitLM : main->enemyUnitLM));
     _maxHp = UnitData::ScaledStat(unitData.hp, _statScale);
-#ifdef QUILLFEN_HAS_HP_BAR
     if (_hpBar) _hpBar->Init(this, _isPlayer);
-#endif
     InitStateMachine();
     SubscribeGameState();
     GameState_OnValueChanged(game->GameState.Value());
@@ -161,16 +148,12 @@ void BaseUnit::SpawnAttackText(int damage) {
     if (!pools || !pools->_attackTextPf) return;
     Oxbrace::PooledObject* text = pools->GetAttackTextPool().GetPooledObject();
     if (!text) return;
-#ifdef QUILLFEN_HAS_ATTACK_TEXT
     auto* attackText = dynamic_cast<AttackText*>(text);
     if (!attackText) {
         throw std::logic_error("BaseUnit: the damage-text template '" + pools->_attackTextPf->path +
                                "' makes no AttackText");
     }
     attackText->Init(_isPlayer, damage);
-#else
-    (void)damage;
-#endif
     text->transform().SetParent(_unitCanvas ? _unitCanvas.Get() : &transform(), false);
 }
 

@@ -27,9 +27,10 @@
 #include "game/UI/Result/ResultPopup.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
-#include "tests/sdk/ads/AdTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
 
 namespace {
 
@@ -42,21 +43,15 @@ using Quillfen::ResultPopup;
 
 // A played battle's aftermath: the profile on the shipped tables, the game and battle managers, the
 // real ad facade (with no wrapper unless a test adds one) and the result popup's template.
-class ResultPopupTest : public popuptest::PopupFixture {
+class ResultPopupTest : public popuptest::PopupFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     ResultPopupTest() {
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
         main.SetEnabled(false);  // its start-up routine is the whole game's
         main.unitConfigSO = &units;
         main.levelConfigSO = &levels;
         GameObject& managers = GameObject::Create("Managers");
-        profile = &managers.AddComponent<Quillfen::UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         profile->SyncDisplayCoin();
         game = &managers.AddComponent<Quillfen::GameManager>();
         battle = &managers.AddComponent<Quillfen::BattleManager>();
@@ -92,8 +87,6 @@ protected:
         return false;
     }
 
-    Quillfen::UnitConfigSO units;
-    Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
     Quillfen::GameManager* game = nullptr;
     Quillfen::BattleManager* battle = nullptr;
