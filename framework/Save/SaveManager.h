@@ -34,7 +34,8 @@ public:
 
     // Reads the save and hands every registered record its text ("" when it has none), then, with
     // `notification`, tells every record that all are loaded. A record that cannot take its text starts
-    // from its defaults and the failure is reported with its key.
+    // from its defaults and the failure is reported with its key. When any record could not take all of
+    // its text, the file it came from is kept aside (SaveFileStore) and those records are marked changed.
     void Load(bool notification);
     // Writes every record when any has changed; false when nothing changed or the write failed, in
     // which case the records stay changed and the next save tries again.
@@ -62,6 +63,7 @@ private:
     static SaveFileStore MakeStore();
     static void Report(const std::string& message);
     static void DeliverText(const std::string& key, ISaveable& record, const std::string& text);
+    static void KeepWhatWasNotTaken(SaveFileStore& store);
 
     engine::Routine CRAutoSave();
     bool IsRegisteredInstance() const { return I() == this; }

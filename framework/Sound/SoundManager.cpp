@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/Sound/SoundSOLibrary.h"
 
 namespace Oxbrace {
@@ -422,6 +423,8 @@ void SoundManager::SetData(const std::string& data) {
     // Fields missing from the text keep the record's defaults, not whatever was set before.
     SaveData loaded;
     ReadSaveData(data, loaded, SAVE_KEY);
+    SaveLoadReport::Clamp(SAVE_KEY, "musicVolume", loaded.musicVolume, 0.0f, 1.0f);
+    SaveLoadReport::Clamp(SAVE_KEY, "sfxVolume", loaded.sfxVolume, 0.0f, 1.0f);
     _saveData = loaded;
     PushMusicMixerVolume();
     PushSfxMixerVolume();

@@ -1,8 +1,10 @@
 #include "game/BonusLevel/BonusLevelManager.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/BonusLevel/BonusLevelConfigSO.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/BaseUnit.h"
@@ -102,6 +104,9 @@ std::string BonusLevelManager::GetData() const {
 void BonusLevelManager::SetData(const std::string& data) {
     SaveData loaded;
     Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+    // The rows repeat from the index on; below 0 there is no row to play.
+    _dataChanged |= Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "bonusLevelIndex", loaded.bonusLevelIndex, 0,
+                                                   std::numeric_limits<int>::max());
     _saveData = loaded;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/BossMode/BossModeConfigSO.h"
 
 namespace Quillfen {
@@ -87,6 +88,17 @@ std::string BossModeManager::GetData() const {
 void BossModeManager::SetData(const std::string& data) {
     SaveData loaded;
     Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+    if (_bossModeConfigSO) {
+        // A boss the table does not have has no chest to open and no fight to show as won.
+        const auto& rows = _bossModeConfigSO->BossModeDatas();
+        auto known = [&rows](const std::string& id) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [&id](const BossModeData& row) { return row.bossId == id; });
+        };
+        const char* why = "is not a boss of the boss table";
+        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "clearedBossIds", loaded.clearedBossIds, known, why);
+        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "claimedBossIds", loaded.claimedBossIds, known, why);
+    }
     _saveData = std::move(loaded);
     CheckBossModeDataStatus();
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Main/Define.h"
@@ -25,10 +26,11 @@ void TutorialManager::SetData(const std::string& data) {
     SaveData loaded;
     Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
     int step = static_cast<int>(loaded.tutorialStep);
-    if (step < static_cast<int>(ETutorialStep::BuyRanged) ||
-        step > static_cast<int>(ETutorialStep::Completed)) {
-        throw std::runtime_error(std::string("record \"") + SAVE_KEY + "\": tutorialStep " +
-                                 std::to_string(step) + " is not a tutorial step (0 to 6)");
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "tutorialStep", step,
+                                       static_cast<int>(ETutorialStep::BuyRanged),
+                                       static_cast<int>(ETutorialStep::Completed))) {
+        loaded.tutorialStep = static_cast<ETutorialStep>(step);
+        _dataChanged = true;
     }
     _saveData = loaded;
     ListenForSpawns(!IsCompleted());

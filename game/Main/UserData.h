@@ -124,7 +124,7 @@ public:
 private:
     void MakeNewProfile();
     void RepairLoadedRecord();
-    void DropUnknownUnits();
+    bool DropUnknownUnits();
     void MarkChanged() { _dataChanged = true; }
     std::vector<std::string>& FreeQueue(EUnitType type);
     const LevelConfigSO& LevelTable() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapConfigSO.h"
@@ -151,12 +152,21 @@ void MapManager::SetData(const std::string& data) {
         _saveData.alreadyAutoChooseChristmasMap = true;
         _dataChanged = true;
     }
-    if (_mapConfigSO && !FindRow(_saveData.curMapId)) {
-        // A map the table no longer has would leave the battlefield without a picture.
-        engine::Debug::LogError("MapManager: the saved map " + std::to_string(_saveData.curMapId) +
-                                " is not in the map table; the starting map is selected");
-        _saveData.curMapId = DEFAULT_MAP_ID;
-        _dataChanged = true;
+    if (_mapConfigSO) {
+        using Oxbrace::SaveLoadReport;
+        // A map the table does not have would leave the battlefield without a picture.
+        if (!FindRow(_saveData.curMapId)) {
+            SaveLoadReport::Note(SAVE_KEY, "field 'curMapId' is " + std::to_string(_saveData.curMapId) +
+                                               ", which is not a map of the map table; it is " +
+                                               std::to_string(DEFAULT_MAP_ID) + " now");
+            _saveData.curMapId = DEFAULT_MAP_ID;
+            _dataChanged = true;
+        }
+        auto known = [this](int id) { return FindRow(id) != nullptr; };
+        _dataChanged |= SaveLoadReport::LeaveOut(SAVE_KEY, "notifiedMaps", _saveData.notifiedMaps, known,
+                                                 "is not a map of the map table");
+        _dataChanged |= SaveLoadReport::LeaveOut(SAVE_KEY, "claimedMapIds", _saveData.claimedMapIds, known,
+                                                 "is not a map of the map table");
     }
     CheckMapsStatus();
 }

@@ -1,12 +1,14 @@
 #include "game/PVP/PVPManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
 #include "framework/Extensions/ListExtensions.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
@@ -301,12 +303,16 @@ std::string PVPManager::GetData() const {
 }
 
 void PVPManager::SetData(const std::string& data) {
+    using Oxbrace::SaveLoadReport;
     Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);
-    int energy = std::clamp(_saveData.energy, 0, MAX_ENERGY);
-    if (energy != _saveData.energy) {
-        _saveData.energy = energy;
-        _dataChanged = true;
-    }
+    _dataChanged |= SaveLoadReport::Clamp(SAVE_KEY, "energy", _saveData.energy, 0, MAX_ENERGY);
+    _dataChanged |=
+        SaveLoadReport::Clamp(SAVE_KEY, "point", _saveData.point, 0, std::numeric_limits<int>::max());
+    if (_pvpRewardConfigSO)
+        _dataChanged |= SaveLoadReport::LeaveOut(
+            SAVE_KEY, "claimedRewardIds", _saveData.claimedRewardIds,
+            [this](int id) { return _pvpRewardConfigSO->Find(id) != nullptr; },
+            "is not a reward of the ladder's reward table");
 }
 
 void PVPManager::OnAllDataLoaded() {

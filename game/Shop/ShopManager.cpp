@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/UserData.h"
 
@@ -62,7 +63,9 @@ std::string ShopManager::GetData() const {
 void ShopManager::SetData(const std::string& data) {
     SaveData loaded;
     Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    if (loaded.adsBundleWatched < 0) loaded.adsBundleWatched = 0;
+    // A count past the day's limit offers nothing more today; below 0 it would offer more than the limit.
+    Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "adsBundleWatched", loaded.adsBundleWatched, 0,
+                                   std::max(0, _config.DailyAdsBundleLimit));
     _saveData = loaded;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/Extensions/DateTimeExtension.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Helper/TimeUtils.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/Save/SaveManager.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "services/notifications/AndroidNotificationManager.h"
@@ -134,10 +135,13 @@ std::string InternalOsNotification::GetData() const {
 void InternalOsNotification::SetData(const std::string& data) {
     SaveData loaded;
     Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    if (loaded.ConsentStatus != NotificationStatus::Unknown &&
-        loaded.ConsentStatus != NotificationStatus::REQUESTED)
-        throw std::runtime_error(std::string("record \"") + SAVE_KEY + "\": ConsentStatus " +
-                                 std::to_string(static_cast<int>(loaded.ConsentStatus)) + " is not 0 or 1");
+    int status = static_cast<int>(loaded.ConsentStatus);
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "ConsentStatus", status,
+                                       static_cast<int>(NotificationStatus::Unknown),
+                                       static_cast<int>(NotificationStatus::REQUESTED))) {
+        loaded.ConsentStatus = static_cast<NotificationStatus>(status);
+        _dataChanged = true;
+    }
     _saveData = loaded;
 }
 
