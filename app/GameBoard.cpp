@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleBurst.h"
@@ -10,6 +9,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
+#include "game/Main/GameLayers.h"
 
 namespace app {
 
@@ -64,7 +64,7 @@ Quillfen::Slot& BuildSlot(Transform& board, int index, bool isPlayer) {
     int column = index % Quillfen::Grid::MAX_COLUMN_COUNT;
     GameObject& cell = GameObject::Create("Slot" + std::to_string(index), &board);
     cell.transform().SetPosition({GameBoard::CellX(column), GameBoard::CellY(isPlayer, row), 0});
-    cell.SetLayer(GameLayers::SLOT);
+    cell.SetLayer(Quillfen::GameLayers::SLOT);
     cell.AddComponent<BoxCollider2D>().size = TILE_SIZE;
     bool light = (row + column) % 2 == 0;
     Color tile = isPlayer ? (light ? Color::FromBytes(74, 98, 140) : Color::FromBytes(66, 88, 128))

@@ -1,18 +1,18 @@
 #include "app/GameFlowScene.h"
 
-#include "app/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameCamera.h"
 #include "game/Core/PlayerController.h"
+#include "game/Main/GameLayers.h"
 
 namespace app {
 
 void GameFlowScene::Build(engine::GameObject& gameManagerObject, engine::GameObject& cameraObject) {
     gameManagerObject.AddComponent<Quillfen::BattleManager>();
     auto& controller = gameManagerObject.AddComponent<Quillfen::PlayerController>();
-    controller._slotLM = engine::PhysicsLayers::MaskOf(GameLayers::SLOT);
+    controller._slotLM = engine::PhysicsLayers::MaskOf(Quillfen::GameLayers::SLOT);
 
     // The boards are laid out for a size of 8; a narrow screen needs a little more to keep the side
     // columns in view.

@@ -3,19 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/BonusCoinVfx.h"
-#include "app/CheatViews.h"
 #include "app/GameAssets.h"
 #include "app/GameBoard.h"
 #include "app/GameFlowScene.h"
-#include "app/GameLayers.h"
 #include "app/GameMapScene.h"
-#include "app/OfferViews.h"
 #include "app/SkillTemplates.h"
-#include "app/UiKit.h"
 #include "app/UnitTemplates.h"
-#include "app/UnitWidgets.h"
-#include "app/Views.h"
+#include "app/ViewRegistry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -32,6 +26,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
 #include "game/Achievement/AchievementManager.h"
+#include "game/BonusLevel/BonusCoinVfx.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/GameManager.h"
@@ -41,6 +36,7 @@
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
 #include "game/Main/GameAnalytics.h"
+#include "game/Main/GameLayers.h"
 #include "game/Main/GameNotifications.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
@@ -51,7 +47,11 @@
 #include "game/PVP/PVPManager.h"
 #include "game/Shop/ShopManager.h"
 #include "game/Skill/SkillManager.h"
+#include "game/UI/Cheat/CheatViews.h"
+#include "game/UI/Kit/UiKit.h"
+#include "game/UI/Offer/OfferViews.h"
 #include "game/UI/Other/SplashUI.h"
+#include "game/UI/Unit/UnitWidgets.h"
 #include "services/ads/AdsManagerMax.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/notifications/InternalOsNotification.h"
@@ -75,13 +75,14 @@ GameObject& RootCanvas(const std::string& name, int sortingOrder) {
 void BuildSplash(Scene&) {
     GameObject& canvas = RootCanvas("SplashCanvas", 0);
     canvas.AddComponent<Quillfen::SplashUI>();
-    ui::Panel(&canvas.transform(), "background", Sprite::Plain(), Color::FromBytes(28, 34, 58),
-              ui::Anchor::Stretch(), {}, {0, 0});
-    Label& title = ui::Text(&canvas.transform(), "title", "Quillfen", 160, ui::palette::Accent,
-                            ui::Anchor::Center(), {0, 80}, {1000, 240});
+    Quillfen::ui::Panel(&canvas.transform(), "background", Sprite::Plain(), Color::FromBytes(28, 34, 58),
+                        Quillfen::ui::Anchor::Stretch(), {}, {0, 0});
+    Label& title =
+        Quillfen::ui::Text(&canvas.transform(), "title", "Quillfen", 160, Quillfen::ui::palette::Accent,
+                           Quillfen::ui::Anchor::Center(), {0, 80}, {1000, 240});
     title.bold = true;
-    ui::Text(&canvas.transform(), "studio", "a small studio game", 48, ui::palette::Text,
-             ui::Anchor::Center(), {0, -80}, {1000, 90});
+    Quillfen::ui::Text(&canvas.transform(), "studio", "a small studio game", 48, Quillfen::ui::palette::Text,
+                       Quillfen::ui::Anchor::Center(), {0, -80}, {1000, 90});
 }
 
 void BuildMain(Scene&) {
@@ -106,7 +107,7 @@ void BuildMain(Scene&) {
     managers.AddComponent<Quillfen::BossModeManager>()._bossModeConfigSO = &assets.bosses;
     auto& bonusLevel = managers.AddComponent<Quillfen::BonusLevelManager>();
     bonusLevel._bonusLevelConfigSO = &assets.bonusLevels;
-    bonusLevel._blastCoinVfxPf = Templates::Load(BonusCoinVfx::PATH);
+    bonusLevel._blastCoinVfxPf = Templates::Load(Quillfen::BonusCoinVfx::PATH);
     managers.AddComponent<Quillfen::DailyGiftManager>()._config = &assets.dailyGifts;
     managers.AddComponent<Quillfen::AchievementManager>()._achievementConfigSO = &assets.achievements;
     managers.AddComponent<Quillfen::MapManager>()._mapConfigSO = &assets.maps;
@@ -118,7 +119,7 @@ void BuildMain(Scene&) {
     ladder._pvpRewardConfigSO = &assets.pvpRewards;
     managers.AddComponent<Quillfen::SkillManager>()._skillConfigSO = &assets.skills;
     GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>()._attackTextPf =
-        Templates::Load(UnitWidgets::ATTACK_TEXT);
+        Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
 
     GameObject& uiRoot = RootCanvas("UIRoot", 10);
     uiRoot.AddComponent<Oxbrace::UIManager>();
@@ -126,11 +127,11 @@ void BuildMain(Scene&) {
     auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
     main.unitConfigSO = &assets.units;
     main.levelConfigSO = &assets.levels;
-    main.playerUnitLM = GameLayers::Mask(GameLayers::PLAYER_UNIT);
-    main.enemyUnitLM = GameLayers::Mask(GameLayers::ENEMY_UNIT);
-    main.playerProjectileLM = GameLayers::Mask(GameLayers::PLAYER_SHOT);
-    main.enemyProjectileLM = GameLayers::Mask(GameLayers::ENEMY_SHOT);
-    main._ingameDebugConsole = &CheatViews::BuildDebugConsole();
+    main.playerUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_UNIT);
+    main.enemyUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_UNIT);
+    main.playerProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_SHOT);
+    main.enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
+    main._ingameDebugConsole = &Quillfen::CheatViews::BuildDebugConsole();
 }
 
 void BuildGame(Scene&) {
@@ -147,7 +148,7 @@ void BuildGame(Scene&) {
     SkillTemplates::AddToGameScene(game.gameObject());
     GameObject::Create("UnitBubbleOfferManager")
         .AddComponent<Quillfen::UnitBubbleOfferManager>()
-        ._bubbleButton = Templates::Load(OfferViews::BUBBLE_OFFER_BUTTON);
+        ._bubbleButton = Templates::Load(Quillfen::OfferViews::BUBBLE_OFFER_BUTTON);
 }
 
 }  // namespace
@@ -157,11 +158,11 @@ const char* RegisterScenes(World& world) {
     SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                            Define::SortingLayersName::UNIT, "Effect", Define::SortingLayersName::PICKED_UNIT,
                            "UI"});
-    GameLayers::Define();
+    Quillfen::GameLayers::Define();
     RegisterViews();
     UnitTemplates::Register();
     SkillTemplates::Register();
-    BonusCoinVfx::Register();
+    Quillfen::BonusCoinVfx::Register();
     world.RegisterScene(Define::SceneName::SPLASH, BuildSplash);
     world.RegisterScene(Define::SceneName::MAIN, BuildMain);
     world.RegisterScene(Define::SceneName::GAME, BuildGame);

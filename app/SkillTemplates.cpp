@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "app/GameBoard.h"
-#include "app/GameLayers.h"
-#include "app/UiKit.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClips.h"
@@ -19,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Main/GameLayers.h"
 #include "game/Skill/BigBangSkillLogic.h"
 #include "game/Skill/Flamethrower.h"
 #include "game/Skill/FlamethrowerSkillLogic.h"
@@ -28,6 +27,7 @@
 #include "game/Skill/SkillsOfferHandler.h"
 #include "game/Skill/UFO.h"
 #include "game/Skill/UFOSkillLogic.h"
+#include "game/UI/Kit/UiKit.h"
 #include "game/UI/Offer/SkillsOfferButton.h"
 
 namespace app {
@@ -266,7 +266,7 @@ GameObject& BuildUFO(Transform* parent) {
     logic._endPos = {FIELD_HALF_WIDTH, 0, 0};
     GameObject& saucer = GameObject::Create("ufo", &root.transform());
     // The player's shots' layer: it touches the enemy's units and nothing else.
-    saucer.SetLayer(GameLayers::PLAYER_SHOT);
+    saucer.SetLayer(Quillfen::GameLayers::PLAYER_SHOT);
     auto& ufo = saucer.AddComponent<Quillfen::UFO>();
     ufo._skeletonAnimation = &Figure(saucer, SaucerLook(), "", 5);
     ufo._explosionPool = Templates::Load(EXPLOSION);
@@ -295,8 +295,9 @@ void SkillTemplates::AddToGameScene(GameObject& owner) {
     GameObject& canvas = GameObject::Create<RectTransform>("BattleCanvas");
     canvas.AddComponent<Canvas>().sortingOrder = 5;
     canvas.AddComponent<CanvasScaler>();
-    Button& button = ui::TextButton(&canvas.transform(), "skillsOfferButton", "SKILLS!", ui::palette::Accent,
-                                    ui::Anchor::Center(), {0, -150}, {300, 160});
+    Button& button = Quillfen::ui::TextButton(&canvas.transform(), "skillsOfferButton", "SKILLS!",
+                                              Quillfen::ui::palette::Accent, Quillfen::ui::Anchor::Center(),
+                                              {0, -150}, {300, 160});
     auto& group = button.gameObject().AddComponent<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
@@ -308,7 +309,7 @@ void SkillTemplates::AddToGameScene(GameObject& owner) {
     const Vec2 half{150, 80};
     struct Wall {
         const char* name;
-        ui::Anchor anchor;
+        Quillfen::ui::Anchor anchor;
         Vec2 position, size;
     };
     const Wall walls[] = {
@@ -318,11 +319,11 @@ void SkillTemplates::AddToGameScene(GameObject& owner) {
         {"wallTop", {{0.5f, 1}, {0.5f, 1}}, {0, -half.y - SKILLS_OFFER_TOP_MARGIN + 100}, {20000, 200}},
     };
     for (const Wall& w : walls) {
-        GameObject& wall = ui::Node(&canvas.transform(), w.name, w.anchor, w.position, w.size);
-        wall.SetLayer(GameLayers::UI_FRAME);
+        GameObject& wall = Quillfen::ui::Node(&canvas.transform(), w.name, w.anchor, w.position, w.size);
+        wall.SetLayer(Quillfen::GameLayers::UI_FRAME);
         wall.AddComponent<engine::BoxCollider2D>().size = w.size;
     }
-    offer._uiLM = engine::PhysicsLayers::MaskOf(GameLayers::UI_FRAME);
+    offer._uiLM = engine::PhysicsLayers::MaskOf(Quillfen::GameLayers::UI_FRAME);
     offer._moveSpeed = SKILLS_OFFER_SPEED;
     button.gameObject().SetActive(false);
     owner.AddComponent<Quillfen::SkillsOfferHandler>()._skillsOfferButton = &offer;

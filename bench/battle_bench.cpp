@@ -7,9 +7,7 @@
 #include <string>
 
 #include "app/GameBoard.h"
-#include "app/GameLayers.h"
 #include "app/UnitTemplates.h"
-#include "app/UnitWidgets.h"
 #include "bench/AllocationCounter.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
@@ -33,9 +31,11 @@
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameLayers.h"
 #include "game/Main/GameSound.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
+#include "game/UI/Unit/UnitWidgets.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ struct Battle {
         Time::SetTimeScale(Define::BATTLE_TIME_SCALE);
         Random::InitState(FIGHT_SEED);
         PhysicsLayers::Reset();
-        app::GameLayers::Define();
+        Quillfen::GameLayers::Define();
         SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                                Define::SortingLayersName::UNIT, "Effect",
                                Define::SortingLayersName::PICKED_UNIT, "UI"});
         app::UnitTemplates::Register();
         if (widgetsAndSound) {
-            app::UnitWidgets::Register();
+            Quillfen::UnitWidgets::Register();
             // As the game's start-up does: the hit sounds are then found by their keys, as in a battle.
             AudioClips::LoadAssetSounds();
         }
@@ -87,16 +87,16 @@ struct Battle {
             auto& main = managers.AddComponent<MainManager>();
             main.SetEnabled(false);
             main.unitConfigSO = &units;
-            main.playerUnitLM = app::GameLayers::Mask(app::GameLayers::PLAYER_UNIT);
-            main.enemyUnitLM = app::GameLayers::Mask(app::GameLayers::ENEMY_UNIT);
-            main.playerProjectileLM = app::GameLayers::Mask(app::GameLayers::PLAYER_SHOT);
-            main.enemyProjectileLM = app::GameLayers::Mask(app::GameLayers::ENEMY_SHOT);
+            main.playerUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_UNIT);
+            main.enemyUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_UNIT);
+            main.playerProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_SHOT);
+            main.enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
             if (widgetsAndSound) {
                 managers.AddComponent<Oxbrace::SoundManager>();
                 managers.AddComponent<GameSound>();
             }
             auto& pools = GameObject::Create("PoolManager").AddComponent<PoolManager>();
-            if (widgetsAndSound) pools._attackTextPf = Templates::Load(app::UnitWidgets::ATTACK_TEXT);
+            if (widgetsAndSound) pools._attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
             app::GameBoard::Boards built = app::GameBoard::Build();
             boards[0] = built.playerGrid;
             boards[1] = built.enemyGrid;

@@ -60,8 +60,8 @@ struct SaveFixture {
         engine::Device::SetUniqueIdentifier("bench-device-identifier");
         manager = &engine::GameObject::Create("Save").AddComponent<Oxbrace::SaveManager>();
         int i = 0;
-        for (const char* key : Quillfen::MainManager::SAVE_KEYS) {
-            records.push_back(std::make_unique<FilledRecord>(key, RealisticText(i++)));
+        for (const auto& saved : Quillfen::MainManager::SAVED_RECORDS) {
+            records.push_back(std::make_unique<FilledRecord>(saved.saveKey, RealisticText(i++)));
             Oxbrace::SaveManager::RegisterSaveData(*records.back());
         }
         manager->Save(true);

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenRects.h"
 #include "engine/ui/UISystem.h"
 
@@ -186,6 +187,16 @@ std::optional<Vec2> PlayScript::ResolveTarget(World& world, const Command& c, si
         ParseFloat(c.args[arg], x);
         ParseFloat(c.args[arg + 1], y);
         arg += 2;
+        // A pointer outside the window sends the game nothing, so the script would go on believing it
+        // had pressed something.
+        if (x < 0 || y < 0 || x >= static_cast<float>(Screen::Width()) ||
+            y >= static_cast<float>(Screen::Height())) {
+            std::ostringstream why;
+            why << "the point " << x << " " << y << " lies outside the window (" << Screen::Width() << " x "
+                << Screen::Height() << " pixels)";
+            Fail(c, why.str());
+            return std::nullopt;
+        }
         return Vec2{x, y};
     }
     const std::string& path = c.args[arg++];

@@ -20,10 +20,11 @@ class IRenderBackend;
 //   drag TARGET TARGET [FRAMES]             (default 10 frames of movement)
 //   key NAME                                (down this frame, up the next)
 //   screenshot FILE | tree FILE | quit
-// A TARGET is a hierarchy path ("GameMenu/startButton") or two numbers "X Y" in screen pixels. A path
-// is pressed at the centre of its object on screen; press, click and drag fail there, naming what
-// would take the press, when something else covers that point (the topmost UI raycast target, or
-// for a world object a collider of another object) or when the object takes no press there.
+// A TARGET is a hierarchy path ("GameMenu/startButton") or two numbers "X Y" in screen pixels, which
+// must lie inside the window (a point outside it fails the command). A path is pressed at the centre
+// of its object on screen; press, click and drag fail there, naming what would take the press, when
+// something else covers that point (the topmost UI raycast target, or for a world object a collider
+// of another object) or when the object takes no press there.
 // Tokens with spaces go in double quotes; '#' starts a comment.
 class PlayScript {
 public:

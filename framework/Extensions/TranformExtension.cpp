@@ -22,59 +22,6 @@ engine::Transform* FindDepthFirst(const engine::Transform& parent, std::string_v
     return nullptr;
 }
 
-}  // namespace
-
-void SetPosX(engine::Transform& tf, float x) {
-    engine::Vec3 p = tf.Position();
-    p.x = x;
-    tf.SetPosition(p);
-}
-void SetPosY(engine::Transform& tf, float y) {
-    engine::Vec3 p = tf.Position();
-    p.y = y;
-    tf.SetPosition(p);
-}
-void SetPosZ(engine::Transform& tf, float z) {
-    engine::Vec3 p = tf.Position();
-    p.z = z;
-    tf.SetPosition(p);
-}
-void AddPosX(engine::Transform& tf, float delta) {
-    SetPosX(tf, tf.Position().x + delta);
-}
-void AddPosY(engine::Transform& tf, float delta) {
-    SetPosY(tf, tf.Position().y + delta);
-}
-void AddPosZ(engine::Transform& tf, float delta) {
-    SetPosZ(tf, tf.Position().z + delta);
-}
-
-void SetLocalPosX(engine::Transform& tf, float x) {
-    engine::Vec3 p = tf.LocalPosition();
-    p.x = x;
-    tf.SetLocalPosition(p);
-}
-void SetLocalPosY(engine::Transform& tf, float y) {
-    engine::Vec3 p = tf.LocalPosition();
-    p.y = y;
-    tf.SetLocalPosition(p);
-}
-void SetLocalPosZ(engine::Transform& tf, float z) {
-    engine::Vec3 p = tf.LocalPosition();
-    p.z = z;
-    tf.SetLocalPosition(p);
-}
-void AddLocalPosX(engine::Transform& tf, float delta) {
-    SetLocalPosX(tf, tf.LocalPosition().x + delta);
-}
-void AddLocalPosY(engine::Transform& tf, float delta) {
-    SetLocalPosY(tf, tf.LocalPosition().y + delta);
-}
-void AddLocalPosZ(engine::Transform& tf, float delta) {
-    SetLocalPosZ(tf, tf.LocalPosition().z + delta);
-}
-
-namespace {
 template <int Axis>
 void SetAxis(engine::Vec3& v, float value) {
     if constexpr (Axis == 0) v.x = value;
@@ -87,80 +34,123 @@ float GetAxis(const engine::Vec3& v) {
     if constexpr (Axis == 1) return v.y;
     return v.z;
 }
-template <int Axis>
-void SetEuler(engine::Transform& tf, float degrees) {
-    engine::Vec3 e = tf.EulerAngles();
-    SetAxis<Axis>(e, degrees);
-    tf.SetEulerAngles(e);
-}
-template <int Axis>
-void SetLocalEuler(engine::Transform& tf, float degrees) {
-    engine::Vec3 e = tf.LocalEulerAngles();
-    SetAxis<Axis>(e, degrees);
-    tf.SetLocalEulerAngles(e);
-}
+
+// One of a transform's vectors, read and written whole, whose components the per-axis setters change.
+template <engine::Vec3 (engine::Transform::*Read)() const, void (engine::Transform::*Write)(engine::Vec3)>
+struct Channel {
+    template <int Axis>
+    static void Set(engine::Transform& tf, float value) {
+        engine::Vec3 v = (tf.*Read)();
+        SetAxis<Axis>(v, value);
+        (tf.*Write)(v);
+    }
+    template <int Axis>
+    static void Add(engine::Transform& tf, float delta) {
+        Set<Axis>(tf, GetAxis<Axis>((tf.*Read)()) + delta);
+    }
+};
+
+using Position = Channel<&engine::Transform::Position, &engine::Transform::SetPosition>;
+using LocalPosition = Channel<&engine::Transform::LocalPosition, &engine::Transform::SetLocalPosition>;
+using Euler = Channel<&engine::Transform::EulerAngles, &engine::Transform::SetEulerAngles>;
+using LocalEuler = Channel<&engine::Transform::LocalEulerAngles, &engine::Transform::SetLocalEulerAngles>;
+using LocalScale = Channel<&engine::Transform::LocalScale, &engine::Transform::SetLocalScale>;
+
 }  // namespace
 
+void SetPosX(engine::Transform& tf, float x) {
+    Position::Set<0>(tf, x);
+}
+void SetPosY(engine::Transform& tf, float y) {
+    Position::Set<1>(tf, y);
+}
+void SetPosZ(engine::Transform& tf, float z) {
+    Position::Set<2>(tf, z);
+}
+void AddPosX(engine::Transform& tf, float delta) {
+    Position::Add<0>(tf, delta);
+}
+void AddPosY(engine::Transform& tf, float delta) {
+    Position::Add<1>(tf, delta);
+}
+void AddPosZ(engine::Transform& tf, float delta) {
+    Position::Add<2>(tf, delta);
+}
+
+void SetLocalPosX(engine::Transform& tf, float x) {
+    LocalPosition::Set<0>(tf, x);
+}
+void SetLocalPosY(engine::Transform& tf, float y) {
+    LocalPosition::Set<1>(tf, y);
+}
+void SetLocalPosZ(engine::Transform& tf, float z) {
+    LocalPosition::Set<2>(tf, z);
+}
+void AddLocalPosX(engine::Transform& tf, float delta) {
+    LocalPosition::Add<0>(tf, delta);
+}
+void AddLocalPosY(engine::Transform& tf, float delta) {
+    LocalPosition::Add<1>(tf, delta);
+}
+void AddLocalPosZ(engine::Transform& tf, float delta) {
+    LocalPosition::Add<2>(tf, delta);
+}
+
 void SetEulerAngleX(engine::Transform& tf, float x) {
-    SetEuler<0>(tf, x);
+    Euler::Set<0>(tf, x);
 }
 void SetEulerAngleY(engine::Transform& tf, float y) {
-    SetEuler<1>(tf, y);
+    Euler::Set<1>(tf, y);
 }
 void SetEulerAngleZ(engine::Transform& tf, float z) {
-    SetEuler<2>(tf, z);
+    Euler::Set<2>(tf, z);
 }
 void AddEulerAngleX(engine::Transform& tf, float delta) {
-    SetEuler<0>(tf, GetAxis<0>(tf.EulerAngles()) + delta);
+    Euler::Add<0>(tf, delta);
 }
 void AddEulerAngleY(engine::Transform& tf, float delta) {
-    SetEuler<1>(tf, GetAxis<1>(tf.EulerAngles()) + delta);
+    Euler::Add<1>(tf, delta);
 }
 void AddEulerAngleZ(engine::Transform& tf, float delta) {
-    SetEuler<2>(tf, GetAxis<2>(tf.EulerAngles()) + delta);
+    Euler::Add<2>(tf, delta);
 }
+
 void SetLocalEulerAngleX(engine::Transform& tf, float x) {
-    SetLocalEuler<0>(tf, x);
+    LocalEuler::Set<0>(tf, x);
 }
 void SetLocalEulerAngleY(engine::Transform& tf, float y) {
-    SetLocalEuler<1>(tf, y);
+    LocalEuler::Set<1>(tf, y);
 }
 void SetLocalEulerAngleZ(engine::Transform& tf, float z) {
-    SetLocalEuler<2>(tf, z);
+    LocalEuler::Set<2>(tf, z);
 }
 void AddLocalEulerAngleX(engine::Transform& tf, float delta) {
-    SetLocalEuler<0>(tf, GetAxis<0>(tf.LocalEulerAngles()) + delta);
+    LocalEuler::Add<0>(tf, delta);
 }
 void AddLocalEulerAngleY(engine::Transform& tf, float delta) {
-    SetLocalEuler<1>(tf, GetAxis<1>(tf.LocalEulerAngles()) + delta);
+    LocalEuler::Add<1>(tf, delta);
 }
 void AddLocalEulerAngleZ(engine::Transform& tf, float delta) {
-    SetLocalEuler<2>(tf, GetAxis<2>(tf.LocalEulerAngles()) + delta);
+    LocalEuler::Add<2>(tf, delta);
 }
 
 void SetLocalScaleX(engine::Transform& tf, float x) {
-    engine::Vec3 s = tf.LocalScale();
-    s.x = x;
-    tf.SetLocalScale(s);
+    LocalScale::Set<0>(tf, x);
 }
 void SetLocalScaleY(engine::Transform& tf, float y) {
-    engine::Vec3 s = tf.LocalScale();
-    s.y = y;
-    tf.SetLocalScale(s);
+    LocalScale::Set<1>(tf, y);
 }
 void SetLocalScaleZ(engine::Transform& tf, float z) {
-    engine::Vec3 s = tf.LocalScale();
-    s.z = z;
-    tf.SetLocalScale(s);
+    LocalScale::Set<2>(tf, z);
 }
 void AddLocalScaleX(engine::Transform& tf, float delta) {
-    SetLocalScaleX(tf, tf.LocalScale().x + delta);
+    LocalScale::Add<0>(tf, delta);
 }
 void AddLocalScaleY(engine::Transform& tf, float delta) {
-    SetLocalScaleY(tf, tf.LocalScale().y + delta);
+    LocalScale::Add<1>(tf, delta);
 }
 void AddLocalScaleZ(engine::Transform& tf, float delta) {
-    SetLocalScaleZ(tf, tf.LocalScale().z + delta);
+    LocalScale::Add<2>(tf, delta);
 }
 
 int GetChildCount(const engine::Transform& trans, bool includeInactive) {

@@ -81,6 +81,9 @@ bool AllEmpty(const std::vector<std::string>& cells) {
 SheetTable GoogleSheetHelper::ParseTSV(std::string_view tsvText, std::string source) {
     SheetTable table;
     table.source = std::move(source);
+    // Spreadsheets and text editors often begin a UTF-8 export with a byte-order mark; it is no part of
+    // the first column's name.
+    if (tsvText.starts_with(UTF8_BYTE_ORDER_MARK)) tsvText.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
     std::vector<std::string_view> lines = SplitLines(tsvText);
     table.header = SplitCells(lines[0]);
 

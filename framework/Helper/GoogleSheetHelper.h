@@ -19,6 +19,7 @@ namespace Oxbrace {
 class GoogleSheetHelper {
 public:
     static constexpr const char* DEFAULT_BASE_URL = "https://docs.google.com";
+    static constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
     // base + "/spreadsheets/d/" + sheetId + "/export?gid=" + gridId + "&format=tsv", nothing escaped.
     static std::string BuildExportUrl(std::string_view baseUrl, std::string_view sheetId,
@@ -29,10 +30,10 @@ public:
     static std::string GetSheetTSVText(const TextFetcher& fetch, std::string_view baseUrl,
                                        std::string_view sheetId, std::string_view gridId);
 
-    // Lines end at "\r\n", "\r" or "\n"; cells at tabs. The first line is the header. Blank lines (also
-    // the one after a final line break) are not rows, and a row shorter than the header reads its missing
-    // cells as empty. Columns with an empty header cell are ignored; two columns of the same name are an
-    // error naming the second.
+    // A UTF-8 byte-order mark before the text is skipped. Lines end at "\r\n", "\r" or "\n"; cells at
+    // tabs. The first line is the header. Blank lines (also the one after a final line break) are not
+    // rows, and a row shorter than the header reads its missing cells as empty. Columns with an empty
+    // header cell are ignored; two columns of the same name are an error naming the second.
     static SheetTable ParseTSV(std::string_view tsvText, std::string source);
     // One object per row, members in header order, every value a string; an empty cell adds no member.
     static engine::json::Json ToJsonRows(const SheetTable& table);

@@ -349,7 +349,7 @@ void SoundManager::SetMusicStatus(bool status) {
     _saveData.musicStatus = status;
     PushMusicMixerVolume();
     OnMusicStatusChanged(status);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SoundManager::SetSFXStatus(bool status) {
@@ -357,7 +357,7 @@ void SoundManager::SetSFXStatus(bool status) {
     _saveData.sfxStatus = status;
     PushSfxMixerVolume();
     OnSfxStatusChanged(status);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SoundManager::SetMusicVolume(float volume) {
@@ -369,7 +369,7 @@ void SoundManager::SetMusicVolume(float volume) {
     _saveData.musicVolume = volume;
     PushMusicMixerVolume();
     OnMusicVolumeChanged(volume);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SoundManager::SetSFXVolume(float volume) {
@@ -381,7 +381,7 @@ void SoundManager::SetSFXVolume(float volume) {
     _saveData.sfxVolume = volume;
     PushSfxMixerVolume();
     OnSfxVolumeChanged(volume);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 // --- sound assets
@@ -415,17 +415,9 @@ void SoundManager::ClearStoppedSound() {
 
 // --- record
 
-std::string SoundManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void SoundManager::SetData(const std::string& data) {
-    // Fields missing from the text keep the record's defaults, not whatever was set before.
-    SaveData loaded;
-    ReadSaveData(data, loaded, SAVE_KEY);
-    SaveLoadReport::Clamp(SAVE_KEY, "musicVolume", loaded.musicVolume, 0.0f, 1.0f);
-    SaveLoadReport::Clamp(SAVE_KEY, "sfxVolume", loaded.sfxVolume, 0.0f, 1.0f);
-    _saveData = loaded;
+void SoundManager::OnSetData(bool) {
+    SaveLoadReport::Clamp(SAVE_KEY, "musicVolume", _saveData.musicVolume, 0.0f, 1.0f);
+    SaveLoadReport::Clamp(SAVE_KEY, "sfxVolume", _saveData.sfxVolume, 0.0f, 1.0f);
     PushMusicMixerVolume();
     PushSfxMixerVolume();
 }

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StaticEvent.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "framework/Sound/SoundSO.h"
 
@@ -25,7 +25,7 @@ namespace Oxbrace {
 // Every play takes, after the sound: loop, a volume and a pitch (scales of the asset's own for the
 // forms that take a SoundSO, the values themselves for a clip), whether to keep playing through the
 // listener's pause, whether to ignore the listener's volume, and a fade-in time (0 or less: none).
-class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
+class SoundManager : public SingletonMono<SoundManager>, public SaveRecord<SoundManager> {
 public:
     static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";
     static constexpr const char* SFX_VOLUME_KEY = "SFXVolume";
@@ -128,14 +128,6 @@ public:
     // Lets go of the clips of the channels that are not playing.
     void ClearStoppedSound();
 
-    // --- ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-    void OnAllDataLoaded() override {}
-
     engine::AudioSource* MusicAudioSource() const { return _musicAudioSource.Get(); }
     // In creation order.
     const std::vector<Channel>& SfxAudioSources() const { return _sfxAudioSources; }
@@ -144,6 +136,7 @@ public:
     const std::shared_ptr<engine::AudioMixerGroup>& SfxMixerGroup() const { return _sfxMixerGroup; }
 
 protected:
+    void OnSetData(bool hadText) override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -189,8 +182,8 @@ private:
     engine::Routine CRPlaySFXAddressableSO(engine::Task<SoundSOPtr> load, PlaySettings scales,
                                            engine::Task<Channel> done);
 
+    friend class SaveRecord<SoundManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     std::shared_ptr<engine::AudioMixer> _audioMixer;
     std::shared_ptr<engine::AudioMixerGroup> _musicMixerGroup;
     std::shared_ptr<engine::AudioMixerGroup> _sfxMixerGroup;

@@ -69,7 +69,8 @@ bool UIManager::CacheFrom(const std::string& identifier, const engine::Template*
     BaseUIView* view = go.GetComponent<BaseUIView>();
     if (!view) {
         engine::GameObject::Destroy(go);
-        throw std::runtime_error("UIManager: the template 'UI/" + identifier + "' has no view component");
+        throw std::runtime_error("UIManager: the template '" + _uiRootPath + "/" + identifier +
+                                 "' has no view component");
     }
     go.transform().SetParent(_layerRectTfDict[Index(view->UILayer())], false);
     view->Identifier = identifier;
@@ -81,7 +82,7 @@ bool UIManager::TryCacheView(const std::string& identifier, bool forceCacheMulti
     _cachedView[identifier];
     if (CachedCount(identifier) > 0 && !forceCacheMultiple) return false;
     const engine::Template* t = engine::Templates::Load(_uiRootPath + "/" + identifier);
-    if (!t) throw std::runtime_error("UIManager: no view template 'UI/" + identifier + "'");
+    if (!t) throw std::runtime_error("UIManager: no view template '" + _uiRootPath + "/" + identifier + "'");
     return CacheFrom(identifier, t);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Templates.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "framework/UI/BaseUIView.h"
+#include "framework/UI/ViewTemplates.h"
 
 namespace engine {
 class Canvas;
@@ -23,8 +24,8 @@ class RectTransform;
 
 namespace Oxbrace {
 
-// Loads view templates from "UI/<identifier>", keeps closed views for reuse, opens and closes them on
-// the four layers, routes the back key to the topmost view and holds the UI's input lock.
+// Loads view templates from the views' folder (ViewTemplates), keeps closed views for reuse, opens and closes
+// them on the four layers, routes the back key to the topmost view and holds the UI's input lock.
 class UIManager : public SingletonMono<UIManager> {
 public:
     using ViewCallback = std::function<void(BaseUIView*)>;
@@ -32,7 +33,7 @@ public:
     static inline engine::StaticEvent<BaseUIView*> OnOpenedView;
     static inline engine::StaticEvent<BaseUIView*> OnClosedView;
 
-    std::string _uiRootPath = "UI";
+    std::string _uiRootPath = ViewTemplates::FOLDER;
     engine::Canvas* RootCanvas = nullptr;
 
     // --- opening; a missing template throws std::runtime_error naming the identifier. A view that is

@@ -7,7 +7,7 @@ namespace Oxbrace {
 
 void VibrationManager::SetStatus(bool status) {
     if (status == _saveData.status) return;
-    _dataChanged = true;
+    MarkChanged();
     _saveData.status = status;
     OnStatusChanged(status);
 }
@@ -19,14 +19,7 @@ void VibrationManager::Haptic(EHapticType type) {
                        std::to_string(static_cast<int>(type)) + " and later ones do nothing");
 }
 
-std::string VibrationManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void VibrationManager::SetData(const std::string& data) {
-    SaveData loaded;  // missing fields keep the defaults
-    ReadSaveData(data, loaded, SAVE_KEY);
-    _saveData = loaded;
+void VibrationManager::OnSetData(bool) {
     OnStatusChanged(_saveData.status);
 }
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/core/StaticEvent.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Oxbrace {
 
 // The player's vibration switch, saved. A desktop has no haptics, so Haptic does nothing (a
 // development build says so once).
-class VibrationManager : public SingletonMono<VibrationManager>, public ISaveable {
+class VibrationManager : public SingletonMono<VibrationManager>, public SaveRecord<VibrationManager> {
 public:
     static constexpr const char* SAVE_KEY = "VibrationManager";
 
@@ -43,15 +43,10 @@ public:
     void SetStatus(bool status);
     void Haptic(EHapticType type);
 
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-
 private:
+    void OnSetData(bool hadText) override;
+    friend class SaveRecord<VibrationManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     bool _saidNoHaptics = false;
 };
 

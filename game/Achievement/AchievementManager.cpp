@@ -81,17 +81,12 @@ bool AchievementManager::Claim(int achievementId) {
     const AchievementData* row = FindRow(achievementId);
     if (!row || IsClaimed(achievementId) || !IsUnlocked(*row)) return false;
     _saveData.claimedList.push_back(achievementId);
-    _dataChanged = true;
+    MarkChanged();
     CheckAchievements();
     return true;
 }
 
-std::string AchievementManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void AchievementManager::SetData(const std::string& data) {
-    Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);
+void AchievementManager::OnSetData(bool) {
     // A claim the table has no row for, or a second claim of one, would count in no goal or twice.
     if (_achievementConfigSO) {
         std::vector<int> seen;

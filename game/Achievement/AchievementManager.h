@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/StaticEvent.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Achievement/AchievementData.h"
 
@@ -15,7 +15,8 @@ class AchievementConfigSO;
 
 // Which achievements were claimed, saved under "AchievementManager". The rows' statuses are worked
 // out again after loading, after each claim and whenever the level or the owned units change.
-class AchievementManager : public Oxbrace::SingletonMono<AchievementManager>, public Oxbrace::ISaveable {
+class AchievementManager : public Oxbrace::SingletonMono<AchievementManager>,
+                           public Oxbrace::SaveRecord<AchievementManager> {
 public:
     struct SaveData {
         std::vector<int> claimedList;  // in claim order
@@ -43,16 +44,8 @@ public:
     // second press cannot pay twice.
     bool Claim(int achievementId);
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-
 protected:
+    void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
@@ -61,8 +54,8 @@ private:
     void UserData_OnCurLevelChanged(int curLevel);
     AchievementData* FindRow(int achievementId) const;
 
+    friend class Oxbrace::SaveRecord<AchievementManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     bool _subscribed = false;
     engine::ListenerKey _unitsKey;
     engine::ListenerKey _levelKey;

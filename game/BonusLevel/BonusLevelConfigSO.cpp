@@ -24,6 +24,8 @@ void BonusLevelConfigSO::PrepareRows(std::vector<BonusLevelData>& rows, const Ox
         std::string why;  // an army is never empty: the coins per destroyed enemy divide by its size
         auto grid = GridData::CreateArmy(*_unitConfigSO, row.enemyGridStr, &why);
         if (!grid) throw table.ErrorAt(i, "enemyGridStr", why);
+        if (std::string fault = grid->StatScaleFault(*_unitConfigSO, row.statScale); !fault.empty())
+            throw table.ErrorAt(i, "statScale", fault);
         row.enemyGridData = std::move(*grid);
     }
 }

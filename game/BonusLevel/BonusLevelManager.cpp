@@ -17,7 +17,7 @@ namespace Quillfen {
 void BonusLevelManager::SetBonusLevelIndex(int value) {
     if (_saveData.bonusLevelIndex == value) return;
     _saveData.bonusLevelIndex = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void BonusLevelManager::SetCurCoinBonus(int value) {
@@ -52,7 +52,7 @@ void BonusLevelManager::Play() {
     _bonusPerUnit =
         BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
     _saveData.lastNormalLevel = profile->CurLevel();
-    _dataChanged = true;
+    MarkChanged();
     SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
     StartCounting(*game);
 }
@@ -92,22 +92,16 @@ void BonusLevelManager::GameMode_OnValueChanged(EGameMode mode) {
     if (mode != EGameMode::Bonus) StopCounting();
 }
 
+void BonusLevelManager::OnSetData(bool) {
+    // The rows repeat from the index on; below 0 there is no row to play.
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "bonusLevelIndex", _saveData.bonusLevelIndex, 0,
+                                       std::numeric_limits<int>::max()))
+        MarkChanged();
+}
+
 void BonusLevelManager::OnDestroy() {
     StopCounting();
     Oxbrace::SingletonMono<BonusLevelManager>::OnDestroy();
-}
-
-std::string BonusLevelManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void BonusLevelManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    // The rows repeat from the index on; below 0 there is no row to play.
-    _dataChanged |= Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "bonusLevelIndex", loaded.bonusLevelIndex, 0,
-                                                   std::numeric_limits<int>::max());
-    _saveData = loaded;
 }
 
 }  // namespace Quillfen

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticEvent.h"
 #include "engine/core/Templates.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Core/EGameMode.h"
 #include "game/Core/EGameState.h"
@@ -19,7 +19,8 @@ class GameManager;
 
 // The bonus fights offered before every fourth level: which row comes next and at which level the last
 // one was played (saved under "BonusLevelManager"), and the coins the running fight has collected.
-class BonusLevelManager : public Oxbrace::SingletonMono<BonusLevelManager>, public Oxbrace::ISaveable {
+class BonusLevelManager : public Oxbrace::SingletonMono<BonusLevelManager>,
+                          public Oxbrace::SaveRecord<BonusLevelManager> {
 public:
     struct SaveData {
         int bonusLevelIndex = 0;  // the next row to play, counted on past the row count
@@ -59,19 +60,12 @@ public:
     // Twice the win payout shared among the army's units, rounded down.
     static int BonusPerUnit(int winCoin, int unitCount);
 
-    const SaveData& GetSaveData() const { return _saveData; }
     int BonusPerUnit() const { return _bonusPerUnit; }
     bool IsCounting() const { return _counting; }
 
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-
 protected:
     void OnDestroy() override;
+    void OnSetData(bool hadText) override;
 
 private:
     void BaseUnit_OnDied(BaseUnit& unit);
@@ -80,8 +74,8 @@ private:
     void StartCounting(GameManager& game);
     void StopCounting();
 
+    friend class Oxbrace::SaveRecord<BonusLevelManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     int _curBonus = 0;
     int _bonusPerUnit = 0;
 

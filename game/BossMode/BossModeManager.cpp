@@ -18,7 +18,7 @@ bool BossModeManager::Contains(const std::vector<std::string>& ids, const std::s
 void BossModeManager::SetIsPopupOpened(bool value) {
     if (_saveData.isPopupOpened == value) return;
     _saveData.isPopupOpened = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void BossModeManager::CheckBossModeDataStatus() {
@@ -45,7 +45,7 @@ void BossModeManager::ClearBoss(const std::string& bossId) {
     BossModeData& row = _bossModeConfigSO->GetBossModeData(bossId);
     if (IsBossCleared(bossId)) return;
     _saveData.clearedBossIds.push_back(bossId);
-    _dataChanged = true;
+    MarkChanged();
     row.status = EStatus::CanClaim;
     OnBossStatusChanged();
 }
@@ -55,7 +55,7 @@ bool BossModeManager::ClaimReward(const std::string& bossId) {
     BossModeData& row = _bossModeConfigSO->GetBossModeData(bossId);
     if (!IsBossCleared(bossId) || IsClaimedReward(bossId)) return false;
     _saveData.claimedBossIds.push_back(bossId);
-    _dataChanged = true;
+    MarkChanged();
     row.status = EStatus::Claimed;
     OnBossStatusChanged();
     return true;
@@ -81,13 +81,7 @@ bool BossModeManager::TryGetFirstCanClaimBossIndex(int& index) const {
     return false;
 }
 
-std::string BossModeManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void BossModeManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+void BossModeManager::OnSetData(bool) {
     if (_bossModeConfigSO) {
         // A boss the table does not have has no chest to open and no fight to show as won.
         const auto& rows = _bossModeConfigSO->BossModeDatas();
@@ -96,10 +90,9 @@ void BossModeManager::SetData(const std::string& data) {
                                [&id](const BossModeData& row) { return row.bossId == id; });
         };
         const char* why = "is not a boss of the boss table";
-        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "clearedBossIds", loaded.clearedBossIds, known, why);
-        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "claimedBossIds", loaded.claimedBossIds, known, why);
+        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "clearedBossIds", _saveData.clearedBossIds, known, why);
+        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "claimedBossIds", _saveData.claimedBossIds, known, why);
     }
-    _saveData = std::move(loaded);
     CheckBossModeDataStatus();
 }
 

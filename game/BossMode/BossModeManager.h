@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/StaticEvent.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Quillfen {
@@ -14,7 +14,8 @@ class BossModeConfigSO;
 // Which bosses were beaten and whose chests were opened, saved under "BossModeManager". The rows'
 // statuses are never saved: they are worked out from the two lists after loading and kept up to date
 // on every change.
-class BossModeManager : public Oxbrace::SingletonMono<BossModeManager>, public Oxbrace::ISaveable {
+class BossModeManager : public Oxbrace::SingletonMono<BossModeManager>,
+                        public Oxbrace::SaveRecord<BossModeManager> {
 public:
     struct SaveData {
         std::vector<std::string> clearedBossIds;
@@ -59,20 +60,12 @@ public:
     // The first row whose boss is beaten and whose chest is closed; false with the row count when none.
     bool TryGetFirstCanClaimBossIndex(int& index) const;
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-
 private:
+    void OnSetData(bool hadText) override;
     static bool Contains(const std::vector<std::string>& ids, const std::string& id);
 
+    friend class Oxbrace::SaveRecord<BossModeManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
 };
 
 }  // namespace Quillfen

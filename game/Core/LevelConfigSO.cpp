@@ -21,6 +21,8 @@ void LevelConfigSO::PrepareRows(std::vector<LevelData>& rows, const Oxbrace::She
         std::string why;
         auto grid = GridData::CreateArmy(*_unitConfigSO, row.enemyGridStr, &why);
         if (!grid) throw table.ErrorAt(i, "enemyGridStr", why);
+        if (std::string fault = grid->StatScaleFault(*_unitConfigSO, row.statScale); !fault.empty())
+            throw table.ErrorAt(i, "statScale", fault);
         row.enemyGridData = std::move(*grid);
     }
 }

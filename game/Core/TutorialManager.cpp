@@ -13,26 +13,20 @@ namespace Quillfen {
 
 void TutorialManager::SetTutorialStep(ETutorialStep value) {
     if (value == _saveData.tutorialStep) return;
-    _dataChanged = true;
+    MarkChanged();
     _saveData.tutorialStep = value;
     OnTutorialStepChanged.Invoke(value);
 }
 
-std::string TutorialManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void TutorialManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    int step = static_cast<int>(loaded.tutorialStep);
+void TutorialManager::OnSetData(bool) {
+    // A step outside the tutorial becomes the nearest one: a player past its end is not sent back.
+    int step = static_cast<int>(_saveData.tutorialStep);
     if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "tutorialStep", step,
                                        static_cast<int>(ETutorialStep::BuyRanged),
                                        static_cast<int>(ETutorialStep::Completed))) {
-        loaded.tutorialStep = static_cast<ETutorialStep>(step);
-        _dataChanged = true;
+        _saveData.tutorialStep = static_cast<ETutorialStep>(step);
+        MarkChanged();
     }
-    _saveData = loaded;
     ListenForSpawns(!IsCompleted());
 }
 

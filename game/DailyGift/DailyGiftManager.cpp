@@ -71,7 +71,7 @@ bool DailyGiftManager::ClaimToday() {
     const RewardData reward = *next;
     _saveData.lastClaimDay = Today();
     ++_saveData.claimCount;
-    _dataChanged = true;
+    MarkChanged();
     OnLastClaimDayChanged();
 
     // The popup grants the gift as it shows it.
@@ -85,7 +85,7 @@ bool DailyGiftManager::ClaimToday() {
 void DailyGiftManager::CheatResetLastClaimDay() {
     if (!Oxbrace::DeviceInfo::IsDevelopment()) return;
     _saveData.lastClaimDay = -1;
-    _dataChanged = true;
+    MarkChanged();
     OnLastClaimDayChanged();
 }
 
@@ -93,14 +93,14 @@ void DailyGiftManager::OweMapReward(int mapId) {
     auto& owed = _saveData.owedMapIds;
     if (std::find(owed.begin(), owed.end(), mapId) != owed.end()) return;
     owed.push_back(mapId);
-    _dataChanged = true;
+    MarkChanged();
     OnMapRewardOwed(mapId);
 }
 
 std::vector<int> DailyGiftManager::TakeOwedMapIds() {
     std::vector<int> taken = std::move(_saveData.owedMapIds);
     _saveData.owedMapIds.clear();
-    if (!taken.empty()) _dataChanged = true;
+    if (!taken.empty()) MarkChanged();
     return taken;
 }
 
@@ -108,15 +108,11 @@ void DailyGiftManager::RefreshBadge() const {
     RedDotManager::SetRedDotStatus(ERedDotType::DailyGift, CanClaim());
 }
 
-std::string DailyGiftManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void DailyGiftManager::SetData(const std::string& data) {
-    Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);
+void DailyGiftManager::OnSetData(bool) {
     // A count below 0 would point before the first row; past the last row every gift has been claimed.
-    _dataChanged |= Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "claimCount", _saveData.claimCount, 0,
-                                                   _config ? RowCount() : std::numeric_limits<int>::max());
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "claimCount", _saveData.claimCount, 0,
+                                       _config ? RowCount() : std::numeric_limits<int>::max()))
+        MarkChanged();
     RefreshBadge();
 }
 

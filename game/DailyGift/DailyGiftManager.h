@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/StaticEvent.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Quillfen {
@@ -15,7 +15,8 @@ struct RewardData;
 
 // Pays the gift table's rows in order, one per local calendar day, until the last one is claimed.
 // Saved under "DailyBonusManager". Missed days are neither made up nor reset the sequence.
-class DailyGiftManager : public Oxbrace::SingletonMono<DailyGiftManager>, public Oxbrace::ISaveable {
+class DailyGiftManager : public Oxbrace::SingletonMono<DailyGiftManager>,
+                         public Oxbrace::SaveRecord<DailyGiftManager> {
 public:
     static constexpr int UNLOCK_LEVEL = 0;
     static constexpr const char* SAVE_KEY = "DailyBonusManager";
@@ -67,16 +68,8 @@ public:
 
     static int Today();
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-
 protected:
+    void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
@@ -85,8 +78,8 @@ private:
     int RowCount() const;
     void RefreshBadge() const;
 
+    friend class Oxbrace::SaveRecord<DailyGiftManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     bool _alreadyShowPopup = false;
     bool _subscribed = false;
     engine::ListenerKey _newDayKey;

@@ -200,12 +200,8 @@ std::string GameAnalytics::GetDevKey() {
 
 // ---------------------------------------------------------------- saving
 
-std::string GameAnalytics::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void GameAnalytics::SetData(const std::string& data) {
-    if (!Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY)) MarkChanged();
+void GameAnalytics::OnSetData(bool hadText) {
+    if (!hadText) MarkChanged();
     // Running totals only grow; a negative one would be reported as it stands.
     for (auto [field, total] :
          {std::pair{"totalSpent", &_saveData.totalSpent}, std::pair{"totalEarn", &_saveData.totalEarn},

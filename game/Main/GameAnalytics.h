@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "services/analytics/AnalyticEventBase.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -15,7 +15,8 @@ namespace Quillfen {
 // It starts the analytics client (on the same object) with the remote configuration, and keeps the
 // running totals and ad counters in its record, so that totals and milestones carry on across runs and
 // each milestone is reported once in a profile's life.
-class GameAnalytics : public Oxbrace::SingletonMono<GameAnalytics>, public Oxbrace::ISaveable {
+class GameAnalytics : public Oxbrace::SingletonMono<GameAnalytics>,
+                      public Oxbrace::SaveRecord<GameAnalytics> {
 public:
     static constexpr int REWARD_VIDEO_LOG_MILESTONE = 6;
     static constexpr int INTERSTITIAL_AD_LOG_MILESTONE = 8;
@@ -79,26 +80,16 @@ public:
     // 22 letters and digits, or empty when the build has none.
     static std::string GetDevKey();
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-    void OnAllDataLoaded() override {}
-
 protected:
+    void OnSetData(bool hadText) override;
     void Awake() override;
 
 private:
     std::string LevelText() const;
-    void MarkChanged() { _dataChanged = true; }
 
+    friend class Oxbrace::SaveRecord<GameAnalytics>;
     SaveData _saveData;
     engine::Ref<Dastrel::Libs::AnalyticsManager> _analyticsManager;
-    bool _dataChanged = false;
 };
 
 }  // namespace Quillfen

@@ -10,6 +10,7 @@
 #include "framework/Save/SaveManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
@@ -33,42 +34,36 @@
 
 namespace Quillfen {
 
-const char* const MainManager::SAVE_KEYS[14] = {
-    "AdsManagerMax",       "UserData",     "SoundManager",      "DailyBonusManager", "AchievementManager",
-    "MapManager",          "SkillManager", "ShopManager",       "BossModeManager",   "GameAnalytics",
-    "NotificationManager", "PVPManager",   "BonusLevelManager", "TutorialManager",
-};
-
 namespace {
 
-// The record registered under a key: its owner when this build has it, else a record that keeps the
-// stored text as it came.
-Oxbrace::ISaveable& RecordFor(const std::string& key) {
-    if (key == "AdsManagerMax" && Dastrel::Libs::AdsManagerMax::IsSingletonAlive())
-        return *Dastrel::Libs::AdsManagerMax::I();
-    if (key == "UserData" && UserData::IsSingletonAlive()) return *UserData::I();
-    if (key == GameAnalytics::SAVE_KEY && GameAnalytics::IsSingletonAlive()) return *GameAnalytics::I();
-    if (key == "SoundManager" && Oxbrace::SoundManager::IsSingletonAlive())
-        return *Oxbrace::SoundManager::I();
-    if (key == TutorialManager::SAVE_KEY && TutorialManager::IsSingletonAlive()) return *TutorialManager::I();
-    if (key == BossModeManager::SAVE_KEY && BossModeManager::IsSingletonAlive()) return *BossModeManager::I();
-    if (key == BonusLevelManager::SAVE_KEY && BonusLevelManager::IsSingletonAlive())
-        return *BonusLevelManager::I();
-    if (key == DailyGiftManager::SAVE_KEY && DailyGiftManager::IsSingletonAlive())
-        return *DailyGiftManager::I();
-    if (key == AchievementManager::SAVE_KEY && AchievementManager::IsSingletonAlive())
-        return *AchievementManager::I();
-    if (key == Dastrel::Libs::OsNotification::InternalOsNotification::SAVE_KEY &&
-        Dastrel::Libs::OsNotification::InternalOsNotification::IsSingletonAlive())
-        return *Dastrel::Libs::OsNotification::InternalOsNotification::I();
-    if (key == MapManager::SAVE_KEY && MapManager::IsSingletonAlive()) return *MapManager::I();
-    if (key == ShopManager::SAVE_KEY && ShopManager::IsSingletonAlive()) return *ShopManager::I();
-    if (key == SkillManager::SAVE_KEY && SkillManager::IsSingletonAlive()) return *SkillManager::I();
-    if (key == PVPManager::SAVE_KEY && PVPManager::IsSingletonAlive()) return *PVPManager::I();
-    return KeptRecord::For(key);
+template <class TRecord>
+Oxbrace::ISaveable* LiveOwner() {
+    return TRecord::I();
+}
+
+template <class TRecord>
+constexpr MainManager::SavedRecord Saved() {
+    return {TRecord::SAVE_KEY, &LiveOwner<TRecord>};
 }
 
 }  // namespace
+
+const std::array<MainManager::SavedRecord, 14> MainManager::SAVED_RECORDS = {
+    Saved<Dastrel::Libs::AdsManagerMax>(),
+    Saved<UserData>(),
+    Saved<Oxbrace::SoundManager>(),
+    Saved<DailyGiftManager>(),  // "DailyBonusManager"
+    Saved<AchievementManager>(),
+    Saved<MapManager>(),
+    Saved<SkillManager>(),
+    Saved<ShopManager>(),
+    Saved<BossModeManager>(),
+    Saved<GameAnalytics>(),
+    Saved<Dastrel::Libs::OsNotification::InternalOsNotification>(),  // "NotificationManager"
+    Saved<PVPManager>(),
+    Saved<BonusLevelManager>(),
+    Saved<TutorialManager>(),
+};
 
 void MainManager::Awake() {
     Oxbrace::SingletonMono<MainManager>::Awake();
@@ -77,7 +72,7 @@ void MainManager::Awake() {
 void MainManager::Start() {
     engine::Time::SetTargetFrameRate(60);  // one pointer only: the mouse is the single touch
     if (Oxbrace::DeviceInfo::IsDevelopment()) {
-        if (engine::Templates::Load("UI/" + std::string(Define::UIName::CHEAT_UI)))
+        if (Oxbrace::ViewTemplates::Load(Define::UIName::CHEAT_UI))
             Oxbrace::UIManager::I()->Open(Define::UIName::CHEAT_UI);
         if (_ingameDebugConsole) _ingameDebugConsole->SetActive(true);
     } else if (_ingameDebugConsole) {
@@ -88,7 +83,11 @@ void MainManager::Start() {
 
 void MainManager::RegisterAndLoadSave() {
     if (UserData::IsSingletonAlive()) UserData::I()->BindTables(unitConfigSO, levelConfigSO);
-    for (const char* key : SAVE_KEYS) Oxbrace::SaveManager::RegisterSaveData(RecordFor(key));
+    // A record whose owner this build lacks keeps its stored text, so no saved progress is lost.
+    for (const SavedRecord& record : SAVED_RECORDS) {
+        Oxbrace::ISaveable* owner = record.liveOwner();
+        Oxbrace::SaveManager::RegisterSaveData(owner ? *owner : KeptRecord::For(record.saveKey));
+    }
     Oxbrace::SaveManager::I()->Load(true);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "framework/Save/ISaveable.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Quillfen {
@@ -28,8 +30,15 @@ public:
     void RegisterAndLoadSave();
     engine::Routine CRLoadSceneAsync(std::string sceneName);
 
-    // The save keys in registration order.
-    static const char* const SAVE_KEYS[14];
+    // A saved record as start-up registers it: its key, and its owner while that is alive.
+    struct SavedRecord {
+        const char* saveKey;
+        Oxbrace::ISaveable* (*liveOwner)();
+    };
+    // In registration order, which is the order of the save file. The order matters: the shop (8th)
+    // runs the new-day check once all are loaded, so a new day reaches the daily gift, the ladder and the
+    // shop after every record has its data.
+    static const std::array<SavedRecord, 14> SAVED_RECORDS;
 
 protected:
     void Awake() override;

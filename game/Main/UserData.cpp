@@ -151,14 +151,8 @@ void UserData::CheckNewDay() {
     OnNewDay();
 }
 
-std::string UserData::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void UserData::SetData(const std::string& data) {
-    SaveData loaded;
-    if (Oxbrace::ReadSaveData(data, loaded, SAVE_KEY)) {
-        _saveData = std::move(loaded);
+void UserData::OnSetData(bool hadText) {
+    if (hadText) {
         RepairLoadedRecord();
     } else {
         MakeNewProfile();

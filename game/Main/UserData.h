@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/StaticEvent.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Core/Grid/GridData.h"
 #include "game/Core/Unit/UnitData.h"
@@ -18,7 +18,7 @@ class UnitConfigSO;
 //
 // It reads two tables: the unit table when a new profile is made and the level table to keep the level
 // inside the campaign. Start-up binds both before the save service hands over the record's text.
-class UserData : public Oxbrace::SingletonMono<UserData>, public Oxbrace::ISaveable {
+class UserData : public Oxbrace::SingletonMono<UserData>, public Oxbrace::SaveRecord<UserData> {
 public:
     struct SaveData {
         int curLevel = 0;  // 0-based; level 1 on screen is 0
@@ -112,26 +112,17 @@ public:
     // Raises OnNewDay when the local day number differs from the one of the last check.
     void CheckNewDay();
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-
 private:
+    void OnSetData(bool hadText) override;
     void MakeNewProfile();
     void RepairLoadedRecord();
     bool DropUnknownUnits();
-    void MarkChanged() { _dataChanged = true; }
     std::vector<std::string>& FreeQueue(EUnitType type);
     const LevelConfigSO& LevelTable() const;
 
+    friend class Oxbrace::SaveRecord<UserData>;
     SaveData _saveData;
     int _displayCoin = 0;
-    bool _dataChanged = false;
     const UnitConfigSO* _unitConfigSO = nullptr;
     const LevelConfigSO* _levelConfigSO = nullptr;
 };

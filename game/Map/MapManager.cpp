@@ -77,7 +77,7 @@ bool MapManager::SetCurMapId(int value) {
                                 " is locked and cannot be selected");
         return false;
     }
-    _dataChanged = true;
+    MarkChanged();
     _saveData.curMapId = value;
     OnCurMapIdChanged(value);
     CheckMapsStatus();
@@ -115,7 +115,7 @@ void MapManager::CheckMapsStatus() {
 
 void MapManager::ClaimMap(int mapId) {
     _saveData.claimedMapIds.push_back(mapId);
-    _dataChanged = true;
+    MarkChanged();
     CheckMapsStatus();
 }
 
@@ -127,30 +127,26 @@ void MapManager::ClearNotifyNewMapStatus() {
     for (const MapData& row : _mapConfigSO->MapDatas()) {
         if (row.status == EStatus::Unlocked && !IsNotified(row.id)) {
             _saveData.notifiedMaps.push_back(row.id);
-            _dataChanged = true;
+            MarkChanged();
         }
     }
 }
 
-std::string MapManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void MapManager::SetData(const std::string& data) {
-    if (!Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY)) {
+void MapManager::OnSetData(bool hadText) {
+    if (!hadText) {
         // The starting maps are the player's from the first moment, so they raise no badge.
         if (_mapConfigSO) {
             for (const MapData& row : _mapConfigSO->MapDatas())
                 if (row.unlockType == EUnlockType::Default) _saveData.notifiedMaps.push_back(row.id);
         }
         _saveData.curMapId = DEFAULT_MAP_ID;
-        _dataChanged = true;
+        MarkChanged();
     }
     if (!_saveData.alreadyAutoChooseChristmasMap) {
         // Once per profile; no event, the battlefield shows the saved map when it starts.
         _saveData.curMapId = CHRISTMAS_MAP_ID;
         _saveData.alreadyAutoChooseChristmasMap = true;
-        _dataChanged = true;
+        MarkChanged();
     }
     if (_mapConfigSO) {
         using Oxbrace::SaveLoadReport;
@@ -160,13 +156,14 @@ void MapManager::SetData(const std::string& data) {
                                                ", which is not a map of the map table; it is " +
                                                std::to_string(DEFAULT_MAP_ID) + " now");
             _saveData.curMapId = DEFAULT_MAP_ID;
-            _dataChanged = true;
+            MarkChanged();
         }
         auto known = [this](int id) { return FindRow(id) != nullptr; };
-        _dataChanged |= SaveLoadReport::LeaveOut(SAVE_KEY, "notifiedMaps", _saveData.notifiedMaps, known,
-                                                 "is not a map of the map table");
-        _dataChanged |= SaveLoadReport::LeaveOut(SAVE_KEY, "claimedMapIds", _saveData.claimedMapIds, known,
-                                                 "is not a map of the map table");
+        bool leftOut = SaveLoadReport::LeaveOut(SAVE_KEY, "notifiedMaps", _saveData.notifiedMaps, known,
+                                                "is not a map of the map table");
+        leftOut |= SaveLoadReport::LeaveOut(SAVE_KEY, "claimedMapIds", _saveData.claimedMapIds, known,
+                                            "is not a map of the map table");
+        if (leftOut) MarkChanged();
     }
     CheckMapsStatus();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/StaticEvent.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Map/MapData.h"
 
@@ -17,7 +17,7 @@ class MapConfigSO;
 // about, saved under "MapManager". Every row's status is worked out again after loading, after a
 // level change, a selection and a claim; the check only raises the Map badge, the collection's map
 // page lowers it.
-class MapManager : public Oxbrace::SingletonMono<MapManager>, public Oxbrace::ISaveable {
+class MapManager : public Oxbrace::SingletonMono<MapManager>, public Oxbrace::SaveRecord<MapManager> {
 public:
     struct SaveData {
         int curMapId = 0;
@@ -61,18 +61,11 @@ public:
     // Lowers the Map badge and counts every unlocked map as told about.
     void ClearNotifyNewMapStatus();
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
     // Maps that a daily gift granted while nobody claimed them are claimed now.
     void OnAllDataLoaded() override;
 
 protected:
+    void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
@@ -84,8 +77,8 @@ private:
     bool IsNotified(int mapId) const;
     const MapData* FindRow(int mapId) const;
 
+    friend class Oxbrace::SaveRecord<MapManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     bool _subscribed = false;
     engine::ListenerKey _levelKey;
     engine::ListenerKey _owedKey;

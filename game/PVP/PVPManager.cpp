@@ -80,14 +80,14 @@ const LevelConfigSO& PVPManager::Levels() const {
 void PVPManager::SetIsUnlock(bool value) {
     if (_saveData.isUnlock == value) return;
     _saveData.isUnlock = value;
-    _dataChanged = true;
+    MarkChanged();
     OnIsUnlockChanged(value);
 }
 
 void PVPManager::SetEnergy(int value) {
     value = std::clamp(value, 0, MAX_ENERGY);
     if (value == _saveData.energy) return;
-    _dataChanged = true;
+    MarkChanged();
     _saveData.energy = value;
     OnEnergyChanged(value);
 }
@@ -95,7 +95,7 @@ void PVPManager::SetEnergy(int value) {
 void PVPManager::SetPoint(int value) {
     if (value == _saveData.point) return;
     _saveData.point = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::SetDisplayPoint(int value) {
@@ -107,7 +107,7 @@ void PVPManager::SetDisplayPoint(int value) {
 void PVPManager::SetIsUnlockByAds(bool value) {
     if (value == _saveData.isUnlockByAds) return;
     _saveData.isUnlockByAds = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::Unlock(bool unlockByAds) {
@@ -135,7 +135,7 @@ void PVPManager::InitializeTopRankSave() {
     if (_pvpTopRankConfigSO)
         for (const PVPTopRankData& row : _pvpTopRankConfigSO->Datas()) seeded.Set(row.id, row.initialPoint);
     _saveData.playerIdPointDic = std::move(seeded);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::SyncPointAndCalculateRank() {
@@ -151,7 +151,7 @@ void PVPManager::SyncPointAndCalculateRank() {
         } else {
             // A top player added to the table after this ladder was seeded starts from its seed.
             _saveData.playerIdPointDic.Set(row.id, row.initialPoint);
-            _dataChanged = true;
+            MarkChanged();
             row.point = row.initialPoint;
         }
     }
@@ -253,7 +253,7 @@ void PVPManager::AddPointForTopPlayer() {
     const size_t gaining = std::min(ids.size(), static_cast<size_t>(TOP_PLAYERS_GAINING));
     for (size_t i = 0; i < gaining; ++i)
         *_saveData.playerIdPointDic.Find(ids[i]) += 5 * engine::Random::Range(3, 7);
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void PVPManager::CheckRewardsStatus() {
@@ -284,7 +284,7 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
     }
     if (IsRewardClaimed(rewardId) || Point() < row->point) return false;
     _saveData.claimedRewardIds.push_back(rewardId);
-    _dataChanged = true;
+    MarkChanged();
     if (row->type == ERewardType::Map) {
         if (MapManager* maps = MapManager::I())
             maps->ClaimMap(row->mapId);
@@ -298,21 +298,16 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
     return true;
 }
 
-std::string PVPManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void PVPManager::SetData(const std::string& data) {
+void PVPManager::OnSetData(bool) {
     using Oxbrace::SaveLoadReport;
-    Oxbrace::ReadSaveData(data, _saveData, SAVE_KEY);
-    _dataChanged |= SaveLoadReport::Clamp(SAVE_KEY, "energy", _saveData.energy, 0, MAX_ENERGY);
-    _dataChanged |=
-        SaveLoadReport::Clamp(SAVE_KEY, "point", _saveData.point, 0, std::numeric_limits<int>::max());
+    bool repaired = SaveLoadReport::Clamp(SAVE_KEY, "energy", _saveData.energy, 0, MAX_ENERGY);
+    repaired |= SaveLoadReport::Clamp(SAVE_KEY, "point", _saveData.point, 0, std::numeric_limits<int>::max());
     if (_pvpRewardConfigSO)
-        _dataChanged |= SaveLoadReport::LeaveOut(
+        repaired |= SaveLoadReport::LeaveOut(
             SAVE_KEY, "claimedRewardIds", _saveData.claimedRewardIds,
             [this](int id) { return _pvpRewardConfigSO->Find(id) != nullptr; },
             "is not a reward of the ladder's reward table");
+    if (repaired) MarkChanged();
 }
 
 void PVPManager::OnAllDataLoaded() {

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/StaticEvent.h"
 #include "engine/json/SerializableDictionary.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Core/Grid/GridData.h"
 #include "game/PVP/PVPTopRankData.h"
@@ -29,7 +29,7 @@ class PVPTopRankConfigSO;
 // milestones, saved under "PVPManager", beside a simulated ladder of named top players whose points
 // grow as the player wins. Ranks and reward statuses are never saved: they are worked out again after
 // loading and after every change.
-class PVPManager : public Oxbrace::SingletonMono<PVPManager>, public Oxbrace::ISaveable {
+class PVPManager : public Oxbrace::SingletonMono<PVPManager>, public Oxbrace::SaveRecord<PVPManager> {
 public:
     struct SaveData {
         bool isUnlock = false;
@@ -127,17 +127,10 @@ public:
     // for an unknown id, a milestone not reached or one already claimed.
     bool ClaimReward(int rewardId, int mul = 1, bool syncDisplayCoin = false);
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
     void OnAllDataLoaded() override;
 
 protected:
+    void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
@@ -148,8 +141,8 @@ private:
     void UnsubscribeLevelChange();
     const LevelConfigSO& Levels() const;
 
+    friend class Oxbrace::SaveRecord<PVPManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     int _displayPoint = 0;
     PVPTopRankData _userTopRankData;
     std::string _enemyName;

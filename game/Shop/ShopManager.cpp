@@ -1,5 +1,6 @@
 #include "game/Shop/ShopManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,7 +33,7 @@ void ShopManager::UserData_OnNewDay() {
 void ShopManager::SetAdsBundleWatched(int value) {
     if (value == _saveData.adsBundleWatched) return;
     _saveData.adsBundleWatched = value;
-    _dataChanged = true;
+    MarkChanged();
 }
 
 int ShopManager::AdsBundleReward() {
@@ -56,17 +57,11 @@ int ShopManager::ClaimAdsBundle() {
     return reward;
 }
 
-std::string ShopManager::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void ShopManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
+void ShopManager::OnSetData(bool) {
     // A count past the day's limit offers nothing more today; below 0 it would offer more than the limit.
-    Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "adsBundleWatched", loaded.adsBundleWatched, 0,
-                                   std::max(0, _config.DailyAdsBundleLimit));
-    _saveData = loaded;
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "adsBundleWatched", _saveData.adsBundleWatched, 0,
+                                       std::max(0, _config.DailyAdsBundleLimit)))
+        MarkChanged();
 }
 
 void ShopManager::OnAllDataLoaded() {

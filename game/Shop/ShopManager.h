@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Shop/ShopConfigSO.h"
 
@@ -12,7 +12,7 @@ namespace Quillfen {
 // The shop's ad coin bundle: how many were claimed today (saved under "ShopManager"), the daily limit
 // and what the next one pays. The count goes back to 0 on the profile's new-day event, which is raised
 // at start-up, so a day that begins while the game runs refills the bundle at the next start.
-class ShopManager : public Oxbrace::SingletonMono<ShopManager>, public Oxbrace::ISaveable {
+class ShopManager : public Oxbrace::SingletonMono<ShopManager>, public Oxbrace::SaveRecord<ShopManager> {
 public:
     struct SaveData {
         int adsBundleWatched = 0;  // bundles claimed today
@@ -39,25 +39,20 @@ public:
     // moves that). Returns the coins credited; past today's limit it pays nothing and returns 0.
     int ClaimAdsBundle();
 
-    // --- ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    // A count below 0 in the stored text (a damaged file) is read as 0: it would hand out extra bundles.
-    void SetData(const std::string& data) override;
     // The shop is loaded after the profile, so this is the first new-day check of a start.
     void OnAllDataLoaded() override;
 
 protected:
+    // A count below 0 in the stored text (a damaged file) is read as 0: it would hand out extra bundles.
+    void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
 private:
     void UserData_OnNewDay();
 
+    friend class Oxbrace::SaveRecord<ShopManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     bool _subscribed = false;
     engine::ListenerKey _newDayKey;
 };

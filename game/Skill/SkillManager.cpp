@@ -1,8 +1,7 @@
 #include "game/Skill/SkillManager.h"
 
-#include <limits>
-
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -125,13 +124,13 @@ void SkillManager::WatchAds(int skillId) {
     // An ad watched after the unlock still counts, but the id is listed once.
     if (count >= row.unlockAdsCount && !IsSkillUnlocked(skillId)) _saveData.unlockedSkills.push_back(skillId);
     CheckSkillsStatus();
-    _dataChanged = true;
+    MarkChanged();
 }
 
 void SkillManager::UpgradeSkill(int skillId) {
     RowOf(skillId);
     _saveData.skillLevelDic.Set(skillId, GetSkillLevel(skillId) + 1);
-    _dataChanged = true;
+    MarkChanged();
     CheckSkillsStatus();
 }
 
@@ -141,7 +140,7 @@ void SkillManager::ClearNotifyNewSkillStatus() {
     for (const SkillData& row : _skillConfigSO->SkillDatas()) {
         if (row.status != EStatus::CanUnlock || Contains(_saveData.notifiedSkills, row.id)) continue;
         _saveData.notifiedSkills.push_back(row.id);
-        _dataChanged = true;
+        MarkChanged();
     }
 }
 
@@ -158,10 +157,6 @@ std::vector<BaseSkillLogic*> SkillManager::GetSkillLogics(bool includeLocked) co
 BaseSkillLogic* SkillManager::GetSkillLogic(int skillId) const {
     auto found = _skillLogicDic.find(skillId);
     return found == _skillLogicDic.end() ? nullptr : found->second.Get();
-}
-
-std::string SkillManager::GetData() const {
-    return engine::json::ToJson(_saveData);
 }
 
 // A skill the table does not have is left out; a level below 1 or a negative ad count is brought to the
@@ -190,10 +185,7 @@ void SkillManager::RepairLoadedRecord() {
     repairCounts("skillLevelDic", _saveData.skillLevelDic, 1);
 }
 
-void SkillManager::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);  // only a text that does not parse throws
-    _saveData = std::move(loaded);
+void SkillManager::OnSetData(bool) {
     RepairLoadedRecord();
     // A fault of the content is logged there, never thrown: the save service would start the record
     // afresh and the player's progress would go with it.

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticEvent.h"
 #include "engine/json/SerializableDictionary.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "game/Skill/SkillData.h"
 
@@ -20,7 +20,7 @@ class SkillConfigSO;
 // unlocking, upgrade levels, and which newly available skills were already shown. The rows' statuses,
 // levels, powers and prices are never saved: every status check works them out again. The manager also
 // owns one logic per skill, made as a child of its object, for the battle's skill phase.
-class SkillManager : public Oxbrace::SingletonMono<SkillManager>, public Oxbrace::ISaveable {
+class SkillManager : public Oxbrace::SingletonMono<SkillManager>, public Oxbrace::SaveRecord<SkillManager> {
 public:
     struct SaveData {
         int curMapId = 0;  // kept in the record for older saves; nothing reads it
@@ -71,16 +71,8 @@ public:
     std::vector<BaseSkillLogic*> GetSkillLogics(bool includeLocked) const;
     BaseSkillLogic* GetSkillLogic(int skillId) const;
 
-    const SaveData& GetSaveData() const { return _saveData; }
-
-    // ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-
 protected:
+    void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
@@ -90,8 +82,8 @@ private:
     void RepairLoadedRecord();
     void UserData_OnCurLevelChanged(int level);
 
+    friend class Oxbrace::SaveRecord<SkillManager>;
     SaveData _saveData;
-    bool _dataChanged = false;
     std::map<int, engine::Ref<BaseSkillLogic>> _skillLogicDic;
     bool _subscribed = false;
 };

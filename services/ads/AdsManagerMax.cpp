@@ -488,14 +488,4 @@ void AdsManagerMax::OnAppOpenRevenuePaidEvent(const sdk::AdInfo& adInfo) {
 
 // ---------------------------------------------------------------- record
 
-std::string AdsManagerMax::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void AdsManagerMax::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    _saveData = loaded;
-}
-
 }  // namespace Dastrel::Libs

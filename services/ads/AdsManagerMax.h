@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "sdk/ads/AdInfo.h"
 #include "sdk/ads/EBannerPosition.h"
@@ -33,7 +33,8 @@ namespace Dastrel::Libs {
 // A displayed ad whose closing never comes is settled as closed after CLOSE_ANSWER_TIMEOUT_SECONDS.
 // A request made while another of its format is still open is answered false at once and leaves the
 // open one alone.
-class AdsManagerMax : public Oxbrace::SingletonMono<AdsManagerMax>, public Oxbrace::ISaveable {
+class AdsManagerMax : public Oxbrace::SingletonMono<AdsManagerMax>,
+                      public Oxbrace::SaveRecord<AdsManagerMax> {
 public:
     static constexpr const char* SAVE_KEY = "AdsManagerMax";
     static constexpr int BANNER_RETRY_CAP = 3;
@@ -97,14 +98,6 @@ public:
     // Seconds before the retry after `failures` failed loads in a row.
     static float RetryDelay(int failures, int cap);
 
-    // --- ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-    void OnAllDataLoaded() override {}
-
 protected:
     void OnDestroy() override;
 
@@ -155,6 +148,7 @@ private:
     void OnAppOpenHiddenEvent(const sdk::AdInfo& adInfo);
     void OnAppOpenLoadedEvent(const sdk::AdInfo& adInfo);
 
+    friend class Oxbrace::SaveRecord<AdsManagerMax>;
     SaveData _saveData;
     std::optional<std::vector<ILoggerIntersitialMax*>> _loggersIntersitial;
     std::optional<std::vector<ILoggerRewardedMax*>> _loggersRewardeds;
@@ -165,7 +159,6 @@ private:
     std::shared_ptr<PendingShow> _rewardedShow;
     std::shared_ptr<PendingShow> _appOpenShow;
     bool _isAdShowing = false;
-    bool _dataChanged = false;
     bool _waitingForSdk = false;
     bool _formatsSetUp = false;
 };

@@ -36,7 +36,7 @@ engine::Routine InternalOsNotification::CRStart() {
 void InternalOsNotification::SetConsentStatus(NotificationStatus status) {
     if (_saveData.ConsentStatus == status) return;
     _saveData.ConsentStatus = status;
-    _dataChanged = true;
+    MarkChanged();
     if (Oxbrace::SaveManager* save = Oxbrace::SaveManager::I()) save->Save(true);
 }
 
@@ -128,21 +128,14 @@ void InternalOsNotification::ScheduleSupportNotifications(const engine::DateTime
             Schedule(entry.title, entry.body, now.AddDays(day), entry.time);
 }
 
-std::string InternalOsNotification::GetData() const {
-    return engine::json::ToJson(_saveData);
-}
-
-void InternalOsNotification::SetData(const std::string& data) {
-    SaveData loaded;
-    Oxbrace::ReadSaveData(data, loaded, SAVE_KEY);
-    int status = static_cast<int>(loaded.ConsentStatus);
+void InternalOsNotification::OnSetData(bool) {
+    int status = static_cast<int>(_saveData.ConsentStatus);
     if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "ConsentStatus", status,
                                        static_cast<int>(NotificationStatus::Unknown),
                                        static_cast<int>(NotificationStatus::REQUESTED))) {
-        loaded.ConsentStatus = static_cast<NotificationStatus>(status);
-        _dataChanged = true;
+        _saveData.ConsentStatus = static_cast<NotificationStatus>(status);
+        MarkChanged();
     }
-    _saveData = loaded;
 }
 
 }  // namespace Dastrel::Libs::OsNotification

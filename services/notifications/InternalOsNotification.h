@@ -6,7 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/time/DateTime.h"
-#include "framework/Save/ISaveable.h"
+#include "framework/Save/SaveRecord.h"
 #include "framework/Singleton/SingletonMono.h"
 #include "services/notifications/INotificationDataProvider.h"
 #include "services/notifications/IOsNotificationManager.h"
@@ -18,7 +18,7 @@ namespace Dastrel::Libs::OsNotification {
 // provider's reminders, and when it comes back (and at start) it cancels everything, so at most one
 // set is pending. It asks for the permission to post once per profile and remembers that it asked.
 class InternalOsNotification : public Oxbrace::SingletonMono<InternalOsNotification>,
-                               public Oxbrace::ISaveable {
+                               public Oxbrace::SaveRecord<InternalOsNotification> {
 public:
     static constexpr const char* SAVE_KEY = "NotificationManager";
     static inline const std::vector<int> NORMAL_NOTIFICATION_DAYS{1, 2, 4, 6, 8, 10, 12, 15, 18, 22, 26, 30};
@@ -45,15 +45,8 @@ public:
     void RequestPermission();
     engine::Routine RequestAuthorization();
 
-    // --- ISaveable
-    std::string SaveKey() const override { return SAVE_KEY; }
-    bool DataChanged() const override { return _dataChanged; }
-    void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    std::string GetData() const override;
-    void SetData(const std::string& data) override;
-    void OnAllDataLoaded() override {}
-
 protected:
+    void OnSetData(bool hadText) override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
     // A desktop window closes without going to the background first, so closing counts as leaving.
@@ -68,8 +61,8 @@ private:
     void ScheduleSupportNotifications(const engine::DateTime& now);
     void Schedule(const std::string& title, const std::string& body, const engine::DateTime& day, int hour);
 
+    friend class Oxbrace::SaveRecord<InternalOsNotification>;
     SaveData _saveData;
-    bool _dataChanged = false;
     bool _setPending = false;  // scheduled on leaving, not yet cancelled
 };
 

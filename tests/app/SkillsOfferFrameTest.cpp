@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/GameLayers.h"
 #include "app/SkillTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Main/GameLayers.h"
 #include "game/UI/Offer/SkillsOfferButton.h"
 #include "tests/engine/core/CoreFixture.h"
 
@@ -26,7 +26,7 @@ protected:
 TEST_P(SkillsOfferFrame, TheButtonBouncesAboutAndStaysWholeOnScreen) {
     const auto [width, height] = GetParam();
     engine::Screen::SetSize(width, height);
-    app::GameLayers::Define();
+    Quillfen::GameLayers::Define();
     engine::GameObject& owner = engine::GameObject::Create("GameManager");
     app::SkillTemplates::AddToGameScene(owner);
     Frame();

@@ -16,3 +16,11 @@ execute_process(COMMAND ${EXE} --headless --script "${WORK}/no_such_script.play"
 if(NOT rc EQUAL 3 OR NOT err MATCHES "cannot read script file '.*no_such_script.play'")
   message(FATAL_ERROR "a missing script: expected exit 3 and its name, got ${rc}: ${err}")
 endif()
+
+# A point outside the window would press nothing; the command fails naming its line.
+file(WRITE "${script}" "wait-frames 1\nclick 1e30 1e30\n")
+execute_process(COMMAND ${EXE} --headless --data-dir "${WORK}/bad_script_data" --script "${script}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "script line 2: click: the point 1e\\+30 1e\\+30 lies outside the window")
+  message(FATAL_ERROR "a click outside the window: expected exit 3 naming the line, got ${rc}: ${err}")
+endif()

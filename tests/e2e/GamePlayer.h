@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
@@ -184,7 +185,7 @@ private:
 inline bool ForEachView(GamePlayer& player,
                         const std::function<void(const std::string& id, Oxbrace::BaseUIView& view)>& look) {
     auto& ui = *Oxbrace::UIManager::I();
-    for (const std::string& path : engine::Templates::PathsStartingWith("UI/")) {
+    for (const std::string& path : Oxbrace::ViewTemplates::Paths()) {
         const std::string id = path.substr(3);
         if (id.find('/') != std::string::npos) continue;
         Oxbrace::BaseUIView* view = ui.Open(id);

@@ -9,6 +9,7 @@
 #include "engine/render/ScreenRects.h"
 #include "engine/render/TextRenderer.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/BossMode/BossModeConfigSO.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/BattleManager.h"
@@ -185,7 +186,7 @@ TEST_P(LayoutE2E, EveryViewShowsEveryTextWholeAndReadable) {
     profile->SetCurLevel(3);  // from the level shown as 3 the merge popup offers its ad
 
     std::vector<std::string> faults;
-    ASSERT_GT(engine::Templates::PathsStartingWith("UI/").size(), 30u);
+    ASSERT_GT(Oxbrace::ViewTemplates::Paths().size(), 30u);
     ASSERT_TRUE(e2e::ForEachView(player, [&](const std::string& id, BaseUIView& view) {
         for (const Look& look : LooksOf(id, player)) {
             look.second(view);

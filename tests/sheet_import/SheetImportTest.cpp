@@ -110,6 +110,17 @@ TEST_F(SheetImport, EveryTableOfTheGameImportsByItsName) {
     }
 }
 
+// Spreadsheet exports often begin with a UTF-8 byte-order mark; the table imports as it would without.
+TEST_F(SheetImport, ASheetThatBeginsWithAByteOrderMarkImports) {
+    const std::string levels =
+        "\xEF\xBB\xBFid\tenemyGridStr\tstatScale\tisBoss\n1\t,,K1,, ,,,, ,,V1,,\t1\tFALSE\n";
+    _server.SetAnswer(ExportTarget("SHEET", "10"), {200, "text/tab-separated-values", levels});
+
+    ASSERT_EQ(Run("levels", "10"), 0) << _output;
+    EXPECT_EQ(_output.find("warning"), std::string::npos) << _output;
+    EXPECT_NE(_output.find("1 rows"), std::string::npos) << _output;
+}
+
 // A sheet that lacks a column or has one too many is imported with a warning for each; its rows keep
 // the missing field's default.
 TEST_F(SheetImport, AMissingOrUnknownColumnIsAWarningNotAFailure) {

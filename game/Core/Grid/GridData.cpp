@@ -63,6 +63,13 @@ std::optional<GridData> GridData::Create(const UnitConfigSO& unitConfigSO, std::
     return grid;
 }
 
+std::string GridData::StatScaleFault(const UnitConfigSO& unitConfigSO, float scale) const {
+    for (const auto& [slot, id] : slotUnitDic)
+        if (const UnitData* row = unitConfigSO.GetUnitData(id))
+            if (std::string why = row->StatScaleFault(scale); !why.empty()) return why;
+    return {};
+}
+
 std::string GridData::ToGridString() const {
     std::string text;
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {

@@ -38,6 +38,10 @@ public:
     static std::optional<GridData> CreateArmy(const UnitConfigSO& unitConfigSO, std::string_view gridString,
                                               std::string* why);
 
+    // Why `scale` cannot scale the stats of this army's units (UnitData::StatScaleFault of the first
+    // that it cannot); empty when it can.
+    std::string StatScaleFault(const UnitConfigSO& unitConfigSO, float scale) const;
+
     // The layout text of this layout; the inverse of Create.
     std::string ToGridString() const;
 

@@ -1,7 +1,6 @@
 #include "game/Core/Unit/BaseUnit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -17,17 +16,8 @@
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
-
-// The health bar and the damage text are built with the other unit widgets; until they are in the
-// build, units fight without them.
-#if __has_include("game/UI/Unit/HpBar.h")
-#include "game/UI/Unit/HpBar.h"
-#define QUILLFEN_HAS_HP_BAR 1
-#endif
-#if __has_include("game/UI/Unit/AttackText.h")
 #include "game/UI/Unit/AttackText.h"
-#define QUILLFEN_HAS_ATTACK_TEXT 1
-#endif
+#include "game/UI/Unit/HpBar.h"
 
 namespace Quillfen {
 
@@ -43,9 +33,7 @@ void BaseUnit::SetSlot(Quillfen::Slot* slot) {
 }
 
 void BaseUnit::Awake() {
-#ifdef QUILLFEN_HAS_HP_BAR
     if (!_hpBar) _hpBar = gameObject().GetComponentInChildren<HpBar>(true);
-#endif
 }
 
 void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
@@ -62,10 +50,8 @@ void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
     _unitData = &unitData;
     _isPlayer = isPlayer;
     gameObject().SetLayer(FirstNamedLayer(isPlayer ? main->playerUnitLM : main->enemyUnitLM));
-    _maxHp = static_cast<int>(std::floor(_statScale * static_cast<float>(unitData.hp)));
-#ifdef QUILLFEN_HAS_HP_BAR
+    _maxHp = UnitData::ScaledStat(unitData.hp, _statScale);
     if (_hpBar) _hpBar->Init(this, _isPlayer);
-#endif
     InitStateMachine();
     SubscribeGameState();
     GameState_OnValueChanged(game->GameState.Value());
@@ -114,7 +100,7 @@ int BaseUnit::GetAttackPerHit() const {
         throw std::logic_error("unit '" + _unitData->id + "': attackHitCount must be at least 1, it is " +
                                std::to_string(_unitData->attackHitCount));
     }
-    int whole = static_cast<int>(std::floor(_statScale * static_cast<float>(_unitData->attack)));
+    int whole = UnitData::ScaledStat(_unitData->attack, _statScale);
     return whole / _unitData->attackHitCount;
 }
 
@@ -162,16 +148,12 @@ void BaseUnit::SpawnAttackText(int damage) {
     if (!pools || !pools->_attackTextPf) return;
     Oxbrace::PooledObject* text = pools->GetAttackTextPool().GetPooledObject();
     if (!text) return;
-#ifdef QUILLFEN_HAS_ATTACK_TEXT
     auto* attackText = dynamic_cast<AttackText*>(text);
     if (!attackText) {
         throw std::logic_error("BaseUnit: the damage-text template '" + pools->_attackTextPf->path +
                                "' makes no AttackText");
     }
     attackText->Init(_isPlayer, damage);
-#else
-    (void)damage;
-#endif
     text->transform().SetParent(_unitCanvas ? _unitCanvas.Get() : &transform(), false);
 }
 

@@ -1,6 +1,9 @@
 #include "game/Core/Unit/UnitData.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/anim/SkeletonDataLoader.h"
@@ -12,6 +15,33 @@ namespace Quillfen {
 
 std::shared_ptr<const engine::SkeletonData> UnitData::SkeletonDataAsset() const {
     return engine::SkeletonDataLoader::Load(LookPath());
+}
+
+namespace {
+// The product in double, so that one just past the largest int is not rounded back into range.
+double ScaledProduct(int stat, float scale) {
+    return std::floor(static_cast<double>(scale * static_cast<float>(stat)));
+}
+}  // namespace
+
+int UnitData::ScaledStat(int stat, float scale) {
+    const double scaled = ScaledProduct(stat, scale);
+    if (!(scaled < static_cast<double>(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(scaled);
+}
+
+std::string UnitData::StatScaleFault(float scale) const {
+    const double largest = static_cast<double>(std::numeric_limits<int>::max());
+    for (const auto& [name, stat] : {std::pair<const char*, int>{"hit points", hp}, {"attack", attack}}) {
+        const double scaled = ScaledProduct(stat, scale);
+        if (scaled <= largest) continue;
+        std::ostringstream why;
+        why << "the stat scale " << scale << " gives unit \"" << id << "\" " << scaled << " " << name
+            << ", more than a unit can hold (" << std::numeric_limits<int>::max() << ")";
+        return why.str();
+    }
+    return {};
 }
 
 engine::Color UnitData::LevelColor(int level) {

@@ -57,6 +57,13 @@ struct UnitData {
     engine::Sprite icon() const;
     engine::Sprite buyIcon() const;
 
+    // A stat multiplied by an enemy army's stat scale and rounded down, as a unit holds it. A product
+    // past the largest int stays at it: the level and bonus tables refuse a scale that gets there.
+    static int ScaledStat(int stat, float scale);
+    // Why `scale` cannot scale this row's hit points and attack (one would pass what a unit can hold);
+    // empty when it can.
+    std::string StatScaleFault(float scale) const;
+
     // A unit of this row from its template's pool, set up for its side; the caller places it on a
     // cell. Throws std::logic_error when the template or PoolManager is missing or the template's
     // root is no unit.

@@ -173,6 +173,11 @@ TEST(PlayScript, FailuresStopTheRunWithStatus3) {
         {"click Later", "no active object at 'Later'"},       // inactive objects cannot be pressed
         {"screenshot out.png", "script line 1: screenshot"},  // the recorder has no pixels
         {"tree /dev/full", "script line 1: tree: cannot write '/dev/full'"},  // fails only when flushed
+        // The window is 540 x 1170: a pointer outside it reaches nothing.
+        {"wait-frames 1\nclick 1e30 1e30",
+         "script line 2: click: the point 1e+30 1e+30 lies outside the window (540 x 1170 pixels)"},
+        {"press -1 40", "script line 1: press: the point -1 40 lies outside the window"},
+        {"drag A 540 40", "script line 1: drag: the point 540 40 lies outside the window"},
     };
     for (const auto& c : cases) {
         Fixture f;

@@ -149,35 +149,33 @@ TEST(ConfigTableValidation, EachFaultNamesFileRowColumnAndKeepsTheOldRows) {
     }
 }
 
-// The three ways a sheet's text becomes rows read its columns alike: a column the sheet lacks leaves its
-// field at the row type's default, and a column no field names is dropped; each is said once, in a warning
-// naming the file and the column, however many rows the sheet has.
-TEST(ConfigTableColumns, AMissingColumnKeepsItsDefaultAndAnUnknownOneIsIgnoredWithOneWarningEach) {
-    const std::string sheet = "id\tcount\tcolour\tweight\trare\tshape\na\t3\tred\nb\t4\tblue\n";
-    const TextFetcher fetch = [&](const std::string&) { return WebText{200, sheet, "", ""}; };
-    const std::string url = "http://host/spreadsheets/d/S/export?gid=1&format=tsv";
-    struct Path {
-        const char* name;
-        std::string source;
-        std::function<std::vector<Item>()> load;
-    };
-    const Path paths[] = {
+struct LoadPath {
+    const char* name;
+    std::string source;
+    std::function<std::vector<Item>()> load;
+};
+
+// The three ways a sheet's text becomes rows: the game's start-up load, a table's import and the sheet
+// helper's import (both served `sheet` by a fake download).
+std::vector<LoadPath> LoadPaths(const std::string& sheet) {
+    const TextFetcher fetch = [sheet](const std::string&) { return WebText{200, sheet, "", ""}; };
+    return {
         {"start-up load", "items.tsv",
-         [&] {
+         [sheet] {
              ItemTable table;
              table.LoadFromText(sheet, "items.tsv");
              return table.Datas();
          }},
-        {"table import", url,
-         [&] {
+        {"table import", "http://host/spreadsheets/d/S/export?gid=1&format=tsv",
+         [fetch] {
              ItemTable table;
              table.SetSheetId("S");
              table.SetGridId("1");
              table.Import(fetch, "http://host");
              return table.Datas();
          }},
-        {"sheet helper import", url,
-         [&] {
+        {"sheet helper import", "http://host/spreadsheets/d/S/export?gid=1&format=tsv",
+         [fetch] {
              std::vector<Item> rows;
              GoogleSheetHelper::GetConfig<Item>(
                  fetch, "http://host", "S", "1", [&](std::vector<Item> got) { rows = std::move(got); }, "",
@@ -185,19 +183,32 @@ TEST(ConfigTableColumns, AMissingColumnKeepsItsDefaultAndAnUnknownOneIsIgnoredWi
              return rows;
          }},
     };
-    for (const Path& path : paths) {
+}
+
+// The rows that `path` loads, with the lines it logged.
+std::vector<Item> LoadLogged(const LoadPath& path, std::vector<std::string>& lines) {
+    engine::ListenerKey key =
+        engine::Debug::onLog.Add([&](const std::string& line, bool) { lines.push_back(line); });
+    engine::Debug::SetEcho(false);
+    std::vector<Item> rows;
+    try {
+        rows = path.load();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << path.name << ": " << error.what();
+    }
+    engine::Debug::SetEcho(true);
+    engine::Debug::onLog.Remove(key);
+    return rows;
+}
+
+// Every path reads its columns alike: a column the sheet lacks leaves its field at the row type's
+// default, and a column no field names is dropped; each is said once, in a warning naming the file and
+// the column, however many rows the sheet has.
+TEST(ConfigTableColumns, AMissingColumnKeepsItsDefaultAndAnUnknownOneIsIgnoredWithOneWarningEach) {
+    const std::string sheet = "id\tcount\tcolour\tweight\trare\tshape\na\t3\tred\nb\t4\tblue\n";
+    for (const LoadPath& path : LoadPaths(sheet)) {
         std::vector<std::string> lines;
-        engine::ListenerKey key =
-            engine::Debug::onLog.Add([&](const std::string& line, bool) { lines.push_back(line); });
-        engine::Debug::SetEcho(false);
-        std::vector<Item> rows;
-        try {
-            rows = path.load();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << path.name << ": " << error.what();
-        }
-        engine::Debug::SetEcho(true);
-        engine::Debug::onLog.Remove(key);
+        std::vector<Item> rows = LoadLogged(path, lines);
 
         ASSERT_EQ(rows.size(), 2u) << path.name;
         EXPECT_EQ(rows[0].count, 3) << path.name;
@@ -212,6 +223,20 @@ TEST(ConfigTableColumns, AMissingColumnKeepsItsDefaultAndAnUnknownOneIsIgnoredWi
                 ", row 1, column 3 \"colour\": no field of the table has this name; the column is ignored",
         };
         EXPECT_EQ(lines, warnings) << path.name;
+    }
+}
+
+// Spreadsheet programs often begin a UTF-8 export with a byte-order mark: on every path the first
+// column is still read by its name, and nothing is warned about.
+TEST(ConfigTableColumns, AByteOrderMarkBeforeTheHeaderIsNoPartOfTheFirstColumnsName) {
+    for (const LoadPath& path :
+         LoadPaths("\xEF\xBB\xBFid\tcount\tweight\trare\tshape\tlabel\na\t3\nb\t4\n")) {
+        std::vector<std::string> lines;
+        std::vector<Item> rows = LoadLogged(path, lines);
+        ASSERT_EQ(rows.size(), 2u) << path.name;
+        EXPECT_EQ(rows[0].id, "a") << path.name;
+        EXPECT_EQ(rows[1].count, 4) << path.name;
+        EXPECT_EQ(lines, std::vector<std::string>{}) << path.name;
     }
 }
 

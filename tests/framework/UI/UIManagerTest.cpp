@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ private:
 int g_loads = 0;
 
 void RegisterView(const std::string& id, EUILayer layer, bool unique = true) {
-    Templates::Register("UI/" + id, [layer, unique](Transform* parent) -> GameObject& {
+    Oxbrace::ViewTemplates::Register(id, [layer, unique](Transform* parent) -> GameObject& {
         ++g_loads;
         GameObject& go = GameObject::Create<RectTransform>("view", parent);
         auto& view = go.AddComponent<TestView>();
@@ -76,12 +77,12 @@ struct UIManagerTest : ::testing::Test {
         RegisterView("PopupB", EUILayer::Popup);
         RegisterView("Top", EUILayer::AlwaysOnTop);
         RegisterView("Multi", EUILayer::Popup, false);  // shown several times at once, as coin flights are
-        Templates::Register("UI/Other", [](Transform* parent) -> GameObject& {
+        Oxbrace::ViewTemplates::Register("Other", [](Transform* parent) -> GameObject& {
             GameObject& go = GameObject::Create<RectTransform>("other", parent);
             go.AddComponent<OtherView>();
             return go;
         });
-        Templates::Register("UI/Reclosing", [](Transform* parent) -> GameObject& {
+        Oxbrace::ViewTemplates::Register("Reclosing", [](Transform* parent) -> GameObject& {
             GameObject& go = GameObject::Create<RectTransform>("reclosing", parent);
             go.AddComponent<ReclosingView>();
             return go;
@@ -89,7 +90,7 @@ struct UIManagerTest : ::testing::Test {
     }
     void TearDown() override {
         for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Multi", "Other", "Reclosing"})
-            Templates::Unregister(std::string("UI/") + id);
+            Oxbrace::ViewTemplates::Unregister(id);
         Time::SetClock(nullptr);
         Input::Reset();
     }
@@ -223,7 +224,7 @@ TEST_F(UIManagerTest, MissingTemplateAndWrongTypeFailClearly) {
         ui->Open("Nowhere");
         FAIL() << "opened a view that has no template";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("UI/Nowhere"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(Oxbrace::ViewTemplates::PathOf("Nowhere")), std::string::npos);
     }
     EXPECT_THROW(ui->Open<TestView>("Other"), std::logic_error);
     EXPECT_EQ(ui->CachedCount("Other"), 1u);  // put back, not lost

@@ -12,6 +12,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
@@ -33,20 +34,15 @@ EStatus StatusIn(const AchievementConfigSO& table, int id) {
 
 // A fresh profile on the shipped tables and the manager on a table of three rows: win shown level 3,
 // own V3, own K5.
-class AchievementManagerTest : public coretest::CoreFixture {
+class AchievementManagerTest : public coretest::CoreFixture,
+                               protected Quillfen::testing_profile::ShippedTables {
 protected:
     AchievementManagerTest() {
         RedDotManager::Reset();
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         table.SetUnitConfigSO(&units);
         table.LoadFromText(std::string(HEADER) + THREE_ROWS, "achievements.tsv");
         auto& managers = engine::GameObject::Create("Managers");
-        profile = &managers.AddComponent<UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         manager = &managers.AddComponent<AchievementManager>();
         manager->_achievementConfigSO = &table;
         manager->SetData("");
@@ -63,8 +59,6 @@ protected:
     EStatus StatusOf(int id) const { return StatusIn(table, id); }
     bool Badge() const { return RedDotManager::GetRedDotStatus(ERedDotType::Achievement); }
 
-    UnitConfigSO units;
-    LevelConfigSO levels;
     AchievementConfigSO table;
     UserData* profile = nullptr;
     AchievementManager* manager = nullptr;

@@ -213,6 +213,9 @@ TEST_F(BonusLevelTest, BadTablesStopTheLoadNamingFileAndRow) {
          "table"},
         {"zero scale", "1\t,,K1,, ,,,, ,,,,\t0\n",
          "bonus_levels.tsv, row 2, column 3 \"statScale\": the stat scale must be above 0"},
+        {"scale past what a unit holds", "1\t,,K1,, ,,,, ,,,,\t99999999999999999999\n",
+         "bonus_levels.tsv, row 2, column 3 \"statScale\": the stat scale 1e+20 gives unit \"K1\" 1.2e+22 "
+         "hit points, more than a unit can hold (2147483647)"},
         {"same id twice", "1\t,,K1,, ,,,, ,,,,\t1\n1\t,,K1,, ,,,, ,,,,\t1\n",
          "bonus_levels.tsv, row 3, column 1 \"id\": the id \"1\" is already used in row 2"},
     };

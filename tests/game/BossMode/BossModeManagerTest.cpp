@@ -13,6 +13,7 @@
 #include "game/BossMode/BossModeConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
@@ -31,11 +32,9 @@ std::string FiveBosses() {
            "K8\t500\tV7\t,,K8,, ,,,, ,,,,\n";
 }
 
-class BossModeTest : public testing::Test {
+class BossModeTest : public testing::Test, protected Quillfen::testing_profile::ShippedTables {
 protected:
     BossModeTest() {
-        units.Load();
-        units.Init();
         bosses.SetUnitConfigSO(&units);
         bosses.LoadFromText(FiveBosses(), "bosses.tsv");
         world = std::make_unique<engine::World>();
@@ -68,7 +67,6 @@ protected:
         return {found, index};
     }
 
-    UnitConfigSO units;
     BossModeConfigSO bosses;
     std::unique_ptr<engine::World> world;
     BossModeManager* manager = nullptr;

@@ -11,7 +11,7 @@
 #include "game/Skill/SkillConfigSO.h"
 #include "game/Skill/SkillManager.h"
 #include "tests/game/Core/FlowFixture.h"
-#include "tests/game/Skill/SkillTestKit.h"
+#include "tests/game/Skill/SkillKit.h"
 
 namespace Quillfen {
 namespace {

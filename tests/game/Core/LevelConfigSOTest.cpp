@@ -38,6 +38,10 @@ TEST_F(LevelTable, RowsBecomeLevelsWithTheirLayouts) {
     EXPECT_EQ(_levels.GetLevelData(1), &_levels.Datas().back());
     EXPECT_EQ(_levels.GetLevelData(2), nullptr);
     EXPECT_EQ(_levels.GetLevelData(-1), nullptr);
+
+    // 17 million times K1's 120 hit points still fits in what a unit holds.
+    _levels.LoadFromText(std::string(HEADER) + "1\t,,K1,, ,,,, ,,,,\t17000000\tFALSE\n", "levels.tsv");
+    EXPECT_EQ(UnitData::ScaledStat(120, _levels.GetLevelData(0)->statScale), 2040000000);
 }
 
 TEST_F(LevelTable, BadRowsStopTheLoadAtTheirCell) {
@@ -68,6 +72,13 @@ TEST_F(LevelTable, BadRowsStopTheLoadAtTheirCell) {
          "levels.tsv, row 2, column 3 \"statScale\": the stat scale must be above 0"},
         {"scale as text", std::string(HEADER) + "1\t,,K1,, ,,,, ,,,,\thigh\tFALSE",
          "levels.tsv, row 2, column 3 \"statScale\": \"high\" is not a finite number"},
+        {"scale past a float", std::string(HEADER) + "1\t,,K1,, ,,,, ,,,,\t1e39\tFALSE",
+         "levels.tsv, row 2, column 3 \"statScale\": \"1e39\" is not a finite number"},
+        // K1 has 120 hit points: its enemies would start with a count no unit can hold.
+        {"scale past what a unit holds",
+         std::string(HEADER) + "1\t,,K1,, ,,,, ,,,,\t99999999999999999999\tFALSE",
+         "levels.tsv, row 2, column 3 \"statScale\": the stat scale 1e+20 gives unit \"K1\" 1.2e+22 hit "
+         "points, more than a unit can hold (2147483647)"},
         {"duplicate level id",
          std::string(HEADER) + "1\t,,K1,, ,,,, ,,,,\t1\tFALSE\n1\t,,K1,, ,,,, ,,,,\t1\tFALSE",
          "levels.tsv, row 3, column 1 \"id\": the id \"1\" is already used in row 2"},

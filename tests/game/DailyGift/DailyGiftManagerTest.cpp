@@ -16,6 +16,7 @@
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/UI/GameViews.h"
 
 namespace Quillfen {
@@ -25,24 +26,19 @@ constexpr int64_t DAY_SECONDS = 24 * 60 * 60;
 
 // The shipped gift table and a fresh profile, one minute before midnight, with the view manager and the
 // game's views: a claim shows its gift in the reward popup, which grants it.
-class DailyGiftManagerTest : public coretest::CoreFixture {
+class DailyGiftManagerTest : public coretest::CoreFixture,
+                             protected Quillfen::testing_profile::ShippedTables {
 protected:
     DailyGiftManagerTest() {
         engine::Time::SetWallClock(&wallClock);
         RedDotManager::Reset();
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         gifts.SetUnitConfigSO(&units);
         gifts.Load();
         auto& managers = engine::GameObject::Create("Managers");
         auto& main = engine::GameObject::Create("MainManager").AddComponent<MainManager>();
         main.SetEnabled(false);  // its start-up routine is not under test
         main.unitConfigSO = &units;
-        profile = &managers.AddComponent<UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         profile->CheckNewDay();
         manager = &managers.AddComponent<DailyGiftManager>();
         manager->_config = &gifts;
@@ -68,8 +64,6 @@ protected:
     }
 
     engine::ManualWallClock wallClock{engine::DateTime{2024, 3, 10, 23, 59, 0}};
-    UnitConfigSO units;
-    LevelConfigSO levels;
     DailyGiftConfigSO gifts;
     UserData* profile = nullptr;
     DailyGiftManager* manager = nullptr;

@@ -19,8 +19,8 @@
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
 #include "tests/game/UI/GameViews.h"
-#include "tests/sdk/ads/AdTestKit.h"
-#include "tests/services/analytics/AnalyticsTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
+#include "tests/services/analytics/AnalyticsKit.h"
 
 namespace {
 

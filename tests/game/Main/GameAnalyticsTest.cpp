@@ -15,7 +15,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/ProfileFixture.h"
-#include "tests/services/analytics/AnalyticsTestKit.h"
+#include "tests/services/analytics/AnalyticsKit.h"
 
 namespace Quillfen {
 namespace {

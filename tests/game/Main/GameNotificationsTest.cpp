@@ -13,6 +13,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "services/notifications/InternalOsNotification.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/services/notifications/NotificationFixture.h"
 
 namespace Quillfen {
@@ -24,20 +25,15 @@ using sdk::LocalNotifications;
 
 // The scene's managers object as start-up finds it: profile, daily gift, scheduler and facade, on the
 // shipped tables, at 19:59 on a Thursday.
-class GameNotificationsTest : public notificationtest::NotificationFixture {
+class GameNotificationsTest : public notificationtest::NotificationFixture,
+                              protected Quillfen::testing_profile::ShippedTables {
 protected:
     GameNotificationsTest() {
         RedDotManager::Reset();
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         gifts.SetUnitConfigSO(&units);
         gifts.Load();
         managers = &engine::GameObject::Create("Managers");
-        profile = &managers->AddComponent<UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(*managers);
         scheduler = &managers->AddComponent<InternalOsNotification>();
         facade = &managers->AddComponent<GameNotifications>();
         Frame();
@@ -57,8 +53,6 @@ protected:
         return gift;
     }
 
-    UnitConfigSO units;
-    LevelConfigSO levels;
     DailyGiftConfigSO gifts;
     engine::GameObject* managers = nullptr;
     UserData* profile = nullptr;

@@ -10,8 +10,8 @@
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "tests/sdk/ads/AdTestKit.h"
-#include "tests/services/analytics/AnalyticsTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
+#include "tests/services/analytics/AnalyticsKit.h"
 
 namespace rewardedtest {
 

@@ -13,6 +13,7 @@
 #include "game/Map/MapManager.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
@@ -24,14 +25,10 @@ constexpr const char* HEADER =
 
 // A fresh profile and the manager on four maps: 1 from the start, 2 for winning shown level 5, and the
 // reward maps 5 and 6.
-class MapManagerTest : public coretest::CoreFixture {
+class MapManagerTest : public coretest::CoreFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     MapManagerTest() {
         RedDotManager::Reset();
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         table.LoadFromText(std::string(HEADER) +
                                "1\tMeadow\tDefault\t0\tUI/Maps/a\tlooks/Maps/meadow.json\n"
                                "2\tCanyon\tCompleteLevel\t5\tUI/Maps/b\tlooks/Maps/canyon.json\n"
@@ -39,9 +36,7 @@ protected:
                                "6\tFestival\tReward\t0\tUI/Maps/d\tlooks/Maps/festival.json\n",
                            "maps.tsv");
         auto& managers = engine::GameObject::Create("Managers");
-        profile = &managers.AddComponent<UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         manager = &managers.AddComponent<MapManager>();
         manager->_mapConfigSO = &table;
         manager->SetData("");
@@ -63,8 +58,6 @@ protected:
     }
     static bool Badge() { return RedDotManager::GetRedDotStatus(ERedDotType::Map); }
 
-    UnitConfigSO units;
-    LevelConfigSO levels;
     MapConfigSO table;
     UserData* profile = nullptr;
     MapManager* manager = nullptr;

@@ -20,6 +20,7 @@
 #include "game/Offer/UnitBubbleOfferManager.h"
 #include "game/UI/Result/MergeUnitPopup.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
@@ -244,14 +245,9 @@ TEST_F(OffersTest, PuttingAUnitOnABubbleEndsIt) {
 
 // ---------------------------------------------------------------- gacha table
 
-class GachaConfigTest : public ::testing::Test {
+class GachaConfigTest : public ::testing::Test, protected Quillfen::testing_profile::ShippedTables {
 protected:
-    GachaConfigTest() {
-        units.Load();
-        units.Init();
-        gacha.SetUnitConfigSO(&units);
-    }
-    UnitConfigSO units;
+    GachaConfigTest() { gacha.SetUnitConfigSO(&units); }
     GachaConfigSO gacha;
 };
 

@@ -25,6 +25,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "game/UI/PVP/PVPMatchPopup.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
@@ -495,12 +496,9 @@ TEST_F(PVPManagerTest, BadLadderRowsAreRefusedNamingTheColumn) {
 }
 
 TEST(PVPTables, TheShippedLadderTablesLoad) {
-    UnitConfigSO units;
-    units.Load();
-    units.Init();
-    LevelConfigSO levels;
-    levels.SetUnitConfigSO(&units);
-    levels.Load();
+    const Quillfen::testing_profile::ShippedTables shipped;
+    const UnitConfigSO& units = shipped.units;
+    const LevelConfigSO& levels = shipped.levels;
     MapConfigSO maps;
     maps.Load();
     PVPTopRankConfigSO top;

@@ -11,6 +11,7 @@
 #include "game/Main/UserData.h"
 #include "game/Shop/ShopManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
@@ -18,21 +19,15 @@ namespace {
 constexpr int64_t DAY_SECONDS = 24 * 60 * 60;
 
 // A fresh profile and shop, one minute before midnight, on a wall clock that moves only when told.
-class ShopManagerTest : public coretest::CoreFixture {
+class ShopManagerTest : public coretest::CoreFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     ShopManagerTest() {
         engine::Time::SetWallClock(&wallClock);
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         auto& managers = engine::GameObject::Create("Managers");
         auto& main = engine::GameObject::Create("MainManager").AddComponent<MainManager>();
         main.SetEnabled(false);  // its start-up routine is not under test
         main.unitConfigSO = &units;
-        profile = &managers.AddComponent<UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         shop = &managers.AddComponent<ShopManager>();
         shop->SetData("");
         Frame();
@@ -57,8 +52,6 @@ protected:
     }
 
     engine::ManualWallClock wallClock{engine::DateTime{2024, 3, 10, 23, 59, 0}};
-    UnitConfigSO units;
-    LevelConfigSO levels;
     UserData* profile = nullptr;
     ShopManager* shop = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "game/Skill/SkillsOfferHandler.h"
 #include "game/UI/Offer/SkillsOfferButton.h"
 #include "tests/game/Core/FlowFixture.h"
-#include "tests/game/Skill/SkillTestKit.h"
+#include "tests/game/Skill/SkillKit.h"
 
 namespace Quillfen {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/UI/ViewTemplates.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -170,7 +171,7 @@ TEST_F(BasePopupTest, ClosingDuringTheOpeningReleasesItsLockAndDropsItsOpenedCal
 
 TEST_F(BasePopupTest, APopupClosedByTheManagerMidAnimationLetsGoOfTheLock) {
     // A menu opening closes every popup at once, without their animations.
-    Templates::Register("UI/TestMenu", [](Transform* parent) -> GameObject& {
+    Oxbrace::ViewTemplates::Register("TestMenu", [](Transform* parent) -> GameObject& {
         GameObject& go = GameObject::Create<RectTransform>("TestMenu", parent);
         go.AddComponent<Oxbrace::BaseUIView>()._uiLayer = Oxbrace::EUILayer::Menu;
         return go;
@@ -193,7 +194,7 @@ TEST_F(BasePopupTest, APopupClosedByTheManagerMidAnimationLetsGoOfTheLock) {
     Seconds(0.5);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Shown(sliding));
-    Templates::Unregister("UI/TestMenu");
+    Oxbrace::ViewTemplates::Unregister("TestMenu");
 }
 
 TEST_F(BasePopupTest, CloseButtonClosesItsPopupWithTheAnimationAndTheCallback) {

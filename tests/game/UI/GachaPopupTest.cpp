@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameAssets.h"
-#include "app/Views.h"
+#include "app/ViewRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

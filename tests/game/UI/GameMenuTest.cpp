@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/DailyGift/DailyGiftManager.h"
@@ -81,8 +82,8 @@ protected:
     }
 
     void RegisterView(const std::string& id, Oxbrace::EUILayer layer, bool menu = false) {
-        engine::Templates::Register(
-            "UI/" + id, [id, layer, menu](engine::Transform* parent) -> engine::GameObject& {
+        Oxbrace::ViewTemplates::Register(
+            id, [id, layer, menu](engine::Transform* parent) -> engine::GameObject& {
                 auto& go = engine::GameObject::Create<engine::RectTransform>(id, parent);
                 Oxbrace::BaseUIView& view =
                     menu ? static_cast<Oxbrace::BaseUIView&>(go.AddComponent<GameMenu>())

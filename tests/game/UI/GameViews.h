@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Views.h"
+#include "app/ViewRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -28,8 +28,9 @@
 #include "game/UI/Collection/MyCollectionTabButton.h"
 #include "game/UI/Collection/MyCollectionUnitItemView.h"
 #include "game/UI/Collection/MyCollectionUnitScroll.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
-#include "tests/game/Skill/SkillTestKit.h"
+#include "tests/game/Skill/SkillKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -59,24 +60,19 @@ std::string Skills() {
 
 // The collection popup of the game's templates over a fresh profile, the shipped unit and map tables and
 // a small skill table, with the game's rewarded ads.
-class MyCollectionPopupTest : public popuptest::PopupFixture {
+class MyCollectionPopupTest : public popuptest::PopupFixture,
+                              protected Quillfen::testing_profile::ShippedTables {
 protected:
     MyCollectionPopupTest() {
         RedDotManager::Reset();
         Quillfen::skilltest::RegisterFakeSkill();
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         skillTable.LoadFromText(Skills(), "skills.tsv");
         mapTable.Load();
         auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
         main.SetEnabled(false);
         main.unitConfigSO = &units;
         auto& managers = GameObject::Create("Managers");
-        profile = &managers.AddComponent<Quillfen::UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         skills = &managers.AddComponent<SkillManager>();
         skills->_skillConfigSO = &skillTable;
         skills->SetData("");
@@ -138,8 +134,6 @@ protected:
     static bool Shown(const Ref<GameObject>& go) { return go && go->ActiveInHierarchy(); }
     static bool Shown(const Button* button) { return button && button->gameObject().ActiveInHierarchy(); }
 
-    Quillfen::UnitConfigSO units;
-    Quillfen::LevelConfigSO levels;
     Quillfen::SkillConfigSO skillTable;
     Quillfen::MapConfigSO mapTable;
     MyCollectionPopup* popup = nullptr;

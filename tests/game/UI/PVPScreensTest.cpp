@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Views.h"
+#include "app/ViewRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

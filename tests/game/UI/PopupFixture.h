@@ -3,12 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/UiKit.h"
-#include "app/Views.h"
+#include "app/ViewRegistry.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
+#include "game/UI/Kit/UiKit.h"
 #include "game/UI/Other/BasePopup.h"
 #include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/PopupAnimator.h"
@@ -34,8 +35,8 @@ protected:
         RegisterBarePopup(SLIDING, false);
     }
     static void RegisterBarePopup(const std::string& id, bool useAnimator) {
-        Templates::Register("UI/" + id, [id, useAnimator](Transform* parent) -> GameObject& {
-            using namespace app::ui;
+        Oxbrace::ViewTemplates::Register(id, [id, useAnimator](Transform* parent) -> GameObject& {
+            using namespace Quillfen::ui;
             GameObject& root = Node(parent, id, Anchor::Stretch(), {}, {0, 0});
             auto& popup = root.AddComponent<Quillfen::BasePopup>();
             popup._useAnimator = useAnimator;

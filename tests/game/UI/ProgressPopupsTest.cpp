@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Views.h"
+#include "app/ViewRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleEmitter.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
@@ -26,9 +27,10 @@
 #include "game/UI/Result/ResultPopup.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
-#include "tests/sdk/ads/AdTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
 
 namespace {
 
@@ -41,21 +43,15 @@ using Quillfen::ResultPopup;
 
 // A played battle's aftermath: the profile on the shipped tables, the game and battle managers, the
 // real ad facade (with no wrapper unless a test adds one) and the result popup's template.
-class ResultPopupTest : public popuptest::PopupFixture {
+class ResultPopupTest : public popuptest::PopupFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     ResultPopupTest() {
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
         main.SetEnabled(false);  // its start-up routine is the whole game's
         main.unitConfigSO = &units;
         main.levelConfigSO = &levels;
         GameObject& managers = GameObject::Create("Managers");
-        profile = &managers.AddComponent<Quillfen::UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         profile->SyncDisplayCoin();
         game = &managers.AddComponent<Quillfen::GameManager>();
         battle = &managers.AddComponent<Quillfen::BattleManager>();
@@ -91,8 +87,6 @@ protected:
         return false;
     }
 
-    Quillfen::UnitConfigSO units;
-    Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
     Quillfen::GameManager* game = nullptr;
     Quillfen::BattleManager* battle = nullptr;
@@ -193,13 +187,12 @@ TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
 
 TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
     bool bossPopupOpened = false;
-    Templates::Register(
-        std::string("UI/") + Define::UIName::BOSS_MODE_POPUP, [&](Transform* parent) -> GameObject& {
-            GameObject& go = GameObject::Create<RectTransform>(Define::UIName::BOSS_MODE_POPUP, parent);
-            go.AddComponent<Oxbrace::BaseUIView>();
-            bossPopupOpened = true;
-            return go;
-        });
+    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_MODE_POPUP, [&](Transform* parent) -> GameObject& {
+        GameObject& go = GameObject::Create<RectTransform>(Define::UIName::BOSS_MODE_POPUP, parent);
+        go.AddComponent<Oxbrace::BaseUIView>();
+        bossPopupOpened = true;
+        return go;
+    });
     for (bool win : {false, true}) {
         bossPopupOpened = false;
         ResultPopup& popup = Finish(EGameMode::Boss, win);
@@ -210,7 +203,7 @@ TEST_F(ResultPopupTest, AWonBossFightOpensTheBossPopupAfterTheFade) {
         EXPECT_EQ(ui->IsSpecificViewShown(Define::UIName::BOSS_MODE_POPUP), win);
         if (win) ui->Close(Define::UIName::BOSS_MODE_POPUP);
     }
-    Templates::Unregister(std::string("UI/") + Define::UIName::BOSS_MODE_POPUP);
+    Oxbrace::ViewTemplates::Unregister(Define::UIName::BOSS_MODE_POPUP);
 }
 
 // The wheel's ad pays late, after the popup has been taken away, or never: the reward is paid at most

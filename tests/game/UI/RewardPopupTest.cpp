@@ -17,6 +17,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Result/RewardPopup.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
@@ -30,23 +31,17 @@ using Quillfen::RewardPopup;
 
 // The reward popup over a fresh profile with no board (units granted wait in the free queue), the
 // daily gifts, and a rewarded-ad gate that holds its answers until the test gives them.
-class RewardPopupTest : public popuptest::PopupFixture {
+class RewardPopupTest : public popuptest::PopupFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     RewardPopupTest() {
         Quillfen::RedDotManager::Reset();
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         gifts.SetUnitConfigSO(&units);
         gifts.Load();
         auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
         main.SetEnabled(false);
         main.unitConfigSO = &units;
         auto& managers = GameObject::Create("Managers");
-        profile = &managers.AddComponent<Quillfen::UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         dailyGift = &managers.AddComponent<Quillfen::DailyGiftManager>();
         dailyGift->_config = &gifts;
         dailyGift->SetData("");
@@ -82,8 +77,6 @@ protected:
         return count;
     }
 
-    Quillfen::UnitConfigSO units;
-    Quillfen::LevelConfigSO levels;
     Quillfen::DailyGiftConfigSO gifts;
     Quillfen::UserData* profile = nullptr;
     Quillfen::DailyGiftManager* dailyGift = nullptr;

@@ -23,6 +23,7 @@
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "sdk/review/ReviewClient.h"
 #include "services/review/ReviewClientManager.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
@@ -33,16 +34,10 @@ using Quillfen::Define;
 using Quillfen::EUnitType;
 
 // The small popups on the shipped tables and a fresh profile, with the game's rewarded ads.
-class RewardPopupsTest : public popuptest::PopupFixture {
+class RewardPopupsTest : public popuptest::PopupFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     RewardPopupsTest() {
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
-        profile = &GameObject::Create("UserData").AddComponent<Quillfen::UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(GameObject::Create("UserData"));
         profile->SyncDisplayCoin();
         // Units are made for a game scene, with the start-up manager's tables.
         auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
@@ -80,8 +75,6 @@ protected:
         return !Shown(view) && !Flight();
     }
 
-    Quillfen::UnitConfigSO units;
-    Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
     rewardedtest::RewardedAds ads{*world};
 };

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/Core/GameManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/UserData.h"
@@ -69,7 +70,7 @@ protected:
         user = &GameObject::Create("UserData").AddComponent<Quillfen::UserData>();
         game = &GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
         game->SetEnabled(false);  // holds the game state; no level to spawn here
-        Templates::Register("UI/ShopPopup", [this](Transform* parent) -> GameObject& {
+        Oxbrace::ViewTemplates::Register("ShopPopup", [this](Transform* parent) -> GameObject& {
             ++shopsMade;
             GameObject& go = GameObject::Create<RectTransform>("ShopPopup", parent);
             go.AddComponent<Oxbrace::BaseUIView>();
@@ -87,7 +88,7 @@ protected:
                     .AddComponent<Button>();
         bar->_plusButton = plus;
     }
-    ~CoinBarTest() override { Templates::Unregister("UI/ShopPopup"); }
+    ~CoinBarTest() override { Oxbrace::ViewTemplates::Unregister("ShopPopup"); }
 
     Quillfen::UserData* user = nullptr;
     Quillfen::GameManager* game = nullptr;

@@ -16,6 +16,7 @@
 #include "game/UI/Other/MessagePopup.h"
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 #include "game/UI/Shop/ShopPopup.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
@@ -28,20 +29,14 @@ using Quillfen::ShopManager;
 
 // The shop popup of the game's templates over a fresh profile and shop, with a rewarded-ad gate that
 // holds its answers until the test gives them.
-class ShopPopupTest : public popuptest::PopupFixture {
+class ShopPopupTest : public popuptest::PopupFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     ShopPopupTest() {
-        units.Load();
-        units.Init();
-        levels.SetUnitConfigSO(&units);
-        levels.Load();
         auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
         main.SetEnabled(false);
         main.unitConfigSO = &units;
         auto& managers = GameObject::Create("Managers");
-        profile = &managers.AddComponent<Quillfen::UserData>();
-        profile->BindTables(&units, &levels);
-        profile->SetData("");
+        profile = &AddNewProfile(managers);
         shop = &managers.AddComponent<ShopManager>();
         shop->SetData("");
         ads.Start();
@@ -63,8 +58,6 @@ protected:
         Frame();
     }
 
-    Quillfen::UnitConfigSO units;
-    Quillfen::LevelConfigSO levels;
     Quillfen::UserData* profile = nullptr;
     ShopManager* shop = nullptr;
     rewardedtest::RewardedAds ads{*world};

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/UnitWidgets.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Templates.h"
@@ -22,6 +21,7 @@
 #include "game/UI/Unit/HpBar.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
+#include "game/UI/Unit/UnitWidgets.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace {
@@ -49,20 +49,20 @@ class UnitWidgetsTest : public coretest::CoreFixture {
 protected:
     UnitWidgetsTest() {
         TweenManager::Reset();
-        app::UnitWidgets::Register();
+        Quillfen::UnitWidgets::Register();
         Templates::Register(UNIT_TEMPLATE, [](Transform* parent) -> GameObject& {
             GameObject& root = GameObject::Create("unit", parent);
             auto& unit = root.AddComponent<BaseUnit>();
             GameObject& canvas = GameObject::Create("unitCanvas", &root.transform());
             unit._unitCanvas = &canvas.transform();
-            Templates::Instantiate(*Templates::Load(app::UnitWidgets::HP_BAR), &canvas.transform());
+            Templates::Instantiate(*Templates::Load(Quillfen::UnitWidgets::HP_BAR), &canvas.transform());
             return root;
         });
         World::BuildScope build(*world);
         GameObject& managers = GameObject::Create("Managers");
         managers.AddComponent<Quillfen::MainManager>().SetEnabled(false);  // no start-up routine here
         pools = &managers.AddComponent<Quillfen::PoolManager>();
-        pools->_attackTextPf = Templates::Load(app::UnitWidgets::ATTACK_TEXT);
+        pools->_attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
         game = &GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
         game->SetEnabled(false);  // holds the game state; no level to spawn here
     }
@@ -70,8 +70,8 @@ protected:
         world.reset();
         TweenManager::Reset();
         Templates::Unregister(UNIT_TEMPLATE);
-        Templates::Unregister(app::UnitWidgets::HP_BAR);
-        Templates::Unregister(app::UnitWidgets::ATTACK_TEXT);
+        Templates::Unregister(Quillfen::UnitWidgets::HP_BAR);
+        Templates::Unregister(Quillfen::UnitWidgets::ATTACK_TEXT);
         Time::SetTimeScale(1);
     }
 

@@ -16,7 +16,7 @@
 #include "engine/ui/UISystem.h"
 #include "sdk/ads/AdCallbacks.h"
 #include "sdk/ads/AdNetwork.h"
-#include "tests/sdk/ads/AdTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
 
 namespace {
 

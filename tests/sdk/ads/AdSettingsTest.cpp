@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sdk/ads/AdSettings.h"
-#include "tests/sdk/ads/AdTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
 
 namespace {
 

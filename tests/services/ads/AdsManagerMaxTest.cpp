@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
-#include "tests/sdk/ads/AdTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
 
 namespace {
 

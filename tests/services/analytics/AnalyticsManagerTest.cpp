@@ -20,8 +20,8 @@
 #include "services/analytics/EventLevelStart.h"
 #include "services/analytics/EventTutorialBegin.h"
 #include "tests/engine/core/CoreFixture.h"
-#include "tests/sdk/ads/AdTestKit.h"
-#include "tests/services/analytics/AnalyticsTestKit.h"
+#include "tests/sdk/ads/AdFixture.h"
+#include "tests/services/analytics/AnalyticsKit.h"
 
 namespace {
 

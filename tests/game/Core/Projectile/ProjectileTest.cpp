@@ -80,10 +80,10 @@ TEST_F(ProjectileTest, AShotTurnsToItsHeadingAndTakesItsSidesLayer) {
     EXPECT_NEAR(up.transform().RotationZ(), 0, 1e-3f);
     Projectile& right = Fire("Projectiles/Arrow", {0, 0, 0}, {1, 0});
     EXPECT_NEAR(right.transform().RotationZ(), 270, 1e-3f);
-    EXPECT_EQ(right.gameObject().Layer(), app::GameLayers::PLAYER_SHOT);
+    EXPECT_EQ(right.gameObject().Layer(), Quillfen::GameLayers::PLAYER_SHOT);
     owner = &static_cast<RangedUnit&>(Spawn("V2", false, 12));
     EXPECT_EQ(Fire("Projectiles/Arrow", {0, 0, 0}, {0, -1}).gameObject().Layer(),
-              app::GameLayers::ENEMY_SHOT);
+              Quillfen::GameLayers::ENEMY_SHOT);
 }
 
 TEST_F(ProjectileTest, OneLookVariantFliesAndItsOwnImpactShows) {

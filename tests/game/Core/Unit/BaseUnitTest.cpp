@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GameLayers.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitVisual.h"
+#include "game/Main/GameLayers.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
 
 namespace Quillfen {
@@ -152,8 +152,8 @@ TEST_F(BaseUnitTest, MergingNeedsTheSameFamilyAndLevelBelowTheTop) {
 }
 
 TEST_F(BaseUnitTest, EachSideStandsOnItsOwnPhysicsLayer) {
-    EXPECT_EQ(Spawn("K1", true, 0).gameObject().Layer(), app::GameLayers::PLAYER_UNIT);
-    EXPECT_EQ(Spawn("K1", false, 0).gameObject().Layer(), app::GameLayers::ENEMY_UNIT);
+    EXPECT_EQ(Spawn("K1", true, 0).gameObject().Layer(), Quillfen::GameLayers::PLAYER_UNIT);
+    EXPECT_EQ(Spawn("K1", false, 0).gameObject().Layer(), Quillfen::GameLayers::ENEMY_UNIT);
 }
 
 TEST_F(BaseUnitTest, TheGameStateMovesTheMachine) {

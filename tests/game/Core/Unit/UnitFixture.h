@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "app/GameBoard.h"
-#include "app/GameLayers.h"
 #include "app/UnitTemplates.h"
-#include "app/UnitWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -32,8 +30,10 @@
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Main/Define.h"
+#include "game/Main/GameLayers.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
+#include "game/UI/Unit/UnitWidgets.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace Quillfen::unittest {
@@ -47,12 +47,12 @@ protected:
     UnitFixture() {
         engine::TweenManager::Reset();
         engine::PhysicsLayers::Reset();
-        app::GameLayers::Define();
+        Quillfen::GameLayers::Define();
         engine::SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                                        Define::SortingLayersName::UNIT, "Effect",
                                        Define::SortingLayersName::PICKED_UNIT, "UI"});
         app::UnitTemplates::Register();
-        app::UnitWidgets::Register();
+        Quillfen::UnitWidgets::Register();
         units.Load();
         units.Init();
 
@@ -61,12 +61,12 @@ protected:
         main = &managers.AddComponent<MainManager>();
         main->SetEnabled(false);  // its start-up routine is the whole game's
         main->unitConfigSO = &units;
-        main->playerUnitLM = app::GameLayers::Mask(app::GameLayers::PLAYER_UNIT);
-        main->enemyUnitLM = app::GameLayers::Mask(app::GameLayers::ENEMY_UNIT);
-        main->playerProjectileLM = app::GameLayers::Mask(app::GameLayers::PLAYER_SHOT);
-        main->enemyProjectileLM = app::GameLayers::Mask(app::GameLayers::ENEMY_SHOT);
+        main->playerUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_UNIT);
+        main->enemyUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_UNIT);
+        main->playerProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_SHOT);
+        main->enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
         pools = &engine::GameObject::Create("PoolManager").AddComponent<PoolManager>();
-        pools->_attackTextPf = engine::Templates::Load(app::UnitWidgets::ATTACK_TEXT);
+        pools->_attackTextPf = engine::Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
         app::GameBoard::Boards boards = app::GameBoard::Build();
         playerGrid = boards.playerGrid;
         enemyGrid = boards.enemyGrid;
