@@ -135,13 +135,25 @@ bool SaveManager::Save(bool hasBackup) {
             }
             container.Set(key, entry.lastText);
         }
-        if (!MakeStore().Save(container, hasBackup)) return false;
+        const bool written = MakeStore().Save(container, hasBackup);
+        NoteWrite(written);
+        if (!written) return false;
         for (ISaveable* record : taken) record->SetDataChanged(false);
         return true;
     } catch (const std::exception& e) {
         Report(std::string("saving failed: ") + e.what());
         return false;
     }
+}
+
+void SaveManager::NoteWrite(bool written) {
+    if (written) {
+        _writeFailing = false;
+        return;
+    }
+    if (_writeFailing) return;
+    _writeFailing = true;
+    if (!_quitting) OnSaveFailing();
 }
 
 void SaveManager::Start() {
@@ -177,6 +189,7 @@ void SaveManager::OnApplicationPause(bool paused) {
 }
 
 void SaveManager::OnApplicationQuit() {
+    _quitting = true;
     if (IsRegisteredInstance()) Save(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/json/SerializableDictionary.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Save/SaveFileStore.h"
@@ -21,6 +22,11 @@ public:
 
     static constexpr const char* SAVE_NAME = SaveFileStore::SAVE_NAME;
     static constexpr const char* BACKUP_SAVE_NAME = SaveFileStore::BACKUP_SAVE_NAME;
+
+    // Raised when a save cannot be written although the one before could (or it is the first of the run),
+    // so that the player can be told once and not at every retry; never while the game quits, when
+    // nobody would see it.
+    static inline engine::StaticEvent<> OnSaveFailing;
 
     // Set in the scene.
     bool _autoSave = true;
@@ -68,7 +74,11 @@ private:
     engine::Routine CRAutoSave();
     bool IsRegisteredInstance() const { return I() == this; }
 
+    void NoteWrite(bool written);
+
     bool _needSaveInterupt = true;
+    bool _writeFailing = false;
+    bool _quitting = false;
 };
 
 }  // namespace Oxbrace

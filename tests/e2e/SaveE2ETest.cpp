@@ -18,6 +18,7 @@
 #include "game/Core/TutorialManager.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
 #include "game/DailyGift/DailyGiftManager.h"
+#include "game/Main/Define.h"
 #include "game/Main/GameAnalytics.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapManager.h"
@@ -211,6 +212,53 @@ TEST(SaveE2E, ValuesOutOfRangeInEveryRecordAreRepairedOneMessageEach) {
     const Records saved = Store(data).Load();
     EXPECT_EQ(Json::parse(*saved.Find("UserData"))["coin"], 0);
     EXPECT_EQ(Json::parse(*saved.Find("PVPManager"))["energy"], PVPManager::MAX_ENERGY);
+}
+
+// A save that cannot be written (a full or read-only disk) is said once on the screen, in plain words;
+// the game keeps trying, says nothing more while it keeps failing or once it succeeds, and says it once
+// again when a later save fails after one went through.
+TEST(SaveE2E, ASaveThatCannotBeWrittenIsSaidOnceOnTheScreen) {
+    const std::string message = "UIRoot/AlwaysOnTop/MessagePopup";
+    coretest::ErrorCatcher quiet;  // every failed write is also logged
+    DataFolder data;
+    GameRun run(data);
+    GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
+    // A folder where the new file would be made: it cannot be written.
+    const fs::path temp = Store(data).TempPath();
+    auto block = [&] { fs::create_directories(temp / "blocker"); };
+    auto unblock = [&] { fs::remove_all(temp); };
+    Quillfen::UserData& profile = *Quillfen::UserData::I();
+    // Changes, then the autosave's 5 seconds and a little: true when the message came up meanwhile.
+    auto playAWhile = [&] {
+        bool shown = false;
+        for (int second = 0; second < 6; ++second) {
+            profile.AddCoin(1, true);
+            run.RunUntil([&] { return (shown = shown || run.IsActive(message + "/card/okButton")), false; },
+                         60);
+        }
+        return shown;
+    };
+
+    block();
+    ASSERT_TRUE(playAWhile());
+    EXPECT_TRUE(run.ScreenRectOf(message + "/card/messageText").has_value());
+    EXPECT_EQ(ShownText(run, message + "/card/messageText"), Quillfen::Define::KeyText::PROGRESS_NOT_SAVED);
+    player.Click(message + "/card/okButton");
+    ASSERT_TRUE(run.RunUntil([&] { return !run.IsActive(message); }, 120));
+    EXPECT_FALSE(playAWhile()) << "told again while it still fails";
+
+    unblock();
+    EXPECT_FALSE(playAWhile());
+    const Records saved = Store(data).Load();
+    const std::string* stored = saved.Find("UserData");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_GE(Json::parse(*stored)["coin"].get<int>(), profile.Coin() - 6)
+        << "the file caught up once it could";
+
+    block();
+    EXPECT_TRUE(playAWhile()) << "a failure after a success is told once again";
+    unblock();
 }
 
 }  // namespace

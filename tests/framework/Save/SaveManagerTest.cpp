@@ -271,6 +271,29 @@ TEST_F(SaveManagerTest, AFailedWriteReturnsFalseAndKeepsTheRecordsChanged) {
     EXPECT_FALSE(user.DataChanged());
 }
 
+// The player is told once per spell of failed writes, and never by the last save of a quitting game.
+TEST_F(SaveManagerTest, AFailingSpellOfWritesIsAnnouncedOnceAndNotWhileQuitting) {
+    TestRecord& user = AddRecord("UserData");
+    SaveManager& manager = AddManager();
+    int announced = 0;
+    SaveManager::OnSaveFailing.Add([&] { ++announced; });
+    ErrorCatcher quiet;
+    auto attempt = [&](bool blocked) {
+        if (blocked) fs::create_directories(Store().TempPath() / "blocker");
+        user.SetLevel(user.data.level + 1);
+        manager.Save(true);
+        fs::remove_all(Store().TempPath());
+    };
+    for (bool blocked : {true, true, true, false, true, true}) attempt(blocked);
+    EXPECT_EQ(announced, 2);
+
+    attempt(false);
+    fs::create_directories(Store().TempPath() / "blocker");
+    user.SetLevel(9);
+    world->SendApplicationQuit();
+    EXPECT_EQ(announced, 2);
+}
+
 TEST_F(SaveManagerTest, ADestroyedRecordKeepsItsLastTextInTheFile) {
     SaveFileStore::LoadDictionary file;
     file.Set("BossModeManager", R"({"level":5,"name":"Boss"})");
