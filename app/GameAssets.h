@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "app/SkillTemplates.h"
 #include "game/Achievement/AchievementConfigSO.h"
 #include "game/BonusLevel/BonusLevelConfigSO.h"
 #include "game/BossMode/BossModeConfigSO.h"
@@ -16,6 +15,7 @@
 #include "game/PVP/PVPRewardConfigSO.h"
 #include "game/PVP/PVPTopRankConfigSO.h"
 #include "game/Skill/SkillConfigSO.h"
+#include "game/Skill/SkillTemplates.h"
 
 namespace app {
 
@@ -69,7 +69,7 @@ struct GameAssets {
             table.SetMapConfigSO(&sources.Maps());
         if constexpr (requires { table.SetLevelConfigSO(&sources.Levels()); })
             table.SetLevelConfigSO(&sources.Levels());
-        if constexpr (std::is_same_v<Table, Quillfen::SkillConfigSO>) SkillTemplates::Register();
+        if constexpr (std::is_same_v<Table, Quillfen::SkillConfigSO>) Quillfen::SkillTemplates::Register();
     }
 };
 

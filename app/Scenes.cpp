@@ -4,11 +4,8 @@
 #include <string>
 
 #include "app/GameAssets.h"
-#include "app/GameBoard.h"
 #include "app/GameFlowScene.h"
-#include "app/GameMapScene.h"
-#include "app/SkillTemplates.h"
-#include "app/UnitTemplates.h"
+#include "app/SkillsOfferScene.h"
 #include "app/ViewRegistry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Templates.h"
@@ -30,8 +27,10 @@
 #include "game/BonusLevel/BonusLevelManager.h"
 #include "game/BossMode/BossModeManager.h"
 #include "game/Core/GameManager.h"
+#include "game/Core/Grid/GameBoard.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/TutorialManager.h"
+#include "game/Core/Unit/UnitTemplates.h"
 #include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -42,11 +41,13 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
+#include "game/Map/GameMapScene.h"
 #include "game/Map/MapManager.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
 #include "game/PVP/PVPManager.h"
 #include "game/Shop/ShopManager.h"
 #include "game/Skill/SkillManager.h"
+#include "game/Skill/SkillTemplates.h"
 #include "game/UI/Cheat/CheatViews.h"
 #include "game/UI/Kit/UiKit.h"
 #include "game/UI/Offer/OfferViews.h"
@@ -139,13 +140,13 @@ void BuildGame(Scene&) {
     cameraObject.transform().SetPosition({0, 0, -10});
     cameraObject.AddComponent<Camera>().orthographicSize = 8;
 
-    GameBoard::Boards boards = GameBoard::Build();
-    GameMapScene::Build();  // behind the boards; it moves them onto its battlefield's places
+    Quillfen::GameBoard::Boards boards = Quillfen::GameBoard::Build();
+    Quillfen::GameMapScene::Build();  // behind the boards; it moves them onto its battlefield's places
     auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
     game.playerGrid = boards.playerGrid;
     game.enemyGrid = boards.enemyGrid;
     GameFlowScene::Build(game.gameObject(), cameraObject);
-    SkillTemplates::AddToGameScene(game.gameObject());
+    SkillsOfferScene::Build(game.gameObject());
     GameObject::Create("UnitBubbleOfferManager")
         .AddComponent<Quillfen::UnitBubbleOfferManager>()
         ._bubbleButton = Templates::Load(Quillfen::OfferViews::BUBBLE_OFFER_BUTTON);
@@ -160,8 +161,8 @@ const char* RegisterScenes(World& world) {
                            "UI"});
     Quillfen::GameLayers::Define();
     RegisterViews();
-    UnitTemplates::Register();
-    SkillTemplates::Register();
+    Quillfen::UnitTemplates::Register();
+    Quillfen::SkillTemplates::Register();
     Quillfen::BonusCoinVfx::Register();
     world.RegisterScene(Define::SceneName::SPLASH, BuildSplash);
     world.RegisterScene(Define::SceneName::MAIN, BuildMain);

@@ -6,8 +6,6 @@
 #include <deque>
 #include <string>
 
-#include "app/GameBoard.h"
-#include "app/UnitTemplates.h"
 #include "bench/AllocationCounter.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Debug.h"
@@ -26,10 +24,12 @@
 #include "framework/Pool/Pool.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Core/GameManager.h"
+#include "game/Core/Grid/GameBoard.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Core/Unit/UnitTemplates.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameLayers.h"
 #include "game/Main/GameSound.h"
@@ -65,7 +65,7 @@ struct Battle {
         SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                                Define::SortingLayersName::UNIT, "Effect",
                                Define::SortingLayersName::PICKED_UNIT, "UI"});
-        app::UnitTemplates::Register();
+        Quillfen::UnitTemplates::Register();
         if (widgetsAndSound) {
             Quillfen::UnitWidgets::Register();
             // As the game's start-up does: the hit sounds are then found by their keys, as in a battle.
@@ -97,7 +97,7 @@ struct Battle {
             }
             auto& pools = GameObject::Create("PoolManager").AddComponent<PoolManager>();
             if (widgetsAndSound) pools._attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
-            app::GameBoard::Boards built = app::GameBoard::Build();
+            Quillfen::GameBoard::Boards built = Quillfen::GameBoard::Build();
             boards[0] = built.playerGrid;
             boards[1] = built.enemyGrid;
             game = &GameObject::Create("GameManager").AddComponent<GameManager>();

@@ -42,19 +42,27 @@ void BonusLevelManager::Play() {
     if (!_bonusLevelConfigSO) throw std::logic_error("BonusLevelManager: no bonus level table is set");
     GameManager* game = GameManager::I();
     if (!game) throw std::logic_error("BonusLevelManager: there is no game to play the bonus level in");
-    const UserData* profile = UserData::I();
-    if (!profile) throw std::logic_error("BonusLevelManager: there is no player profile");
+    if (!UserData::I()) throw std::logic_error("BonusLevelManager: there is no player profile");
+    engine::Ref<BonusLevelManager> self(this);
+    engine::Ref<GameManager> gameRef(game);
+    GameManager::RunOnHomeScreen(
+        [self, gameRef] {
+            if (self && gameRef) self->SetUpFight(*gameRef);
+        },
+        true);
+}
 
+void BonusLevelManager::SetUpFight(GameManager& game) {
     const BonusLevelData& row = _bonusLevelConfigSO->GetLevelBonusData(_saveData.bonusLevelIndex);
     StopCounting();  // a fight set up before and never fought must not count into this one
-    game->SpawnBonus(row);
+    game.SpawnBonus(row);
     SetCurCoinBonus(0);
     _bonusPerUnit =
         BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
-    _saveData.lastNormalLevel = profile->CurLevel();
+    if (const UserData* profile = UserData::I()) _saveData.lastNormalLevel = profile->CurLevel();
     MarkChanged();
     SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
-    StartCounting(*game);
+    StartCounting(game);
 }
 
 void BonusLevelManager::StartCounting(GameManager& game) {

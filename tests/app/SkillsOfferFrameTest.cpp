@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/SkillTemplates.h"
+#include "app/SkillsOfferScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -28,7 +28,7 @@ TEST_P(SkillsOfferFrame, TheButtonBouncesAboutAndStaysWholeOnScreen) {
     engine::Screen::SetSize(width, height);
     Quillfen::GameLayers::Define();
     engine::GameObject& owner = engine::GameObject::Create("GameManager");
-    app::SkillTemplates::AddToGameScene(owner);
+    app::SkillsOfferScene::Build(owner);
     Frame();
     engine::GameObject* canvas = world->FindByPath("BattleCanvas");
     ASSERT_NE(canvas, nullptr);

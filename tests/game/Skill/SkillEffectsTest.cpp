@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/SkillTemplates.h"
 #include "game/Skill/BaseSkillLogic.h"
 #include "game/Skill/Flamethrower.h"
 #include "game/Skill/FlamethrowerSkillLogic.h"
 #include "game/Skill/FreezeSkillLogic.h"
 #include "game/Skill/RocketSkillLogic.h"
 #include "game/Skill/SkillData.h"
+#include "game/Skill/SkillTemplates.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
 
 namespace Quillfen {
@@ -23,7 +23,7 @@ constexpr int POWER = 50;
 class SkillEffectsTest : public unittest::UnitFixture {
 protected:
     SkillEffectsTest() {
-        app::SkillTemplates::Register();
+        Quillfen::SkillTemplates::Register();
         row.power = POWER;
         engine::Random::InitState(7);
     }
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(SkillEffectsTest, BigBangHitsEveryLivingEnemyAtOnceAndSparesTheDead) {
-    BaseSkillLogic& skill = Make(app::SkillTemplates::BIG_BANG);
+    BaseSkillLogic& skill = Make(Quillfen::SkillTemplates::BIG_BANG);
     std::vector<BaseUnit*> army = Army({0, 6, 12}, {1});
     skill.Activate(army);
     EXPECT_FALSE(skill.IsDone());
@@ -91,7 +91,7 @@ TEST_F(SkillEffectsTest, FlamesBurnUpToThreeOccupiedColumnsOneFlameEach) {
         for (const engine::Ref<Slot>& slot : enemyGrid->Slots())
             if (BaseUnit* unit = slot->Unit()) unit->Destroy();
         SetState(EGameState::Home);
-        auto& skill = dynamic_cast<FlamethrowerSkillLogic&>(Make(app::SkillTemplates::FLAMETHROWER));
+        auto& skill = dynamic_cast<FlamethrowerSkillLogic&>(Make(Quillfen::SkillTemplates::FLAMETHROWER));
         std::vector<BaseUnit*> army = Army(c.cells, c.dead);
         std::set<int> occupied;
         for (BaseUnit* unit : army) occupied.insert(unit->Slot()->ColumnIndex);
@@ -131,7 +131,7 @@ TEST_F(SkillEffectsTest, FlamesBurnUpToThreeOccupiedColumnsOneFlameEach) {
 TEST_F(SkillEffectsTest, FreezeHitsAndFreezesTheLivingButNotTheUnitItKills) {
     UnitData& frail = CustomRow("K3");
     frail.hp = POWER - 10;
-    BaseSkillLogic& skill = Make(app::SkillTemplates::FREEZE);
+    BaseSkillLogic& skill = Make(Quillfen::SkillTemplates::FREEZE);
     std::vector<BaseUnit*> army = Army({0, 1, 2});
     army.push_back(&Spawn(frail, false, 3));
     SetState(EGameState::Skill);
@@ -155,7 +155,7 @@ TEST_F(SkillEffectsTest, FreezeHitsAndFreezesTheLivingButNotTheUnitItKills) {
 }
 
 TEST_F(SkillEffectsTest, FreezeTakesAtMostThreeTargets) {
-    BaseSkillLogic& skill = Make(app::SkillTemplates::FREEZE);
+    BaseSkillLogic& skill = Make(Quillfen::SkillTemplates::FREEZE);
     std::vector<BaseUnit*> army = Army({0, 1, 2, 3, 4, 5});
     skill.Activate(army);
     ASSERT_TRUE(RunUntilDone(skill));
@@ -175,7 +175,7 @@ TEST_F(SkillEffectsTest, RocketsFlyAtDifferentEnemiesUpToSix) {
         for (const engine::Ref<Slot>& slot : enemyGrid->Slots())
             if (BaseUnit* unit = slot->Unit()) unit->Destroy();
         SetState(EGameState::Home);
-        auto& skill = dynamic_cast<RocketSkillLogic&>(Make(app::SkillTemplates::ROCKET));
+        auto& skill = dynamic_cast<RocketSkillLogic&>(Make(Quillfen::SkillTemplates::ROCKET));
         std::vector<BaseUnit*> army = Army(c.cells);
         skill.Activate(army);
         ASSERT_TRUE(RunUntilDone(skill));
@@ -193,7 +193,7 @@ TEST_F(SkillEffectsTest, RocketsFlyAtDifferentEnemiesUpToSix) {
 }
 
 TEST_F(SkillEffectsTest, ARocketWhoseTargetDiesOnTheWayDealsNothing) {
-    auto& skill = dynamic_cast<RocketSkillLogic&>(Make(app::SkillTemplates::ROCKET));
+    auto& skill = dynamic_cast<RocketSkillLogic&>(Make(Quillfen::SkillTemplates::ROCKET));
     std::vector<BaseUnit*> army = Army({7});
     skill.Activate(army);
     ASSERT_TRUE(RunUntil([&] { return skill.CurShootCount() == 1; }, 5));
@@ -205,7 +205,7 @@ TEST_F(SkillEffectsTest, ARocketWhoseTargetDiesOnTheWayDealsNothing) {
 }
 
 TEST_F(SkillEffectsTest, TheSaucerCrossesALivingEnemysRowHittingEveryoneOnIt) {
-    BaseSkillLogic& skill = Make(app::SkillTemplates::UFO);
+    BaseSkillLogic& skill = Make(Quillfen::SkillTemplates::UFO);
     // Row 0 holds the living; row 2 only the dead, so the saucer must take row 0.
     std::vector<BaseUnit*> army = Army({0, 2, 4, 11}, {3});
     skill.Activate(army);
@@ -222,7 +222,7 @@ TEST_F(SkillEffectsTest, TheSaucerNeverTouchesTheRowsInFrontOrBehind) {
         for (const engine::Ref<Slot>& slot : enemyGrid->Slots())
             if (BaseUnit* unit = slot->Unit()) unit->Destroy();
         SetState(EGameState::Home);
-        BaseSkillLogic& skill = Make(app::SkillTemplates::UFO);
+        BaseSkillLogic& skill = Make(Quillfen::SkillTemplates::UFO);
         // The saucer flies at the middle row's unit; the same unit stands in front of it and behind it.
         BaseUnit& front = Spawn(id, false, 2);
         BaseUnit& target = Spawn(id, false, 7);
@@ -236,7 +236,7 @@ TEST_F(SkillEffectsTest, TheSaucerNeverTouchesTheRowsInFrontOrBehind) {
 }
 
 TEST_F(SkillEffectsTest, TheSaucerWithNobodyToFlyAtIsDoneAtOnce) {
-    BaseSkillLogic& skill = Make(app::SkillTemplates::UFO);
+    BaseSkillLogic& skill = Make(Quillfen::SkillTemplates::UFO);
     skill.Activate({});
     EXPECT_TRUE(skill.IsDone());
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/SkillTemplates.h"
 #include "engine/json/Json.h"
 #include "framework/ConfigSO/ConfigTableError.h"
 #include "game/RedDot/RedDotManager.h"
 #include "game/Skill/SkillConfigSO.h"
 #include "game/Skill/SkillManager.h"
+#include "game/Skill/SkillTemplates.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Skill/SkillKit.h"
 
@@ -271,7 +271,7 @@ TEST(SkillConfigSOTest, BadRowsAreRefusedNamingTheColumn) {
 }
 
 TEST(SkillConfigSOTest, TheShippedTableHasFiveSkillsWithFreezeAsTwo) {
-    const std::vector<std::string> templates = app::SkillTemplates::Register();
+    const std::vector<std::string> templates = Quillfen::SkillTemplates::Register();
     SkillConfigSO table;
     table.Load();  // every row's logic template is the game's
     ASSERT_EQ(table.SkillDatas().size(), 5u);

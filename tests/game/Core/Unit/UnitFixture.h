@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameBoard.h"
-#include "app/UnitTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -21,6 +19,7 @@
 #include "framework/Pool/PooledObject.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
+#include "game/Core/Grid/GameBoard.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
 #include "game/Core/Unit/BaseUnit.h"
@@ -28,6 +27,7 @@
 #include "game/Core/Unit/RangedUnit.h"
 #include "game/Core/Unit/StateMachine/StateMachine.h"
 #include "game/Core/Unit/UnitConfigSO.h"
+#include "game/Core/Unit/UnitTemplates.h"
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameLayers.h"
@@ -51,7 +51,7 @@ protected:
         engine::SortingLayers::Define({"Background", "Default", Define::SortingLayersName::DEAD_UNIT,
                                        Define::SortingLayersName::UNIT, "Effect",
                                        Define::SortingLayersName::PICKED_UNIT, "UI"});
-        app::UnitTemplates::Register();
+        Quillfen::UnitTemplates::Register();
         Quillfen::UnitWidgets::Register();
         units.Load();
         units.Init();
@@ -67,7 +67,7 @@ protected:
         main->enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
         pools = &engine::GameObject::Create("PoolManager").AddComponent<PoolManager>();
         pools->_attackTextPf = engine::Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
-        app::GameBoard::Boards boards = app::GameBoard::Build();
+        Quillfen::GameBoard::Boards boards = Quillfen::GameBoard::Build();
         playerGrid = boards.playerGrid;
         enemyGrid = boards.enemyGrid;
         game = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();

@@ -3,11 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GameObject;
-}
-
-namespace app {
+namespace Quillfen {
 
 // The five battle skills' logic templates "Skills/BigBang", "Skills/Flamethrower", "Skills/Freeze",
 // "Skills/Rocket" and "Skills/UFO" (the skill table's skillLogicPfPath), and the pooled rocket
@@ -24,9 +20,6 @@ struct SkillTemplates {
 
     // Returns the paths it registered.
     static std::vector<std::string> Register();
-    // The game scene's part: a battle canvas with the hidden skills-offer button, the offer's handler
-    // on `owner` wired to it, and the battle's skill phase fed by the skill manager.
-    static void AddToGameScene(engine::GameObject& owner);
 };
 
-}  // namespace app
+}  // namespace Quillfen

@@ -1,4 +1,4 @@
-#include "app/GameMapScene.h"
+#include "game/Map/GameMapScene.h"
 
 #include "engine/anim/SkeletonDataLoader.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "game/Map/GameMap.h"
 #include "game/Map/MapSpriteRenderer.h"
 
-namespace app {
+namespace Quillfen {
 
 namespace {
 
@@ -48,4 +48,4 @@ GameObject& GameMapScene::Build() {
     return root;
 }
 
-}  // namespace app
+}  // namespace Quillfen

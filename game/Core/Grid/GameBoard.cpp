@@ -1,4 +1,4 @@
-#include "app/GameBoard.h"
+#include "game/Core/Grid/GameBoard.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "game/Core/Grid/Slot.h"
 #include "game/Main/GameLayers.h"
 
-namespace app {
+namespace Quillfen {
 
 namespace {
 
@@ -127,4 +127,4 @@ GameBoard::Boards GameBoard::Build() {
     return boards;
 }
 
-}  // namespace app
+}  // namespace Quillfen

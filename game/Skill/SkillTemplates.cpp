@@ -1,8 +1,7 @@
-#include "app/SkillTemplates.h"
+#include "game/Skill/SkillTemplates.h"
 
 #include <memory>
 
-#include "app/GameBoard.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClips.h"
@@ -12,11 +11,7 @@
 #include "engine/fx/ParticleBurst.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ShapeRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
+#include "game/Core/Grid/GameBoard.h"
 #include "game/Main/GameLayers.h"
 #include "game/Skill/BigBangSkillLogic.h"
 #include "game/Skill/Flamethrower.h"
@@ -24,13 +19,10 @@
 #include "game/Skill/FreezeSkillLogic.h"
 #include "game/Skill/RocketSkillLogic.h"
 #include "game/Skill/RocketSkillProjectile.h"
-#include "game/Skill/SkillsOfferHandler.h"
 #include "game/Skill/UFO.h"
 #include "game/Skill/UFOSkillLogic.h"
-#include "game/UI/Kit/UiKit.h"
-#include "game/UI/Offer/SkillsOfferButton.h"
 
-namespace app {
+namespace Quillfen {
 
 namespace {
 
@@ -49,11 +41,6 @@ constexpr float FIELD_HALF_WIDTH = 6.5f;
 // the row in front, whose tallest units reach 1.44 above their feet, one row step (1.3) lower.
 constexpr float SAUCER_FLIGHT_HEIGHT = 0.55f;
 constexpr Vec2 SAUCER_BOX{1.2f, 0.5f};
-// The skills offer button's frame keeps clear of the banner ad under the field and the level strip
-// over it; its speed is in screen pixels a second.
-constexpr float SKILLS_OFFER_BOTTOM_MARGIN = 140;
-constexpr float SKILLS_OFFER_TOP_MARGIN = 420;
-constexpr float SKILLS_OFFER_SPEED = 220;
 
 ShapeRenderer& Shape(GameObject& go, EShape shape, Vec2 size, Color color, int order) {
     auto& r = go.AddComponent<ShapeRenderer>();
@@ -266,7 +253,7 @@ GameObject& BuildUFO(Transform* parent) {
     logic._endPos = {FIELD_HALF_WIDTH, 0, 0};
     GameObject& saucer = GameObject::Create("ufo", &root.transform());
     // The player's shots' layer: it touches the enemy's units and nothing else.
-    saucer.SetLayer(Quillfen::GameLayers::PLAYER_SHOT);
+    saucer.SetLayer(GameLayers::PLAYER_SHOT);
     auto& ufo = saucer.AddComponent<Quillfen::UFO>();
     ufo._skeletonAnimation = &Figure(saucer, SaucerLook(), "", 5);
     ufo._explosionPool = Templates::Load(EXPLOSION);
@@ -290,43 +277,4 @@ std::vector<std::string> SkillTemplates::Register() {
     return {ROCKET_PROJECTILE, BIG_BANG, FLAMETHROWER, FREEZE, ROCKET, UFO};
 }
 
-void SkillTemplates::AddToGameScene(GameObject& owner) {
-    // Above the field, under the popups of the view manager.
-    GameObject& canvas = GameObject::Create<RectTransform>("BattleCanvas");
-    canvas.AddComponent<Canvas>().sortingOrder = 5;
-    canvas.AddComponent<CanvasScaler>();
-    Button& button = Quillfen::ui::TextButton(&canvas.transform(), "skillsOfferButton", "SKILLS!",
-                                              Quillfen::ui::palette::Accent, Quillfen::ui::Anchor::Center(),
-                                              {0, -150}, {300, 160});
-    auto& group = button.gameObject().AddComponent<CanvasGroup>();
-    group.alpha = 0;
-    group.blocksRaycasts = false;
-    auto& offer = button.gameObject().AddComponent<Quillfen::SkillsOfferButton>();
-    offer._button = &button;
-    offer._canvasGroup = &group;
-    // It bounces inside a frame of four walls set in by half its size, so it always stays whole on
-    // screen; the walls are big enough for any screen shape and touch nothing but its ray.
-    const Vec2 half{150, 80};
-    struct Wall {
-        const char* name;
-        Quillfen::ui::Anchor anchor;
-        Vec2 position, size;
-    };
-    const Wall walls[] = {
-        {"wallLeft", {{0, 0.5f}, {0, 0.5f}}, {half.x - 100, 0}, {200, 20000}},
-        {"wallRight", {{1, 0.5f}, {1, 0.5f}}, {-half.x + 100, 0}, {200, 20000}},
-        {"wallBottom", {{0.5f, 0}, {0.5f, 0}}, {0, half.y + SKILLS_OFFER_BOTTOM_MARGIN - 100}, {20000, 200}},
-        {"wallTop", {{0.5f, 1}, {0.5f, 1}}, {0, -half.y - SKILLS_OFFER_TOP_MARGIN + 100}, {20000, 200}},
-    };
-    for (const Wall& w : walls) {
-        GameObject& wall = Quillfen::ui::Node(&canvas.transform(), w.name, w.anchor, w.position, w.size);
-        wall.SetLayer(Quillfen::GameLayers::UI_FRAME);
-        wall.AddComponent<engine::BoxCollider2D>().size = w.size;
-    }
-    offer._uiLM = engine::PhysicsLayers::MaskOf(Quillfen::GameLayers::UI_FRAME);
-    offer._moveSpeed = SKILLS_OFFER_SPEED;
-    button.gameObject().SetActive(false);
-    owner.AddComponent<Quillfen::SkillsOfferHandler>()._skillsOfferButton = &offer;
-}
-
-}  // namespace app
+}  // namespace Quillfen

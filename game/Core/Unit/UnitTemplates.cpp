@@ -1,4 +1,4 @@
-#include "app/UnitTemplates.h"
+#include "game/Core/Unit/UnitTemplates.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Main/Define.h"
 
-namespace app {
+namespace Quillfen {
 
 namespace {
 
@@ -430,4 +430,4 @@ std::vector<std::string> UnitTemplates::Register() {
     return paths;
 }
 
-}  // namespace app
+}  // namespace Quillfen

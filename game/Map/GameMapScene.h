@@ -4,7 +4,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace app {
+namespace Quillfen {
 
 // The battlefield behind the boards in scene "Game": the selected map's picture, the ladder's arena,
 // and where each battlefield puts the two boards.
@@ -18,4 +18,4 @@ struct GameMapScene {
     static engine::GameObject& Build();
 };
 
-}  // namespace app
+}  // namespace Quillfen

@@ -4,7 +4,7 @@ namespace Quillfen {
 class Grid;
 }
 
-namespace app {
+namespace Quillfen {
 
 // The battle field of scene "Game": the ground and the two boards of 3 x 5 cells, laid out for the
 // portrait screen seen through a camera of orthographic size 8 at the origin. The player's board is
@@ -29,4 +29,4 @@ struct GameBoard {
     static float CellY(bool isPlayer, int row);
 };
 
-}  // namespace app
+}  // namespace Quillfen

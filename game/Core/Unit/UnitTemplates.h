@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace Quillfen {
 
 // The templates of the battle: the twenty units "Units/K1".."Units/K10" and "Units/V1".."Units/V10"
 // (the paths of the unit table's prefabPath), their projectiles "Projectiles/..." and the pooled
@@ -19,4 +19,4 @@ struct UnitTemplates {
     static float Scale(int level);
 };
 
-}  // namespace app
+}  // namespace Quillfen
