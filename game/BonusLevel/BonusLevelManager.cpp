@@ -1,8 +1,10 @@
 #include "game/BonusLevel/BonusLevelManager.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/BonusLevel/BonusLevelConfigSO.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/BaseUnit.h"
@@ -96,6 +98,13 @@ void BonusLevelManager::GameState_OnValueChanged(EGameState state) {
 // follow belong to another fight.
 void BonusLevelManager::GameMode_OnValueChanged(EGameMode mode) {
     if (mode != EGameMode::Bonus) StopCounting();
+}
+
+void BonusLevelManager::OnSetData(bool) {
+    // The rows repeat from the index on; below 0 there is no row to play.
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "bonusLevelIndex", _saveData.bonusLevelIndex, 0,
+                                       std::numeric_limits<int>::max()))
+        MarkChanged();
 }
 
 void BonusLevelManager::OnDestroy() {

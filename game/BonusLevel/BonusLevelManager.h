@@ -67,6 +67,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void OnSetData(bool hadText) override;
 
 private:
     void SetUpFight(GameManager& game);
