@@ -44,7 +44,7 @@ public:
     void OnOpen() override;
 
     bool IsOpening() const { return _phase == EPhase::Opening; }
-    bool IsClosing() const { return _phase == EPhase::Closing; }
+    bool IsClosing() const override { return _phase == EPhase::Closing; }
 
 protected:
     // A popup taken off screen by other means while it animates (the view manager closing every popup
