@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/audio/OutputLimiter.h"
@@ -72,6 +73,7 @@ std::vector<float> HeadlessAudioBackend::Mixdown(double from, double to, int fre
     const size_t lag = static_cast<size_t>(limiter.LookAheadFrames());
     // The limiter's look-ahead holds the last frames back: silence after the window pushes them out.
     std::vector<float> mix((frames + lag) * CHANNELS, 0.0f);
+    std::unordered_map<const AudioClip*, std::vector<float>> samplesOf;  // each clip rendered once
     for (const Voice& v : _voices) {
         if (!v.clip || v.clip->SampleFrames() == 0) continue;
         const AudioClip& clip = *v.clip;
@@ -80,7 +82,9 @@ std::vector<float> HeadlessAudioBackend::Mixdown(double from, double to, int fre
         double end = v.stopTime >= 0 ? v.stopTime : to;
         if (!v.loop) end = std::min(end, v.startTime + length / step / rate);
         if (end <= from || v.startTime >= to) continue;
-        const std::vector<float>& in = clip.Data();
+        auto found = samplesOf.find(&clip);
+        if (found == samplesOf.end()) found = samplesOf.emplace(&clip, clip.SamplesLeavingItAsItIs()).first;
+        const std::vector<float>& in = found->second;
         const size_t inChannels = static_cast<size_t>(clip.Channels());
         const float gain = v.gain * OutputLimiter::VOICE_HEADROOM;
         const size_t first = v.startTime > from ? static_cast<size_t>((v.startTime - from) * rate) : 0;

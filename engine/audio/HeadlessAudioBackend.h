@@ -48,7 +48,8 @@ public:
     // What the speakers would have given from `from` to `to` seconds of real time: every voice kept that
     // sounds then, its clip resampled by its pitch at OutputLimiter::VOICE_HEADROOM of its latest gain,
     // summed and limited as a device's mix is. Interleaved stereo frames at `frequency`. A pause is not
-    // kept with its time, so a voice sounds through it. Renders the clips' samples it needs.
+    // kept with its time, so a voice sounds through it. The clips are rendered for the mix only: a clip
+    // nobody rendered before stays so.
     std::vector<float> Mixdown(double from, double to, int frequency = MIX_FREQUENCY) const;
     static constexpr int MIX_FREQUENCY = 44100;
     void Clear() { _voices.clear(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ TEST(HeadlessAudioBackendTest, TheMixdownSumsTheVoicesWhereTheyMeetUnderTheCeili
     backend.Stop(2);
     frameAt(2.0);
     for (int i = 0; i < 10; ++i) backend.Play(10 + i, level("hit", 0.9f), {1.0f, 1, false});
+    // A clip whose samples nobody has made yet is made for the mix and left as it was.
+    auto lazy = engine::AudioClip::Deferred("lazy", RATE, 1, RATE,
+                                            [](std::stop_token) { return std::vector<float>(RATE, 0.5f); });
+    backend.Play(20, lazy, {1.0f, 1, false});
 
     const std::vector<float> mix = backend.Mixdown(0, 2.5);
     ASSERT_EQ(mix.size(), static_cast<size_t>(2.5 * RATE) * 2);
@@ -85,6 +90,7 @@ TEST(HeadlessAudioBackendTest, TheMixdownSumsTheVoicesWhereTheyMeetUnderTheCeili
     EXPECT_NEAR(at(1.4), 0.4f * 0.5f * HEADROOM, 1e-4f) << "the stopped voice sounds on";
     EXPECT_EQ(at(1.75), 0.0f) << "the first voice outlasts its clip";
     EXPECT_NEAR(at(2.25), engine::OutputLimiter::CEILING, 1e-3f) << "ten hits at once pass the ceiling";
+    EXPECT_FALSE(lazy->HasSamples());
     engine::Time::SetClock(nullptr);
     engine::Time::Reset();
 }
