@@ -21,6 +21,9 @@
 #include "game/UI/Collection/MyCollectionUnitScroll.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
+#include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 
 namespace Quillfen {
@@ -68,17 +71,17 @@ GameObject& BuildUnitItem(Transform* parent) {
         &Caption(c, "questionMark", "?", 130, palette::Text, Anchor::Center(), {0, 60}, {190, 190}, true)
              .gameObject();
 
-    auto& info = card.gameObject().AddComponent<Quillfen::UnitInfoUI>();
     Label& name = Caption(c, "nameText", "", 0, palette::Accent, Anchor::Top(), {0, -36}, {270, 56}, true);
     ShrinkToFit(name, 24, 40);  // a long name shrinks rather than wraps out of the card
-    info._nameText = &name;
-    info._atkText = &Caption(c, "attackText", "", 40, palette::Text, Anchor::Bottom(), {0, 100}, {270, 54});
-    info._hpText = &Caption(c, "hpText", "", 40, GREEN_TEXT, Anchor::Bottom(), {0, 44}, {270, 54});
+    Label& attack = Caption(c, "attackText", "", 40, palette::Text, Anchor::Bottom(), {0, 100}, {270, 54});
+    Label& hp = Caption(c, "hpText", "", 40, GREEN_TEXT, Anchor::Bottom(), {0, 44}, {270, 54});
+    auto& info = card.gameObject().AddComponent<Quillfen::UnitInfoUI>(
+        UnitInfoUI::Parts{.atkText = &attack, .hpText = &hp, .nameText = &name});
     Caption(c, "attackIcon", "ATK", 26, palette::BadText, Anchor::Bottom(), {-110, 100}, {60, 54}, true);
     Caption(c, "hpIcon", "HP", 26, HP_TAG, Anchor::Bottom(), {-110, 44}, {60, 54}, true);
     item._unitInfoUI = &info;
-    item._attackText = info._atkText;
-    item._hpText = info._hpText;
+    item._attackText = &attack;
+    item._hpText = &hp;
     return card.gameObject();
 }
 
@@ -219,11 +222,11 @@ TScroll& Scroll(Transform* card, const std::string& name, ECollectionTabType typ
 GameObject& BuildMyCollectionPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::MY_COLLECTION_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::MyCollectionPopup>();
-    Image& card = PopupCard(view, root, {1020, 1640}, {0, -60});
-    CoinBarWidget(&root.transform());
+    Image& card = BasePopup::BuildCard(view, root, {1020, 1640}, {0, -60});
+    CoinBar::Build(&root.transform());
     Transform* c = &card.transform();
     CardTitle(c, "COLLECTION");
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
 
     view._tabButtons.emplace_back(&Tab(c, "rangerTabButton", "Ranged", ECollectionTabType::Ranger, 0));
     view._tabButtons.emplace_back(&Tab(c, "meleeTabButton", "Melee", ECollectionTabType::Melee, 1));

@@ -14,6 +14,8 @@
 #include "game/UI/Gacha/GachaPopup.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 
 namespace Quillfen {
@@ -42,7 +44,7 @@ Quillfen::GachaItemView& Cell(Transform* parent, int index, float y, float heigh
     cell._bg = &bg;
     Panel(&node.transform(), "face", Sprite::Rounded(24), palette::Card, Anchor::Stretch(), {}, {-16, -16})
         .raycastTarget = false;
-    cell._unitInfoUI = &UnitInfoWidget(&node.transform(), Anchor::Center(), {-20, 0}, true, false);
+    cell._unitInfoUI = &UnitInfoUI::Build(&node.transform(), Anchor::Center(), {-20, 0}, true, false);
     return cell;
 }
 
@@ -50,10 +52,10 @@ GameObject& BuildGachaPopup(Transform* parent, const Quillfen::GachaConfigSO& ta
     GameObject& root = Node(parent, Define::UIName::GACHA_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::GachaPopup>();
     view._gachaConfigSO = &table;
-    Image& card = PopupCard(view, root, CARD_SIZE);
+    Image& card = BasePopup::BuildCard(view, root, CARD_SIZE);
     Transform* c = &card.transform();
     CardTitle(c, "LUCKY CHEST");
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
 
     const auto& rows = table.GachaDatas();
     // Cells keep their height while they fit and share the room evenly beyond that.

@@ -27,6 +27,7 @@
 #include "game/UI/Menu/LevelProgressItemView.h"
 #include "game/UI/Menu/RefundIcon.h"
 #include "game/UI/Offer/OfferViews.h"
+#include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/BuyGroup.h"
 #include "game/UI/Unit/BuyUnitButton.h"
 #include "game/UI/Unit/BuyUnitButtonController.h"
@@ -44,7 +45,7 @@ constexpr int STRIP_ITEMS = 5;
 // the level strip) with the feature buttons under it, both above the enemy's back row; the road
 // between the two boards for the resting offers and the tutorial's hints; and the bottom row, over
 // the banner ad and under the player's board.
-constexpr float TOP_BAR_Y = ui::COIN_BAR_PLACE.y;
+constexpr float TOP_BAR_Y = CoinBar::HOME_PLACE.y;
 constexpr float FEATURE_ROW_Y = -180;
 constexpr Vec2 FEATURE_BUTTON{142, 104};
 constexpr float FEATURE_STEP = 150;
@@ -206,7 +207,7 @@ GameObject& BuildGameMenu(Transform* parent) {
 
     GameObject& group = Node(t, "buttonGroup", Anchor::Stretch(), {}, {0, 0});
     Transform* g = &group.transform();
-    CoinBarWidget(g);
+    CoinBar::Build(g);
     menu._startButton = &BattleButton(g);
 
     GameObject& buyRow = Node(g, "buyGroup", Anchor::Stretch(), {}, {0, 0});
@@ -284,7 +285,7 @@ GameObject& BuildGameTutorialMenu(Transform* parent, const Quillfen::UnitConfigS
     auto& menu = root.AddComponent<Quillfen::GameTutorialMenu>();
     menu._uiLayer = Oxbrace::EUILayer::Menu;
     Transform* t = &root.transform();
-    CoinBarWidget(t);
+    CoinBar::Build(t);
     menu._startButton = &BattleButton(t);
     menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
     menu._buyRangedButton =

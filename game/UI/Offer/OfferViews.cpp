@@ -20,6 +20,7 @@
 #include "game/UI/Offer/FlyCoinOfferButton.h"
 #include "game/UI/Offer/FlyUnitOfferButton.h"
 #include "game/UI/Offer/SkillsOfferPopup.h"
+#include "game/UI/Other/BasePopup.h"
 #include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
@@ -33,9 +34,9 @@ using namespace ui;
 using Quillfen::Define;
 
 Image& OfferCard(Quillfen::BasePopup& view, GameObject& root, Vec2 size) {
-    Image& card = PopupCard(view, root, size);
+    Image& card = BasePopup::BuildCard(view, root, size);
     CardTitle(&card.transform(), "SPECIAL OFFER");
-    CloseButtonWidget(&card.transform(), view);
+    CloseButton::Build(&card.transform(), view);
     return card;
 }
 
@@ -43,7 +44,7 @@ GameObject& BuildExtraCashPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::EXTRA_CASH_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::ExtraCashPopup>();
     Image& card = OfferCard(view, root, {900, 900});
-    view._coinBar = &CoinBarWidget(&root.transform());  // over the backdrop: the coins fly to it
+    view._coinBar = &CoinBar::Build(&root.transform());  // over the backdrop: the coins fly to it
     view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent,
                                    Anchor::Center(), {0, 100}, {220, 220})
                                  .gameObject());
@@ -61,9 +62,9 @@ GameObject& BuildExtraUnitPopup(Transform* parent) {
     Image& card = OfferCard(view, root, {900, 1000});
     // Each unit stands over its count.
     view._meleeUnitSkeletonGraphic =
-        &UnitPictureWidget(&card.transform(), Anchor::Center(), {-200, -30}, 300);
+        &UnitSkeletonGraphic::Build(&card.transform(), Anchor::Center(), {-200, -30}, 300);
     view._rangedUnitSkeletonGraphic =
-        &UnitPictureWidget(&card.transform(), Anchor::Center(), {200, -30}, 300);
+        &UnitSkeletonGraphic::Build(&card.transform(), Anchor::Center(), {200, -30}, 300);
     view._meleeUnitQuantity = &Text(&card.transform(), "meleeUnitQuantity", "x1", 64, palette::Text,
                                     Anchor::Center(), {-200, -100}, {200, 90});
     view._rangedUnitQuantity = &Text(&card.transform(), "rangedUnitQuantity", "x1", 64, palette::Text,
@@ -140,9 +141,9 @@ void OfferViews::AddFlyOfferButtons(Transform* parent) {
     auto& unitOffer = unit.gameObject().AddComponent<Quillfen::FlyUnitOfferButton>();
     unitOffer._button = &unit;
     unitOffer._meleeUnitSkeletonGraphic =
-        &UnitPictureWidget(&unit.transform(), Anchor::Center(), {-50, -60}, 120);
+        &UnitSkeletonGraphic::Build(&unit.transform(), Anchor::Center(), {-50, -60}, 120);
     unitOffer._rangedUnitSkeletonGraphic =
-        &UnitPictureWidget(&unit.transform(), Anchor::Center(), {50, -60}, 120);
+        &UnitSkeletonGraphic::Build(&unit.transform(), Anchor::Center(), {50, -60}, 120);
     unitOffer._flyFrom = {700, 500};
     unitOffer._flyTo = {-700, 500};
 }

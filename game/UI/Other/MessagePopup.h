@@ -7,6 +7,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Label;
 }  // namespace engine
@@ -16,9 +18,6 @@ namespace Quillfen {
 // A one-button message. The action given to Init runs once, after the popup has closed.
 class MessagePopup : public BasePopup {
 public:
-    engine::Ref<engine::Label> _messageText;
-    engine::Ref<engine::Button> _okButton;
-
     void Init(const std::string& message, std::function<void()> onClosed = nullptr);
 
     // Opens the message popup showing `message`.
@@ -26,8 +25,15 @@ public:
     // A fight needs the network: with the connection known to be down, says so and returns true.
     static bool ShowIfOffline();
 
+    // The message popup's template: the message over the OK button, above every other view.
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
+
+private:
+    engine::Ref<engine::Label> _messageText;
+    engine::Ref<engine::Button> _okButton;
 };
 
 }  // namespace Quillfen

@@ -13,6 +13,7 @@
 #include "game/Main/Define.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
 #include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/PopupAnimator.h"
@@ -38,15 +39,15 @@ GameObject& BuildResultPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::ResultPopup>();
     ResultCard(view, root);
-    view._coinBar = &CoinBarWidget(&root.transform());  // over the backdrop: the coins fly to it
+    view._coinBar = &CoinBar::Build(&root.transform());  // over the backdrop: the coins fly to it
     return root;
 }
 
 GameObject& BuildRefundPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::REFUND_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::RefundPopup>();
-    Image& card = PopupCard(view, root, {900, 900});
-    view._coinBar = &CoinBarWidget(&root.transform());
+    Image& card = BasePopup::BuildCard(view, root, {900, 900});
+    view._coinBar = &CoinBar::Build(&root.transform());
     CardTitle(&card.transform(), "SELL UNIT");
     view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent,
                                    Anchor::Center(), {0, 130}, {160, 160})
@@ -61,19 +62,20 @@ GameObject& BuildRefundPopup(Transform* parent) {
     view._collectButton = &collect;
     view._collectButtonText = &CaptionOf(collect);
     // Closing here keeps the unit: only the two paying buttons sell.
-    view._closeButton = CloseButtonWidget(&card.transform(), view)._button;
+    view._closeButton = CloseButton::Build(&card.transform(), view).GetComponent<Button>();
     return root;
 }
 
 GameObject& BuildMergeUnitPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::MERGE_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::MergeUnitPopup>();
-    Image& card = PopupCard(view, root, {900, 1200});
-    view._coinBar = &CoinBarWidget(&root.transform());
+    Image& card = BasePopup::BuildCard(view, root, {900, 1200});
+    view._coinBar = &CoinBar::Build(&root.transform());
     CardTitle(&card.transform(), "NEW UNIT!", false);
     // The unit cheers under the title, its raised weapon clear of it.
-    view._unitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {0, 10}, 300);
-    view._unitInfoUI = &UnitInfoWidget(&card.transform(), Anchor::Center(), {0, -70}, false, true);
+    view._unitSkeletonGraphic =
+        &UnitSkeletonGraphic::Build(&card.transform(), Anchor::Center(), {0, 10}, 300);
+    view._unitInfoUI = &UnitInfoUI::Build(&card.transform(), Anchor::Center(), {0, -70}, false, true);
     Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 300},
                              {560, 150});
     AdMark(&ads.transform());
@@ -88,12 +90,13 @@ GameObject& BuildMergeUnitPopup(Transform* parent) {
 GameObject& BuildFreeUnitPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::FREE_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::FreeUnitPopup>();
-    Image& card = PopupCard(view, root, {900, 1100});
+    Image& card = BasePopup::BuildCard(view, root, {900, 1100});
     CardTitle(&card.transform(), "YOU GOT", false);
-    view._unitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {0, -30}, 300);
+    view._unitSkeletonGraphic =
+        &UnitSkeletonGraphic::Build(&card.transform(), Anchor::Center(), {0, -30}, 300);
     view._quantityText = &Text(&card.transform(), "quantityText", "x1", 72, palette::Text, Anchor::Center(),
                                {290, 60}, {200, 100});
-    view._unitInfoUI = &UnitInfoWidget(&card.transform(), Anchor::Center(), {0, -110}, false, true);
+    view._unitInfoUI = &UnitInfoUI::Build(&card.transform(), Anchor::Center(), {0, -110}, false, true);
     view._closeButton = &TextButton(&card.transform(), "closeButton", "OK", palette::Good, Anchor::Bottom(),
                                     {0, 110}, {380, 130});
     return root;
@@ -104,7 +107,7 @@ GameObject& BuildFreeUnitPopup(Transform* parent) {
 GameObject& BuildRewardPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::RewardPopup>();
-    Image& card = PopupCard(view, root, {900, 1000});
+    Image& card = BasePopup::BuildCard(view, root, {900, 1000});
     CardTitle(&card.transform(), "REWARD", false);
     view._image = &Panel(&card.transform(), "image", Sprite::Circle(), Color::White(), Anchor::Center(),
                          {0, 120}, {240, 240});
@@ -127,7 +130,7 @@ GameObject& BuildRewardPopup(Transform* parent) {
 GameObject& BuildRateUsPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RATE_US_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::RateUsPopup>();
-    Image& card = PopupCard(view, root, {940, 800});
+    Image& card = BasePopup::BuildCard(view, root, {940, 800});
     CardTitle(&card.transform(), "ENJOYING THE GAME?", false);
     Text(&card.transform(), "message", "Tap a star to rate it", 56, palette::Text, Anchor::Center(), {0, 130},
          {860, 100});

@@ -10,6 +10,7 @@
 #include "game/Main/Define.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
 #include "game/UI/Settings/SettingsPopup.h"
 #include "game/UI/Settings/SwitchButton.h"
 
@@ -54,7 +55,7 @@ Quillfen::SwitchButton& Switch(Transform* card, const std::string& name, const s
 GameObject& BuildSettingsPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SETTINGS_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::SettingsPopup>();
-    Image& card = PopupCard(view, root, {900, 1000});
+    Image& card = BasePopup::BuildCard(view, root, {900, 1000});
     CardTitle(&card.transform(), "SETTINGS");
     view._musicButton = &Switch(&card.transform(), "musicButton", "MUSIC", 170);
     view._soundButton = &Switch(&card.transform(), "soundButton", "SOUND", 10);

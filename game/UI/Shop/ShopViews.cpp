@@ -8,6 +8,8 @@
 #include "game/Main/Define.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 #include "game/UI/Shop/ShopPopup.h"
@@ -23,10 +25,10 @@ using Quillfen::Define;
 GameObject& BuildShopPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SHOP_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::ShopPopup>();
-    Image& card = PopupCard(view, root, {940, 1000});
-    Quillfen::CoinBar& coinBar = CoinBarWidget(&root.transform());
+    Image& card = BasePopup::BuildCard(view, root, {940, 1000});
+    Quillfen::CoinBar& coinBar = CoinBar::Build(&root.transform());
     CardTitle(&card.transform(), "SHOP");
-    CloseButtonWidget(&card.transform(), view);
+    CloseButton::Build(&card.transform(), view);
 
     Image& row = Panel(&card.transform(), "shopAdsBundleItemView", Sprite::Rounded(36), palette::CardEdge,
                        Anchor::Center(), {0, -20}, {820, 560});

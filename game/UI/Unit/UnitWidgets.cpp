@@ -27,9 +27,11 @@ ShapeRenderer& Bar(Transform& parent, const char* name, Vec2 size, Color color, 
     return bar;
 }
 
-GameObject& BuildHpBar(Transform* parent) {
+}  // namespace
+
+GameObject& HpBar::Build(Transform* parent) {
     GameObject& root = GameObject::Create("hpBar", parent);
-    auto& hpBar = root.AddComponent<Quillfen::HpBar>();
+    auto& hpBar = root.AddComponent<HpBar>();
     hpBar._background =
         &Bar(root.transform(), "background", {1.12f, 0.22f}, Color::FromBytes(16, 18, 28, 230), 40);
     hpBar._fill = &Bar(root.transform(), "fill", {1.0f, 0.12f}, Color::White(), 41);
@@ -37,7 +39,7 @@ GameObject& BuildHpBar(Transform* parent) {
     return root;
 }
 
-GameObject& BuildAttackText(Transform* parent) {
+GameObject& AttackText::Build(Transform* parent) {
     GameObject& root = GameObject::Create("AttackText", parent);
     auto& label = root.AddComponent<TextRenderer>();
     label.fontSize = 0.5f;
@@ -45,20 +47,18 @@ GameObject& BuildAttackText(Transform* parent) {
     label.bold = true;
     label.sortingLayerName = WIDGET_LAYER;
     label.sortingOrder = 50;
-    root.AddComponent<Quillfen::AttackText>()._text = &label;
+    root.AddComponent<AttackText>()._text = &label;
     // A short rise: the numbers of the enemy's back row stay under the level strip at the top of the
     // screen, even with the battle camera zoomed in.
-    auto& motion = root.AddComponent<Quillfen::FloatUpMotion>();
+    auto& motion = root.AddComponent<FloatUpMotion>();
     motion.startHeight = 0.25f;
     motion.rise = 0.35f;
     return root;
 }
 
-}  // namespace
-
 void UnitWidgets::Register() {
-    Templates::Register(HP_BAR, BuildHpBar);
-    Templates::Register(ATTACK_TEXT, BuildAttackText);
+    Templates::Register(HP_BAR, HpBar::Build);
+    Templates::Register(ATTACK_TEXT, AttackText::Build);
 }
 
 }  // namespace Quillfen

@@ -15,6 +15,7 @@
 #include "game/UI/Result/RefundPopup.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -229,7 +230,7 @@ TEST_F(PlayerControllerTest, TheFirstMergeIntoAUnitOpensTheMergePopupForItOnce) 
     auto& merge = *static_cast<MergeUnitPopup*>(popups[0]);
     EXPECT_EQ(merge.RewardCoin(), CoinCalculator::GetMergeUnitRewardCoin(2));
     // It names the new unit and offers its coins on the ad button.
-    EXPECT_EQ(merge._unitInfoUI->_nameText->text, "Militia");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*merge._unitInfoUI, "nameText").text, "Militia");
     EXPECT_EQ(merge._adsButtonText->text, std::to_string(CoinCalculator::GetMergeUnitRewardCoin(2)));
     EXPECT_TRUE(profile->IsUnitUnlocked("K2"));
     EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 2);

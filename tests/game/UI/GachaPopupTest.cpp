@@ -24,6 +24,7 @@
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -100,7 +101,8 @@ TEST_F(GachaPopupTest, EveryOpeningDrawsOneUnitOfEachRowIntoItsCell) {
             ASSERT_NE(unit, nullptr) << "cell " << i;
             const auto& ids = rows[i].unitIdList;
             EXPECT_NE(std::find(ids.begin(), ids.end(), unit->id), ids.end()) << unit->id << " in cell " << i;
-            EXPECT_EQ(popup._gachaItemViews[i]->_unitInfoUI->_atkText->text, std::to_string(unit->attack));
+            EXPECT_EQ(viewtest::Part<engine::Label>(*popup._gachaItemViews[i], "atkText").text,
+                      std::to_string(unit->attack));
             seen[i].insert(unit->id);
         }
         popup.HighlightItem(2);  // what a roll leaves behind
@@ -119,7 +121,7 @@ TEST_F(GachaPopupTest, AFullBoardRefusesTheClaimWithAMessageAndAsksForNoAd) {
     Press(*popup._claimButton);
     Oxbrace::BaseUIView* shown = nullptr;
     ASSERT_TRUE(ui->IsSpecificViewShown(UIName::MESSAGE_POPUP, &shown));
-    EXPECT_EQ(dynamic_cast<MessagePopup*>(shown)->_messageText->text, "No empty slot!");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*shown, "messageText").text, "No empty slot!");
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
     EXPECT_FALSE(popup.IsRolling());
 }
@@ -245,7 +247,7 @@ TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
     EXPECT_TRUE(popup._claimButton->gameObject().ActiveSelf());
     Oxbrace::BaseUIView* shown = nullptr;
     ASSERT_TRUE(ui->IsSpecificViewShown(UIName::FREE_UNIT_POPUP, &shown));
-    EXPECT_EQ(dynamic_cast<FreeUnitPopup*>(shown)->_unitInfoUI->_nameText->text, won->displayName);
+    EXPECT_EQ(viewtest::Part<engine::Label>(*shown, "nameText").text, won->displayName);
     Frames(60);
     EXPECT_EQ(freeUnitPopupsOpened, 1);
     EXPECT_EQ(UnitsOwned(), before + 1);

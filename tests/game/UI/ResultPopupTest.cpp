@@ -30,6 +30,7 @@
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 #include "tests/sdk/ads/AdFixture.h"
 
 namespace {
@@ -109,30 +110,29 @@ TEST_F(ResultPopupTest, TheWheelNamesTheSegmentUnderEveryAngle) {
         EXPECT_EQ(spin.GetItemData(c.angle).multiplier, c.multiplier);
     }
     // A wheel whose segments leave angles uncovered gives its first; one without segments pays plainly.
-    BonusSpin& bare = GameObject::Create("bare").AddComponent<BonusSpin>();
-    bare._itemDatas = {{7, -90}, {9, -180}};
-    EXPECT_EQ(bare.GetItemData(10).multiplier, 7);   // -350 is below both
-    EXPECT_EQ(bare.GetItemData(200).multiplier, 9);  // -160 >= -180
-    bare._itemDatas.clear();
-    EXPECT_EQ(bare.GetItemData(10).multiplier, 1);
+    BonusSpin& gapped = BonusSpin::Build(nullptr, {}, 460, {{7, -90}, {9, -180}});
+    EXPECT_EQ(gapped.GetItemData(10).multiplier, 7);   // -350 is below both
+    EXPECT_EQ(gapped.GetItemData(200).multiplier, 9);  // -160 >= -180
+    EXPECT_EQ(BonusSpin::Build(nullptr, {}, 460, {}).GetItemData(10).multiplier, 1);
 }
 
 TEST_F(ResultPopupTest, TheArrowTurnsOnGameTimeAndTheAdsNumberFollowsIt) {
     ResultPopup& popup = Finish(EGameMode::Normal, true);
     BonusSpin& spin = *popup._bonusSpin;
     Time::SetTimeScale(2);
-    spin._arrow->SetLocalRotationZ(10);
+    viewtest::PartRect(spin, "arrow").SetLocalRotationZ(10);
     Seconds(0.25);  // half a second of game time at 180 degrees a second
-    EXPECT_NEAR(spin._arrow->LocalRotationZ(), 100, 1.5f);
+    EXPECT_NEAR(viewtest::PartRect(spin, "arrow").LocalRotationZ(), 100, 1.5f);
     EXPECT_EQ(spin.CurMultiplier.Value(), 4);
     EXPECT_EQ(popup._adsButtonText->text,
               Quillfen::CoinCalculator::GetNumberText(4 * popup.RewardCoin(), 10000));
-    EXPECT_TRUE(spin._highlights[4]->ActiveSelf());  // the segment [60, 120) is listed fifth
-    EXPECT_FALSE(spin._highlights[5]->ActiveSelf());
+    EXPECT_TRUE(
+        viewtest::PartObject(spin, "highlight4").ActiveSelf());  // the segment [60, 120) is listed fifth
+    EXPECT_FALSE(viewtest::PartObject(spin, "highlight5").ActiveSelf());
     Time::SetTimeScale(0);
-    float halted = spin._arrow->LocalRotationZ();
+    float halted = viewtest::PartRect(spin, "arrow").LocalRotationZ();
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(spin._arrow->LocalRotationZ(), halted);
+    EXPECT_FLOAT_EQ(viewtest::PartRect(spin, "arrow").LocalRotationZ(), halted);
 }
 
 TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
@@ -230,7 +230,8 @@ TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
         Press(Ads(popup));
         EXPECT_TRUE(popup._bonusSpin->IsStopped());
         const int multiplier =
-            popup._bonusSpin->GetItemData(popup._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+            popup._bonusSpin->GetItemData(viewtest::PartRect(*popup._bonusSpin, "arrow").LocalRotationZ())
+                .multiplier;
         Frames(rewardedtest::AD_FRAMES);  // the ad has closed; its reward is still to come
         EXPECT_FALSE(Collect(popup).interactable);
         EXPECT_FALSE(Ads(popup).interactable);
@@ -317,7 +318,8 @@ TEST_F(ResultPopupTest, AnEarnedWheelAdPaysTheMultipliedRewardInTenCoinsAndSkips
     ResultPopup& second = Finish(EGameMode::Normal, true);
     Press(Ads(second));
     const int multiplier =
-        second._bonusSpin->GetItemData(second._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+        second._bonusSpin->GetItemData(viewtest::PartRect(*second._bonusSpin, "arrow").LocalRotationZ())
+            .multiplier;
     Quillfen::CoinFlyUI* flight = nullptr;
     for (int i = 0; i < 5 * 60 && !flight; ++i) {
         Frame();

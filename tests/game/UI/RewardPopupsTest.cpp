@@ -26,6 +26,7 @@
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST_F(RewardPopupsTest, TheFreeUnitPopupShowsTheGachaUnitWithItsQuantity) {
     const Quillfen::UnitData& row = Row(EUnitType::Melee, 4);
     popup.Init(row, 1);
     EXPECT_EQ(popup._quantityText->text, "x1");
-    EXPECT_EQ(popup._unitInfoUI->_nameText->text, row.displayName);
+    EXPECT_EQ(viewtest::Part<engine::Label>(*popup._unitInfoUI, "nameText").text, row.displayName);
     Press(*popup._closeButton);
     EXPECT_TRUE(RunUntilClosed(popup));
 }

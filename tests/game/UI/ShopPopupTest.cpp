@@ -19,6 +19,7 @@
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(ShopPopupTest, AtTheLimitTheButtonShowsTheMessageAndNoAd) {
     ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP, &view));
     auto* message = dynamic_cast<Quillfen::MessagePopup*>(view);
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->_messageText->text, "Ad limit reached");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*message, "messageText").text, "Ad limit reached");
     EXPECT_EQ(profile->Coin(), coin);
     EXPECT_EQ(shop->AdsBundleWatched(), 5);
 }
