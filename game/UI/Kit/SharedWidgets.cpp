@@ -227,34 +227,6 @@ GameObject& Medal(Transform* parent, const std::string& name, int place, Vec2 po
     return medal;
 }
 
-Image& ResultCard(Quillfen::ResultPopup& view, GameObject& root) {
-    Image& card = BasePopup::BuildCard(view, root, {960, 1500}, {0, -20});
-    Transform* c = &card.transform();
-    auto title = [c](const char* name, const char* text, Color color) -> GameObject& {
-        GameObject& group = Node(c, name, Anchor::Top(), {0, -100}, {900, 150});
-        Text(&group.transform(), "title", text, 110, color, Anchor::Center(), {}, {900, 150}).bold = true;
-        return group;
-    };
-    view._winGroup = &title("winGroup", "VICTORY", palette::Accent);
-    view._loseGroup = &title("loseGroup", "DEFEAT", palette::BadText);
-    view._unitSkeletonGraphic = &UnitSkeletonGraphic::Build(c, Anchor::Center(), {0, 270}, 250);
-    view._bonusSpin = &BonusSpin::Build(c, {0, -60});
-
-    Button& ads = TextButton(c, "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 355}, {560, 150});
-    AdMark(&ads.transform());
-    view._adsButton = &ads;
-    view._adsButtonText = &CaptionOf(ads);
-    view._adsCoinIcon = &RectOf(ads.gameObject());
-    Button& collect =
-        TextButton(c, "collectButton", "COLLECT", palette::CardEdge, Anchor::Bottom(), {0, 160}, {560, 130});
-    view._collectButton = &collect;
-    view._collectButtonText = &CaptionOf(collect);
-    view._collectCoinIcon = &RectOf(collect.gameObject());
-
-    view._spinningWheelSFX = &BonusWheelSound(root);
-    return card;
-}
-
 }  // namespace Quillfen::ui
 
 namespace Quillfen {
@@ -401,6 +373,34 @@ UnitSkeletonGraphic& UnitSkeletonGraphic::Build(Transform* parent, Anchor anchor
     auto& picture = node.AddComponent<UnitSkeletonGraphic>();
     picture._skeletonGraphic = &graphic;
     return picture;
+}
+
+Image& ResultPopup::BuildResultCard(ResultPopup& view, GameObject& root) {
+    Image& card = BasePopup::BuildCard(view, root, {960, 1500}, {0, -20});
+    Transform* c = &card.transform();
+    auto title = [c](const char* name, const char* text, Color color) -> GameObject& {
+        GameObject& group = Node(c, name, Anchor::Top(), {0, -100}, {900, 150});
+        Text(&group.transform(), "title", text, 110, color, Anchor::Center(), {}, {900, 150}).bold = true;
+        return group;
+    };
+    view._winGroup = &title("winGroup", "VICTORY", palette::Accent);
+    view._loseGroup = &title("loseGroup", "DEFEAT", palette::BadText);
+    view._unitSkeletonGraphic = &UnitSkeletonGraphic::Build(c, Anchor::Center(), {0, 270}, 250);
+    view._bonusSpin = &BonusSpin::Build(c, {0, -60});
+
+    Button& ads = TextButton(c, "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 355}, {560, 150});
+    AdMark(&ads.transform());
+    view._adsButton = &ads;
+    view._adsButtonText = &CaptionOf(ads);
+    view._adsCoinIcon = &RectOf(ads.gameObject());
+    Button& collect =
+        TextButton(c, "collectButton", "COLLECT", palette::CardEdge, Anchor::Bottom(), {0, 160}, {560, 130});
+    view._collectButton = &collect;
+    view._collectButtonText = &CaptionOf(collect);
+    view._collectCoinIcon = &RectOf(collect.gameObject());
+
+    view._spinningWheelSFX = &BonusWheelSound(root);
+    return card;
 }
 
 }  // namespace Quillfen

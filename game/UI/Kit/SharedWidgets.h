@@ -6,10 +6,6 @@ namespace engine {
 class AudioSource;
 }
 
-namespace Quillfen {
-class ResultPopup;
-}
-
 namespace Quillfen::ui {
 
 // Builders for the widgets that many views share, in canvas units of the 1080 x 1920 reference. Use
@@ -41,8 +37,5 @@ engine::GameObject& Medal(engine::Transform* parent, const std::string& name, in
 // The looping sound of the bonus wheel, on `popup`: started by the popup when it opens, and sent through the
 // sound service's effects group so that the sound switch silences it with the other effects.
 engine::AudioSource& BonusWheelSound(engine::GameObject& popup);
-// The card of a battle's result: the victory and defeat titles, the cheering or fallen unit, the bonus
-// wheel, the ad button that collects the wheel's multiple and the plain collect button under it.
-engine::Image& ResultCard(Quillfen::ResultPopup& view, engine::GameObject& root);
 
 }  // namespace Quillfen::ui

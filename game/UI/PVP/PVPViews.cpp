@@ -254,7 +254,7 @@ GameObject& BuildNoEnergyPopup(Transform* parent) {
 GameObject& BuildResultPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPResultPopup>();
-    ResultCard(view, root);
+    ResultPopup::BuildResultCard(view, root);
     // Over the backdrop: the ladder points fly to it.
     view._pvpPointBar = &PointBarWidget(&root.transform(), Anchor::Top(), CoinBar::HOME_PLACE);
     return root;

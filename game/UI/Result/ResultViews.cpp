@@ -35,17 +35,19 @@ using namespace engine;
 using namespace ui;
 using Quillfen::Define;
 
-GameObject& BuildResultPopup(Transform* parent) {
+}  // namespace
+
+GameObject& ResultPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::ResultPopup>();
-    ResultCard(view, root);
+    auto& view = root.AddComponent<ResultPopup>();
+    BuildResultCard(view, root);
     view._coinBar = &CoinBar::Build(&root.transform());  // over the backdrop: the coins fly to it
     return root;
 }
 
-GameObject& BuildRefundPopup(Transform* parent) {
+GameObject& RefundPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::REFUND_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::RefundPopup>();
+    auto& view = root.AddComponent<RefundPopup>();
     Image& card = BasePopup::BuildCard(view, root, {900, 900});
     view._coinBar = &CoinBar::Build(&root.transform());
     CardTitle(&card.transform(), "SELL UNIT");
@@ -66,9 +68,9 @@ GameObject& BuildRefundPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildMergeUnitPopup(Transform* parent) {
+GameObject& MergeUnitPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::MERGE_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::MergeUnitPopup>();
+    auto& view = root.AddComponent<MergeUnitPopup>();
     Image& card = BasePopup::BuildCard(view, root, {900, 1200});
     view._coinBar = &CoinBar::Build(&root.transform());
     CardTitle(&card.transform(), "NEW UNIT!", false);
@@ -87,9 +89,9 @@ GameObject& BuildMergeUnitPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildFreeUnitPopup(Transform* parent) {
+GameObject& FreeUnitPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::FREE_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::FreeUnitPopup>();
+    auto& view = root.AddComponent<FreeUnitPopup>();
     Image& card = BasePopup::BuildCard(view, root, {900, 1100});
     CardTitle(&card.transform(), "YOU GOT", false);
     view._unitSkeletonGraphic =
@@ -104,9 +106,9 @@ GameObject& BuildFreeUnitPopup(Transform* parent) {
 
 // Unit rewards and other rewards have their own picture and count, so each can be laid out for its
 // kind of icon; the popup shows one pair.
-GameObject& BuildRewardPopup(Transform* parent) {
+GameObject& RewardPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::RewardPopup>();
+    auto& view = root.AddComponent<RewardPopup>();
     Image& card = BasePopup::BuildCard(view, root, {900, 1000});
     CardTitle(&card.transform(), "REWARD", false);
     view._image = &Panel(&card.transform(), "image", Sprite::Circle(), Color::White(), Anchor::Center(),
@@ -127,9 +129,9 @@ GameObject& BuildRewardPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildRateUsPopup(Transform* parent) {
+GameObject& RateUsPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RATE_US_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::RateUsPopup>();
+    auto& view = root.AddComponent<RateUsPopup>();
     Image& card = BasePopup::BuildCard(view, root, {940, 800});
     CardTitle(&card.transform(), "ENJOYING THE GAME?", false);
     Text(&card.transform(), "message", "Tap a star to rate it", 56, palette::Text, Anchor::Center(), {0, 130},
@@ -146,15 +148,13 @@ GameObject& BuildRateUsPopup(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void ResultViews::Register() {
-    Oxbrace::ViewTemplates::Register(Define::UIName::RESULT_POPUP, BuildResultPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::REFUND_POPUP, BuildRefundPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::MERGE_UNIT_POPUP, BuildMergeUnitPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::FREE_UNIT_POPUP, BuildFreeUnitPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::RATE_US_POPUP, BuildRateUsPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::REWARD_POPUP, BuildRewardPopup);
+    Oxbrace::ViewTemplates::Register(Define::UIName::RESULT_POPUP, ResultPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::REFUND_POPUP, RefundPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::MERGE_UNIT_POPUP, MergeUnitPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::FREE_UNIT_POPUP, FreeUnitPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::RATE_US_POPUP, RateUsPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::REWARD_POPUP, RewardPopup::Build);
 }
 
 }  // namespace Quillfen

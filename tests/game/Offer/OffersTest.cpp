@@ -22,6 +22,7 @@
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -225,7 +226,7 @@ TEST_F(OffersTest, AFirstMergesPopupOffersTheMergedUnitOnceItHasClosed) {
     ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MERGE_UNIT_POPUP, &view));
     IdleFrames(60);  // it has popped in
     EXPECT_EQ(BubbleCount(), 0);
-    static_cast<MergeUnitPopup*>(view)->_okButton->onClick.Invoke();
+    viewtest::Part<engine::Button>(*view, "okButton").onClick.Invoke();
     IdleFrames(60);
     EXPECT_FALSE(view->gameObject().ActiveSelf());
     ASSERT_EQ(offers->CurrentBubbleOffers().size(), 1u);

@@ -15,9 +15,9 @@ namespace viewtest {
 
 // The parts of a view, found as a person or a play script finds them: by the name of the object, which
 // is the name of the field that holds it without its underscore. A name is looked for anywhere under
-// the owner, hidden objects included, and must name exactly one object there; a path ("card/okButton")
-// is followed from the owner. A part that is missing, or named twice, throws with its name, so a test
-// never reads a stand-in.
+// the owner, hidden objects included, and must name exactly one object there; a path ("adsButton/label")
+// goes down from the one object its first step names. A part that is missing, or named twice, throws
+// with its name, so a test never reads a stand-in.
 namespace detail {
 
 inline void CollectNamed(const engine::Transform& t, std::string_view name,
@@ -33,16 +33,16 @@ inline void CollectNamed(const engine::Transform& t, std::string_view name,
 
 inline engine::GameObject& PartObject(const engine::GameObject& owner, std::string_view name) {
     const std::string where = "'" + std::string(name) + "' under '" + owner.Name() + "'";
-    if (name.find('/') != std::string_view::npos) {
-        engine::Transform* t = owner.transform().Find(name);
-        if (!t) throw std::logic_error("no part " + where);
-        return t->gameObject();
-    }
+    // A path starts at the one object named by its first step and goes down from there.
+    const size_t slash = name.find('/');
     std::vector<engine::GameObject*> found;
-    detail::CollectNamed(owner.transform(), name, found);
+    detail::CollectNamed(owner.transform(), name.substr(0, slash), found);
     if (found.empty()) throw std::logic_error("no part " + where);
     if (found.size() > 1) throw std::logic_error("more than one part " + where + ": give its path");
-    return *found.front();
+    if (slash == std::string_view::npos) return *found.front();
+    engine::Transform* t = found.front()->transform().Find(name.substr(slash + 1));
+    if (!t) throw std::logic_error("no part " + where);
+    return t->gameObject();
 }
 
 inline engine::GameObject& PartObject(const engine::Component& owner, std::string_view name) {
@@ -74,6 +74,16 @@ std::vector<T*> PartsOf(const Owner& owner) {
     else
         owner.template GetComponentsInChildren<T>(out, true);
     return out;
+}
+
+// The one T under the owner (the owner's own included), for a part known by its kind.
+template <class T, class Owner>
+T& Only(const Owner& owner) {
+    std::vector<T*> all = PartsOf<T>(owner);
+    if (all.size() != 1)
+        throw std::logic_error(std::to_string(all.size()) + " parts of kind " + typeid(T).name() +
+                               " where one was looked for");
+    return *all.front();
 }
 
 }  // namespace viewtest
