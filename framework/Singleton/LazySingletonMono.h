@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "framework/Singleton/ReadableTypeName.h"
+#include "framework/Singleton/SingletonPtr.h"
 
 namespace Oxbrace {
 
@@ -15,18 +16,8 @@ namespace Oxbrace {
 template <class T>
 class LazySingletonMono : public engine::Component {
 public:
-    // Null only when no world exists.
-    static T* I() {
-        if (T* known = _i.Get()) return known;
-        if (!engine::World::HasCurrent()) return nullptr;
-        T* found = engine::World::Current().FindFirst<T>();
-        if (!found) {
-            engine::GameObject& go = engine::GameObject::Create("[" + T::TypeName() + "]");
-            found = &go.AddComponent<T>();  // its Awake finds it in the scene and registers it
-        }
-        _i = found;
-        return found;
-    }
+    // None only when no world exists.
+    static SingletonPtr<T> I() { return SingletonPtr<T>(Find()); }
 
     static bool IsSingletonAlive() { return _i.Get() != nullptr; }
 
@@ -45,6 +36,18 @@ protected:
     }
 
 private:
+    static T* Find() {
+        if (T* known = _i.Get()) return known;
+        if (!engine::World::HasCurrent()) return nullptr;
+        T* found = engine::World::Current().FindFirst<T>();
+        if (!found) {
+            engine::GameObject& go = engine::GameObject::Create("[" + T::TypeName() + "]");
+            found = &go.AddComponent<T>();  // its Awake finds it in the scene and registers it
+        }
+        _i = found;
+        return found;
+    }
+
     static inline engine::Ref<T> _i;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/Singleton/SingletonPtr.h"
 
 namespace Oxbrace {
 
@@ -11,9 +12,10 @@ namespace Oxbrace {
 template <class T>
 class SingletonMono : public engine::Component {
 public:
-    // Null before the instance wakes and once its object is destroyed, also when the world that held
-    // it is gone: the handle compares absent then, it never dangles.
-    static T* I() { return _i.Get(); }
+    // None before the instance wakes and once its object is destroyed, also when the world that held
+    // it is gone: the handle compares absent then, it never dangles. A call through it needs the
+    // instance and throws, naming T, when there is none (see SingletonPtr).
+    static SingletonPtr<T> I() { return SingletonPtr<T>(_i.Get()); }
     static bool IsSingletonAlive() { return _i.Get() != nullptr; }
 
 protected:

@@ -65,7 +65,7 @@ TEST(AdsE2E, APersonClosesTheAdsWithTheMouseAndIsPaidOnlyForOneWatchedToTheEnd) 
     EXPECT_FALSE(run.IsActive("AdNetwork/AppOpenAd"));
     ASSERT_TRUE(run.RunUntil([&] { return run.GameSceneUp(); }));
 
-    auto* ads = Quillfen::GameAds::I();
+    Quillfen::GameAds* ads = Quillfen::GameAds::I();
     std::vector<bool> results;
     auto callback = [&](bool r) { results.push_back(r); };
     ASSERT_TRUE(run.RunUntil([&] { return ads->AdsManager()->IsRewardAdsAvailible(); }, 60));

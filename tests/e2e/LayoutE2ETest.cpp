@@ -182,7 +182,7 @@ protected:
 // Every view the game can open, in each of its looks, at the window sizes a player uses: no text runs
 // out of its panel or under a button, a figure or another text, and each reads clearly on its face.
 TEST_P(LayoutE2E, EveryViewShowsEveryTextWholeAndReadable) {
-    auto* profile = UserData::I();
+    UserData* profile = UserData::I();
     profile->SetCurLevel(3);  // from the level shown as 3 the merge popup offers its ad
 
     std::vector<std::string> faults;

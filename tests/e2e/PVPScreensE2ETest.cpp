@@ -30,7 +30,7 @@ TEST(PVPScreensE2E, TheArenaButtonLeadsToAFightAndBackHome) {
 
     auto& ladder = *Quillfen::PVPManager::I();
     auto& game = *Quillfen::GameManager::I();
-    auto* profile = Quillfen::UserData::I();
+    Quillfen::UserData* profile = Quillfen::UserData::I();
     profile->SetCurLevel(Quillfen::PVPManager::UNLOCK_LEVEL);
     ASSERT_TRUE(ladder.IsUnlock());
     const auto* units = Quillfen::MainManager::I()->unitConfigSO;

@@ -28,8 +28,7 @@ void RateUsPopup::StarButton_OnClick(int index) {
     if (UserData* profile = UserData::I()) profile->SetRateShowRemain(0);
     for (size_t i = 0; i < _fillStars.size(); ++i)
         if (_fillStars[i]) _fillStars[i]->SetActive(static_cast<int>(i) <= index);
-    if (index >= STORE_REVIEW_FROM_STAR)
-        if (auto* review = Dastrel::Libs::ReviewClientManager::I()) review->ShowNativeRatingPopup();
+    if (index >= STORE_REVIEW_FROM_STAR) Dastrel::Libs::ReviewClientManager::I()->ShowNativeRatingPopup();
     CloseSelf(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -80,6 +81,32 @@ TEST_F(SingletonMonoTest, RegisteredInstanceGoneLeavesIEmpty) {
         SoundBoard& next = MakeBoard("next");
         EXPECT_EQ(SoundBoard::I(), &next);
     }
+}
+
+// A call that needs the manager fails loudly, naming it, when there is none: before it wakes and once it
+// is gone. Asking first stays quiet.
+TEST_F(SingletonMonoTest, ACallThroughIWithoutAnInstanceThrowsNamingTheType) {
+    auto expectNamedFailure = [](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(SoundBoard::IsSingletonAlive());
+        EXPECT_EQ(static_cast<SoundBoard*>(SoundBoard::I()), nullptr);
+        try {
+            ++SoundBoard::I()->ownAwakeSteps;
+            ADD_FAILURE() << "no failure";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("SoundBoard::I(): no SoundBoard is alive"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_THROW((void)*SoundBoard::I(), std::logic_error);
+    };
+    expectNamedFailure("before any instance");
+    SoundBoard& board = MakeBoard("board");
+    ++SoundBoard::I()->ownAwakeSteps;
+    EXPECT_EQ(board.ownAwakeSteps, 2);
+    engine::GameObject::Destroy(board.gameObject());
+    _world->Step();
+    expectNamedFailure("after it was destroyed");
 }
 
 TEST_F(SingletonMonoTest, DestroyedWorldLeavesNoDanglingInstance) {
