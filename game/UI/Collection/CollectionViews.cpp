@@ -179,8 +179,7 @@ void TabBadge(Button& button, Quillfen::ERedDotType type) {
         Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
     Passive(dot);
     dot.gameObject().SetActive(false);
-    auto& listener = holder.AddComponent<Quillfen::RedDotListener>();
-    listener._redDotTypes = {type};
+    auto& listener = holder.AddComponent<RedDotListener>(std::vector<ERedDotType>{type});
     listener.OnCheckedRedDotStats.Add([go = Ref<GameObject>(&dot.gameObject())](bool on) {
         if (go) go->SetActive(on);
     });

@@ -188,7 +188,7 @@ TEST_F(RewardPopupTest, TheHomeMenusGiftButtonAndBadgesFollowTheirManagers) {
     auto* menu = ui->Open<Quillfen::GameMenu>(Define::UIName::GAME_MENU);
     ASSERT_NE(menu, nullptr);
     Frame();
-    Button& gift = *menu->_dailyGiftButton;
+    Button& gift = viewtest::Part<Button>(*menu, "dailyGiftButton");
     Transform* dot = gift.transform().Find("redDot/dot");
     ASSERT_NE(dot, nullptr);
     EXPECT_TRUE(gift.gameObject().ActiveSelf());
@@ -198,7 +198,7 @@ TEST_F(RewardPopupTest, TheHomeMenusGiftButtonAndBadgesFollowTheirManagers) {
     EXPECT_FALSE(gift.gameObject().ActiveSelf());
     EXPECT_FALSE(Quillfen::RedDotManager::GetRedDotStatus(Quillfen::ERedDotType::DailyGift));
 
-    Transform* goals = menu->_achievementButton->transform().Find("redDot/dot");
+    Transform* goals = viewtest::Part<Button>(*menu, "achievementButton").transform().Find("redDot/dot");
     ASSERT_NE(goals, nullptr);
     for (bool on : {true, false}) {
         Quillfen::RedDotManager::SetRedDotStatus(Quillfen::ERedDotType::Achievement, on);
