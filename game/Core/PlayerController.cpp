@@ -317,7 +317,10 @@ BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData) {
 
 BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData, Slot* slot) {
     UserData* profile = Profile();
-    if (IsFullSlot.Value()) {
+    // During a fight the board is the army the battle set out with: a unit that arrives then (a reward
+    // whose ad answered late) waits in the free queue, which the buy buttons hand out at home.
+    const GameManager* game = GameManager::I();
+    if (IsFullSlot.Value() || (game && game->GameState.Value() != EGameState::Home)) {
         if (profile) profile->CacheFreeUnit(unitData);
         return nullptr;
     }

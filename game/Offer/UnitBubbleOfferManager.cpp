@@ -108,17 +108,23 @@ void UnitBubbleOfferManager::Claim(Slot& slot) {
         Define::AdsPlacement::BUBBLE_UNIT_OFFER);
 }
 
+// An answer that comes after a fight began (the bubble's ad closed, its reward came late) still pays:
+// the unit waits in the free queue while the fight runs, and the popup that shows it waits for the
+// home screen rather than open over the fight.
 void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, engine::Ref<Slot> slot) {
     _claimPending = false;
     if (!earned) return;
-    Oxbrace::UIManager::I()->Open<RewardPopup>(
-        Define::UIName::REWARD_POPUP, [unit = &row](RewardPopup* popup) { popup->Init(*unit, true, ""); });
     if (slot) EndOffer(*slot);
     if (PlayerController* player = PlayerController::I()) {
         player->SpawnPlayerUnit(row);
     } else if (UserData* profile = UserData::I()) {
         profile->CacheFreeUnit(row);  // never lost: it waits in the free queue
     }
+    auto announce = [unit = &row] {
+        Oxbrace::UIManager::I()->Open<RewardPopup>(
+            Define::UIName::REWARD_POPUP, [unit](RewardPopup* popup) { popup->Init(*unit, true, ""); });
+    };
+    GameManager::RunOnHomeScreen(announce);
 }
 
 void UnitBubbleOfferManager::EndOffer(Slot& slot) {

@@ -40,7 +40,7 @@ public:
     void OnOpen() override;
 
     bool IsOpening() const { return _phase == EPhase::Opening; }
-    bool IsClosing() const { return _phase == EPhase::Closing; }
+    bool IsClosing() const override { return _phase == EPhase::Closing; }
 
     // The card of a popup's template: over a backdrop that takes every press around it, the card that
     // pops in through the popup's animator, or slides in from above when `useAnimator` is false. The

@@ -96,6 +96,25 @@ TEST_F(PlayerControllerTest, AFullBoardQueuesTheUnitWithoutRaisingThePrice) {
     EXPECT_TRUE(controller->IsFullSlot.Value());
 }
 
+// From a battle's start until its result has brought the game home the board is the battle's army: a
+// unit that arrives then (a reward whose ad answered late) waits in the free queue, price unchanged.
+TEST_F(PlayerControllerTest, AUnitThatArrivesDuringAFightWaitsInTheFreeQueue) {
+    SetPlayerBoard(",,,, ,,,, ,,K1,,");
+    const int price = CoinCalculator::GetUnitPrice(EUnitType::Ranged);
+    std::vector<std::string> queued;
+    for (EGameState state :
+         {EGameState::PreBattle, EGameState::Skill, EGameState::Battle, EGameState::Win, EGameState::Lose}) {
+        game->GameState.SetValue(state);
+        EXPECT_EQ(controller->SpawnPlayerUnit(Row("V2")), nullptr) << static_cast<int>(state);
+        queued.push_back("V2");
+    }
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Ranged), queued);
+    EXPECT_EQ(PlayerIdAt(10), "");
+    EXPECT_EQ(CoinCalculator::GetUnitPrice(EUnitType::Ranged), price);
+    game->GameState.SetValue(EGameState::Home);
+    EXPECT_NE(controller->SpawnPlayerUnit(Row("V2")), nullptr);
+}
+
 // A unit put into a named cell never replaces the one standing there.
 TEST_F(PlayerControllerTest, ANamedCellThatIsTakenSendsTheUnitToTheNextFreeOne) {
     SetPlayerBoard(",,,, ,,,, ,,K1,,");

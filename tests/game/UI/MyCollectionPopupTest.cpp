@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Core/GameManager.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Main/CoinCalculator.h"
@@ -293,6 +294,26 @@ TEST_F(MyCollectionPopupTest, AnEarnedAdCountsOnceTowardsUnlocking) {
     EXPECT_TRUE(Shown(card._upgradeGroup));
     EXPECT_FALSE(Shown(card._unlockGroup));
     EXPECT_EQ(card._powerText->text, "Power: 40 <color=#BBEEA4>(+25)</color>");
+}
+
+// The player closes the ad, leaves the popup and starts a fight before the reward has come. The late
+// reward counts once the home screen is back: a skill unlocked meanwhile would join the fight under way.
+TEST_F(MyCollectionPopupTest, AnUnlockEarnedLateIntoAFightCountsOnTheHomeScreen) {
+    auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
+    game.SetEnabled(false);  // holds the game state; no level to spawn here
+    Open();
+    Press("skillTabButton");
+    rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});
+    Press(*SkillCard(0)._unlockButton);
+    Frames(rewardedtest::AD_FRAMES);  // the ad has closed; its reward is still to come
+    popup->CloseSelf(false);
+    game.GameState.SetValue(Quillfen::EGameState::PreBattle);
+    Seconds(2);
+    EXPECT_EQ(rewardedtest::RewardedAds::Earned("UnlockSkill"), 1);
+    EXPECT_EQ(skills->GetAdsCount(1), 0) << "counted during the fight";
+    game.GameState.SetValue(Quillfen::EGameState::Home);
+    Frames(2);
+    EXPECT_EQ(skills->GetAdsCount(1), 1);
 }
 
 // With 1700 coins an upgrade at 800 leaves 900, and the next price of 1000 puts the ad button in place
