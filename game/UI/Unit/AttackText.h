@@ -5,8 +5,9 @@
 #include "framework/Pool/PooledObject.h"
 
 namespace engine {
-class TextRenderer;
 class Transform;
+class GameObject;
+class TextRenderer;
 }  // namespace engine
 
 namespace Quillfen {
@@ -20,13 +21,14 @@ public:
     static constexpr float LIFETIME = 1;
     static constexpr float GATHER_SECONDS = 0.5f;
 
-    engine::Ref<engine::TextRenderer> _text;
-
     void Init(bool isPlayer, int damage);
     // The number under `parent` (a unit's canvas) that still takes hits in; null when none does.
     static AttackText* Gathering(const engine::Transform& parent);
     // One more hit in the number: it shows the damage of all of them.
     void AddDamage(int damage);
+
+    // The pooled template "Units/AttackText", drawn in the world over the units.
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Update() override;
@@ -39,6 +41,8 @@ private:
     friend class AttackTextLayout;
 
     void ShowDamage();
+
+    engine::Ref<engine::TextRenderer> _text;
 
     float _lifeLeft = 0;  // seconds of game time
     int _damage = 0;
