@@ -33,6 +33,8 @@ protected:
         ads.Start();
         Frames(3);
     }
+    // Its button sound is a clip of its own: a later test in this process finds the game's sounds again.
+    ~OfferPopupsTest() override { AudioClips::Clear(); }
 
     static int ButtonSoundsPlayed() {
         auto& backend = dynamic_cast<HeadlessAudioBackend&>(AudioSystem::Backend());
