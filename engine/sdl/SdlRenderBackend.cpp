@@ -176,6 +176,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 
 void SdlRenderBackend::EndFrame() {
     if (!_inFrame) return;
+    _clipApplied = false;  // a change of target resets SDL's clip
     if (_frame) SDL_SetRenderTarget(&_renderer, _frame.get());
     const bool sameScreen = _shown.drawn && _shown.width == _making.width &&
                             _shown.height == _making.height &&
@@ -187,6 +188,7 @@ void SdlRenderBackend::EndFrame() {
         DrawWholeFrame();
     }
     SDL_RenderSetClipRect(&_renderer, nullptr);
+    _clipApplied = false;
     if (_frame) {
         SDL_SetRenderTarget(&_renderer, nullptr);
         // The software screen keeps its pixels from one frame to the next (until it is made anew, at a
@@ -567,7 +569,14 @@ void SdlRenderBackend::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
 }
 
 void SdlRenderBackend::ApplyClip(const SDL_Rect* clip) {
+    // Each change of clip is a command of SDL's queue and a new clip of its surface.
+    const bool same =
+        _clipApplied && (clip ? _appliedHasClip && SDL_RectEquals(clip, &_appliedClip) : !_appliedHasClip);
+    if (same) return;
     SDL_RenderSetClipRect(&_renderer, clip);
+    _clipApplied = true;
+    _appliedHasClip = clip != nullptr;
+    if (clip) _appliedClip = *clip;
     const SDL_Rect whole{0, 0, _frameWidth, _frameHeight};
     if (!clip)
         _activeClip = whole;

@@ -173,6 +173,9 @@ private:
     std::vector<SDL_Rect> _regions;
     SDL_Surface* _screen = nullptr;
     SDL_Rect _activeClip{};
+    bool _clipApplied = false;  // SDL's clip is the one below
+    bool _appliedHasClip = false;
+    SDL_Rect _appliedClip{};
     TriangleSpans _spans;
     std::vector<SDL_Rect> _spanRows;  // the window's pixels the last frame was copied to
 
