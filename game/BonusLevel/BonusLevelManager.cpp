@@ -25,9 +25,7 @@ void BonusLevelManager::SetCurCoinBonus(int value) {
 }
 
 bool BonusLevelManager::IsShowBonusLevel() const {
-    const UserData* profile = UserData::I();
-    if (!profile) return false;
-    int level = profile->CurLevel();
+    int level = UserData::I()->CurLevel();
     return (level + 1) % 4 == 0 && level != _saveData.lastNormalLevel;
 }
 
@@ -38,21 +36,19 @@ int BonusLevelManager::BonusPerUnit(int winCoin, int unitCount) {
 
 void BonusLevelManager::Play() {
     if (!_bonusLevelConfigSO) throw std::logic_error("BonusLevelManager: no bonus level table is set");
-    GameManager* game = GameManager::I();
-    if (!game) throw std::logic_error("BonusLevelManager: there is no game to play the bonus level in");
-    const UserData* profile = UserData::I();
-    if (!profile) throw std::logic_error("BonusLevelManager: there is no player profile");
+    GameManager& game = *GameManager::I();
+    const UserData& profile = *UserData::I();
 
     const BonusLevelData& row = _bonusLevelConfigSO->GetLevelBonusData(_saveData.bonusLevelIndex);
     StopCounting();  // a fight set up before and never fought must not count into this one
-    game->SpawnBonus(row);
+    game.SpawnBonus(row);
     SetCurCoinBonus(0);
     _bonusPerUnit =
         BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
-    _saveData.lastNormalLevel = profile->CurLevel();
+    _saveData.lastNormalLevel = profile.CurLevel();
     MarkChanged();
     SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
-    StartCounting(*game);
+    StartCounting(game);
 }
 
 void BonusLevelManager::StartCounting(GameManager& game) {

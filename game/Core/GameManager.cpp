@@ -17,20 +17,19 @@ namespace Quillfen {
 // The unit table's index is built when the tables load, before any scene starts.
 void GameManager::Start() {
     SpawnLevel();
-    bool tutorialDone = !TutorialManager::IsSingletonAlive() || TutorialManager::I()->IsCompleted();
+    bool tutorialDone = TutorialManager::I()->IsCompleted();
     Oxbrace::UIManager::I()->Open(tutorialDone ? Define::UIName::GAME_MENU
                                                : Define::UIName::GAME_TUTORIAL_MENU);
 }
 
 const LevelConfigSO& GameManager::Levels() const {
-    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO)
-        return *MainManager::I()->levelConfigSO;
+    if (MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
     throw std::logic_error("GameManager: no level table to spawn a level from");
 }
 
 void GameManager::SpawnLevel() {
     GameState.SetValue(EGameState::Home);
-    int level = UserData::IsSingletonAlive() ? UserData::I()->CurLevel() : 0;
+    int level = UserData::I()->CurLevel();
     const LevelData* row = Levels().GetLevelData(level);
     if (!row)
         throw std::logic_error("GameManager: the level table has no row for level " + std::to_string(level) +

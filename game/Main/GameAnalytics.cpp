@@ -90,7 +90,6 @@ int GameAnalytics::GetUMPRemoteConfig() const {
 // ---------------------------------------------------------------- events
 
 std::string GameAnalytics::LevelText() const {
-    if (!UserData::IsSingletonAlive()) return "";
     return std::to_string(UserData::I()->CurLevel() + 1);
 }
 

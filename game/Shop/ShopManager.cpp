@@ -51,7 +51,7 @@ int ShopManager::ClaimAdsBundle() {
     }
     SetAdsBundleWatched(AdsBundleWatched() + 1);
     int reward = AdsBundleReward();
-    if (UserData* profile = UserData::I()) profile->AddCoin(reward, false);
+    UserData::I()->AddCoin(reward, false);
     return reward;
 }
 
@@ -60,7 +60,7 @@ void ShopManager::OnSetData(bool) {
 }
 
 void ShopManager::OnAllDataLoaded() {
-    if (UserData* profile = UserData::I()) profile->CheckNewDay();
+    UserData::I()->CheckNewDay();
 }
 
 }  // namespace Quillfen

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/TutorialManager.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/UI/GameViews.h"
 
@@ -22,6 +23,8 @@ protected:
         viewtest::GameViews();
         stepKey =
             TutorialManager::OnTutorialStepChanged.Add([this](ETutorialStep s) { announced.push_back(s); });
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
     }
     ~TutorialManagerTest() override { TutorialManager::OnTutorialStepChanged.Remove(stepKey); }
 

@@ -8,6 +8,7 @@
 #include "game/Skill/SkillsOfferHandler.h"
 #include "game/UI/Offer/SkillsOfferButton.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Skill/SkillKit.h"
 
 namespace Quillfen {
@@ -29,6 +30,7 @@ protected:
         buttonObject.SetActive(false);
         handler = &game->gameObject().AddComponent<SkillsOfferHandler>();
         handler->_skillsOfferButton = button;
+        Quillfen::testing_main::CompleteMainScene();
     }
     ~SkillsOfferHandlerTest() override {
         world.reset();

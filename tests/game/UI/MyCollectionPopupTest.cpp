@@ -28,6 +28,7 @@
 #include "game/UI/Collection/MyCollectionTabButton.h"
 #include "game/UI/Collection/MyCollectionUnitItemView.h"
 #include "game/UI/Collection/MyCollectionUnitScroll.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/Skill/SkillKit.h"
@@ -80,6 +81,7 @@ protected:
         maps->_mapConfigSO = &mapTable;
         maps->SetData("");
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
         Frames(3);
     }
     ~MyCollectionPopupTest() override {

@@ -12,6 +12,7 @@
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/FaderUI.h"
 #include "game/UI/Other/MessagePopup.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -19,7 +20,10 @@ namespace {
 using namespace engine;
 using Quillfen::Define;
 
-class SharedWidgetsTest : public popuptest::PopupFixture {};
+class SharedWidgetsTest : public popuptest::PopupFixture {
+protected:
+    SharedWidgetsTest() { Quillfen::testing_main::CompleteMainScene(); }
+};
 
 TEST_F(SharedWidgetsTest, MessagePopupShowsItsTextAndRunsItsActionOnceAfterClosing) {
     auto* popup = ui->Open<Quillfen::MessagePopup>(Define::UIName::MESSAGE_POPUP);
@@ -87,6 +91,7 @@ protected:
                     .gameObject()
                     .AddComponent<Button>();
         bar->_plusButton = plus;
+        Quillfen::testing_main::CompleteMainScene();
     }
     ~CoinBarTest() override { Oxbrace::ViewTemplates::Unregister("ShopPopup"); }
 
