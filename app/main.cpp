@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     const app::AppOptions& o = *parsed.options;
 
     try {
+        // Before the window opens, so that the window library leaves these signals to us in every mode.
+        engine::QuitSignals::Install();
         if (o.seed) engine::Random::InitState(*o.seed);
         if (!o.dataDir.empty()) engine::Device::SetPersistentDataPath(o.dataDir);
         if (o.offline) engine::Device::ForceNetwork(false);

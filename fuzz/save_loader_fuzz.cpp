@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     SaveFileStore store(DataFolder(), DEVICE_ID, [](const std::string&) {});
+    std::filesystem::remove_all(store.SaveFolder());  // the copies an unreadable file leaves beside it
     std::filesystem::create_directories(store.SaveFolder());
     {
         std::ofstream out(store.MainPath(), std::ios::binary | std::ios::trunc);
@@ -102,6 +103,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(engine::json::ToJson(back) == engine::json::ToJson(record), "a record changed on a round trip");
     } else {
         Check(!error.empty(), "a rejected record gave no reason");
+    }
+
+    // A lenient read takes at least what a strict one does, and what it takes reads back whole.
+    Record lenient;
+    std::vector<std::string> problems;
+    std::string lenientError;
+    if (engine::json::FromJsonLeniently(text, lenient, problems, &lenientError)) {
+        Record back;
+        Check(engine::json::FromJson(engine::json::ToJson(lenient), back, &error),
+              "a leniently read record does not read back");
+        if (engine::json::FromJson(text, record, &error))
+            Check(problems.empty() && engine::json::ToJson(lenient) == engine::json::ToJson(record),
+                  "a lenient read differs from a strict one that succeeded");
+    } else {
+        Check(!lenientError.empty(), "a record rejected leniently gave no reason");
     }
     return 0;
 }

@@ -2,8 +2,29 @@
 
 namespace campaign {
 
-const char* StrategyName(EStrategy strategy) {
-    return strategy == EStrategy::Model ? "model" : "no-merge";
+const char* KindName(EPlayerKind kind) {
+    switch (kind) {
+        case EPlayerKind::Attentive:
+            return "attentive";
+        case EPlayerKind::NoAds:
+            return "no-ads";
+        case EPlayerKind::NoBossList:
+            return "no-boss-list";
+        case EPlayerKind::EveryAd:
+            return "every-ad";
+        case EPlayerKind::NoMerge:
+            return "no-merge";
+    }
+    return "?";
+}
+
+bool KindFromName(const std::string& name, EPlayerKind& kind) {
+    for (EPlayerKind k : ALL_KINDS)
+        if (name == KindName(k)) {
+            kind = k;
+            return true;
+        }
+    return false;
 }
 
 const char* FightName(EFight fight) {

@@ -13,47 +13,35 @@ struct Target {
     std::string promise;
     std::string figure;  // what the runs showed
     bool met = false;
-    bool timing = false;  // depends on the machine and its load, not on the tables
+    bool timing = false;    // depends on the machine and its load, not on the tables
+    bool reported = false;  // shown for the record: the tables promise nothing here
+    bool Binding() const { return !timing && !reported; }
 };
 
-// The runs of several seeds side by side: per level, the fights beside the campaign, a summary and
-// the promises of the level notes checked.
+// The runs of several seeds and kinds of player side by side: for each kind its levels, the fights
+// beside the campaign and a summary; then the promises of the tables checked for each kind.
 class CampaignReport {
 public:
-    // `model`: the model player's runs, one a seed; `noMerge`: the runs of the player who never merges
-    // (may be empty); `wallSeconds`: the time the whole simulation took.
-    CampaignReport(std::vector<SeedRecord> model, std::vector<SeedRecord> noMerge, double wallSeconds);
-    ~CampaignReport();
-    CampaignReport(const CampaignReport&) = delete;
-    CampaignReport& operator=(const CampaignReport&) = delete;
+    // `runs`: every run, of any kinds, one a seed and kind; `wallSeconds`: the time they all took.
+    CampaignReport(std::vector<SeedRecord> runs, double wallSeconds);
 
-    void PrintLevels(std::FILE* out) const;
-    void PrintSideFights(std::FILE* out) const;
-    void PrintSummary(std::FILE* out) const;
+    // Every kind's tables and summary, then the targets.
+    void Print(std::FILE* out) const;
     // The promises the runs cover: a run of a few levels checks only those about its levels.
     const std::vector<Target>& Targets() const { return _targets; }
 
-    // How much of the level table the model runs covered (the rows every seed won).
-    int LevelsCovered() const { return _covered; }
-
 private:
-    struct LevelRow;
-    // The model runs' campaign levels, in order.
-    std::vector<LevelRow> Levels() const;
+    std::vector<const SeedRecord*> RunsOf(EPlayerKind kind) const;
+    void PrintLevels(std::FILE* out, EPlayerKind kind) const;
+    void PrintSideFights(std::FILE* out, EPlayerKind kind) const;
+    void PrintSummary(std::FILE* out, EPlayerKind kind) const;
     std::vector<Target> CheckTargets() const;
-    double FirstTryShare() const { return _normal ? static_cast<double>(_firstTry) / _normal : 0; }
+    void CheckKind(EPlayerKind kind, std::vector<Target>& targets) const;
+    void CheckEnemyClimb(std::vector<Target>& targets) const;
 
-    std::vector<SeedRecord> _model;
-    std::vector<SeedRecord> _noMerge;
+    std::vector<SeedRecord> _runs;
+    std::vector<EPlayerKind> _kinds;  // those that ran, in the order of EPlayerKind
     double _wallSeconds = 0;
-    int _covered = 0;
-    int _levelRows = 0;
-    std::vector<LevelRow> _rows;
-    // Over the normal levels: the seeds that fought them and those of them that won at the first try.
-    int _normal = 0, _firstTry = 0;
-    // The shortest and the longest of the model runs' campaign battles after the tutorial.
-    const BattleRecord* _shortest = nullptr;
-    const BattleRecord* _longest = nullptr;
     std::vector<Target> _targets;
 };
 

@@ -1,21 +1,27 @@
-// The campaign simulation: simulated players through the shipped game's campaign, one process per
-// seed and player, then the figures of every level and the promises of the level notes checked.
+// The campaign simulation: simulated players of every kind through the shipped game's campaign, one
+// process per seed and kind, then the figures of every level and the promises of the tables checked.
 //
-//   campaign_bench [--seeds N] [--first-seed S] [--levels N] [--jobs N] [--json FILE] [--short]
+//   campaign_bench [--seeds N] [--first-seed S] [--levels N] [--kinds K,K] [--jobs N] [--json FILE]
+//                  [--short]
 //
-// --seeds N      model players to run, with seeds S to S + N - 1 (default 5, from 1)
+// --seeds N      players of each kind to run, with seeds S to S + N - 1 (default 20, from 1)
 // --levels N     stop after level N (default: the last row of the level table)
+// --kinds K,K    the kinds of player to run (default all: attentive, no-ads, no-boss-list, every-ad,
+//                no-merge)
 // --jobs N       processes at once (default: one per run, at most the machine's cores)
 // --json FILE    also write every run's record
-// --short        the check of the test suite: one seed through the first levels, model player only
+// --short        the check of the test suite: one seed of every kind through the first levels
 //
 // Exits 1 when a promise of the tables is missed (timing figures are reported, never failed), 2 on a
 // bad command line and 3 when a run could not be played.
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,22 +39,40 @@
 
 namespace {
 
-using campaign::EStrategy;
+using campaign::EPlayerKind;
 using campaign::PlayOptions;
 using campaign::SeedRecord;
 
 // Levels of the short run: the tutorial and the first levels after it, enough to see the buying,
-// merging and arranging at work, and quick enough under the sanitizers.
-constexpr int SHORT_LEVELS = 6;
+// merging and arranging at work, the first bonus level and the first look at the boss list, and quick
+// enough under the sanitizers.
+constexpr int SHORT_LEVELS = 8;
+// At most this many runs at once in the short run: the test suite runs beside it.
+constexpr int SHORT_JOBS = 3;
 
 struct Options {
-    int seeds = 5;
+    int seeds = 20;
     unsigned firstSeed = 1;
     int levels = 0;
     int jobs = 0;
+    std::vector<EPlayerKind> kinds{std::begin(campaign::ALL_KINDS), std::end(campaign::ALL_KINDS)};
     std::string json;
     bool shortRun = false;
 };
+
+std::vector<EPlayerKind> ParseKinds(const std::string& list) {
+    std::vector<EPlayerKind> kinds;
+    for (size_t from = 0; from <= list.size();) {
+        size_t comma = std::min(list.find(',', from), list.size());
+        EPlayerKind kind;
+        const std::string name = list.substr(from, comma - from);
+        if (!campaign::KindFromName(name, kind))
+            throw std::invalid_argument("--kinds: no kind of player is called \"" + name + "\"");
+        kinds.push_back(kind);
+        from = comma + 1;
+    }
+    return kinds;
+}
 
 int ParseCount(const std::string& flag, const char* value, int least) {
     size_t used = 0;
@@ -81,6 +105,8 @@ Options Parse(int argc, char** argv) {
             o.levels = ParseCount(flag, value, 1);
         else if (flag == "--jobs")
             o.jobs = ParseCount(flag, value, 1);
+        else if (flag == "--kinds")
+            o.kinds = ParseKinds(value);
         else if (flag == "--json")
             o.json = value;
         else
@@ -89,6 +115,7 @@ Options Parse(int argc, char** argv) {
     if (o.shortRun) {
         o.seeds = 1;
         if (o.levels == 0) o.levels = SHORT_LEVELS;
+        if (o.jobs == 0) o.jobs = SHORT_JOBS;
     }
     return o;
 }
@@ -139,7 +166,7 @@ SeedRecord Finish(Child& child) {
     int status = 0;
     ::waitpid(child.pid, &status, 0);
     std::string who = "seed " + std::to_string(child.options.seed) + ", " +
-                      campaign::StrategyName(child.options.strategy) + " player";
+                      campaign::KindName(child.options.kind) + " player";
     if (!child.output.empty() && child.output.front() == '!')
         throw std::runtime_error(child.output.substr(1));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -152,13 +179,34 @@ SeedRecord Finish(Child& child) {
     return record;
 }
 
+// Runs the children, `jobs` at a time, reading every running child's pipe as its record comes, so that
+// a long run holds up none of the others.
 std::vector<SeedRecord> RunAll(std::vector<Child>& children, int jobs) {
     std::vector<SeedRecord> records;
-    size_t started = 0, finished = 0;
-    while (finished < children.size()) {
-        while (started < children.size() && started - finished < static_cast<size_t>(jobs))
-            Start(children[started++]);
-        records.push_back(Finish(children[finished++]));
+    std::vector<Child*> running;
+    size_t next = 0;
+    while (next < children.size() || !running.empty()) {
+        while (next < children.size() && running.size() < static_cast<size_t>(jobs)) {
+            Start(children[next]);
+            running.push_back(&children[next++]);
+        }
+        std::vector<pollfd> fds;
+        for (const Child* child : running) fds.push_back({child->pipe, POLLIN, 0});
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("could not wait for the runs");
+        }
+        for (size_t i = fds.size(); i-- > 0;) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char buffer[1 << 16];
+            ssize_t n = ::read(running[i]->pipe, buffer, sizeof buffer);
+            if (n > 0) {
+                running[i]->output.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            records.push_back(Finish(*running[i]));  // its end of the pipe closed: the run is over
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
     return records;
 }
@@ -174,27 +222,26 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Debug::SetEcho(false);
+    // The player who takes every ad plays longest: its runs go first, so that none of them is left
+    // running alone at the end.
+    std::stable_sort(o.kinds.begin(), o.kinds.end(),
+                     [](EPlayerKind a, EPlayerKind b) { return a == EPlayerKind::EveryAd && b != a; });
     std::vector<Child> children;
-    for (int i = 0; i < o.seeds; ++i)
-        for (EStrategy strategy : {EStrategy::Model, EStrategy::NoMerge}) {
-            if (strategy == EStrategy::NoMerge && o.shortRun) continue;
+    for (EPlayerKind kind : o.kinds)
+        for (int i = 0; i < o.seeds; ++i) {
             Child child;
             child.options.seed = o.firstSeed + static_cast<unsigned>(i);
-            child.options.strategy = strategy;
+            child.options.kind = kind;
             child.options.levels = o.levels;
-            // A player who never merges soon has a full board and nothing left to buy: once stuck it
-            // stays stuck, so three losses in a row end its run.
-            child.options.maxTries = strategy == EStrategy::Model ? 5 : 3;
             children.push_back(child);
         }
     int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int jobs = o.jobs > 0 ? o.jobs : std::min(static_cast<int>(children.size()), cores);
 
     auto begin = std::chrono::steady_clock::now();
-    std::vector<SeedRecord> model, noMerge;
+    std::vector<SeedRecord> runs;
     try {
-        for (SeedRecord& record : RunAll(children, jobs))
-            (record.strategy == EStrategy::Model ? model : noMerge).push_back(std::move(record));
+        runs = RunAll(children, jobs);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "campaign_bench: %s\n", e.what());
         return 3;
@@ -203,16 +250,11 @@ int main(int argc, char** argv) {
 
     if (!o.json.empty()) {
         std::ofstream out(o.json);
-        for (const std::vector<SeedRecord>* runs : {&model, &noMerge})
-            for (const SeedRecord& run : *runs) out << engine::json::ToJson(run) << "\n";
+        for (const SeedRecord& run : runs) out << engine::json::ToJson(run) << "\n";
     }
-    campaign::CampaignReport report(std::move(model), std::move(noMerge), wall);
-    report.PrintLevels(stdout);
-    std::puts("");
-    report.PrintSideFights(stdout);
-    std::puts("");
-    report.PrintSummary(stdout);
+    campaign::CampaignReport report(std::move(runs), wall);
+    report.Print(stdout);
     for (const campaign::Target& t : report.Targets())
-        if (!t.met && !t.timing) return 1;
+        if (!t.met && t.Binding()) return 1;
     return 0;
 }

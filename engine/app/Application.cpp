@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/app/QuitSignals.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -42,6 +43,7 @@ void Application::HandleEvents() {
     using K = PlatformEvent::Kind;
     _events.clear();
     _platform.PollEvents(_events);
+    if (QuitSignals::Received()) _quitRequested = true;
     if (_options.script && _options.script->Status() == PlayScript::EStatus::Running) {
         _options.script->Step(_world, _events);
         if (_options.script->Status() == PlayScript::EStatus::Failed) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/json/JsonCodec.h"
 
@@ -36,6 +37,32 @@ bool FromJson(std::string_view text, T& value, std::string* error = nullptr) {
         if (error) *error = context.Error();
         return false;
     }
+    value = std::move(copy);
+    return true;
+}
+
+// Reads what can be read of `text` into `value` (see ReadContext's lenient mode); each part that could
+// not be read is described in `problems`. False, with `value` as it was, only when the text is not JSON
+// or not of the value's shape at all.
+template <JsonEncodable T>
+bool FromJsonLeniently(std::string_view text, T& value, std::vector<std::string>& problems,
+                       std::string* error = nullptr) {
+    Json parsed;
+    if (!ParseText(text, parsed, error)) return false;
+    if constexpr (JsonRecord<T>) {
+        if (!parsed.is_object()) {
+            if (error) *error = std::string("expected an object, got ") + DescribeType(parsed);
+            return false;
+        }
+    }
+    T copy = value;
+    ReadContext context(ReadContext::EMode::Lenient);
+    const bool read = JsonCodec<T>::Read(parsed, copy, context);
+    if (!read || context.Failed()) {
+        if (error) *error = context.Error();
+        return false;
+    }
+    problems = context.Problems();
     value = std::move(copy);
     return true;
 }

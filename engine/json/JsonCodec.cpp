@@ -19,6 +19,11 @@ bool ReadContext::FailWith(const std::string& message) {
     return false;
 }
 
+void ReadContext::SetAside(const std::string& outcome) {
+    _problems.push_back(_error + "; " + outcome);
+    _error.clear();
+}
+
 size_t ReadContext::EnterField(const char* name) {
     size_t mark = _path.size();
     if (!_path.empty()) _path += '.';

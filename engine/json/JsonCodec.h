@@ -14,10 +14,21 @@ namespace engine::json {
 using Json = nlohmann::ordered_json;
 
 // Where a read is and what went wrong; the path names the field ("grid[2]", "inner.level").
+//
+// A strict read stops at the first error. A lenient one reads what can be read: a field that cannot be
+// read keeps the value it had (a fresh record's default), an element of a list or map that cannot be
+// read is left out, and each such part is noted in Problems() with its path and what became of it.
 class ReadContext {
 public:
+    enum class EMode { Strict, Lenient };
+    explicit ReadContext(EMode mode = EMode::Strict) : _mode(mode) {}
+
     const std::string& Error() const { return _error; }
     bool Failed() const { return !_error.empty(); }
+    bool IsLenient() const { return _mode == EMode::Lenient; }
+    const std::vector<std::string>& Problems() const { return _problems; }
+    // Notes the error just reported, followed by `outcome`, and clears it so the read goes on.
+    void SetAside(const std::string& outcome);
 
     // Reports a value of the wrong type or range at the current path; the first report wins.
     bool Fail(const std::string& expected, const Json& got);
@@ -29,8 +40,10 @@ public:
     void Leave(size_t mark) { _path.resize(mark); }
 
 private:
+    EMode _mode;
     std::string _path;
     std::string _error;
+    std::vector<std::string> _problems;
 };
 
 // "an integer", "a string", ... for messages.
@@ -160,7 +173,11 @@ struct JsonCodec<std::vector<T>> {
             size_t mark = context.EnterIndex(i);
             bool ok = JsonCodec<T>::Read(json[i], element, context);
             context.Leave(mark);
-            if (!ok) return false;
+            if (!ok) {
+                if (!context.IsLenient()) return false;
+                context.SetAside("the element is left out");
+                continue;
+            }
             values.push_back(std::move(element));
         }
         out = std::move(values);
@@ -191,7 +208,18 @@ public:
         auto found = _object.find(name);
         if (found == _object.end()) return;  // a missing member keeps the record's default
         size_t mark = _context.EnterField(name);
-        JsonCodec<T>::Read(*found, field, _context);
+        if (!_context.IsLenient()) {
+            JsonCodec<T>::Read(*found, field, _context);
+        } else {
+            // A part read before the error must not be left in the field.
+            T read = field;
+            if (JsonCodec<T>::Read(*found, read, _context))
+                field = std::move(read);
+            else
+                _context.SetAside(
+                    "it keeps its default " +
+                    JsonCodec<T>::Write(field).dump(-1, ' ', false, Json::error_handler_t::replace));
+        }
         _context.Leave(mark);
     }
 

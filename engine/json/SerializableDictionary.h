@@ -124,7 +124,9 @@ struct JsonCodec<SerializableDictionary<K, V>> {
                 V value{};
                 if (!ReadElement<K>("_keys", i, (*keys)[i], key, context) ||
                     !ReadElement<V>("_values", i, (*values)[i], value, context)) {
-                    return false;
+                    if (!context.IsLenient()) return false;
+                    context.SetAside("the pair is left out");
+                    continue;
                 }
                 result.Set(key, std::move(value));
             }

@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 
 namespace Oxbrace {
 
@@ -26,9 +28,10 @@ public:
     virtual void OnAllDataLoaded() {}
 };
 
-// The usual body of SetData: an empty text gives a fresh record (returns false), otherwise the text is
-// read into `data`. A text that does not fit the record throws std::runtime_error naming the key, so
-// the save service can start that record from its defaults.
+// The usual body of SetData: an empty text gives a fresh record (returns false), otherwise what can be
+// read of the text is read into `data`. A field of the wrong type keeps its default and an element that
+// cannot be read is left out, each noted in the load report; a text that is not a record at all throws
+// std::runtime_error naming the key, so the save service can start that record from its defaults.
 template <class TData>
 bool ReadSaveData(std::string_view text, TData& data, std::string_view saveKey) {
     if (text.empty()) {
@@ -38,9 +41,11 @@ bool ReadSaveData(std::string_view text, TData& data, std::string_view saveKey) 
     // Fields missing from the text take the record's defaults, never what the live record held.
     TData fresh{};
     std::string error;
-    if (!engine::json::FromJson(text, fresh, &error)) {
-        throw std::runtime_error("record \"" + std::string(saveKey) + "\" could not be read: " + error);
+    std::vector<std::string> problems;
+    if (!engine::json::FromJsonLeniently(text, fresh, problems, &error)) {
+        throw std::runtime_error("its text is not a record: " + error);
     }
+    for (const std::string& problem : problems) SaveLoadReport::Note(saveKey, problem);
     data = std::move(fresh);
     return true;
 }

@@ -152,14 +152,22 @@ SaveFileStore::LoadDictionary SaveFileStore::Load() {
         std::error_code ignored;
         fs::create_directories(_saveFolder, ignored);
 
+        _loadedFrom.clear();
         LoadDictionary records;
         std::string mainWhy;
         std::string backupWhy;
         EReadResult main = ReadRecords(MainPath(), records, mainWhy);
-        if (main == EReadResult::Loaded) return records;
+        if (main == EReadResult::Loaded) {
+            _loadedFrom = MainPath();
+            return records;
+        }
+        // The next saves write over it: it may still be all there is of someone's progress.
+        if (main == EReadResult::Unreadable) KeepAside(MainPath());
 
         EReadResult backup = ReadRecords(BackupPath(), records, backupWhy);
+        if (backup == EReadResult::Unreadable) KeepAside(BackupPath());
         if (backup == EReadResult::Loaded) {
+            _loadedFrom = BackupPath();
             if (main == EReadResult::Unreadable) {
                 Report("the save file " + MainPath().string() + " " + mainWhy + "; loaded the backup");
             } else {
@@ -180,6 +188,45 @@ SaveFileStore::LoadDictionary SaveFileStore::Load() {
                "; every record starts from its defaults");
         return {};
     }
+}
+
+void SaveFileStore::KeepLoadedFile() {
+    if (!_loadedFrom.empty()) KeepAside(_loadedFrom);
+}
+
+void SaveFileStore::KeepAside(const fs::path& file) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (ReadAll(file, bytes, why) != EOpenResult::Opened) {
+        Report("could not keep a copy of " + file.string() + ": it " + why);
+        return;
+    }
+    if (bytes.empty()) return;  // nothing to keep
+    for (int n = 1; n <= MAX_KEPT_COPIES; ++n) {
+        const fs::path kept = file.string() + KEPT_SUFFIX + std::to_string(n);
+        std::vector<uint8_t> earlier;
+        switch (ReadAll(kept, earlier, why)) {
+            case EOpenResult::Opened:
+                if (earlier == bytes) return;  // kept already
+                continue;
+            case EOpenResult::Failed:
+                continue;
+            case EOpenResult::Missing:
+                break;
+        }
+        FileDescriptor out(::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        bool written = out.Valid() && WriteAll(out.Get(), bytes.data(), bytes.size()) &&
+                       ::fsync(out.Get()) == 0 && out.Close();
+        if (!written) {
+            Report("could not keep a copy of " + file.string() + " as " + kept.string() + ": " +
+                   ErrorText(errno));
+            return;
+        }
+        Report("kept a copy of " + file.string() + " as it was read: " + kept.string());
+        return;
+    }
+    Report("could not keep a copy of " + file.string() + ": there are " + std::to_string(MAX_KEPT_COPIES) +
+           " kept copies beside it already");
 }
 
 bool SaveFileStore::Save(const LoadDictionary& records, bool hasBackup) {

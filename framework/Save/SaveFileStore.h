@@ -19,6 +19,10 @@ namespace Oxbrace {
 // is synced before two renames rotate it in (main -> backup, temporary -> main). A main file that
 // cannot be read is never rotated over a readable backup, and loading falls back to the backup both
 // when the main file is missing and when it is unreadable.
+//
+// A file that holds more than the game could take from it (it cannot be read at all, or some of its
+// records could not be read in full) is kept beside the save under a name of its own ("<name>.kept-N"),
+// where no rotation reaches it, so the last copy of a player's progress is never written over.
 class SaveFileStore {
 public:
     using LoadDictionary = engine::SerializableDictionary<std::string, std::string>;
@@ -26,6 +30,8 @@ public:
     static constexpr const char* SAVE_NAME = "mwovjtpamcjaytifnhyqlbprths";
     static constexpr const char* BACKUP_SAVE_NAME = "_mwovjtpamcjaytifnhyqlbprths";
     static constexpr const char* TEMP_SAVE_NAME = "mwovjtpamcjaytifnhyqlbprths.tmp";
+    static constexpr const char* KEPT_SUFFIX = ".kept-";
+    static constexpr int MAX_KEPT_COPIES = 100;
     static constexpr const char* MESSAGE_PREFIX = "SaveManager: ";
 
     // The steps of a write, in order.
@@ -51,8 +57,12 @@ public:
     // `sink`, or to standard error when it is empty.
     SaveFileStore(std::filesystem::path dataFolder, std::string deviceId, MessageSink sink = {});
 
-    // The stored records; an empty container when nothing readable is stored.
+    // The stored records; an empty container when nothing readable is stored. A file there that cannot
+    // be read is kept aside first.
     LoadDictionary Load();
+    // Keeps aside the file the last Load read the records from (nothing when it read none), for records
+    // that could not take all of their text.
+    void KeepLoadedFile();
     // Writes `records` as the whole new state; false (with a message) when the write failed.
     bool Save(const LoadDictionary& records, bool hasBackup = true);
 
@@ -77,6 +87,8 @@ private:
 
     EReadResult ReadRecords(const std::filesystem::path& path, LoadDictionary& out, std::string& why) const;
     bool IsReadable(const std::filesystem::path& path) const;
+    // Copies `file` to the first free "<name>.kept-N" beside it, unless such a copy holds the same bytes.
+    void KeepAside(const std::filesystem::path& file);
     bool WriteFile(const std::vector<uint8_t>& bytes, bool hasBackup);
     bool Step(EWriteStep step) const;
     void Report(const std::string& message) const;
@@ -85,6 +97,7 @@ private:
     std::string _deviceId;
     MessageSink _sink;
     StepHook _stepHook;
+    std::filesystem::path _loadedFrom;
 };
 
 }  // namespace Oxbrace

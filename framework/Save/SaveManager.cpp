@@ -8,6 +8,7 @@
 #include "engine/core/RunStatics.h"
 #include "engine/platform/Device.h"
 #include "framework/Save/PathUtils.h"
+#include "framework/Save/SaveLoadReport.h"
 
 namespace Oxbrace {
 
@@ -57,10 +58,9 @@ void SaveManager::DeliverText(const std::string& key, ISaveable& record, const s
         record.SetData(text);
         return;
     } catch (const std::exception& e) {
-        Report("record \"" + key + "\" could not take its saved text (" + e.what() +
-               "); it starts from its defaults");
+        SaveLoadReport::Note(key, std::string(e.what()) + "; it starts from its defaults");
     } catch (...) {
-        Report("record \"" + key + "\" could not take its saved text; it starts from its defaults");
+        SaveLoadReport::Note(key, "its text could not be taken; it starts from its defaults");
     }
     try {
         record.SetData("");
@@ -70,7 +70,9 @@ void SaveManager::DeliverText(const std::string& key, ISaveable& record, const s
 }
 
 void SaveManager::Load(bool notification) {
-    LoadDictionary stored = MakeStore().Load();
+    SaveFileStore store = MakeStore();
+    LoadDictionary stored = store.Load();
+    SaveLoadReport::Reset();
     // Records may register others while they load; walk a snapshot of the keys.
     std::vector<std::string> keys;
     for (const auto& [key, entry] : Records()) keys.push_back(key);
@@ -82,19 +84,34 @@ void SaveManager::Load(bool notification) {
         entry->lastText = text;
         if (ISaveable* record = Live(*entry)) DeliverText(key, *record, text);
     }
-    if (!notification) return;
-    for (const std::string& key : keys) {
-        const Entry* entry = Records().Find(key);
-        ISaveable* record = entry ? Live(*entry) : nullptr;
-        if (!record) continue;
-        try {
-            record->OnAllDataLoaded();
-        } catch (const std::exception& e) {
-            Report("record \"" + key + "\" failed after loading: " + e.what());
-        } catch (...) {
-            Report("record \"" + key + "\" failed after loading");
+    if (notification) {
+        for (const std::string& key : keys) {
+            const Entry* entry = Records().Find(key);
+            ISaveable* record = entry ? Live(*entry) : nullptr;
+            if (!record) continue;
+            try {
+                record->OnAllDataLoaded();
+            } catch (const std::exception& e) {
+                Report("record \"" + key + "\" failed after loading: " + e.what());
+            } catch (...) {
+                Report("record \"" + key + "\" failed after loading");
+            }
         }
     }
+    KeepWhatWasNotTaken(store);
+}
+
+// The file still holds what the records could not take; the next saves will not, so it is kept aside,
+// and those records are written again as they are now.
+void SaveManager::KeepWhatWasNotTaken(SaveFileStore& store) {
+    const auto& noted = SaveLoadReport::NotedKeys();
+    if (noted.empty()) return;
+    store.KeepLoadedFile();
+    for (const std::string& key : noted) {
+        const Entry* entry = Records().Find(key);
+        if (ISaveable* record = entry ? Live(*entry) : nullptr) record->SetDataChanged(true);
+    }
+    SaveLoadReport::Reset();
 }
 
 bool SaveManager::Save(bool hasBackup) {
@@ -118,13 +135,25 @@ bool SaveManager::Save(bool hasBackup) {
             }
             container.Set(key, entry.lastText);
         }
-        if (!MakeStore().Save(container, hasBackup)) return false;
+        const bool written = MakeStore().Save(container, hasBackup);
+        NoteWrite(written);
+        if (!written) return false;
         for (ISaveable* record : taken) record->SetDataChanged(false);
         return true;
     } catch (const std::exception& e) {
         Report(std::string("saving failed: ") + e.what());
         return false;
     }
+}
+
+void SaveManager::NoteWrite(bool written) {
+    if (written) {
+        _writeFailing = false;
+        return;
+    }
+    if (_writeFailing) return;
+    _writeFailing = true;
+    if (!_quitting) OnSaveFailing();
 }
 
 void SaveManager::Start() {
@@ -160,6 +189,7 @@ void SaveManager::OnApplicationPause(bool paused) {
 }
 
 void SaveManager::OnApplicationQuit() {
+    _quitting = true;
     if (IsRegisteredInstance()) Save(true);
 }
 

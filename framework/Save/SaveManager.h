@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticEvent.h"
 #include "engine/json/SerializableDictionary.h"
 #include "framework/Save/ISaveable.h"
 #include "framework/Save/SaveFileStore.h"
@@ -22,6 +23,11 @@ public:
     static constexpr const char* SAVE_NAME = SaveFileStore::SAVE_NAME;
     static constexpr const char* BACKUP_SAVE_NAME = SaveFileStore::BACKUP_SAVE_NAME;
 
+    // Raised when a save cannot be written although the one before could (or it is the first of the run),
+    // so that the player can be told once and not at every retry; never while the game quits, when
+    // nobody would see it.
+    static inline engine::StaticEvent<> OnSaveFailing;
+
     // Set in the scene.
     bool _autoSave = true;
     float _autoSaveInterval = 5;  // seconds of real time between periodic saves
@@ -34,7 +40,8 @@ public:
 
     // Reads the save and hands every registered record its text ("" when it has none), then, with
     // `notification`, tells every record that all are loaded. A record that cannot take its text starts
-    // from its defaults and the failure is reported with its key.
+    // from its defaults and the failure is reported with its key. When any record could not take all of
+    // its text, the file it came from is kept aside (SaveFileStore) and those records are marked changed.
     void Load(bool notification);
     // Writes every record when any has changed; false when nothing changed or the write failed, in
     // which case the records stay changed and the next save tries again.
@@ -62,11 +69,16 @@ private:
     static SaveFileStore MakeStore();
     static void Report(const std::string& message);
     static void DeliverText(const std::string& key, ISaveable& record, const std::string& text);
+    static void KeepWhatWasNotTaken(SaveFileStore& store);
 
     engine::Routine CRAutoSave();
     bool IsRegisteredInstance() const { return I() == this; }
 
+    void NoteWrite(bool written);
+
     bool _needSaveInterupt = true;
+    bool _writeFailing = false;
+    bool _quitting = false;
 };
 
 }  // namespace Oxbrace

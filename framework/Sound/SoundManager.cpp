@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/Sound/SoundSOLibrary.h"
 
 namespace Oxbrace {
@@ -415,6 +416,8 @@ void SoundManager::ClearStoppedSound() {
 // --- record
 
 void SoundManager::OnSetData(bool) {
+    SaveLoadReport::Clamp(SAVE_KEY, "musicVolume", _saveData.musicVolume, 0.0f, 1.0f);
+    SaveLoadReport::Clamp(SAVE_KEY, "sfxVolume", _saveData.sfxVolume, 0.0f, 1.0f);
     PushMusicMixerVolume();
     PushSfxMixerVolume();
 }

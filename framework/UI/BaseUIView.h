@@ -30,6 +30,9 @@ public:
     virtual void HandleOnKeyBack() {}
     virtual void OnOpen() {}
     virtual void OnClose() {}
+    // True while the view plays its way out (a popup's closing animation): it is still listed open, but
+    // closes by itself once that ends.
+    virtual bool IsClosing() const { return false; }
 
 protected:
     // A view destroyed without a Close (by its own code, or with its parent) leaves the manager's lists.

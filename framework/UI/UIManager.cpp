@@ -111,7 +111,7 @@ BaseUIView* UIManager::OpenChecked(const std::string& identifier, const ViewCall
     auto refuse = [&] {
         throw std::logic_error("UIManager: view '" + identifier + "' is not a " + kindName);
     };
-    if (BaseUIView* open = OpenedUnique(identifier)) {
+    if (BaseUIView* open = OpenedUniqueStaying(identifier)) {
         if (isKind && !isKind(*open)) refuse();
         return BringToFront(*open, onOpened);
     }
@@ -149,6 +149,18 @@ BaseUIView* UIManager::OpenedUnique(const std::string& identifier) const {
     return nullptr;
 }
 
+// Handed back while its closing animation runs, a view would take the caller's set-up and then vanish
+// when the animation ends. It is closed at once instead (its close completes, closed callback and all),
+// and the caller gets it opened anew. A closed callback may open the view itself; that one stays.
+BaseUIView* UIManager::OpenedUniqueStaying(const std::string& identifier) {
+    BaseUIView* open = OpenedUnique(identifier);
+    while (open && open->IsClosing()) {
+        Close(*open, false);
+        open = OpenedUnique(identifier);
+    }
+    return open;
+}
+
 BaseUIView* UIManager::BringToFront(BaseUIView& view, const ViewCallback& onOpened) {
     UncoverMenu(view);
     auto& list = _openedView[Index(view.UILayer())];
@@ -165,7 +177,7 @@ BaseUIView* UIManager::Open(const std::string& identifier, ViewCallback onOpened
 
 engine::Routine UIManager::CROpenAsync(std::string identifier, ViewCallback onOpened, bool controlInteract,
                                        bool byAddress, engine::Task<BaseUIView*> result) {
-    if (!OpenedUnique(identifier)) {
+    if (!OpenedUniqueStaying(identifier)) {
         if (controlInteract) DisableInteract(this);
         if (byAddress)
             co_await TryCacheViewAddressable(identifier, false);
@@ -174,7 +186,7 @@ engine::Routine UIManager::CROpenAsync(std::string identifier, ViewCallback onOp
         if (controlInteract) EnableInteract(this, false);
     }
     // Checked again: another open may have shown the view while its template loaded.
-    if (BaseUIView* open = OpenedUnique(identifier)) {
+    if (BaseUIView* open = OpenedUniqueStaying(identifier)) {
         result.SetResult(BringToFront(*open, onOpened));
         co_return;
     }

@@ -38,7 +38,9 @@ public:
 
     // --- opening; a missing template throws std::runtime_error naming the identifier. A view that is
     // already open and unique (BaseUIView::IsUnique) is not opened a second time: it comes to the front
-    // of its layer (a menu closes the popups, as on opening), onOpened gets it and it is returned.
+    // of its layer (a menu closes the popups, as on opening), onOpened gets it and it is returned. One
+    // that is on its way out (BaseUIView::IsClosing) is closed at once instead and opened anew, so that
+    // what the caller sets up on it stays on the screen.
     BaseUIView* Open(const std::string& identifier, ViewCallback onOpened = nullptr);
     template <class T>
     T* Open(const std::string& identifier, std::function<void(T*)> onOpened = nullptr);
@@ -107,6 +109,7 @@ private:
                             const char* kindName);
     BaseUIView* OpenStep(BaseUIView* view, const ViewCallback& onOpened);
     BaseUIView* OpenedUnique(const std::string& identifier) const;
+    BaseUIView* OpenedUniqueStaying(const std::string& identifier);
     BaseUIView* BringToFront(BaseUIView& view, const ViewCallback& onOpened);
     void UncoverMenu(const BaseUIView& view);
     bool CacheFrom(const std::string& identifier, const engine::Template* t);

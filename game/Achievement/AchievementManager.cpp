@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/Achievement/AchievementConfigSO.h"
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
@@ -85,6 +86,21 @@ bool AchievementManager::Claim(int achievementId) {
 }
 
 void AchievementManager::OnSetData(bool) {
+    // A claim the table has no row for, or a second claim of one, would count in no goal or twice.
+    if (_achievementConfigSO) {
+        std::vector<int> seen;
+        Oxbrace::SaveLoadReport::LeaveOut(
+            SAVE_KEY, "claimedList", _saveData.claimedList, [this](int id) { return FindRow(id) != nullptr; },
+            "is no goal of the achievement table");
+        Oxbrace::SaveLoadReport::LeaveOut(
+            SAVE_KEY, "claimedList", _saveData.claimedList,
+            [&seen](int id) {
+                if (std::find(seen.begin(), seen.end(), id) != seen.end()) return false;
+                seen.push_back(id);
+                return true;
+            },
+            "is there twice");
+    }
     CheckAchievements();
 }
 

@@ -1,8 +1,10 @@
 #include "game/BonusLevel/BonusLevelManager.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/BonusLevel/BonusLevelConfigSO.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Unit/BaseUnit.h"
@@ -36,16 +38,23 @@ int BonusLevelManager::BonusPerUnit(int winCoin, int unitCount) {
 
 void BonusLevelManager::Play() {
     if (!_bonusLevelConfigSO) throw std::logic_error("BonusLevelManager: no bonus level table is set");
-    GameManager& game = *GameManager::I();
-    const UserData& profile = *UserData::I();
+    engine::Ref<BonusLevelManager> self(this);
+    engine::Ref<GameManager> gameRef(&*GameManager::I());
+    GameManager::RunOnHomeScreen(
+        [self, gameRef] {
+            if (self && gameRef) self->SetUpFight(*gameRef);
+        },
+        true);
+}
 
+void BonusLevelManager::SetUpFight(GameManager& game) {
     const BonusLevelData& row = _bonusLevelConfigSO->GetLevelBonusData(_saveData.bonusLevelIndex);
     StopCounting();  // a fight set up before and never fought must not count into this one
     game.SpawnBonus(row);
     SetCurCoinBonus(0);
     _bonusPerUnit =
         BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
-    _saveData.lastNormalLevel = profile.CurLevel();
+    _saveData.lastNormalLevel = UserData::I()->CurLevel();
     MarkChanged();
     SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
     StartCounting(game);
@@ -84,6 +93,13 @@ void BonusLevelManager::GameState_OnValueChanged(EGameState state) {
 // follow belong to another fight.
 void BonusLevelManager::GameMode_OnValueChanged(EGameMode mode) {
     if (mode != EGameMode::Bonus) StopCounting();
+}
+
+void BonusLevelManager::OnSetData(bool) {
+    // The rows repeat from the index on; below 0 there is no row to play.
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "bonusLevelIndex", _saveData.bonusLevelIndex, 0,
+                                       std::numeric_limits<int>::max()))
+        MarkChanged();
 }
 
 void BonusLevelManager::OnDestroy() {

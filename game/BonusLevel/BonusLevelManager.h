@@ -54,7 +54,9 @@ public:
     bool IsShowBonusLevel() const;
 
     // Sets up the next bonus row's army and counts coins for each enemy that falls until the fight
-    // ends. Throws std::logic_error without a table, a GameManager or a profile.
+    // ends. Throws std::logic_error without a table, a GameManager or a profile. Asked for while a fight
+    // runs or waits at home (its ad answered after the popup went), the fight is set up once the home
+    // screen is up with no other army waiting: an earned bonus fight never replaces a running one.
     void Play();
 
     // Twice the win payout shared among the army's units, rounded down.
@@ -65,8 +67,10 @@ public:
 
 protected:
     void OnDestroy() override;
+    void OnSetData(bool hadText) override;
 
 private:
+    void SetUpFight(GameManager& game);
     void BaseUnit_OnDied(BaseUnit& unit);
     void GameState_OnValueChanged(EGameState state);
     void GameMode_OnValueChanged(EGameMode mode);

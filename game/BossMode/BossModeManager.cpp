@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/BossMode/BossModeConfigSO.h"
 
 namespace Quillfen {
@@ -81,6 +82,17 @@ bool BossModeManager::TryGetFirstCanClaimBossIndex(int& index) const {
 }
 
 void BossModeManager::OnSetData(bool) {
+    if (_bossModeConfigSO) {
+        // A boss the table does not have has no chest to open and no fight to show as won.
+        const auto& rows = _bossModeConfigSO->BossModeDatas();
+        auto known = [&rows](const std::string& id) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [&id](const BossModeData& row) { return row.bossId == id; });
+        };
+        const char* why = "is not a boss of the boss table";
+        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "clearedBossIds", _saveData.clearedBossIds, known, why);
+        Oxbrace::SaveLoadReport::LeaveOut(SAVE_KEY, "claimedBossIds", _saveData.claimedBossIds, known, why);
+    }
     CheckBossModeDataStatus();
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/Extensions/DelayExtension.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/BonusLevelData.h"
 #include "game/Core/Grid/Grid.h"
@@ -35,6 +36,25 @@ void GameManager::SpawnLevel() {
         throw std::logic_error("GameManager: the level table has no row for level " + std::to_string(level) +
                                " (" + std::to_string(Levels().LevelCount()) + " rows)");
     SpawnEnemies(EGameMode::Normal, row->statScale, row->enemyGridData);
+}
+
+bool GameManager::IsHomeScreenUp() const {
+    if (GameState.Value() != EGameState::Home) return false;
+    return !Oxbrace::UIManager::I()->IsSpecificViewShown(Define::UIName::FADER_UI);
+}
+
+void GameManager::RunOnHomeScreen(std::function<void()> action, bool setsUpArmy) {
+    GameManager& game = *I();
+    // The wait is the game manager's routine, so it never outlives it.
+    auto ready = [&game, setsUpArmy] {
+        const EGameMode mode = game.GameMode.Value();
+        return game.IsHomeScreenUp() && (!setsUpArmy || (mode != EGameMode::Boss && mode != EGameMode::PVP));
+    };
+    if (ready()) {
+        action();
+        return;
+    }
+    Oxbrace::DelayExtension::InvokeDelayUntil(game, std::move(ready), std::move(action));
 }
 
 void GameManager::SpawnBoss(const BossModeData& bossModeData) {

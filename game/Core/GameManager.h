@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "engine/core/StaticEvent.h"
 #include "framework/Observer/ObservableValue.h"
@@ -37,6 +39,15 @@ public:
     // Home with the profile's campaign level: state, modes, scale, the level's army, then the event.
     // Throws std::logic_error when the level table has no row for the level.
     void SpawnLevel();
+    // The home screen is up: no fight runs (from a battle's start until its result screen has brought
+    // the game home) and no fade covers the board.
+    bool IsHomeScreenUp() const;
+    // A reward whose ad answered late (after its popup went, perhaps into a fight) must not change a
+    // fight: what it brings runs now when the home screen is up, else once it is. With `setsUpArmy` it
+    // also waits while a boss or ladder army stands ready at home for its fight, which its own army
+    // would take the place of. Without a game scene no fight can run, and it runs at once.
+    static void RunOnHomeScreen(std::function<void()> action, bool setsUpArmy = false);
+
     // The three special fights are set up at home and leave the state as it is.
     void SpawnBoss(const BossModeData& bossModeData);
     void SpawnPVP(const GridData& enemyGridData);

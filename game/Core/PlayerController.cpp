@@ -311,7 +311,9 @@ BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData) {
 
 BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData, Slot* slot) {
     UserData& profile = Profile();
-    if (IsFullSlot.Value()) {
+    // During a fight the board is the army the battle set out with: a unit that arrives then (a reward
+    // whose ad answered late) waits in the free queue, which the buy buttons hand out at home.
+    if (IsFullSlot.Value() || GameManager::I()->GameState.Value() != EGameState::Home) {
         profile.CacheFreeUnit(unitData);
         return nullptr;
     }

@@ -39,8 +39,9 @@ public:
     BaseUnit* PickedUnit() const { return _pickedUnit.Get(); }
     bool IsDragging() const { return _isDragging; }
 
-    // Places a new unit on the family's next empty cell, else on a random bubble offer; with neither,
-    // it waits in the family's free queue. Returns the placed unit, or null when it was queued.
+    // Places a new unit on the family's next empty cell, else on a random bubble offer; with neither, or
+    // while a fight runs, it waits in the family's free queue. Returns the placed unit, or null when it
+    // was queued.
     BaseUnit* SpawnPlayerUnit(const UnitData& unitData);
     // Places it on this cell; a cell that already holds a unit is never overwritten: the unit goes
     // where the one-argument form would put it.

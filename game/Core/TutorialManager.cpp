@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Main/Define.h"
@@ -18,11 +19,13 @@ void TutorialManager::SetTutorialStep(ETutorialStep value) {
 }
 
 void TutorialManager::OnSetData(bool) {
+    // A step outside the tutorial becomes the nearest one: a player past its end is not sent back.
     int step = static_cast<int>(_saveData.tutorialStep);
-    if (step < static_cast<int>(ETutorialStep::BuyRanged) ||
-        step > static_cast<int>(ETutorialStep::Completed)) {
-        throw std::runtime_error(std::string("record \"") + SAVE_KEY + "\": tutorialStep " +
-                                 std::to_string(step) + " is not a tutorial step (0 to 6)");
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "tutorialStep", step,
+                                       static_cast<int>(ETutorialStep::BuyRanged),
+                                       static_cast<int>(ETutorialStep::Completed))) {
+        _saveData.tutorialStep = static_cast<ETutorialStep>(step);
+        MarkChanged();
     }
     ListenForSpawns(!IsCompleted());
 }

@@ -1,11 +1,13 @@
 #include "game/DailyGift/DailyGiftManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 #include "framework/Helper/DeviceInfo.h"
 #include "framework/Helper/TimeUtils.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/UI/UIManager.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
 #include "game/Main/Define.h"
@@ -98,13 +100,10 @@ void DailyGiftManager::RefreshBadge() const {
 }
 
 void DailyGiftManager::OnSetData(bool) {
-    // A hand-edited count below 0 would point before the first row.
-    if (_saveData.claimCount < 0) {
-        engine::Debug::Log("DailyGiftManager: the saved claim count " + std::to_string(_saveData.claimCount) +
-                           " is below 0; starting from the first gift");
-        _saveData.claimCount = 0;
+    // A count below 0 would point before the first row; past the last row every gift has been claimed.
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "claimCount", _saveData.claimCount, 0,
+                                       _config ? RowCount() : std::numeric_limits<int>::max()))
         MarkChanged();
-    }
     RefreshBadge();
 }
 

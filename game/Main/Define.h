@@ -95,6 +95,9 @@ struct Define {
         static constexpr const char* ADS_BUNDLE_REMAINING = "Remaining\n Today\n (<{0}>{1}/{2}</color>)";
         static constexpr const char* VIDEO_ADS_NOT_AVAILABLE = "Video Ads not available";
         static constexpr const char* INTERNET_NOT_AVAILABLE = "Internet not available";
+        // When the save cannot be written (a full or read-only disk); the game keeps trying.
+        static constexpr const char* PROGRESS_NOT_SAVED =
+            "Your progress could not be saved.\nFree some space on this device; the game keeps trying.";
     };
 
     struct AdsPlacement {

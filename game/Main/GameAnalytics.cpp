@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/time/DateTime.h"
 #include "framework/Helper/TimeUtils.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/Main/AnalyticEventModel.h"
 #include "game/Main/UserData.h"
 
@@ -200,6 +201,13 @@ std::string GameAnalytics::GetDevKey() {
 
 void GameAnalytics::OnSetData(bool hadText) {
     if (!hadText) MarkChanged();
+    // Running totals only grow; a negative one would be reported as it stands.
+    for (auto [field, total] :
+         {std::pair{"totalSpent", &_saveData.totalSpent}, std::pair{"totalEarn", &_saveData.totalEarn},
+          std::pair{"rewardVideoViews", &_saveData.rewardVideoViews},
+          std::pair{"interstitialAdViews", &_saveData.interstitialAdViews}})
+        if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, field, *total, 0, std::numeric_limits<int>::max()))
+            MarkChanged();
 }
 
 }  // namespace Quillfen

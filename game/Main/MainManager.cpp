@@ -67,6 +67,20 @@ const std::array<MainManager::SavedRecord, 14> MainManager::SAVED_RECORDS = {
 
 void MainManager::Awake() {
     Oxbrace::SingletonMono<MainManager>::Awake();
+    if (I() == this)
+        _saveFailingKey =
+            Oxbrace::SaveManager::OnSaveFailing.Add(this, &MainManager::SaveManager_OnSaveFailing);
+}
+
+void MainManager::OnDestroy() {
+    Oxbrace::SaveManager::OnSaveFailing.Remove(_saveFailingKey);
+    Oxbrace::SingletonMono<MainManager>::OnDestroy();
+}
+
+// A player could play for hours and lose it all: said once on the screen, in plain words. The save
+// service keeps trying, and says it again only after a save has gone through in between.
+void MainManager::SaveManager_OnSaveFailing() {
+    MessagePopup::Show(Define::KeyText::PROGRESS_NOT_SAVED);
 }
 
 void MainManager::Start() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -43,9 +44,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine CRFill(float value, float duration);
+    void SaveManager_OnSaveFailing();
+
+    engine::ListenerKey _saveFailingKey;
 };
 
 }  // namespace Quillfen

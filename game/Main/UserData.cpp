@@ -1,12 +1,14 @@
 #include "game/Main/UserData.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 #include "framework/Helper/TimeUtils.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
@@ -178,62 +180,70 @@ void UserData::MakeNewProfile() {
 }
 
 // A profile saved under a longer campaign (or edited by hand) would otherwise point past the last level
-// and leave the game with no army to spawn; duplicate unlocks would be counted twice by the collection.
+// and leave the game with no army to spawn; a negative balance or count would price and pay wrongly;
+// duplicate unlocks would be counted twice by the collection. Each repair is said once, naming the field.
 void UserData::RepairLoadedRecord() {
+    using Oxbrace::SaveLoadReport;
+    SaveData& d = _saveData;
+    const int most = std::numeric_limits<int>::max();
+    bool repaired = false;
+    if (_levelConfigSO && _levelConfigSO->LevelCount() > 0)
+        repaired |=
+            SaveLoadReport::Clamp(SAVE_KEY, "curLevel", d.curLevel, 0, _levelConfigSO->LevelCount() - 1);
+    repaired |= SaveLoadReport::Clamp(SAVE_KEY, "coin", d.coin, 0, most);
+    repaired |= SaveLoadReport::Clamp(SAVE_KEY, "buyMeleeCount", d.buyMeleeCount, 0, most);
+    repaired |= SaveLoadReport::Clamp(SAVE_KEY, "buyRangedCount", d.buyRangedCount, 0, most);
+    repaired |=
+        SaveLoadReport::Clamp(SAVE_KEY, "highestMeleeLevel", d.highestMeleeLevel, 0, UnitConfigSO::MAX_LEVEL);
+    repaired |= SaveLoadReport::Clamp(SAVE_KEY, "highestRangedLevel", d.highestRangedLevel, 0,
+                                      UnitConfigSO::MAX_LEVEL);
+    repaired |= SaveLoadReport::Clamp(SAVE_KEY, "rateShowRemain", d.rateShowRemain, 0, 1);
+
     std::unordered_set<std::string> seen;
-    auto& ids = _saveData.unlockedUnits;
-    auto end = std::remove_if(ids.begin(), ids.end(),
-                              [&](const std::string& id) { return !seen.insert(id).second; });
-    if (end != ids.end()) {
-        ids.erase(end, ids.end());
-        MarkChanged();
-    }
-
-    if (_unitConfigSO) DropUnknownUnits();
-
-    if (!_levelConfigSO || _levelConfigSO->LevelCount() == 0) return;
-    int last = _levelConfigSO->LevelCount() - 1;
-    int kept = std::clamp(_saveData.curLevel, 0, last);
-    if (kept != _saveData.curLevel) {
-        engine::Debug::Log("UserData: the saved level " + std::to_string(_saveData.curLevel) +
-                           " is outside the campaign, continuing at level " + std::to_string(kept));
-        _saveData.curLevel = kept;
-        MarkChanged();
-    }
+    repaired |= SaveLoadReport::LeaveOut(
+        SAVE_KEY, "unlockedUnits", d.unlockedUnits,
+        [&](const std::string& id) { return seen.insert(id).second; }, "is there twice");
+    if (_unitConfigSO) repaired |= DropUnknownUnits();
+    if (repaired) MarkChanged();
 }
 
-// A board cell outside the board, or a unit the table no longer has, would stop the board from being
+// A board cell outside the board, or a unit the table does not have, would stop the board from being
 // built at start; a queued unit of the wrong family would be handed out by the other buy button.
-void UserData::DropUnknownUnits() {
-    auto report = [](const std::string& what) {
-        engine::Debug::Log("UserData: dropped " + what + " from the saved profile");
-    };
+bool UserData::DropUnknownUnits() {
+    using Oxbrace::SaveLoadReport;
+    bool dropped = false;
     GridData kept;
     for (const auto& [slot, unitId] : _saveData.playerGridData.slotUnitDic) {
-        if (slot >= 0 && slot < GridData::SLOT_COUNT && _unitConfigSO->GetUnitData(unitId)) {
+        const std::string what = SaveLoadReport::Text(unitId) + " in cell " + std::to_string(slot);
+        if (slot < 0 || slot >= GridData::SLOT_COUNT)
+            SaveLoadReport::NoteLeftOut(
+                SAVE_KEY, "playerGridData", what,
+                "is off the board (cells 0 to " + std::to_string(GridData::SLOT_COUNT - 1) + ")");
+        else if (!_unitConfigSO->GetUnitData(unitId))
+            SaveLoadReport::NoteLeftOut(SAVE_KEY, "playerGridData", what, "is not a unit of the unit table");
+        else
             kept.slotUnitDic.Set(slot, unitId);
-        } else {
-            report("\"" + unitId + "\" in cell " + std::to_string(slot));
-        }
     }
     if (kept.IsDifferent(_saveData.playerGridData)) {
         _saveData.playerGridData = std::move(kept);
-        MarkChanged();
+        dropped = true;
     }
+
     for (EUnitType type : {EUnitType::Melee, EUnitType::Ranged}) {
-        std::vector<std::string>& queue = FreeQueue(type);
-        auto wrong = [&](const std::string& id) {
-            const UnitData* row = _unitConfigSO->GetUnitData(id);
-            if (row && row->type == type) return false;
-            report("\"" + id + "\" from the " + std::string(ToString(type)) + " free queue");
-            return true;
-        };
-        auto end = std::remove_if(queue.begin(), queue.end(), wrong);
-        if (end != queue.end()) {
-            queue.erase(end, queue.end());
-            MarkChanged();
-        }
+        const std::string field = type == EUnitType::Melee ? "freeMeleeQueue" : "freeRangedQueue";
+        dropped |= SaveLoadReport::LeaveOut(
+            SAVE_KEY, field, FreeQueue(type),
+            [&](const std::string& id) {
+                const UnitData* row = _unitConfigSO->GetUnitData(id);
+                return row && row->type == type;
+            },
+            "is not a " + std::string(ToString(type)) + " unit of the unit table");
     }
+    dropped |= SaveLoadReport::LeaveOut(
+        SAVE_KEY, "unlockedUnits", _saveData.unlockedUnits,
+        [&](const std::string& id) { return _unitConfigSO->GetUnitData(id) != nullptr; },
+        "is not a unit of the unit table");
+    return dropped;
 }
 
 }  // namespace Quillfen

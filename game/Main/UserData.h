@@ -116,7 +116,7 @@ private:
     void OnSetData(bool hadText) override;
     void MakeNewProfile();
     void RepairLoadedRecord();
-    void DropUnknownUnits();
+    bool DropUnknownUnits();
     std::vector<std::string>& FreeQueue(EUnitType type);
     const LevelConfigSO& LevelTable() const;
 

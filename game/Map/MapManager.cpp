@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/DailyGift/DailyGiftManager.h"
 #include "game/Main/UserData.h"
 #include "game/Map/MapConfigSO.h"
@@ -138,12 +139,22 @@ void MapManager::OnSetData(bool hadText) {
         _saveData.alreadyAutoChooseChristmasMap = true;
         MarkChanged();
     }
-    if (_mapConfigSO && !FindRow(_saveData.curMapId)) {
-        // A map the table no longer has would leave the battlefield without a picture.
-        engine::Debug::LogError("MapManager: the saved map " + std::to_string(_saveData.curMapId) +
-                                " is not in the map table; the starting map is selected");
-        _saveData.curMapId = DEFAULT_MAP_ID;
-        MarkChanged();
+    if (_mapConfigSO) {
+        using Oxbrace::SaveLoadReport;
+        // A map the table does not have would leave the battlefield without a picture.
+        if (!FindRow(_saveData.curMapId)) {
+            SaveLoadReport::Note(SAVE_KEY, "field 'curMapId' is " + std::to_string(_saveData.curMapId) +
+                                               ", which is not a map of the map table; it is " +
+                                               std::to_string(DEFAULT_MAP_ID) + " now");
+            _saveData.curMapId = DEFAULT_MAP_ID;
+            MarkChanged();
+        }
+        auto known = [this](int id) { return FindRow(id) != nullptr; };
+        bool leftOut = SaveLoadReport::LeaveOut(SAVE_KEY, "notifiedMaps", _saveData.notifiedMaps, known,
+                                                "is not a map of the map table");
+        leftOut |= SaveLoadReport::LeaveOut(SAVE_KEY, "claimedMapIds", _saveData.claimedMapIds, known,
+                                            "is not a map of the map table");
+        if (leftOut) MarkChanged();
     }
     CheckMapsStatus();
 }

@@ -103,13 +103,19 @@ void UnitBubbleOfferManager::Claim(Slot& slot) {
         Define::AdsPlacement::BUBBLE_UNIT_OFFER);
 }
 
+// An answer that comes after a fight began (the bubble's ad closed, its reward came late) still pays:
+// the unit waits in the free queue while the fight runs, and the popup that shows it waits for the
+// home screen rather than open over the fight.
 void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, engine::Ref<Slot> slot) {
     _claimPending = false;
     if (!earned) return;
-    Oxbrace::UIManager::I()->Open<RewardPopup>(
-        Define::UIName::REWARD_POPUP, [unit = &row](RewardPopup* popup) { popup->Init(*unit, true, ""); });
     if (slot) EndOffer(*slot);
     PlayerController::I()->SpawnPlayerUnit(row);
+    auto announce = [unit = &row] {
+        Oxbrace::UIManager::I()->Open<RewardPopup>(
+            Define::UIName::REWARD_POPUP, [unit](RewardPopup* popup) { popup->Init(*unit, true, ""); });
+    };
+    GameManager::RunOnHomeScreen(announce);
 }
 
 void UnitBubbleOfferManager::EndOffer(Slot& slot) {

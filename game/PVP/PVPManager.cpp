@@ -1,12 +1,14 @@
 #include "game/PVP/PVPManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
 #include "framework/Extensions/ListExtensions.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/UI/BaseUIView.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
@@ -292,11 +294,15 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
 }
 
 void PVPManager::OnSetData(bool) {
-    int energy = std::clamp(_saveData.energy, 0, MAX_ENERGY);
-    if (energy != _saveData.energy) {
-        _saveData.energy = energy;
-        MarkChanged();
-    }
+    using Oxbrace::SaveLoadReport;
+    bool repaired = SaveLoadReport::Clamp(SAVE_KEY, "energy", _saveData.energy, 0, MAX_ENERGY);
+    repaired |= SaveLoadReport::Clamp(SAVE_KEY, "point", _saveData.point, 0, std::numeric_limits<int>::max());
+    if (_pvpRewardConfigSO)
+        repaired |= SaveLoadReport::LeaveOut(
+            SAVE_KEY, "claimedRewardIds", _saveData.claimedRewardIds,
+            [this](int id) { return _pvpRewardConfigSO->Find(id) != nullptr; },
+            "is not a reward of the ladder's reward table");
+    if (repaired) MarkChanged();
 }
 
 void PVPManager::OnAllDataLoaded() {

@@ -1,10 +1,12 @@
 #include "game/Shop/ShopManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/UserData.h"
 
@@ -56,7 +58,10 @@ int ShopManager::ClaimAdsBundle() {
 }
 
 void ShopManager::OnSetData(bool) {
-    if (_saveData.adsBundleWatched < 0) _saveData.adsBundleWatched = 0;
+    // A count past the day's limit offers nothing more today; below 0 it would offer more than the limit.
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "adsBundleWatched", _saveData.adsBundleWatched, 0,
+                                       std::max(0, _config.DailyAdsBundleLimit)))
+        MarkChanged();
 }
 
 void ShopManager::OnAllDataLoaded() {

@@ -1,12 +1,14 @@
 #include "game/Skill/SkillManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "game/Skill/BaseSkillLogic.h"
@@ -156,7 +158,34 @@ BaseSkillLogic* SkillManager::GetSkillLogic(int skillId) const {
     return found == _skillLogicDic.end() ? nullptr : found->second.Get();
 }
 
+// A skill the table does not have is left out; a level below 1 or a negative ad count is brought to the
+// nearest that can be: the price and power of a level, and the unlock count, are reckoned from them.
+void SkillManager::RepairLoadedRecord() {
+    using Oxbrace::SaveLoadReport;
+    if (!_skillConfigSO) return;
+    auto known = [this](int id) { return _skillConfigSO->GetSkillData(id) != nullptr; };
+    const char* why = "is not a skill of the skill table";
+    SaveLoadReport::LeaveOut(SAVE_KEY, "notifiedSkills", _saveData.notifiedSkills, known, why);
+    SaveLoadReport::LeaveOut(SAVE_KEY, "unlockedSkills", _saveData.unlockedSkills, known, why);
+    auto repairCounts = [&](const char* field, engine::SerializableDictionary<int, int>& counts, int lowest) {
+        engine::SerializableDictionary<int, int> kept;
+        for (auto [id, count] : counts) {
+            if (!known(id)) {
+                SaveLoadReport::NoteLeftOut(SAVE_KEY, field, "skill " + std::to_string(id), why);
+                continue;
+            }
+            SaveLoadReport::Clamp(SAVE_KEY, std::string(field) + " of skill " + std::to_string(id), count,
+                                  lowest, std::numeric_limits<int>::max());
+            kept.Set(id, count);
+        }
+        counts = std::move(kept);
+    };
+    repairCounts("skillAdsCountDic", _saveData.skillAdsCountDic, 0);
+    repairCounts("skillLevelDic", _saveData.skillLevelDic, 1);
+}
+
 void SkillManager::OnSetData(bool) {
+    RepairLoadedRecord();
     // A fault of the content is logged there, never thrown: the save service would start the record
     // afresh and the player's progress would go with it.
     CheckSkillsStatus();

@@ -79,6 +79,7 @@ protected:
 private:
     static bool Contains(const std::vector<int>& ids, int id);
     const SkillData& RowOf(int skillId) const;
+    void RepairLoadedRecord();
     void UserData_OnCurLevelChanged(int level);
 
     friend class Oxbrace::SaveRecord<SkillManager>;

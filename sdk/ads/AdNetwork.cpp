@@ -55,8 +55,8 @@ void AdNetwork::LoadInterstitial(const std::string& adUnitId) {
 bool AdNetwork::IsInterstitialReady(const std::string& adUnitId) {
     return Net().IsReady(adUnitId, EAdFormat::Interstitial);
 }
-void AdNetwork::ShowInterstitial(const std::string& adUnitId) {
-    Net().Show(adUnitId, EAdFormat::Interstitial);
+uint64_t AdNetwork::ShowInterstitial(const std::string& adUnitId) {
+    return Net().Show(adUnitId, EAdFormat::Interstitial);
 }
 
 void AdNetwork::LoadRewardedAd(const std::string& adUnitId) {
@@ -65,8 +65,8 @@ void AdNetwork::LoadRewardedAd(const std::string& adUnitId) {
 bool AdNetwork::IsRewardedAdReady(const std::string& adUnitId) {
     return Net().IsReady(adUnitId, EAdFormat::Rewarded);
 }
-void AdNetwork::ShowRewardedAd(const std::string& adUnitId) {
-    Net().Show(adUnitId, EAdFormat::Rewarded);
+uint64_t AdNetwork::ShowRewardedAd(const std::string& adUnitId) {
+    return Net().Show(adUnitId, EAdFormat::Rewarded);
 }
 
 void AdNetwork::LoadAppOpenAd(const std::string& adUnitId) {
@@ -75,8 +75,8 @@ void AdNetwork::LoadAppOpenAd(const std::string& adUnitId) {
 bool AdNetwork::IsAppOpenAdReady(const std::string& adUnitId) {
     return Net().IsReady(adUnitId, EAdFormat::AppOpen);
 }
-void AdNetwork::ShowAppOpenAd(const std::string& adUnitId) {
-    Net().Show(adUnitId, EAdFormat::AppOpen);
+uint64_t AdNetwork::ShowAppOpenAd(const std::string& adUnitId) {
+    return Net().Show(adUnitId, EAdFormat::AppOpen);
 }
 
 void AdNetwork::BeginTestMode(const AdSettings& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,16 +48,19 @@ public:
     // Screen pixels per density-independent unit.
     static float GetScreenDensity();
 
-    // --- full-screen formats
+    // --- full-screen formats. A show returns the impression id that every event of its showing carries
+    // (AdInfo::impressionId), by which the wrapper tells them from the late events of an earlier showing;
+    // 0 when the show is refused before it begins (no ad ready, another one on screen), whose display
+    // failure then carries 0.
     static void LoadInterstitial(const std::string& adUnitId);
     static bool IsInterstitialReady(const std::string& adUnitId);
-    static void ShowInterstitial(const std::string& adUnitId);
+    static uint64_t ShowInterstitial(const std::string& adUnitId);
     static void LoadRewardedAd(const std::string& adUnitId);
     static bool IsRewardedAdReady(const std::string& adUnitId);
-    static void ShowRewardedAd(const std::string& adUnitId);
+    static uint64_t ShowRewardedAd(const std::string& adUnitId);
     static void LoadAppOpenAd(const std::string& adUnitId);
     static bool IsAppOpenAdReady(const std::string& adUnitId);
-    static void ShowAppOpenAd(const std::string& adUnitId);
+    static uint64_t ShowAppOpenAd(const std::string& adUnitId);
 
     // --- test mode: a fresh network with these settings (no file, no environment, no network check)
     // and the scripted outcomes below; a format whose script has run out follows the settings.

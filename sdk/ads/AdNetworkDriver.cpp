@@ -122,11 +122,9 @@ void AdNetworkDriver::FailLoad(const std::string& adUnitId, EAdFormat format, in
     Enqueue([format, error] { AdCallbacks::Of(format).onAdLoadFailed.Invoke(error); });
 }
 
-void AdNetworkDriver::FailDisplay(const std::string& adUnitId, EAdFormat format, int code,
-                                  const std::string& message) {
-    ErrorInfo error{code, message, adUnitId};
-    AdInfo info = InfoFor(adUnitId, format);
-    Enqueue([format, error, info] { AdCallbacks::Of(format).onAdDisplayFailed.Invoke(error, info); });
+void AdNetworkDriver::FailDisplay(const AdInfo& info, int code, const std::string& message) {
+    ErrorInfo error{code, message, info.adUnitIdentifier};
+    Enqueue([error, info] { AdCallbacks::Of(info.format).onAdDisplayFailed.Invoke(error, info); });
 }
 
 bool AdNetworkDriver::Chance(float rate) {
@@ -200,23 +198,30 @@ bool AdNetworkDriver::IsReady(const std::string& adUnitId, EAdFormat format) con
 
 // ---------------------------------------------------------------- shows
 
-void AdNetworkDriver::Show(const std::string& adUnitId, EAdFormat format) {
+uint64_t AdNetworkDriver::Show(const std::string& adUnitId, EAdFormat format) {
     ++_showRequests[Index(format)];
-    if (!IsReady(adUnitId, format))
-        return FailDisplay(adUnitId, format, ErrorInfo::NOT_READY, "No ad is ready to show");
-    if (_overlay) return FailDisplay(adUnitId, format, ErrorInfo::DISPLAY_FAILED, "Another ad is on screen");
-    _units[adUnitId].ready = false;
     AdInfo info = InfoFor(adUnitId, format);
+    if (!IsReady(adUnitId, format)) {
+        FailDisplay(info, ErrorInfo::NOT_READY, "No ad is ready to show");
+        return 0;
+    }
+    if (_overlay) {
+        FailDisplay(info, ErrorInfo::DISPLAY_FAILED, "Another ad is on screen");
+        return 0;
+    }
+    _units[adUnitId].ready = false;
     info.impressionId = ++_impressions;
     auto& script = _showScripts[Index(format)];
     if (!script.empty()) {
         ScriptedShow show = script.front();
         script.pop_front();
-        return PlayScripted(info, show);
+        PlayScripted(info, show);
+    } else if (Chance(_settings.displayFailureRate)) {
+        FailDisplay(info, ErrorInfo::DISPLAY_FAILED, "The ad could not be displayed");
+    } else {
+        OpenOverlay(info);
     }
-    if (Chance(_settings.displayFailureRate))
-        return FailDisplay(adUnitId, format, ErrorInfo::DISPLAY_FAILED, "The ad could not be displayed");
-    OpenOverlay(info);
+    return info.impressionId;
 }
 
 void AdNetworkDriver::PlayScripted(const AdInfo& info, const ScriptedShow& show) {
@@ -234,6 +239,9 @@ void AdNetworkDriver::PlayScripted(const AdInfo& info, const ScriptedShow& show)
             if (rewarded) Enqueue(reward, 0, 1);
             Enqueue(hidden, 0, 2);
             break;
+        case EShowOutcome::LateDisplay:
+            Enqueue([this, info] { PlayScripted(info, EShowOutcome::Completed); }, show.delaySeconds);
+            break;
         case EShowOutcome::ClosedEarly:
             Enqueue(displayed);
             Enqueue(hidden, 0, 1);
@@ -241,11 +249,10 @@ void AdNetworkDriver::PlayScripted(const AdInfo& info, const ScriptedShow& show)
         case EShowOutcome::RewardAfterClose:
             Enqueue(displayed);
             Enqueue(hidden, 0, 1);
-            if (rewarded) Enqueue(reward, show.rewardAfterCloseSeconds, 2);
+            if (rewarded) Enqueue(reward, show.delaySeconds, 2);
             break;
         case EShowOutcome::DisplayFailed:
-            FailDisplay(info.adUnitIdentifier, info.format, ErrorInfo::DISPLAY_FAILED,
-                        "The ad could not be displayed");
+            FailDisplay(info, ErrorInfo::DISPLAY_FAILED, "The ad could not be displayed");
             break;
         case EShowOutcome::NeverHidden:
             Enqueue(displayed);

@@ -44,7 +44,8 @@ public:
 
     void Load(const std::string& adUnitId, EAdFormat format);
     bool IsReady(const std::string& adUnitId, EAdFormat format) const;
-    void Show(const std::string& adUnitId, EAdFormat format);
+    // The showing's impression id; 0 when refused before it began.
+    uint64_t Show(const std::string& adUnitId, EAdFormat format);
 
     void CreateBanner(const std::string& adUnitId, EBannerPosition position);
     void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color);
@@ -96,7 +97,7 @@ private:
     void EnsureSettings();
     void Enqueue(std::function<void()> fire, double delaySeconds = 0, int extraFrames = 0);
     void FailLoad(const std::string& adUnitId, EAdFormat format, int code, const std::string& message);
-    void FailDisplay(const std::string& adUnitId, EAdFormat format, int code, const std::string& message);
+    void FailDisplay(const AdInfo& info, int code, const std::string& message);
     LoadDecision NextLoad(EAdFormat format);
     bool Chance(float rate);
     void FinishLoad(const std::string& adUnitId, uint64_t loadId, const LoadDecision& decision);

@@ -10,6 +10,7 @@ enum class EShowOutcome {
     DisplayFailed,
     NoAnswer,     // neither displayed nor failed, ever
     NeverHidden,  // displayed, then nothing: neither a reward nor the closing ever comes
+    LateDisplay,  // nothing for a while (ScriptedShow::delaySeconds), then as Completed
 };
 
 }  // namespace sdk

@@ -27,6 +27,16 @@ EDependencyStatus CheckDataFolder(const std::string& folder, const std::string& 
     return probe ? EDependencyStatus::Available : EDependencyStatus::UnavailableMissing;
 }
 
+// Whether the file's last byte is anything but the end of a line; false for a missing or empty file.
+bool EndsInsideALine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return last != '\n';
+}
+
 Json ParameterJson(const Parameter::Value& value) {
     return std::visit([](const auto& v) { return Json(v); }, value);
 }
@@ -107,7 +117,11 @@ void AnalyticsDriver::Write(Json line) {
     const std::string path = DataFile(EVENTS_FILE);
     if (!_eventsOpened) {
         _eventsOpened = true;
+        const bool lineLeftOpen = EndsInsideALine(path);
         _eventsOut.open(path, std::ios::app | std::ios::binary);
+        // A run stopped mid-write (a full disk, a kill) leaves its last record cut short; this run's
+        // first record must not be glued to it.
+        if (lineLeftOpen) _eventsOut << '\n';
     }
     Json stamped = Json::object();
     stamped["at"] = engine::Time::WallClock().Now().ToString();

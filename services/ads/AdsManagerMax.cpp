@@ -247,8 +247,9 @@ void AdsManagerMax::ShowInterstitial(std::function<void(bool)> action,
         return;
     }
     ForEach(_loggersIntersitial, [](ILoggerIntersitialMax& l) { l.LogEventIntersShow(); });
-    _interstitialShow = std::make_shared<PendingShow>(std::move(action), std::move(actionHiddenAds));
-    AdNetwork::ShowInterstitial(IntersitialAdUnit());
+    const uint64_t impression = AdNetwork::ShowInterstitial(IntersitialAdUnit());
+    _interstitialShow =
+        std::make_shared<PendingShow>(impression, std::move(action), std::move(actionHiddenAds));
     LoadInterstitial();
     _isAdShowing = true;
     AnswerIfSilent(&AdsManagerMax::_interstitialShow, "interstitial");
@@ -270,7 +271,7 @@ void AdsManagerMax::OnInterstitialLoadFailedEvent(const sdk::ErrorInfo& errorInf
 
 void AdsManagerMax::OnInterstitialDisplayedEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != IntersitialAdUnit()) return;
-    if (std::shared_ptr<PendingShow> show = _interstitialShow) {
+    if (std::shared_ptr<PendingShow> show = _interstitialShow; show && show->IsAbout(adInfo.impressionId)) {
         if (show->MarkDisplayed(adInfo.impressionId))
             CloseIfNeverHidden(&AdsManagerMax::_interstitialShow, "interstitial");
         show->Answer(true);
@@ -283,6 +284,11 @@ void AdsManagerMax::OnInterstitialAdFailedToDisplayEvent(const sdk::ErrorInfo& e
                                                          const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != IntersitialAdUnit()) return;
     Debug::Log("Adsmanager: OnInterstitialAdFailedToDisplayEvent" + errorInfo.message);
+    // The late failure of a showing whose request was settled without it.
+    if (_interstitialShow && !_interstitialShow->IsAbout(adInfo.impressionId)) {
+        LoadInterstitial();
+        return;
+    }
     std::shared_ptr<PendingShow> show = std::move(_interstitialShow);
     _interstitialShow.reset();
     if (show) show->Answer(false);
@@ -341,8 +347,8 @@ void AdsManagerMax::ShowRewardedAds(std::function<void(bool)> action, std::funct
     }
     ForEach(_loggersRewardeds, [](ILoggerRewardedMax& l) { l.LogEventRewardedShow(); });
     _isAdShowing = true;
-    _rewardedShow = std::make_shared<PendingShow>(std::move(action), std::move(actionHiddenAds));
-    AdNetwork::ShowRewardedAd(RewardedAdUnit());
+    const uint64_t impression = AdNetwork::ShowRewardedAd(RewardedAdUnit());
+    _rewardedShow = std::make_shared<PendingShow>(impression, std::move(action), std::move(actionHiddenAds));
     LoadRewardedAd();
     AnswerIfSilent(&AdsManagerMax::_rewardedShow, "rewarded ad");
 }
@@ -383,6 +389,8 @@ void AdsManagerMax::OnRewardedAdReceivedRewardEvent(const sdk::Reward&, const sd
 void AdsManagerMax::OnRewardedAdFailedToDisplayEvent(const sdk::ErrorInfo&, const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != RewardedAdUnit()) return;
     LoadRewardedAd();
+    // The late failure of a showing whose request was settled without it.
+    if (_rewardedShow && !_rewardedShow->IsAbout(adInfo.impressionId)) return;
     std::shared_ptr<PendingShow> show = std::move(_rewardedShow);
     _rewardedShow.reset();
     if (show) show->Answer(false);
@@ -440,8 +448,8 @@ void AdsManagerMax::ShowAppOpenAd(std::function<void(bool)> action) {
         if (action) action(false);
         return;
     }
-    _appOpenShow = std::make_shared<PendingShow>(std::move(action), nullptr);
-    AdNetwork::ShowAppOpenAd(AppOpenAdUnit());
+    const uint64_t impression = AdNetwork::ShowAppOpenAd(AppOpenAdUnit());
+    _appOpenShow = std::make_shared<PendingShow>(impression, std::move(action), nullptr);
     LoadAppOpenAd();
     AnswerIfSilent(&AdsManagerMax::_appOpenShow, "app-open ad");
 }
@@ -460,7 +468,7 @@ void AdsManagerMax::OnAppOpenLoadFailedEvent(const sdk::ErrorInfo& errorInfo) {
 
 void AdsManagerMax::OnAppOpenDisplayedEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != AppOpenAdUnit()) return;
-    if (std::shared_ptr<PendingShow> show = _appOpenShow) {
+    if (std::shared_ptr<PendingShow> show = _appOpenShow; show && show->IsAbout(adInfo.impressionId)) {
         if (show->MarkDisplayed(adInfo.impressionId))
             CloseIfNeverHidden(&AdsManagerMax::_appOpenShow, "app-open ad");
         show->Answer(true);
@@ -469,6 +477,7 @@ void AdsManagerMax::OnAppOpenDisplayedEvent(const sdk::AdInfo& adInfo) {
 
 void AdsManagerMax::OnAppOpenDisplayFailedEvent(const sdk::ErrorInfo&, const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != AppOpenAdUnit()) return;
+    if (_appOpenShow && !_appOpenShow->IsAbout(adInfo.impressionId)) return;
     std::shared_ptr<PendingShow> show = std::move(_appOpenShow);
     _appOpenShow.reset();
     if (show) show->Answer(false);
@@ -476,6 +485,10 @@ void AdsManagerMax::OnAppOpenDisplayFailedEvent(const sdk::ErrorInfo&, const sdk
 
 void AdsManagerMax::OnAppOpenHiddenEvent(const sdk::AdInfo& adInfo) {
     if (adInfo.adUnitIdentifier != AppOpenAdUnit()) return;
+    if (_appOpenShow && !_appOpenShow->IsAbout(adInfo.impressionId)) {
+        LoadAppOpenAd();
+        return;
+    }
     std::shared_ptr<PendingShow> show = std::move(_appOpenShow);
     _appOpenShow.reset();
     if (show) show->Answer(false);  // closed without ever being displayed

@@ -32,7 +32,9 @@ namespace Dastrel::Libs {
 //   still counts; see REWARD_GRACE_SECONDS). Its hidden callback runs when the ad closes.
 // A displayed ad whose closing never comes is settled as closed after CLOSE_ANSWER_TIMEOUT_SECONDS.
 // A request made while another of its format is still open is answered false at once and leaves the
-// open one alone.
+// open one alone. Each request knows its showing by the impression id the SDK gave for it, so the late
+// display, reward, failure or closing of a showing whose request was settled without it (one that
+// timed out) never counts for a newer request.
 class AdsManagerMax : public Oxbrace::SingletonMono<AdsManagerMax>,
                       public Oxbrace::SaveRecord<AdsManagerMax> {
 public:

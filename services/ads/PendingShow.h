@@ -7,19 +7,20 @@
 namespace Dastrel::Libs {
 
 // One show request of a full-screen ad: its result goes out exactly once and its closing at most
-// once, whatever order and number of events the SDK sends.
+// once, whatever order and number of events the SDK sends. It knows its showing by the impression id
+// the SDK gave when asked to show, so that the late events of an earlier showing (one whose request was
+// settled without them) never count for it.
 class PendingShow {
 public:
-    PendingShow(std::function<void(bool)> action, std::function<void()> hidden)
-        : _action(std::move(action)), _hidden(std::move(hidden)) {}
+    PendingShow(uint64_t impression, std::function<void(bool)> action, std::function<void()> hidden)
+        : _impression(impression), _action(std::move(action)), _hidden(std::move(hidden)) {}
 
     bool Answered() const { return _answered; }
     bool Displayed() const { return _displayed; }
     bool Closed() const { return _closed; }
-    // The showing this request's ad became; set by its first display.
+    // The showing this request's ad is; 0 for a show refused before it began.
     uint64_t Impression() const { return _impression; }
-    // An event about another showing (an earlier ad's late reward or closing) is not this request's.
-    bool IsAbout(uint64_t impression) const { return !_displayed || impression == _impression; }
+    bool IsAbout(uint64_t impression) const { return impression == _impression; }
 
     // The first answer wins; later ones are dropped.
     void Answer(bool result) {
@@ -29,11 +30,10 @@ public:
         _action = nullptr;
         if (action) action(result);
     }
-    // True on the first display only.
+    // True on the first display of this request's own showing only.
     bool MarkDisplayed(uint64_t impression) {
-        if (_displayed) return false;
+        if (_displayed || !IsAbout(impression)) return false;
         _displayed = true;
-        _impression = impression;
         return true;
     }
     void Close() {
@@ -45,9 +45,9 @@ public:
     }
 
 private:
+    uint64_t _impression;
     std::function<void(bool)> _action;
     std::function<void()> _hidden;
-    uint64_t _impression = 0;
     bool _answered = false;
     bool _displayed = false;
     bool _closed = false;

@@ -7,6 +7,7 @@
 #include "framework/Extensions/DateTimeExtension.h"
 #include "framework/Extensions/ListExtensions.h"
 #include "framework/Helper/TimeUtils.h"
+#include "framework/Save/SaveLoadReport.h"
 #include "framework/Save/SaveManager.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "services/notifications/AndroidNotificationManager.h"
@@ -128,11 +129,13 @@ void InternalOsNotification::ScheduleSupportNotifications(const engine::DateTime
 }
 
 void InternalOsNotification::OnSetData(bool) {
-    if (_saveData.ConsentStatus != NotificationStatus::Unknown &&
-        _saveData.ConsentStatus != NotificationStatus::REQUESTED)
-        throw std::runtime_error(std::string("record \"") + SAVE_KEY + "\": ConsentStatus " +
-                                 std::to_string(static_cast<int>(_saveData.ConsentStatus)) +
-                                 " is not 0 or 1");
+    int status = static_cast<int>(_saveData.ConsentStatus);
+    if (Oxbrace::SaveLoadReport::Clamp(SAVE_KEY, "ConsentStatus", status,
+                                       static_cast<int>(NotificationStatus::Unknown),
+                                       static_cast<int>(NotificationStatus::REQUESTED))) {
+        _saveData.ConsentStatus = static_cast<NotificationStatus>(status);
+        MarkChanged();
+    }
 }
 
 }  // namespace Dastrel::Libs::OsNotification

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/Core/GameManager.h"
 #include "game/Main/CoinCalculator.h"
 #include "game/Main/Define.h"
 #include "game/Main/GameAds.h"
@@ -34,7 +35,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 // Asks for a rewarded ad and runs `reward` for an earned one, and only while the item still stands:
-// an answer that comes after the popup went pays nothing.
+// an answer that comes after the popup went pays nothing. An answer that comes once a fight has begun
+// (the ad closed, its reward came late) is paid on the home screen: a skill unlocked or made stronger
+// then would change the fight under way.
 void AskForAd(MyCollectionSkillItemView& item, const std::string& placement,
               std::function<void(int)> reward) {
     const SkillData* row = item.Data();
@@ -45,7 +48,7 @@ void AskForAd(MyCollectionSkillItemView& item, const std::string& placement,
          reward = std::move(reward)](bool earned) {
             if (!earned || !self) return;
             GameSound::PlaySFX(Define::SoundName::SFX_BUY);
-            reward(skillId);
+            GameManager::RunOnHomeScreen([reward, skillId] { reward(skillId); });
         },
         placement);
 }

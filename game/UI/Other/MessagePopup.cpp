@@ -1,5 +1,7 @@
 #include "game/UI/Other/MessagePopup.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/Network/InternetChecker.h"
@@ -18,9 +20,29 @@ void MessagePopup::Awake() {
         });
 }
 
+void MessagePopup::OnOpen() {
+    BasePopup::OnOpen();
+    _messages.clear();
+    _onClosed.clear();
+}
+
 void MessagePopup::Init(const std::string& message, std::function<void()> onClosed) {
-    if (_messageText) _messageText->text = message;
-    _closedCallback = std::move(onClosed);
+    if (std::find(_messages.begin(), _messages.end(), message) == _messages.end())
+        _messages.push_back(message);
+    if (onClosed) _onClosed.push_back(std::move(onClosed));
+    if (_messageText) {
+        std::string text;
+        for (const std::string& line : _messages) text += (text.empty() ? "" : "\n") + line;
+        _messageText->text = text;
+    }
+    _closedCallback = [this] { RunActions(); };
+}
+
+void MessagePopup::RunActions() {
+    std::vector<std::function<void()>> actions;
+    actions.swap(_onClosed);
+    _messages.clear();
+    for (const auto& action : actions) action();
 }
 
 MessagePopup* MessagePopup::Show(const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -180,6 +182,30 @@ TEST_F(ApplicationTest, TheFirstFrameIsReportedOnceOnTheNamedPipe) {
     EXPECT_EQ(said, "first frame\n");
     EXPECT_TRUE(closed);
     EXPECT_TRUE(app.RunFrame());
+}
+
+// What the desktop sends a program it wants gone is a quit as closing the window is: the quit messages
+// reach the components (the save among them) and the run ends normally.
+TEST_F(ApplicationTest, ATerminationSignalQuitsAsClosingTheWindowDoes) {
+    struct QuitCounter : Component {
+        int* quits = nullptr;
+        void OnApplicationQuit() override { ++*quits; }
+    };
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        int quits = 0;
+        StubPlatform platform(false);
+        auto world = NewWorld();
+        GameObject::Create("Saver").AddComponent<QuitCounter>().quits = &quits;
+        Application app(platform, *world, {});
+        QuitSignals::Install();
+        ASSERT_TRUE(app.RunFrame());
+        std::raise(signal);
+        EXPECT_FALSE(app.RunFrame());
+        QuitSignals::Uninstall();
+        EXPECT_EQ(quits, 1);
+        EXPECT_EQ(app.FramesRun(), 2);
+    }
 }
 
 }  // namespace

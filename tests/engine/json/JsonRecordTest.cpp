@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -137,6 +138,64 @@ TEST(JsonRecord, WrongTypeFailsNamingTheFieldAndLeavesTheRecordUnchanged) {
         EXPECT_FALSE(FromJson(c.text, record, &error)) << c.text;
         EXPECT_NE(error.find(c.inError), std::string::npos) << c.text << " gave: " << error;
         EXPECT_EQ(record, FilledRecord()) << c.text;
+    }
+}
+
+// A lenient read keeps everything that reads: only the part that does not keeps its default (a field)
+// or is left out (an element), and each such part is described once.
+TEST(JsonRecord, ALenientReadKeepsWhatReadsAndDescribesEachPartThatDoesNot) {
+    struct Case {
+        const char* text;
+        std::function<void(Record&)> expect;  // applied to a record that read everything but the bad part
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {R"({"curLevel":"lots","name":"Ann"})",
+         [](Record& r) { r.name = "Ann"; },
+         {"field 'curLevel': expected an integer, got a string; it keeps its default 1"}},
+        {R"({"grid":[1,"x",3],"music":false})",
+         [](Record& r) {
+             r.grid = {1, 3};
+             r.music = false;
+         },
+         {"field 'grid[1]': expected an integer, got a string; the element is left out"}},
+        {R"({"inner":{"level":true,"tag":"t"},"coins":4})",
+         [](Record& r) {
+             r.inner.tag = "t";
+             r.coins = 4;
+         },
+         {"field 'inner.level': expected an integer, got a boolean; it keeps its default 1"}},
+        {R"({"inner":[],"volume":"loud","curLevel":4294967296})",
+         [](Record&) {},
+         // in the record's field order
+         {"field 'curLevel': integer 4294967296 is out of range; it keeps its default 1",
+          "field 'volume': expected a number, got a string; it keeps its default 0.5",
+          "field 'inner': expected an object, got an array; it keeps its default "
+          "{\"level\":1,\"tag\":\"none\"}"}},
+        {R"({"skills":{"_keys":[1,"two",3],"_values":[10,20,30]}})",
+         [](Record& r) {
+             r.skills.Set(1, 10);
+             r.skills.Set(3, 30);
+         },
+         {"field 'skills._keys[1]': expected an integer, got a string; the pair is left out"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Record read;
+        std::vector<std::string> problems;
+        std::string error;
+        ASSERT_TRUE(engine::json::FromJsonLeniently(c.text, read, problems, &error)) << error;
+        Record expected;
+        c.expect(expected);
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(problems, c.problems);
+    }
+    // Text that is not a record at all is refused whole, the value untouched.
+    for (const char* text : {"[1,2]", "null", R"({"curLevel":)"}) {
+        Record record = FilledRecord();
+        std::vector<std::string> problems;
+        EXPECT_FALSE(engine::json::FromJsonLeniently(text, record, problems)) << text;
+        EXPECT_EQ(record, FilledRecord()) << text;
     }
 }
 

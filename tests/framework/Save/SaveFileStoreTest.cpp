@@ -157,6 +157,12 @@ TEST_F(SaveFileStoreTest, UnreadableMainFileFallsBackToTheBackupAndNeverReplaces
         EXPECT_EQ(store.Load(), MakeRecords("1"));
         EXPECT_TRUE(LastMessageHas(store.MainPath().string()));
         EXPECT_TRUE(LastMessageHas("loaded the backup"));
+        // What could not be read is kept as it was, under a name no save writes to.
+        const fs::path kept = store.MainPath().string() + ".kept-1";
+        if (c.bytes.empty())
+            EXPECT_FALSE(fs::exists(kept));
+        else
+            EXPECT_EQ(ReadBytes(kept), std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
 
         ASSERT_TRUE(store.Save(MakeRecords("3")));
         EXPECT_EQ(DecodeFile(store.BackupPath()), MakeRecords("1"));
@@ -172,9 +178,16 @@ TEST_F(SaveFileStoreTest, NothingReadableGivesAnEmptyStateAndAMessage) {
     EXPECT_EQ(store.Load().Count(), 0u);
     EXPECT_TRUE(LastMessageHas("no readable save"));
 
-    // Both are unreadable, so the main file is kept as the backup: it may still be someone's save.
+    // Both are unreadable, so the main file is kept as the backup: it may still be someone's save. The
+    // next rotation replaces the backup, so a copy of it is kept aside as well, and only one.
+    const std::vector<uint8_t> garbage{'g', 'a', 'r', 'b', 'a', 'g', 'e'};
     ASSERT_TRUE(store.Save(MakeRecords("1")));
-    EXPECT_EQ(ReadBytes(store.BackupPath()), (std::vector<uint8_t>{'g', 'a', 'r', 'b', 'a', 'g', 'e'}));
+    EXPECT_EQ(ReadBytes(store.BackupPath()), garbage);
+    ASSERT_TRUE(store.Save(MakeRecords("2")));
+    ASSERT_TRUE(store.Save(MakeRecords("3")));
+    EXPECT_EQ(ReadBytes(store.MainPath().string() + ".kept-1"), garbage);
+    EXPECT_EQ(store.Load(), MakeRecords("3"));
+    EXPECT_FALSE(fs::exists(store.MainPath().string() + ".kept-2"));
 }
 
 // Whatever step a write dies at, the next start finds a loadable state: the old one or the new one.

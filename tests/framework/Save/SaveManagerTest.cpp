@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -103,6 +105,10 @@ protected:
         return keys;
     }
     bool MainFileExists() { return fs::exists(Store().MainPath()); }
+    static std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     fs::path _dataFolder;
     std::string _previousDataPath;
@@ -157,26 +163,55 @@ TEST_F(SaveManagerTest, RegisteringAKeyAgainReplacesTheRecordInItsPlace) {
     EXPECT_EQ(*Stored().Find("A"), R"({"level":9,"name":"Player"})");
 }
 
-TEST_F(SaveManagerTest, ARecordThatCannotReadItsTextStartsFromDefaultsAndTheOthersStillLoad) {
+// What cannot be read costs only itself: a field of the wrong type keeps its default, a text that is no
+// record at all starts its record afresh, and each is said once with the record and what went wrong.
+// The file keeps what the game could not take, so it is kept aside where no rotation reaches it.
+TEST_F(SaveManagerTest, WhatCannotBeReadCostsOnlyItselfAndTheFileIsKeptAside) {
     SaveFileStore::LoadDictionary file;
-    file.Set("UserData", R"({"level":"seven"})");
+    file.Set("UserData", R"({"level":"seven","name":"Ann"})");
+    file.Set("SoundManager", "not a record");
     file.Set("ShopManager", R"({"level":4})");
     ASSERT_TRUE(Store().Save(file));
+    const std::vector<uint8_t> stored = ReadFileBytes(Store().MainPath());
+    const fs::path kept = Store().MainPath().string() + ".kept-1";
 
     TestRecord& user = AddRecord("UserData");
+    TestRecord& sound = AddRecord("SoundManager");
     TestRecord& shop = AddRecord("ShopManager");
     user.data.level = 99;
+    sound.data.name = "live";
     SaveManager& manager = AddManager();
     ErrorCatcher errors;
     manager.Load(true);
 
     EXPECT_EQ(user.data.level, 1);
+    EXPECT_EQ(user.data.name, "Ann");
+    EXPECT_EQ(sound.data.name, "Player");
     EXPECT_EQ(shop.data.level, 4);
-    ASSERT_EQ(errors.errors.size(), 1u);
-    EXPECT_EQ(errors.errors[0].rfind("SaveManager: ", 0), 0u);
-    EXPECT_NE(errors.errors[0].find("\"UserData\""), std::string::npos) << errors.errors[0];
-    EXPECT_NE(errors.errors[0].find("field 'level'"), std::string::npos) << errors.errors[0];
     EXPECT_EQ(log.back(), "ShopManager.OnAllDataLoaded");
+    ASSERT_EQ(errors.errors.size(), 3u) << errors.All();
+    EXPECT_EQ(errors.errors[0],
+              "SaveManager: record \"UserData\": field 'level': expected an integer, got a string; it keeps "
+              "its default 1");
+    EXPECT_EQ(errors.errors[1].rfind("SaveManager: record \"SoundManager\": its text is not a record: ", 0),
+              0u)
+        << errors.errors[1];
+    EXPECT_NE(errors.errors[1].find("; it starts from its defaults"), std::string::npos);
+    EXPECT_EQ(errors.errors[2], "SaveManager: kept a copy of " + Store().MainPath().string() +
+                                    " as it was read: " + kept.string());
+    EXPECT_EQ(ReadFileBytes(kept), stored);
+    // Written again as they are now; the record that read whole is not marked.
+    EXPECT_TRUE(user.DataChanged());
+    EXPECT_TRUE(sound.DataChanged());
+    EXPECT_FALSE(shop.DataChanged());
+
+    // Two saves rotate the stored file out of both names; the kept copy stays, once.
+    ASSERT_TRUE(manager.Save(true));
+    user.SetLevel(2);
+    ASSERT_TRUE(manager.Save(true));
+    EXPECT_EQ(*Stored().Find("UserData"), R"({"level":2,"name":"Ann"})");
+    EXPECT_EQ(ReadFileBytes(kept), stored);
+    EXPECT_FALSE(fs::exists(Store().MainPath().string() + ".kept-2"));
 }
 
 TEST_F(SaveManagerTest, AutosaveRunsOnRealTimeEvenWhenTheGameIsPaused) {
@@ -234,6 +269,29 @@ TEST_F(SaveManagerTest, AFailedWriteReturnsFalseAndKeepsTheRecordsChanged) {
     fs::remove_all(Store().TempPath());
     EXPECT_TRUE(manager.Save(true));
     EXPECT_FALSE(user.DataChanged());
+}
+
+// The player is told once per spell of failed writes, and never by the last save of a quitting game.
+TEST_F(SaveManagerTest, AFailingSpellOfWritesIsAnnouncedOnceAndNotWhileQuitting) {
+    TestRecord& user = AddRecord("UserData");
+    SaveManager& manager = AddManager();
+    int announced = 0;
+    SaveManager::OnSaveFailing.Add([&] { ++announced; });
+    ErrorCatcher quiet;
+    auto attempt = [&](bool blocked) {
+        if (blocked) fs::create_directories(Store().TempPath() / "blocker");
+        user.SetLevel(user.data.level + 1);
+        manager.Save(true);
+        fs::remove_all(Store().TempPath());
+    };
+    for (bool blocked : {true, true, true, false, true, true}) attempt(blocked);
+    EXPECT_EQ(announced, 2);
+
+    attempt(false);
+    fs::create_directories(Store().TempPath() / "blocker");
+    user.SetLevel(9);
+    world->SendApplicationQuit();
+    EXPECT_EQ(announced, 2);
 }
 
 TEST_F(SaveManagerTest, ADestroyedRecordKeepsItsLastTextInTheFile) {

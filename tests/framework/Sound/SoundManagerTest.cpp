@@ -378,13 +378,10 @@ TEST_F(SoundManagerTest, TheRecordRoundTripsAndPushesTheMixer) {
     EXPECT_FLOAT_EQ(loaded.SFXVolume(), 1);
     EXPECT_NEAR(MixerDecibels(loaded, SoundManager::MUSIC_VOLUME_KEY), 0, 1e-3f);
 
-    try {
-        loaded.SetData(R"({"musicVolume": "loud"})");
-        FAIL() << "a bad record was taken";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("SoundManager"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("musicVolume"), std::string::npos) << e.what();
-    }
+    audiotest::AudioFixture::ErrorCatcher catcher;
+    loaded.SetData(R"({"musicVolume": "loud", "sfxStatus": false})");
+    EXPECT_FLOAT_EQ(loaded.MusicVolume(), 1) << "the field that does not read keeps its default";
+    EXPECT_FALSE(loaded.SFXStatus());
 }
 
 // Start pushes the settings again one frame later, over whatever the mixer held.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,21 @@ private:
     bool _reclosed = false;
 };
 
+// Plays its way out when told to close, as a popup's closing animation does, and stays listed open
+// until that would end (here: never, unless the manager closes it).
+class FadingView : public TestView {
+public:
+    void CloseSelf(bool) override { _closing = true; }
+    bool IsClosing() const override { return _closing; }
+    void OnClose() override {
+        TestView::OnClose();
+        _closing = false;
+    }
+
+private:
+    bool _closing = false;
+};
+
 int g_loads = 0;
 
 void RegisterView(const std::string& id, EUILayer layer, bool unique = true) {
@@ -87,9 +103,15 @@ struct UIManagerTest : ::testing::Test {
             go.AddComponent<ReclosingView>();
             return go;
         });
+        Oxbrace::ViewTemplates::Register("Fading", [](Transform* parent) -> GameObject& {
+            ++g_loads;
+            GameObject& go = GameObject::Create<RectTransform>("fading", parent);
+            go.AddComponent<FadingView>();
+            return go;
+        });
     }
     void TearDown() override {
-        for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Multi", "Other", "Reclosing"})
+        for (const char* id : {"Menu", "PopupA", "PopupB", "Top", "Multi", "Other", "Reclosing", "Fading"})
             Oxbrace::ViewTemplates::Unregister(id);
         Time::SetClock(nullptr);
         Input::Reset();
@@ -160,6 +182,36 @@ TEST_F(UIManagerTest, OpeningAnOpenUniqueViewGivesTheOpenOne) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"close PopupB", "close PopupA"}));
     EXPECT_EQ(ui->GetOpenedViewsWithIdentifier("Menu").size(), 1u);
     EXPECT_EQ(opened, 0);
+}
+
+// A unique view asked for while it plays its way out would take the caller's set-up and then vanish.
+// Its close is completed at once, and the caller gets it opened anew, by every way of opening.
+TEST_F(UIManagerTest, AUniqueViewAskedForWhileItClosesIsClosedAndOpenedAnew) {
+    int closedEvents = 0;
+    auto key = UIManager::OnClosedView.Add([&](BaseUIView*) { ++closedEvents; });
+    BaseUIView* fading = ui->Open("Fading");
+    const std::function<BaseUIView*()> opens[] = {
+        [&] { return ui->Open("Fading"); },
+        [&] { return ui->Open<FadingView>("Fading"); },
+        [&] {
+            auto task = ui->OpenAsync("Fading");
+            return task.IsDone() ? task.Result() : nullptr;
+        },
+    };
+    for (const auto& open : opens) {
+        fading->CloseSelf(false);
+        g_trace.clear();
+        BaseUIView* again = open();
+        EXPECT_EQ(again, fading);  // the cached instance: nothing is loaded
+        EXPECT_EQ(g_trace, (std::vector<std::string>{"close Fading", "open Fading"}));
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->IsClosing());
+        EXPECT_TRUE(again->gameObject().ActiveSelf());
+        EXPECT_EQ(ui->GetOpenedViewsWithIdentifier("Fading"), std::vector<BaseUIView*>{fading});
+    }
+    UIManager::OnClosedView.Remove(key);
+    EXPECT_EQ(closedEvents, 3);
+    EXPECT_EQ(g_loads, 1);
 }
 
 TEST_F(UIManagerTest, MenuOpenClosesPopupsBeforeItsOwnOpen) {

@@ -196,7 +196,8 @@ TEST_F(BonusLevelTest, TheRecordRoundTrips) {
     bonus->SetDataChanged(false);
     bonus->SetBonusLevelIndex(0);
     EXPECT_FALSE(bonus->DataChanged());
-    EXPECT_THROW(bonus->SetData("{\"bonusLevelIndex\":\"many\"}"), std::runtime_error);
+    bonus->SetData(R"({"bonusLevelIndex":"many","lastNormalLevel":3})");
+    EXPECT_EQ(bonus->GetData(), R"({"bonusLevelIndex":0,"lastNormalLevel":3})");
 }
 
 TEST_F(BonusLevelTest, BadTablesStopTheLoadNamingFileAndRow) {

@@ -157,7 +157,9 @@ TEST_F(BossModeTest, TheRecordRoundTripsAndStatusesComeBackFromIt) {
     manager->SetData(R"({"clearedBossIds":["V5"]})");
     EXPECT_EQ(Statuses(), (std::vector<EStatus>{N, C, N, N, N}));
     EXPECT_FALSE(manager->IsPopupOpened());
-    EXPECT_THROW(manager->SetData("{\"clearedBossIds\":3}"), std::runtime_error);
+    manager->SetData(R"({"clearedBossIds":3,"isPopupOpened":true})");
+    EXPECT_EQ(Statuses(), (std::vector<EStatus>{N, N, N, N, N}));
+    EXPECT_TRUE(manager->IsPopupOpened());
 }
 
 TEST_F(BossModeTest, ThePopupFlagMarksTheRecordOnlyWhenItChanges) {

@@ -16,6 +16,7 @@
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -98,6 +99,25 @@ TEST_F(PlayerControllerTest, AFullBoardQueuesTheUnitWithoutRaisingThePrice) {
     EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K2"});
     EXPECT_EQ(CoinCalculator::GetUnitPrice(EUnitType::Melee), price);
     EXPECT_TRUE(controller->IsFullSlot.Value());
+}
+
+// From a battle's start until its result has brought the game home the board is the battle's army: a
+// unit that arrives then (a reward whose ad answered late) waits in the free queue, price unchanged.
+TEST_F(PlayerControllerTest, AUnitThatArrivesDuringAFightWaitsInTheFreeQueue) {
+    SetPlayerBoard(",,,, ,,,, ,,K1,,");
+    const int price = CoinCalculator::GetUnitPrice(EUnitType::Ranged);
+    std::vector<std::string> queued;
+    for (EGameState state :
+         {EGameState::PreBattle, EGameState::Skill, EGameState::Battle, EGameState::Win, EGameState::Lose}) {
+        game->GameState.SetValue(state);
+        EXPECT_EQ(controller->SpawnPlayerUnit(Row("V2")), nullptr) << static_cast<int>(state);
+        queued.push_back("V2");
+    }
+    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Ranged), queued);
+    EXPECT_EQ(PlayerIdAt(10), "");
+    EXPECT_EQ(CoinCalculator::GetUnitPrice(EUnitType::Ranged), price);
+    game->GameState.SetValue(EGameState::Home);
+    EXPECT_NE(controller->SpawnPlayerUnit(Row("V2")), nullptr);
 }
 
 // A unit put into a named cell never replaces the one standing there.
@@ -234,8 +254,10 @@ TEST_F(PlayerControllerTest, TheFirstMergeIntoAUnitOpensTheMergePopupForItOnce) 
     auto& merge = *static_cast<MergeUnitPopup*>(popups[0]);
     EXPECT_EQ(merge.RewardCoin(), CoinCalculator::GetMergeUnitRewardCoin(2));
     // It names the new unit and offers its coins on the ad button.
-    EXPECT_EQ(merge._unitInfoUI->_nameText->text, "Militia");
-    EXPECT_EQ(merge._adsButtonText->text, std::to_string(CoinCalculator::GetMergeUnitRewardCoin(2)));
+    EXPECT_EQ(viewtest::Part<engine::Label>(viewtest::Only<Quillfen::UnitInfoUI>(merge), "nameText").text,
+              "Militia");
+    EXPECT_EQ(viewtest::Part<engine::Label>(merge, "adsButton/label").text,
+              std::to_string(CoinCalculator::GetMergeUnitRewardCoin(2)));
     EXPECT_TRUE(profile->IsUnitUnlocked("K2"));
     EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 2);
 
@@ -315,7 +337,7 @@ TEST_F(PlayerControllerTest, ADropOnTheSellIconOpensTheRefundPopupWhoseCollectSe
     EXPECT_EQ(PlayerIdAt(14), "V3");  // back in its cell until the popup has paid
     EXPECT_EQ(PlayerUnitAt(14)->transform().LocalPosition(), engine::Vec3{});
     IdleFrames(60);  // the popup has popped in
-    popup._collectButton->onClick.Invoke();
+    viewtest::Part<engine::Button>(popup, "collectButton").onClick.Invoke();
     IdleFrames(180);  // the coins fly to the bar
     EXPECT_EQ(profile->Coin(), coins + refund);
     EXPECT_EQ(PlayerUnitAt(14), nullptr);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/TutorialManager.h"
+#include "tests/engine/core/CoreFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/UI/GameViews.h"
@@ -50,15 +51,20 @@ TEST_F(TutorialManagerTest, RecordStartsFreshAndRoundTrips) {
     EXPECT_EQ(tutorial->TutorialStep(), ETutorialStep::BuyRanged);
 }
 
-TEST_F(TutorialManagerTest, AStepOutsideTheTutorialIsRefusedByName) {
-    for (const char* text : {"{\"tutorialStep\":7}", "{\"tutorialStep\":-1}"}) {
-        try {
-            tutorial->SetData(text);
-            ADD_FAILURE() << text << " was accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("TutorialManager"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("tutorialStep"), std::string::npos) << e.what();
-        }
+// A step outside the tutorial becomes the nearest step: a player past its end is not sent back to its
+// start.
+TEST_F(TutorialManagerTest, AStepOutsideTheTutorialBecomesTheNearestOneByName) {
+    const std::pair<const char*, ETutorialStep> cases[] = {
+        {"{\"tutorialStep\":7}", ETutorialStep::Completed},
+        {"{\"tutorialStep\":-1}", ETutorialStep::BuyRanged}};
+    for (const auto& [text, step] : cases) {
+        coretest::ErrorCatcher errors;
+        tutorial->SetData(text);
+        EXPECT_EQ(tutorial->TutorialStep(), step) << text;
+        ASSERT_EQ(errors.errors.size(), 1u) << text;
+        EXPECT_NE(errors.errors[0].find("record \"TutorialManager\": field 'tutorialStep' is "),
+                  std::string::npos)
+            << errors.errors[0];
     }
 }
 

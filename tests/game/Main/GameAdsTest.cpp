@@ -21,6 +21,7 @@
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/UI/GameViews.h"
+#include "tests/game/UI/ViewParts.h"
 #include "tests/sdk/ads/AdFixture.h"
 #include "tests/services/analytics/AnalyticsKit.h"
 
@@ -60,7 +61,7 @@ protected:
     std::string MessageText() const {
         Oxbrace::BaseUIView* view = nullptr;
         if (!ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP, &view)) return "";
-        return static_cast<Quillfen::MessagePopup*>(view)->_messageText->text;
+        return viewtest::Part<engine::Label>(*view, "messageText").text;
     }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(logs.begin(), logs.end(), line));

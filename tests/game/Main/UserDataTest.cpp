@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/Helper/TimeUtils.h"
+#include "tests/engine/core/CoreFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
@@ -75,35 +77,83 @@ TEST_F(UserDataTest, RecordRoundTripsAndMissingFieldsKeepTheirDefaults) {
     EXPECT_TRUE(profile->GetUnlockedUnits().empty());
 }
 
-TEST_F(UserDataTest, LoadedRecordIsRepairedToFitTheTables) {
-    int last = levels.LevelCount() - 1;
-    NewSavedProfile();
-    profile->SetData(R"({"curLevel":100000,"unlockedUnits":["K1","V1","K1"]})");
-    EXPECT_EQ(profile->CurLevel(), last);
-    EXPECT_EQ(profile->GetUnlockedUnits(), (std::vector<std::string>{"K1", "V1"}));
-    EXPECT_TRUE(profile->DataChanged());
-
-    profile->SetData(R"({"curLevel":-4})");
-    EXPECT_EQ(profile->CurLevel(), 0);
-
-    // Cells off the board, units the table lacks and queued units of the other family would break the
-    // board and the buy buttons.
-    profile->SetData(
-        R"({"playerGridData":{"slotUnitDic":{"_keys":[3,15,-1,4],"_values":["K2","K1","V1","Z9"]}},)"
-        R"("freeMeleeQueue":["K3","V2","X"],"freeRangedQueue":["V4"]})");
-    EXPECT_EQ(profile->GetPlayerGridData().ToGridString(), ",,,K2, ,,,, ,,,,");
-    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K3"});
-    EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Ranged), std::vector<std::string>{"V4"});
+// A value the game cannot use is brought to the nearest one it can, or left out, and each is said once
+// with the record and the field; the rest of the profile loads as it was.
+TEST_F(UserDataTest, ValuesOutOfRangeAreRepairedOneMessageEach) {
+    const std::string last = std::to_string(levels.LevelCount() - 1);
+    struct Case {
+        std::string text;
+        std::function<bool(const UserData&)> repaired;
+        std::vector<std::string> messages;  // each after the common prefix
+    };
+    const Case cases[] = {
+        {R"({"coin":-5000,"curLevel":2})",
+         [](const UserData& p) { return p.Coin() == 0 && p.CurLevel() == 2; },
+         {"field 'coin' is -5000, below 0; it is 0 now"}},
+        {R"({"curLevel":-3})",
+         [](const UserData& p) { return p.CurLevel() == 0; },
+         {"field 'curLevel' is -3, below 0; it is 0 now"}},
+        {R"({"curLevel":100000})",
+         [&](const UserData& p) { return std::to_string(p.CurLevel()) == last; },
+         {"field 'curLevel' is 100000, above " + last + "; it is " + last + " now"}},
+        {R"({"buyMeleeCount":-1,"highestRangedLevel":12,"rateShowRemain":7})",
+         [](const UserData& p) {
+             return p.GetBuyUnitCount(EUnitType::Melee) == 0 &&
+                    p.GetHighestUnitLevel(EUnitType::Ranged) == 10 && p.RateShowRemain() == 1;
+         },
+         {"field 'buyMeleeCount' is -1, below 0; it is 0 now",
+          "field 'highestRangedLevel' is 12, above 10; it is 10 now",
+          "field 'rateShowRemain' is 7, above 1; it is 1 now"}},
+        // Cells off the board and units the table lacks would stop the board from being built.
+        {R"({"playerGridData":{"slotUnitDic":{"_keys":[3,99,-1,4],"_values":["K2","K1","V1","K99"]}}})",
+         [](const UserData& p) { return p.GetPlayerGridData().ToGridString() == ",,,K2, ,,,, ,,,,"; },
+         {"field 'playerGridData' holds \"K1\" in cell 99, which is off the board (cells 0 to 14); it is "
+          "left out",
+          "field 'playerGridData' holds \"V1\" in cell -1, which is off the board (cells 0 to 14); it is "
+          "left out",
+          "field 'playerGridData' holds \"K99\" in cell 4, which is not a unit of the unit table; it is left "
+          "out"}},
+        // A queued unit of the other family would be handed out by the wrong buy button.
+        {R"({"freeMeleeQueue":["K3","V2"],"freeRangedQueue":["V4"]})",
+         [](const UserData& p) {
+             return p.GetFreeUnitQueue(EUnitType::Melee) == std::vector<std::string>{"K3"} &&
+                    p.GetFreeUnitQueue(EUnitType::Ranged) == std::vector<std::string>{"V4"};
+         },
+         {"field 'freeMeleeQueue' holds \"V2\", which is not a Melee unit of the unit table; it is left "
+          "out"}},
+        {R"({"unlockedUnits":["K1","V1","K1","K99"]})",
+         [](const UserData& p) {
+             return p.GetUnlockedUnits() == std::vector<std::string>{"K1", "V1"};
+         },
+         {"field 'unlockedUnits' holds \"K1\", which is there twice; it is left out",
+          "field 'unlockedUnits' holds \"K99\", which is not a unit of the unit table; it is left out"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        NewSavedProfile();
+        profile->SetDataChanged(false);
+        coretest::ErrorCatcher errors;
+        profile->SetData(c.text);
+        EXPECT_TRUE(c.repaired(*profile)) << profile->GetData();
+        std::vector<std::string> expected;
+        for (const std::string& m : c.messages) expected.push_back("SaveManager: record \"UserData\": " + m);
+        EXPECT_EQ(errors.errors, expected);
+        EXPECT_TRUE(profile->DataChanged()) << "the repaired profile is written at the next save";
+    }
 }
 
-TEST_F(UserDataTest, UnreadableRecordNamesItsKey) {
-    try {
-        profile->SetData(R"({"coin":"lots"})");
-        FAIL() << "read";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("\"UserData\""), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("coin"), std::string::npos) << error.what();
-    }
+TEST_F(UserDataTest, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRestLoads) {
+    coretest::ErrorCatcher errors;
+    profile->SetData(R"({"curLevel":5,"coin":"lots","playerGridData":{"slotUnitDic":)"
+                     R"({"_keys":[3],"_values":["K4"]}},"unlockedUnits":["K1","K4"]})");
+    EXPECT_EQ(profile->CurLevel(), 5);
+    EXPECT_EQ(profile->Coin(), 0);
+    EXPECT_EQ(profile->GetPlayerGridData().ToGridString(), ",,,K4, ,,,, ,,,,");
+    EXPECT_EQ(profile->GetUnlockedUnits(), (std::vector<std::string>{"K1", "K4"}));
+    ASSERT_EQ(errors.errors.size(), 1u);
+    EXPECT_EQ(errors.errors[0],
+              "SaveManager: record \"UserData\": field 'coin': expected an integer, got a string; it keeps "
+              "its default 0");
 }
 
 TEST_F(UserDataTest, CurLevelRefusesLevelsOutsideTheCampaign) {

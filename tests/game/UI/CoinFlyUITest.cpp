@@ -10,6 +10,7 @@
 #include "game/UI/Other/CoinFlyUI.h"
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(CoinFlyUITest, SplitsTheAmountOverTheCoinsAndTheRestWithTheLast) {
 
 TEST_F(CoinFlyUITest, LaunchesOneCoinABurstOverHalfASecondAtTheGivenSpeed) {
     CoinFlyUI& flight = OpenFlight();
-    UIParticleEmitter& emitter = *flight._particle;
+    UIParticleEmitter& emitter = viewtest::Part<UIParticleEmitter>(flight, "particle");
     const float authored = emitter.startLifetime;
     flight.Init(50, FROM, TO, 2, 4);
     ASSERT_EQ(emitter.Bursts().size(), 4u);
@@ -82,7 +83,7 @@ TEST_F(CoinFlyUITest, LaunchesOneCoinABurstOverHalfASecondAtTheGivenSpeed) {
     }
     EXPECT_FLOAT_EQ(emitter.startLifetime, authored / 2);
     EXPECT_TRUE(NearlyEqual(emitter.transform().Position().XY(), FROM));
-    EXPECT_TRUE(NearlyEqual(flight._attractor->Position().XY(), TO));
+    EXPECT_TRUE(NearlyEqual(viewtest::PartRect(flight, "attractor").Position().XY(), TO));
     ASSERT_TRUE(RunUntilClosed(flight));
 
     // The same cached view flies again at the authored speed, without the old bursts.

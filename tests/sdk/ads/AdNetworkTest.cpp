@@ -120,6 +120,9 @@ TEST_F(AdNetworkTest, ScriptedShowsSendTheirEventsOneFrameApart) {
         {EAdFormat::AppOpen, EShowOutcome::DisplayFailed, {"display failed: The ad could not be displayed"}},
         {EAdFormat::Interstitial, EShowOutcome::NoAnswer, {}},
         {EAdFormat::Rewarded, EShowOutcome::NeverHidden, {"displayed"}},
+        {EAdFormat::Rewarded,
+         ScriptedShow(EShowOutcome::LateDisplay, 0.5f),
+         {"displayed", "reward", "hidden"}},
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(std::string(AdFormatName(c.format)) + " outcome " +
@@ -149,10 +152,11 @@ TEST_F(AdNetworkTest, ScriptedShowsSendTheirEventsOneFrameApart) {
     }
 }
 
-// A late event of an earlier showing must be told apart from the current one's.
-TEST_F(AdNetworkTest, EveryEventOfAShowingCarriesThatShowingsImpression) {
+// A late event of an earlier showing must be told apart from the current one's: each show says the
+// impression its events will carry.
+TEST_F(AdNetworkTest, EveryEventOfAShowingCarriesTheImpressionItsShowReturned) {
     Started();
-    std::vector<uint64_t> ids;
+    std::vector<uint64_t> ids, returned;
     auto record = [&ids](const AdInfo& info) { ids.push_back(info.impressionId); };
     AdCallbacks::rewarded.onAdDisplayed.Add(record);
     AdCallbacks::rewarded.onAdReceivedReward.Add(
@@ -162,11 +166,12 @@ TEST_F(AdNetworkTest, EveryEventOfAShowingCarriesThatShowingsImpression) {
     for (int show = 0; show < 2; ++show) {
         AdNetwork::LoadRewardedAd(adtest::REWARDED_UNIT);
         Frame();
-        AdNetwork::ShowRewardedAd(adtest::REWARDED_UNIT);
+        returned.push_back(AdNetwork::ShowRewardedAd(adtest::REWARDED_UNIT));
         RunFor(0.2);
     }
     ASSERT_EQ(ids.size(), 6u);
     EXPECT_NE(ids[0], 0u);
+    EXPECT_EQ(returned, (std::vector<uint64_t>{ids[0], ids[3]}));
     EXPECT_EQ(std::vector<uint64_t>(ids.begin(), ids.begin() + 3), std::vector<uint64_t>(3, ids[0]));
     EXPECT_EQ(std::vector<uint64_t>(ids.begin() + 3, ids.end()), std::vector<uint64_t>(3, ids[3]));
     EXPECT_NE(ids[3], ids[0]);
@@ -176,7 +181,7 @@ TEST_F(AdNetworkTest, ShowingWithNothingReadyFailsToDisplayInsteadOfStayingSilen
     Started();
     Trace trace;
     trace.Listen(AdCallbacks::rewarded);
-    AdNetwork::ShowRewardedAd(adtest::REWARDED_UNIT);
+    EXPECT_EQ(AdNetwork::ShowRewardedAd(adtest::REWARDED_UNIT), 0u);  // refused before it began
     Frame();
     EXPECT_EQ(trace.events, std::vector<std::string>{"display failed: No ad is ready to show"});
 }

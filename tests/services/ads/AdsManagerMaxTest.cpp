@@ -287,6 +287,31 @@ TEST_F(AdsManagerMaxTest, ALateRewardPaysNoOtherRequestThanTheOneWhoseAdEarnedIt
     EXPECT_EQ(first, (std::vector<std::string>{"hidden", "action(false)"}));
 }
 
+// A request whose ad neither displays nor fails in time is settled as not shown. When that ad displays
+// after all (and, for a rewarded one, earns its reward and closes) while a newer request waits for its
+// own ad, none of its events is taken for the newer request's.
+TEST_F(AdsManagerMaxTest, TheLateShowingOfATimedOutRequestNeverCountsForANewerOne) {
+    const double TIMEOUT = AdsManagerMax::SHOW_ANSWER_TIMEOUT_SECONDS;
+    for (EAdFormat format : {EAdFormat::Interstitial, EAdFormat::Rewarded, EAdFormat::AppOpen}) {
+        SCOPED_TRACE(sdk::AdFormatName(format));
+        AdNetwork::BeginTestMode(adtest::TestSettings());
+        Rebuild();
+        AdNetwork::ScriptShows(format,
+                               {ScriptedShow(EShowOutcome::LateDisplay, static_cast<float>(TIMEOUT + 1)),
+                                EShowOutcome::NoAnswer});
+        Start();
+        std::vector<std::string> first, second;
+        Show(format, first);
+        RunFor(TIMEOUT + 0.5);
+        EXPECT_EQ(first, std::vector<std::string>{"action(false)"});
+        ASSERT_TRUE(Ready(format));
+        Show(format, second);  // the first ad shows up in this one's wait
+        RunFor(TIMEOUT + 1);
+        EXPECT_EQ(second, std::vector<std::string>{"action(false)"});
+        EXPECT_EQ(first, std::vector<std::string>{"action(false)"});
+    }
+}
+
 // One lost event must not block a format for the run: a displayed ad whose closing never comes is
 // settled as closed once it has been up longer than any ad runs.
 TEST_F(AdsManagerMaxTest, ADisplayedAdWhoseClosingIsLostIsSettledAfterItsTimeOut) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "sdk/analytics/AnalyticsDriver.h"
 #include "sdk/analytics/CrashReporter.h"
 #include "sdk/analytics/RemoteConfig.h"
@@ -257,6 +258,25 @@ TEST_F(AnalyticsEventsFileTest, EachCallAppendsOneLineAndAnUnwritableFileIsRepor
     for (const std::string& error : caught.errors) reports += error.rfind("Analytics: cannot write", 0) == 0;
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(analyticstest::EventNames(), (std::vector<std::string>{"lost", "lost too"}));
+}
+
+// A run stopped while writing (a full disk, a kill) leaves a record cut short at the end of the file.
+TEST_F(AnalyticsEventsFileTest, ARecordCutShortByAnEarlierRunStaysOnALineOfItsOwn) {
+    const std::string cut = R"({"at":"2024-01-02 03:04:05","event":"level_st)";
+    std::ofstream(data.path / sdk::analytics::AnalyticsDriver::EVENTS_FILE, std::ios::binary)
+        << R"({"event":"whole"})" << '\n'
+        << cut;
+    Start();
+    client->LogEvent("next_run", nullptr);
+    client->LogEvent("and_on", nullptr);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], cut);
+    for (size_t i : {size_t{2}, size_t{3}}) {
+        engine::json::Json record;
+        EXPECT_TRUE(engine::json::ParseText(lines[i], record, nullptr)) << lines[i];
+    }
+    EXPECT_NE(lines[2].find(R"("event":"next_run")"), std::string::npos) << lines[2];
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "sdk/notifications/LocalNotifications.h"
 #include "services/notifications/AndroidNotificationManager.h"
 #include "services/notifications/InternalOsNotification.h"
+#include "tests/engine/core/CoreFixture.h"
 #include "tests/services/notifications/NotificationFixture.h"
 
 namespace {
@@ -257,8 +258,10 @@ TEST_F(InternalOsNotificationTest, TheSavedRecordKeepsTheStatusAsItsNumber) {
     scheduler->SetData(R"({"ConsentStatus":1})");
     EXPECT_EQ(scheduler->ConsentStatus(), NotificationStatus::REQUESTED);
     EXPECT_EQ(scheduler->GetData(), R"({"ConsentStatus":1})");
-    EXPECT_THROW(scheduler->SetData(R"({"ConsentStatus":7})"), std::runtime_error);
+    coretest::ErrorCatcher errors;
+    scheduler->SetData(R"({"ConsentStatus":7})");  // the nearest status: asked already
     EXPECT_EQ(scheduler->ConsentStatus(), NotificationStatus::REQUESTED);
+    EXPECT_EQ(errors.errors.size(), 1u);
 }
 
 }  // namespace
