@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
 #include "framework/UI/UIManager.h"
 #include "game/BossMode/BossModeConfigSO.h"
 #include "game/BossMode/BossModeManager.h"
@@ -14,6 +16,7 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/UserData.h"
 #include "tests/e2e/GamePlayer.h"
+#include "tests/e2e/PictureKit.h"
 
 namespace {
 
@@ -89,6 +92,29 @@ TEST(BossE2E, TheBossButtonLeadsToABossFightAndItsChest) {
     player.Click(BOSS_POPUP + "/card/closeButton");
     EXPECT_TRUE(run.RunUntil([&] { return !ui.IsSpecificViewShown(UIName::BOSS_MODE_POPUP); }, 120));
     EXPECT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 120));
+}
+
+// The boss list's chest shows the unit it holds and how many: the count stands beside the unit's
+// picture, clear of the figure, as the frame draws them.
+TEST(BossE2E, TheChestsUnitCountStandsClearOfTheUnitsPicture) {
+    e2e::DataFolder data;
+    e2e::GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheHomeMenu());
+    player.Click(MENU + "/bossButton");
+    player.Frames(60);
+    engine::GameObject* image = run.World().FindByPath(BOSS_POPUP + "/card/rewards/unitRewardImage");
+    engine::GameObject* count =
+        run.World().FindByPath(BOSS_POPUP + "/card/rewards/unitRewardImage/unitRewardCount");
+    ASSERT_TRUE(image && count);
+    const engine::Rect area = *engine::UISystem::ScreenRectOf(*image);
+    const auto figure = e2e::Picture::Of(run.Platform().Backend().LastFrame(), area).InkIn(area);
+    const auto text = count->GetComponent<engine::Label>()->DrawnTextBounds();
+    ASSERT_TRUE(figure && text);
+    EXPECT_FALSE(figure->Overlaps(*text))
+        << "\"x1\" at (" << text->x << ", " << text->y << " " << text->width << "x" << text->height
+        << ") over the figure at (" << figure->x << ", " << figure->y << " " << figure->width << "x"
+        << figure->height << ")";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/FigurePicture.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -112,8 +113,11 @@ private:
         }
         if (const auto* image = go.GetComponent<engine::Image>()) {
             engine::Color c = image->color * image->sprite.color;
-            // Only what mostly hides what is under it sets the colour a text is read against.
-            if (c.a * alpha >= 0.6f) _faces.push_back({&go, ShownRect(go), c});
+            // Only what mostly hides what is under it sets the colour a text is read against; a figure
+            // drawn from a look covers its figure, not its rectangle.
+            const bool figure =
+                dynamic_cast<const engine::FigurePicture*>(image->sprite.picture.get()) != nullptr;
+            if (c.a * alpha >= 0.6f && !figure) _faces.push_back({&go, ShownRect(go), c});
         }
         if (const auto* figure = go.GetComponent<engine::SkeletonGraphic>())
             if (auto drawn = figure->DrawnBounds()) _figures.push_back({&go, *drawn});

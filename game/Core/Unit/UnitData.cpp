@@ -3,9 +3,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
+#include "engine/anim/FigurePicture.h"
 #include "engine/anim/SkeletonDataLoader.h"
 #include "framework/Pool/Pool.h"
 #include "game/Core/Unit/BaseUnit.h"
@@ -63,8 +67,15 @@ engine::Color UnitData::LevelColor(int level) {
     return COLORS[static_cast<size_t>(level - 1)];
 }
 
+// Drawn from the unit's own look, so a unit shows the same figure in its colours on the board and in
+// every menu. One picture a look, made when first asked for: the table's rows live for the whole run.
 engine::Sprite UnitData::icon() const {
-    return engine::Sprite::Shape(type == EUnitType::Melee ? "hexagon" : "diamond", LevelColor(level));
+    static std::unordered_map<std::string, std::shared_ptr<const engine::FigurePicture>> pictures;
+    auto& picture = pictures[LookPath()];
+    if (!picture) picture = std::make_shared<engine::FigurePicture>(SkeletonDataAsset());
+    engine::Sprite sprite = engine::Sprite::Picture(picture);
+    sprite.nativeSize = ICON_NATIVE_SIZE;
+    return sprite;
 }
 
 engine::Sprite UnitData::buyIcon() const {

@@ -53,8 +53,12 @@ struct UnitData {
     std::shared_ptr<const engine::SkeletonData> SkeletonDataAsset() const;
     // The colour that marks the level on figures and icons.
     static engine::Color LevelColor(int level);
-    // Icons drawn from shapes: the family's shape in the level's colour.
+    // The unit's figure from its look, still, fitted to the image that shows it. Throws the loader's
+    // error when the look is missing or wrong.
     engine::Sprite icon() const;
+    // The icon's own size, in canvas units, for an image sized to its picture: a standing figure is
+    // recognisable from about this size.
+    static constexpr engine::Vec2 ICON_NATIVE_SIZE{130, 130};
     engine::Sprite buyIcon() const;
 
     // A stat multiplied by an enemy army's stat scale and rounded down, as a unit holds it. A product

@@ -25,8 +25,6 @@ using namespace engine;
 using namespace ui;
 using Quillfen::Define;
 
-constexpr Color TROPHY = Color::FromBytes(255, 170, 40);
-
 // A button that only shows a state: greyed, and no press reaches anything.
 Button& Badge(Transform* parent, const std::string& name, const char* caption, Color color, Vec2 at) {
     Button& badge = TextButton(parent, name, caption, color, Anchor::Center(), at, {220, 100});
@@ -46,8 +44,7 @@ GameObject& BuildAchievementItemView(Transform* parent) {
 
     // Left: a trophy for a level to win, the unit's picture for a unit to own.
     GameObject& trophy = Node(r, "achievementIcon", Anchor::Center(), {-390, 0}, {130, 130});
-    Panel(&trophy.transform(), "cup", Sprite::Circle(), TROPHY, Anchor::Center(), {0, 15}, {110, 100});
-    Panel(&trophy.transform(), "foot", Sprite::Rounded(8), TROPHY, Anchor::Center(), {0, -50}, {70, 24});
+    Panel(&trophy.transform(), "cup", IconPicture("trophy"), Color::White(), Anchor::Stretch(), {}, {0, 0});
     item._achievementIcon = &trophy;
     item._unitIcon =
         &Panel(r, "unitIcon", Sprite::Circle(), Color::White(), Anchor::Center(), {-390, 0}, {140, 140});

@@ -101,11 +101,12 @@ GameObject& BuildBossModePopup(Transform* parent) {
                                  Anchor::Center(), {50, 50}, {260, 90});
     Panel(&view._coinRewardText->transform(), "coinIcon", Sprite::Circle(), palette::Gold, Anchor::Center(),
           {-170, 0}, {70, 70});
+    // Wider than the unit's figure, which stands in its middle, so that the count beside the figure still
+    // hides and shows with it.
     view._unitRewardImage = &Panel(&rewards.transform(), "unitRewardImage", Sprite::Circle(), Color::White(),
-                                   Anchor::Center(), {-120, -60}, {100, 100});
-    // The count sits on the icon's corner, inside it, like a badge.
-    Text(&view._unitRewardImage->transform(), "unitRewardCount", "x1", 34, palette::Text,
-         Anchor{{1, 0}, {1, 0}}, {-26, 20}, {52, 40})
+                                   Anchor::Center(), {-40, -60}, {220, 130});
+    Text(&view._unitRewardImage->transform(), "unitRewardCount", "x1", 38, palette::Text,
+         Anchor{{1, 0.5f}, {1, 0.5f}}, {-35, 0}, {60, 50})
         .bold = true;
 
     Image& detail = Panel(c, "rewardDetail", Sprite::Rounded(24), palette::Backdrop, Anchor::Center(),

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/FigurePicture.h"
+#include "engine/anim/SkeletonDataLoader.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -189,6 +192,11 @@ Image& LadderPointIcon(Transform* parent, const std::string& name, Anchor anchor
     return shield;
 }
 
+Sprite IconPicture(const std::string& look) {
+    return Sprite::Picture(
+        std::make_shared<FigurePicture>(SkeletonDataLoader::Load("looks/Icons/" + look + ".json")));
+}
+
 Button& StarButton(Transform* parent, const std::string& name, Vec2 position, float size, GameObject*& fill) {
     Image& face =
         Panel(parent, name, Sprite::Shape("star"), palette::Locked, Anchor::Center(), position, {size, size});
@@ -345,7 +353,7 @@ UnitInfoUI& UnitInfoUI::Build(Transform* parent, Anchor anchor, Vec2 position, b
         return label;
     };
     auto& info = root.AddComponent<UnitInfoUI>();
-    info._atkText = &stat("atkText", "atkIcon", Sprite::Shape("star"), palette::Accent, -120);
+    info._atkText = &stat("atkText", "atkIcon", IconPicture("attack"), Color::White(), -120);
     info._hpText = &stat("hpText", "hpIcon", Sprite::Shape("heart"), palette::Bad, 120);
     if (withIcon)
         info._icon =

@@ -28,6 +28,9 @@ engine::GameObject& AdMark(engine::Transform* button);
 engine::Image& LadderPointIcon(engine::Transform* parent, const std::string& name, Anchor anchor,
                                engine::Vec2 position, float size);
 engine::Sprite LadderPointSprite();
+// A picture drawn from one of the looks under looks/Icons/ ("arena", "trophy", "attack"), as large as fits
+// the image that shows it. Throws the look loader's error naming the file when the look is missing.
+engine::Sprite IconPicture(const std::string& look);
 // A rating star: a grey star to press, with the gold star `fill` over it that shows it chosen.
 engine::Button& StarButton(engine::Transform* parent, const std::string& name, engine::Vec2 position,
                            float size, engine::GameObject*& fill);

@@ -91,7 +91,7 @@ GameObject& BuildSelectModePopup(Transform* parent) {
     CardTitle(c, "ARENA");
     Text(c, "subtitle", "Fight other players' armies", 50, palette::Text, Anchor::Top(), {0, -210},
          {860, 90});
-    Panel(c, "arenaIcon", Sprite::Circle(), RED_SIDE, Anchor::Center(), {0, 110}, {260, 260});
+    Panel(c, "arenaIcon", IconPicture("arena"), Color::White(), Anchor::Center(), {0, 110}, {260, 260});
 
     GameObject& active = Node(c, "activeGroup", Anchor::Stretch(), {}, {0, 0});
     view._activeGroup = &active;
