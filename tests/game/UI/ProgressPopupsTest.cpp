@@ -30,6 +30,7 @@
 #include "game/UI/Other/CoinFlyUI.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -89,6 +90,7 @@ protected:
         return part && part->gameObject().ActiveInHierarchy();
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
+    static bool Shown(const engine::GameObject* go) { return go && go->ActiveInHierarchy(); }
     bool ViewShown(const char* id, Oxbrace::BaseUIView** view = nullptr) const {
         return ui->IsSpecificViewShown(id, view);
     }
@@ -97,8 +99,8 @@ protected:
         return !ViewShown(id);
     }
     static EStatus ShownState(const AchievementItemView& row) {
-        if (Shown(row._claimButton.Get())) return EStatus::CanClaim;
-        if (Shown(row._claimedButton.Get())) return EStatus::Claimed;
+        if (Shown(&viewtest::Part<engine::Button>(row, "claimButton"))) return EStatus::CanClaim;
+        if (Shown(&viewtest::Part<engine::Button>(row, "claimedButton"))) return EStatus::Claimed;
         return EStatus::Locked;
     }
 
@@ -143,13 +145,14 @@ TEST_F(ProgressPopupsTest, TheAchievementListShowsClaimableRowsFirstWithTheirSta
         AchievementItemView* cell = popup.CellAt(r.index);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(ShownState(*cell), r.state);
-        EXPECT_EQ(Shown(cell->_lockedButton.Get()), r.state == EStatus::Locked);
-        EXPECT_EQ(cell->_conditionText->text, r.condition);
-        EXPECT_EQ(Shown(cell->_achievementIcon), r.trophy);
-        EXPECT_EQ(Shown(cell->_unitIcon.Get()), !r.trophy);
-        EXPECT_EQ(cell->_title->text, popup.AchievementDatas()[static_cast<size_t>(r.index)]->title);
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Button>(*cell, "lockedButton")), r.state == EStatus::Locked);
+        EXPECT_EQ(viewtest::Part<engine::Label>(*cell, "conditionText").text, r.condition);
+        EXPECT_EQ(Shown(&viewtest::PartObject(*cell, "achievementIcon")), r.trophy);
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Image>(*cell, "unitIcon")), !r.trophy);
+        EXPECT_EQ(viewtest::Part<engine::Label>(*cell, "title").text,
+                  popup.AchievementDatas()[static_cast<size_t>(r.index)]->title);
     }
-    EXPECT_EQ(popup.CellAt(1)->_coinText->text, "2000");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*popup.CellAt(1), "coinText").text, "2000");
 }
 
 // A claim pays the row's coins at once and flies them; the row turns Claimed in place, the badge
@@ -162,7 +165,7 @@ TEST_F(ProgressPopupsTest, AnAchievementClaimPaysOnceAndFliesItsCoins) {
 
     AchievementItemView& second = *popup.CellAt(1);
     ASSERT_EQ(second.Data()->id, 4);
-    engine::Button& claim = *second._claimButton;
+    engine::Button& claim = viewtest::Part<engine::Button>(second, "claimButton");
     Press(claim);
     EXPECT_EQ(profile->Coin(), coin + 2000);
     EXPECT_TRUE(goals->IsClaimed(4));
@@ -177,7 +180,7 @@ TEST_F(ProgressPopupsTest, AnAchievementClaimPaysOnceAndFliesItsCoins) {
 
     IdleFrames(180);
     EXPECT_EQ(profile->DisplayCoin(), profile->Coin()) << "the flight lands the whole payment";
-    Press(*popup.CellAt(0)->_claimButton);
+    Press(viewtest::Part<engine::Button>(*popup.CellAt(0), "claimButton"));
     EXPECT_EQ(profile->Coin(), coin + 3000);
     EXPECT_FALSE(RedDotManager::GetRedDotStatus(ERedDotType::Achievement));
 
@@ -282,15 +285,16 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     GameManager::OnSpawnedEnemy.Add([&](EGameMode mode) { spawns += mode == EGameMode::Bonus ? 1 : 0; });
 
     auto& popup = Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
-    Press(*popup._noThanksButton);
+    Press(viewtest::Part<engine::Button>(popup, "noThanksButton"));
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
     EXPECT_TRUE(bonus->IsShowBonusLevel()) << "declining keeps the offer for this level";
 
     Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
-    Press(*popup._playButton);
-    popup._playButton->onClick();  // a second press while the ad runs asks for no second ad
+    Press(viewtest::Part<engine::Button>(popup, "playButton"));
+    viewtest::Part<engine::Button>(popup, "playButton")
+        .onClick();  // a second press while the ad runs asks for no second ad
     IdleFrames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 1);
     EXPECT_TRUE(ViewShown(UIName::BONUS_LEVEL_POPUP)) << "an ad not earned leaves the offer open";
@@ -298,7 +302,7 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Normal);
 
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
-    Press(*popup._playButton);
+    Press(viewtest::Part<engine::Button>(popup, "playButton"));
     IdleFrames(rewardedtest::AD_FRAMES);
     EXPECT_EQ(rewardedtest::RewardedAds::Earned("BonusLevel"), 1);
     EXPECT_EQ(spawns, 1);
@@ -313,7 +317,7 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     ASSERT_TRUE(bonus->IsShowBonusLevel());
     Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
     rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});
-    Press(*popup._playButton);
+    Press(viewtest::Part<engine::Button>(popup, "playButton"));
     popup.CloseSelf(false);  // as a change of screen takes it away
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
     IdleFrames(90);
