@@ -132,8 +132,9 @@ struct Battle {
             }
             // Units find their targets through it, as in the game's battles.
             battle = &managers.AddComponent<BattleManager>();
-            auto& pools = GameObject::Create("PoolManager").AddComponent<PoolManager>();
-            if (widgetsAndSound) pools._attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+            GameObject::Create("PoolManager")
+                .AddComponent<PoolManager>(
+                    widgetsAndSound ? Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT) : nullptr);
             for (int k = 0; k < boardsASide; ++k) {
                 Quillfen::GameBoard::Boards built = Quillfen::GameBoard::Build();
                 // Past the first, each pair of boards stands to the right of the one before.

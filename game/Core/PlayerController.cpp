@@ -54,6 +54,8 @@ void Unlock(const UnitData& row) {
 
 }  // namespace
 
+PlayerController::PlayerController(engine::LayerMask slotLM) : _slotLM(slotLM) {}
+
 // ---------------------------------------------------------------- life
 
 void PlayerController::Start() {

@@ -23,6 +23,9 @@
 
 namespace Quillfen {
 
+UnitBubbleOfferManager::UnitBubbleOfferManager(const engine::Template* bubbleButton)
+    : _bubbleButton(bubbleButton) {}
+
 void UnitBubbleOfferManager::Start() {
     if (GameManager* game = GameManager::I()) {
         _gameStateKey =

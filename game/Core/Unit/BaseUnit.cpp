@@ -145,12 +145,12 @@ void BaseUnit::Destroy() {
 
 void BaseUnit::SpawnAttackText(int damage) {
     PoolManager* pools = PoolManager::I();
-    if (!pools || !pools->_attackTextPf) return;
+    if (!pools || !pools->AttackTextTemplate()) return;
     Oxbrace::PooledObject* text = pools->GetAttackTextPool().GetPooledObject();
     if (!text) return;
     auto* attackText = dynamic_cast<AttackText*>(text);
     if (!attackText) {
-        throw std::logic_error("BaseUnit: the damage-text template '" + pools->_attackTextPf->path +
+        throw std::logic_error("BaseUnit: the damage-text template '" + pools->AttackTextTemplate()->path +
                                "' makes no AttackText");
     }
     attackText->Init(_isPlayer, damage);

@@ -43,8 +43,7 @@ protected:
         table.LoadFromText(std::string(HEADER) + THREE_ROWS, "achievements.tsv");
         auto& managers = engine::GameObject::Create("Managers");
         profile = &AddNewProfile(managers);
-        manager = &managers.AddComponent<AchievementManager>();
-        manager->_achievementConfigSO = &table;
+        manager = &managers.AddComponent<AchievementManager>(&table);
         manager->SetData("");
         Frame();  // Start: the manager listens to the profile
     }
@@ -98,8 +97,7 @@ protected:
         table.LoadFromText(std::string(HEADER) + THREE_ROWS, "achievements.tsv");
         {
             engine::World::BuildScope build(*world);
-            manager = &main->gameObject().AddComponent<AchievementManager>();
-            manager->_achievementConfigSO = &table;
+            manager = &main->gameObject().AddComponent<AchievementManager>(&table);
         }
         manager->SetData("");
         Frame();

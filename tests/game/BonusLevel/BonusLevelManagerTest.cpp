@@ -40,9 +40,10 @@ protected:
         });
         bonusLevels.SetUnitConfigSO(&units);
         bonusLevels.LoadFromText(ThreeRows(), "bonus_levels.tsv");
-        bonus = &engine::GameObject::Create("BonusLevelManager").AddComponent<BonusLevelManager>();
-        bonus->_bonusLevelConfigSO = &bonusLevels;
-        bonus->_blastCoinVfxPf = engine::Templates::Load(COIN_VFX);
+        bonus = &engine::GameObject::Create("BonusLevelManager")
+                     .AddComponent<BonusLevelManager>(
+                         BonusLevelManager::Parts{.bonusLevelConfigSO = &bonusLevels,
+                                                  .blastCoinVfxPf = engine::Templates::Load(COIN_VFX)});
         bonus->SetData("");
         coinKey =
             BonusLevelManager::OnCurCoinBunusChanged.Add([this](int coins) { coinEvents.push_back(coins); });

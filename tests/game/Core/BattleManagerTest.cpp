@@ -47,8 +47,7 @@ protected:
         SkillManager* owner = nullptr;
         {
             engine::World::BuildScope build(*world);
-            owner = &main->gameObject().AddComponent<SkillManager>();
-            owner->_skillConfigSO = &skillTable;
+            owner = &main->gameObject().AddComponent<SkillManager>(&skillTable);
         }
         owner->SetData("{\"unlockedSkills\":[" + unlocked + "]}");
         Frame();

@@ -76,9 +76,8 @@ protected:
         cameraObject.transform().SetPosition({0, 0, -10});
         camera = &cameraObject.AddComponent<engine::Camera>();
         camera->orthographicSize = 8;
-        gameCamera = &cameraObject.AddComponent<GameCamera>();
-        gameCamera->_cam = camera;
-        gameCamera->_normalPhoneData = gameCamera->_tallPhoneData = gameCamera->_ipadPhoneData = {8, 7};
+        gameCamera = &cameraObject.AddComponent<GameCamera>(GameCamera::Parts{
+            .cam = camera, .normalPhoneData = {8, 7}, .tallPhoneData = {8, 7}, .ipadPhoneData = {8, 7}});
 
         auto& gameObject = engine::GameObject::Create("GameManager");
         playerGrid = &MakeGrid("PlayerGrid", true, -4.5f);

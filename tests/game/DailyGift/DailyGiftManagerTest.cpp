@@ -40,8 +40,7 @@ protected:
         main.unitConfigSO = &units;
         profile = &AddNewProfile(managers);
         profile->CheckNewDay();
-        manager = &managers.AddComponent<DailyGiftManager>();
-        manager->_config = &gifts;
+        manager = &managers.AddComponent<DailyGiftManager>(&gifts);
         manager->SetData("");
         viewtest::GameViews();
         Frame();

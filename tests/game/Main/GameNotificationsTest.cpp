@@ -46,8 +46,7 @@ protected:
         UserData::OnUnlockedUnitsChanged.Clear();
     }
     DailyGiftManager& Gifts(bool claimedToday) {
-        auto& gift = managers->AddComponent<DailyGiftManager>();
-        gift._config = &gifts;
+        auto& gift = managers->AddComponent<DailyGiftManager>(&gifts);
         gift.SetData(claimedToday ? R"({"lastClaimDay":)" + std::to_string(DailyGiftManager::Today()) + "}"
                                   : "");
         return gift;

@@ -25,8 +25,7 @@ protected:
         RedDotManager::Reset();
         table.Load();
         auto& managers = engine::GameObject::Create("Managers");
-        maps = &managers.AddComponent<MapManager>();
-        maps->_mapConfigSO = &table;
+        maps = &managers.AddComponent<MapManager>(&table);
         maps->SetData("");
 
         game = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();

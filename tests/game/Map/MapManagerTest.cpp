@@ -37,8 +37,7 @@ protected:
                            "maps.tsv");
         auto& managers = engine::GameObject::Create("Managers");
         profile = &AddNewProfile(managers);
-        manager = &managers.AddComponent<MapManager>();
-        manager->_mapConfigSO = &table;
+        manager = &managers.AddComponent<MapManager>(&table);
         manager->SetData("");
         Frame();  // Start: the manager listens to the profile
     }

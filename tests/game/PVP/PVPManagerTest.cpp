@@ -71,8 +71,7 @@ protected:
         {
             engine::World::BuildScope build(*world);
             auto& managers = engine::GameObject::Create("LadderManagers");
-            mapOwner = &managers.AddComponent<MapManager>();
-            mapOwner->_mapConfigSO = &maps;
+            mapOwner = &managers.AddComponent<MapManager>(&maps);
             ladder = &MakeLadder(managers);
         }
         mapOwner->SetData("");
@@ -85,21 +84,22 @@ protected:
         engine::Time::SetWallClock(nullptr);  // the fixture's clock; the world's end keeps injected clocks
     }
 
-    PVPManager& MakeLadder(engine::GameObject& owner) {
-        auto& m = owner.AddComponent<PVPManager>();
-        m._pvpTopRankConfigSO = &top;
-        m._pvpNormalRankConfigSO = &bands;
-        m._pvpPlayerNameConfigSO = &names;
-        m._pvpRewardConfigSO = &rewards;
+    // A ladder without the bands below the top cannot choose an opponent for a player there.
+    PVPManager& MakeLadder(engine::GameObject& owner, bool withBands = true) {
+        auto& m = owner.AddComponent<PVPManager>(
+            PVPManager::Tables{.pvpTopRankConfigSO = &top,
+                               .pvpNormalRankConfigSO = withBands ? &bands : nullptr,
+                               .pvpPlayerNameConfigSO = &names,
+                               .pvpRewardConfigSO = &rewards});
         return m;
     }
 
     // A ladder made afresh, as at the next start, from a stored text.
-    PVPManager& Reload(const std::string& text) {
+    PVPManager& Reload(const std::string& text, bool withBands = true) {
         engine::GameObject::Destroy(ladder->gameObject());
         Frame();
         auto& owner = engine::GameObject::Create("Ladder");
-        ladder = &MakeLadder(owner);
+        ladder = &MakeLadder(owner, withBands);
         ladder->SetData(text);
         ladder->OnAllDataLoaded();
         return *ladder;
@@ -209,8 +209,8 @@ TEST_F(PVPManagerTest, EnergyIsFiveEachDaySpentPerFightAndNeverAboveFive) {
 }
 
 TEST_F(PVPManagerTest, AFightWhoseOpponentCannotBeChosenCostsNoEnergy) {
+    Reload("", false);  // the player is below the top: the bands would choose
     ladder->Unlock(false);
-    ladder->_pvpNormalRankConfigSO = nullptr;  // the player is below the top: the bands choose
     EXPECT_THROW(ladder->FindEnemy(), std::logic_error);
     EXPECT_EQ(ladder->Energy(), 5);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Normal);

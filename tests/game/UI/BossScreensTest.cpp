@@ -38,8 +38,7 @@ protected:
         bosses.Load();
         {
             engine::World::BuildScope build(*world);
-            record = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>();
-            record->_bossModeConfigSO = &bosses;
+            record = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>(&bosses);
         }
         record->SetData("");
         Frame();

@@ -63,11 +63,10 @@ protected:
         {
             engine::World::BuildScope build(*world);
             auto& go = engine::GameObject::Create("PVPManager");
-            ladder = &go.AddComponent<PVPManager>();
-            ladder->_pvpTopRankConfigSO = &top;
-            ladder->_pvpNormalRankConfigSO = &bands;
-            ladder->_pvpPlayerNameConfigSO = &names;
-            ladder->_pvpRewardConfigSO = &rewards;
+            ladder = &go.AddComponent<PVPManager>(PVPManager::Tables{.pvpTopRankConfigSO = &top,
+                                                                     .pvpNormalRankConfigSO = &bands,
+                                                                     .pvpPlayerNameConfigSO = &names,
+                                                                     .pvpRewardConfigSO = &rewards});
             net = &go.AddComponent<Oxbrace::InternetChecker>();
         }
         ads.Start();

@@ -55,12 +55,10 @@ protected:
         {
             engine::World::BuildScope build(*world);
             auto& managers = engine::GameObject::Create("ProgressManagers");
-            goals = &managers.AddComponent<AchievementManager>();
-            goals->_achievementConfigSO = &achievements;
-            gift = &managers.AddComponent<DailyGiftManager>();
-            gift->_config = &gifts;
-            bonus = &managers.AddComponent<BonusLevelManager>();
-            bonus->_bonusLevelConfigSO = &bonusLevels;
+            goals = &managers.AddComponent<AchievementManager>(&achievements);
+            gift = &managers.AddComponent<DailyGiftManager>(&gifts);
+            bonus = &managers.AddComponent<BonusLevelManager>(
+                BonusLevelManager::Parts{.bonusLevelConfigSO = &bonusLevels});
         }
         goals->SetData("");
         gift->SetData("");
@@ -266,14 +264,13 @@ TEST_F(ProgressPopupsTest, ClaimingTodaysGiftDarkensItsDayUntilTheNextDay) {
 
     // A day view beyond the table is hidden rather than shown claimable for ever.
     ui->Close(popup);
-    DailyGiftConfigSO shorter;
-    shorter.LoadFromText("id\ttype\tquantity\ticonPath\tunitId\tmapId\n1\tCoin\t500\tIcons/Coin\t\t0\n",
-                         "gifts");
-    gift->_config = &shorter;
+    // The manager's table, reloaded with one gift.
+    gifts.LoadFromText("id\ttype\tquantity\ticonPath\tunitId\tmapId\n1\tCoin\t500\tIcons/Coin\t\t0\n",
+                       "gifts");
     Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
     EXPECT_TRUE(Shown(popup._itemViews[0].Get()));
     EXPECT_FALSE(Shown(popup._itemViews[1].Get()));
-    gift->_config = &gifts;
+    gifts.Load();
 }
 
 // The bonus fight is set up only for an earned ad, once per ad, even when the answer comes after the

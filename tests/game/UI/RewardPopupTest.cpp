@@ -43,8 +43,7 @@ protected:
         main.unitConfigSO = &units;
         auto& managers = GameObject::Create("Managers");
         profile = &AddNewProfile(managers);
-        dailyGift = &managers.AddComponent<Quillfen::DailyGiftManager>();
-        dailyGift->_config = &gifts;
+        dailyGift = &managers.AddComponent<Quillfen::DailyGiftManager>(&gifts);
         dailyGift->SetData("");
         ads.Start();
         Frames(3);

@@ -62,8 +62,8 @@ protected:
         World::BuildScope build(*world);
         GameObject& managers = GameObject::Create("Managers");
         managers.AddComponent<Quillfen::MainManager>().SetEnabled(false);  // no start-up routine here
-        pools = &managers.AddComponent<Quillfen::PoolManager>();
-        pools->_attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+        pools = &managers.AddComponent<Quillfen::PoolManager>(
+            Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT));
         game = &GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
         game->SetEnabled(false);  // holds the game state; no level to spawn here
     }
