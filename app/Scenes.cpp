@@ -41,7 +41,7 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
-#include "game/Map/GameMapScene.h"
+#include "game/Map/GameMap.h"
 #include "game/Map/MapManager.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
 #include "game/PVP/PVPManager.h"
@@ -142,7 +142,7 @@ void BuildGame(Scene&) {
     cameraObject.AddComponent<Camera>().orthographicSize = 8;
 
     Quillfen::GameBoard::Boards boards = Quillfen::GameBoard::Build();
-    Quillfen::GameMapScene::Build();  // behind the boards; it moves them onto its battlefield's places
+    Quillfen::GameMap::Build();  // behind the boards; it moves them onto its battlefield's places
     auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
     game.playerGrid = boards.playerGrid;
     game.enemyGrid = boards.enemyGrid;
