@@ -176,6 +176,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 
 void SdlRenderBackend::EndFrame() {
     if (!_inFrame) return;
+    _clipApplied = false;  // a change of target resets SDL's clip
     if (_frame) SDL_SetRenderTarget(&_renderer, _frame.get());
     const bool sameScreen = _shown.drawn && _shown.width == _making.width &&
                             _shown.height == _making.height &&
@@ -187,6 +188,7 @@ void SdlRenderBackend::EndFrame() {
         DrawWholeFrame();
     }
     SDL_RenderSetClipRect(&_renderer, nullptr);
+    _clipApplied = false;
     if (_frame) {
         SDL_SetRenderTarget(&_renderer, nullptr);
         // The software screen keeps its pixels from one frame to the next (until it is made anew, at a
@@ -210,13 +212,12 @@ void SdlRenderBackend::EndFrame() {
 
 void SdlRenderBackend::DrawWholeFrame() {
     SetDrawColor(ToSdl(_making.clear));
-    SDL_RenderSetClipRect(&_renderer, nullptr);
+    ApplyClip(nullptr);
     SDL_RenderClear(&_renderer);
     const SDL_Rect* clip = nullptr;
     for (const Command& c : _making.commands) {
         const SDL_Rect* wanted = c.hasClip ? &c.clip : nullptr;
-        if (wanted != clip && (!wanted || !clip || !SDL_RectEquals(wanted, clip)))
-            SDL_RenderSetClipRect(&_renderer, wanted);
+        if (wanted != clip && (!wanted || !clip || !SDL_RectEquals(wanted, clip))) ApplyClip(wanted);
         clip = wanted;
         Execute(c, _making);
     }
@@ -228,7 +229,7 @@ void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
     SetBlendMode(SDL_BLENDMODE_NONE);
     SetDrawColor(ToSdl(_making.clear));
     for (const SDL_Rect& region : regions) {
-        SDL_RenderSetClipRect(&_renderer, &region);
+        ApplyClip(&region);
         SDL_RenderFillRect(&_renderer, &region);
         _pixelsDrawn += static_cast<long>(region.w) * region.h;
     }
@@ -240,7 +241,7 @@ void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
             for (const SDL_Rect& region : regions)
                 touches = touches || SDL_HasIntersection(&c.bounds, &region);
             if (!touches) continue;
-            SDL_RenderSetClipRect(&_renderer, c.hasClip ? &c.clip : nullptr);
+            ApplyClip(c.hasClip ? &c.clip : nullptr);
             Execute(c, _making);
             continue;
         }
@@ -248,7 +249,7 @@ void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
             if (!SDL_HasIntersection(&c.bounds, &region)) continue;
             SDL_Rect clip = region;
             if (c.hasClip && !SDL_IntersectRect(&c.clip, &region, &clip)) continue;
-            SDL_RenderSetClipRect(&_renderer, &clip);
+            ApplyClip(&clip);
             Execute(c, _making);
         }
     }
@@ -567,10 +568,37 @@ void SdlRenderBackend::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
            std::max(a.y, b.y) + half);
 }
 
+void SdlRenderBackend::ApplyClip(const SDL_Rect* clip) {
+    // Each change of clip is a command of SDL's queue and a new clip of its surface.
+    const bool same =
+        _clipApplied && (clip ? _appliedHasClip && SDL_RectEquals(clip, &_appliedClip) : !_appliedHasClip);
+    if (same) return;
+    SDL_RenderSetClipRect(&_renderer, clip);
+    _clipApplied = true;
+    _appliedHasClip = clip != nullptr;
+    if (clip) _appliedClip = *clip;
+    const SDL_Rect whole{0, 0, _frameWidth, _frameHeight};
+    if (!clip)
+        _activeClip = whole;
+    else if (!SDL_IntersectRect(clip, &whole, &_activeClip))
+        _activeClip = {0, 0, 0, 0};
+}
+
 void SdlRenderBackend::FlushGeometry() {
     if (!_indices.empty()) {
-        SDL_RenderGeometry(&_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
-                           _indices.data(), static_cast<int>(_indices.size()));
+        // The software renderer tests every pixel of each triangle's box, many times a wide fan's own
+        // area; an opaque shape's rows of pixels, found as SDL would find them, are filled instead.
+        const SDL_Color color = _vertices.front().color;
+        if (_changesOnly && color.a == 255 && TriangleSpans::InRange(_vertices) &&
+            !TriangleSpans::HasRectanglePair(_vertices, _indices)) {
+            _spans.Fill(_vertices, _indices, _activeClip, _spanRows);
+            SetDrawColor(color);
+            if (!_spanRows.empty())
+                SDL_RenderFillRects(&_renderer, _spanRows.data(), static_cast<int>(_spanRows.size()));
+        } else {
+            SDL_RenderGeometry(&_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
+                               _indices.data(), static_cast<int>(_indices.size()));
+        }
     }
     _vertices.clear();
     _indices.clear();

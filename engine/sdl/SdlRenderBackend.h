@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/sdl/TriangleSpans.h"
 
 namespace engine {
 
@@ -131,6 +132,8 @@ private:
     void Record(Command& c, float left, float top, float right, float bottom);
     void Execute(const Command& c, const Frame& frame);
     void SetBlendMode(SDL_BlendMode mode);
+    // Sets SDL's clip (none: the whole frame) and keeps it, for the triangles filled by rows.
+    void ApplyClip(const SDL_Rect* clip);
     // Where the frame being made differs from the one the frame texture holds, as rectangles of pixels.
     void FindChanges(std::vector<SDL_Rect>& out);
     void DrawRegions(const std::vector<SDL_Rect>& regions);
@@ -168,7 +171,13 @@ private:
     std::vector<char> _matched;
     std::vector<char> _changedTiles;
     std::vector<SDL_Rect> _regions;
-    SDL_Surface* _screen = nullptr;  // the window's pixels the last frame was copied to
+    SDL_Surface* _screen = nullptr;
+    SDL_Rect _activeClip{};
+    bool _clipApplied = false;  // SDL's clip is the one below
+    bool _appliedHasClip = false;
+    SDL_Rect _appliedClip{};
+    TriangleSpans _spans;
+    std::vector<SDL_Rect> _spanRows;  // the window's pixels the last frame was copied to
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
