@@ -21,6 +21,13 @@
 
 namespace Quillfen {
 
+void BaseUnit::TakeParts(const Parts& parts) {
+    _collider = parts.collider;
+    _visual = parts.visual;
+    _unitCanvas = parts.unitCanvas;
+    if (parts.hpBar) _hpBar = parts.hpBar;
+}
+
 BaseUnit::BaseUnit() = default;
 BaseUnit::~BaseUnit() = default;
 

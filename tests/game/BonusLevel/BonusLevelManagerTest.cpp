@@ -35,7 +35,7 @@ protected:
     BonusLevelTest() {
         engine::Templates::Register(COIN_VFX, [](engine::Transform* parent) -> engine::GameObject& {
             auto& go = engine::GameObject::Create("BlastCoin", parent);
-            go.AddComponent<PooledEffect>()._duration = 0.5f;
+            go.AddComponent<PooledEffect>().TakeParts({.duration = 0.5f});
             return go;
         });
         bonusLevels.SetUnitConfigSO(&units);

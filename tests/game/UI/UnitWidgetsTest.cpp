@@ -55,8 +55,8 @@ protected:
             GameObject& root = GameObject::Create("unit", parent);
             auto& unit = root.AddComponent<BaseUnit>();
             GameObject& canvas = GameObject::Create("unitCanvas", &root.transform());
-            unit._unitCanvas = &canvas.transform();
             Templates::Instantiate(*Templates::Load(Quillfen::UnitWidgets::HP_BAR), &canvas.transform());
+            unit.TakeParts({.unitCanvas = &canvas.transform()});
             return root;
         });
         World::BuildScope build(*world);
@@ -82,6 +82,8 @@ protected:
         unit->Init(row, isPlayer);
         return *unit;
     }
+    // Where the unit's damage texts are put.
+    static Transform& CanvasOf(const BaseUnit& unit) { return *unit.transform().Find("unitCanvas"); }
     static HpBar& BarOf(const BaseUnit& unit) {
         return *unit.gameObject().GetComponentInChildren<HpBar>(true);
     }
@@ -147,8 +149,8 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
         SCOPED_TRACE(isPlayer ? "player" : "enemy");
         BaseUnit& unit = Spawn(Row(50), isPlayer);
         unit.GetHit(7);
-        ASSERT_EQ(unit._unitCanvas->ChildCount(), 2);  // the bar and the text
-        auto* text = unit._unitCanvas->GetChild(1)->gameObject().GetComponent<Quillfen::AttackText>();
+        ASSERT_EQ(CanvasOf(unit).ChildCount(), 2);  // the bar and the text
+        auto* text = CanvasOf(unit).GetChild(1)->gameObject().GetComponent<Quillfen::AttackText>();
         ASSERT_NE(text, nullptr);
         TextRenderer& label = *text->GetComponent<TextRenderer>();
         EXPECT_EQ(label.text, "- 7");
@@ -170,7 +172,7 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
         EXPECT_TRUE(text->gameObject().ActiveSelf());
         Seconds(0.2);
         EXPECT_FALSE(text->gameObject().ActiveSelf());
-        EXPECT_NE(text->transform().Parent(), unit._unitCanvas.Get());
+        EXPECT_NE(text->transform().Parent(), &CanvasOf(unit));
         unit.Destroy();
     }
 }

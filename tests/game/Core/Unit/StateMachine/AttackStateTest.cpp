@@ -335,7 +335,7 @@ protected:
     FreezeTest() {
         engine::Templates::Register(ICE, [](engine::Transform* parent) -> engine::GameObject& {
             auto& ice = engine::GameObject::Create("Ice", parent);
-            ice.AddComponent<PooledEffect>()._duration = 1000;
+            ice.AddComponent<PooledEffect>().TakeParts({.duration = 1000});
             return ice;
         });
         engine::Templates::Register(FREEZE, [](engine::Transform* parent) -> engine::GameObject& {
