@@ -126,6 +126,10 @@ private:
     TTF_Font& Font(int pixelSize, bool bold);
     const CachedText* Text(std::string_view text, int pixelSize, bool bold, int wrapWidth, EHAlign hAlign);
     void EnsureFrameTexture(int width, int height);
+    // The canvas of the software screen at this size; false when it cannot be made.
+    bool EnsureCanvas(int width, int height);
+    void SendCanvasToScreen(bool changesOnly);
+    void DrawLineByPixels(Vec2 a, Vec2 b);
     void SetDrawColor(SDL_Color c);
     bool Clipped() const { return _clipEmpty; }
     // Keeps a draw for the end of the frame; false bounds: it changes no pixel and is dropped.
@@ -149,6 +153,22 @@ private:
     std::string _boldPath;  // empty: the regular face with a synthetic bold style
     float _pointsPerPixel = 1;
 
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+    // On the software screen the frame is drawn into pixels of our own (the canvas), through a
+    // software renderer of its own, and the changed parts are sent to the screen through _upload.
+    // Declared before the texts, whose pictures belong to the canvas's renderer.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> _canvas;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> _canvasRenderer;
+    TexturePtr _upload;
+    SDL_Renderer* _draw = nullptr;  // what the frame is drawn with: the canvas's renderer or the screen's
+    bool _linesByPixels = false;    // thin lines drawn as the screen's renderer draws them
+    std::vector<SDL_Point> _linePixels;
+
     std::map<std::pair<int, bool>, FontPtr> _fonts;
     std::list<CachedText> _textCache;  // most recently used first
     std::unordered_map<TextKey, std::list<CachedText>::iterator, TextKeyHash> _textIndex;
@@ -171,13 +191,13 @@ private:
     std::vector<char> _matched;
     std::vector<char> _changedTiles;
     std::vector<SDL_Rect> _regions;
-    SDL_Surface* _screen = nullptr;
+    SDL_Surface* _screen = nullptr;  // the window's pixels the last frame was copied to
     SDL_Rect _activeClip{};
     bool _clipApplied = false;  // SDL's clip is the one below
     bool _appliedHasClip = false;
     SDL_Rect _appliedClip{};
     TriangleSpans _spans;
-    std::vector<SDL_Rect> _spanRows;  // the window's pixels the last frame was copied to
+    std::vector<SDL_Rect> _spanRows;
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

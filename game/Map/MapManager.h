@@ -75,7 +75,6 @@ private:
     MapConfigSO* _mapConfigSO = nullptr;
 
     void UserData_OnCurLevelChanged(int curLevel);
-    void DailyGiftManager_OnMapRewardOwed(int mapId);
     void ClaimOwedMaps();
     MapData::EStatus StatusOf(const MapData& row) const;
     bool IsNotified(int mapId) const;
@@ -85,7 +84,6 @@ private:
     SaveData _saveData;
     bool _subscribed = false;
     engine::ListenerKey _levelKey;
-    engine::ListenerKey _owedKey;
 };
 
 }  // namespace Quillfen

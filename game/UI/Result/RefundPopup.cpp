@@ -95,12 +95,12 @@ void RefundPopup::Pay(int multiplier) {
         CloseSelf(false);
         return;
     }
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
-        ui->DisableInteract(this);
+    if (!_locked) {
+        Oxbrace::UIManager::I()->DisableInteract(this);
         _locked = true;
     }
     const int total = multiplier * _refundCoin;
-    if (UserData* profile = UserData::I()) profile->AddCoin(total, false);
+    UserData::I()->AddCoin(total, false);
 
     engine::Ref<RefundPopup> self(this);
     const int sale = _initCount;
@@ -126,7 +126,8 @@ void RefundPopup::CompleteSale() {
 void RefundPopup::ReleaseLock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+    // Also on destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this);
 }
 
 }  // namespace Quillfen

@@ -12,6 +12,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
@@ -45,6 +46,7 @@ protected:
         profile = &AddNewProfile(managers);
         manager = &managers.AddComponent<AchievementManager>(&table);
         manager->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the manager listens to the profile
     }
     ~AchievementManagerTest() override {
@@ -100,6 +102,7 @@ protected:
             manager = &main->gameObject().AddComponent<AchievementManager>(&table);
         }
         manager->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
     }
     ~AchievementBoardTest() override { world.reset(); }  // before the table the manager holds

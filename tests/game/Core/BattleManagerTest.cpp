@@ -11,6 +11,7 @@
 #include "game/Skill/SkillConfigSO.h"
 #include "game/Skill/SkillManager.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Skill/SkillKit.h"
 
 namespace Quillfen {
@@ -21,6 +22,12 @@ using skilltest::FakeSkill;
 class BattleManagerTest : public testing_flow::FlowFixture {
 protected:
     BattleManagerTest() {
+        {
+            // The skill owner holds the table that UseSkills fills; the scene's other managers join it.
+            engine::World::BuildScope build(*world);
+            engine::GameObject::Create("SkillManager").AddComponent<SkillManager>(&skillTable);
+        }
+        Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the level's army and the saved board
         stateKey = game->GameState.OnValueChanged.Add([this](EGameState s) { states.push_back(s); });
         resultKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
@@ -44,11 +51,7 @@ protected:
             unlocked += (id > 1 ? "," : "") + std::to_string(id);
         }
         skillTable.LoadFromText(tsv, "skills.tsv");
-        SkillManager* owner = nullptr;
-        {
-            engine::World::BuildScope build(*world);
-            owner = &main->gameObject().AddComponent<SkillManager>(&skillTable);
-        }
+        SkillManager* owner = SkillManager::I();  // the test's, handed its table when made
         owner->SetData("{\"unlockedSkills\":[" + unlocked + "]}");
         Frame();
         std::vector<FakeSkill*> logics;
