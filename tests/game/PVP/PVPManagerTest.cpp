@@ -27,6 +27,7 @@
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -349,7 +350,7 @@ TEST_F(PVPManagerTest, AFightLeavesTheMenuForTheMatchAndSpawnsTheOpponent) {
     auto& match = static_cast<PVPMatchPopup&>(*view);
     // The search names the opponent when its count-down is over and shows the best unit of its army.
     Frames(60 * (match.DrawnWait() + 1) + 20);
-    EXPECT_EQ(match._enemyNameText->text, ladder->EnemyName());
+    EXPECT_EQ(viewtest::Part<engine::Label>(match, "enemyNameText").text, ladder->EnemyName());
     const std::string initArmy = ladder->EnemyGridData().ToGridString();
     EXPECT_NE(initArmy.find(match.EnemyShowcaseId()), std::string::npos) << match.EnemyShowcaseId();
     std::multiset<std::string> spawned, chosen;

@@ -91,6 +91,10 @@ protected:
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
     static bool Shown(const engine::GameObject* go) { return go && go->ActiveInHierarchy(); }
+    // The calendar's days, in order.
+    static std::vector<DailyGiftItemView*> Days(const DailyGiftPopup& popup) {
+        return viewtest::PartsOf<DailyGiftItemView>(popup);
+    }
     bool ViewShown(const char* id, Oxbrace::BaseUIView** view = nullptr) const {
         return ui->IsSpecificViewShown(id, view);
     }
@@ -210,15 +214,16 @@ TEST_F(ProgressPopupsTest, TheCalendarShowsClaimedDaysDarkAndTheButtonOnlyWhileA
                       ",\"lastClaimDay\":" + std::to_string(c.lastClaimDay) + "}");
         auto& popup = Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
         EXPECT_TRUE(gift->AlreadyShowPopup());
-        EXPECT_EQ(Shown(popup._claimButton.Get()), c.claimable);
-        ASSERT_EQ(popup._itemViews.size(), gifts.RewardDatas().size());
-        for (size_t i = 0; i < popup._itemViews.size(); ++i) {
-            const DailyGiftItemView& day = *popup._itemViews[i];
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Button>(popup, "claimButton")), c.claimable);
+        ASSERT_EQ(Days(popup).size(), gifts.RewardDatas().size());
+        for (size_t i = 0; i < Days(popup).size(); ++i) {
+            const DailyGiftItemView& day = *Days(popup)[i];
             const bool claimed = static_cast<int>(i) < c.claimCount;
-            EXPECT_EQ(Shown(day._darkGroup), claimed) << "day " << i + 1;
-            EXPECT_EQ(Shown(day._normalGroup), !claimed) << "day " << i + 1;
-            EXPECT_EQ(day._dayText->text, "Day " + std::to_string(i + 1));
-            EXPECT_EQ(day._darkDayText->text, day._dayText->text);
+            EXPECT_EQ(Shown(&viewtest::PartObject(day, "darkGroup")), claimed) << "day " << i + 1;
+            EXPECT_EQ(Shown(&viewtest::PartObject(day, "normalGroup")), !claimed) << "day " << i + 1;
+            EXPECT_EQ(viewtest::Part<engine::Label>(day, "dayText").text, "Day " + std::to_string(i + 1));
+            EXPECT_EQ(viewtest::Part<engine::Label>(day, "darkDayText").text,
+                      viewtest::Part<engine::Label>(day, "dayText").text);
         }
         ui->Close(popup);
     }
@@ -230,16 +235,17 @@ TEST_F(ProgressPopupsTest, AGiftDayReadsItsQuantityByKind) {
         const RewardData& row = gifts.RewardDatas()[i];
         const std::string expected =
             row.type == ERewardType::Unit ? "x" + std::to_string(row.quantity) : std::to_string(row.quantity);
-        EXPECT_EQ(popup._itemViews[i]->_quantityText->text, expected) << "day " << i + 1;
-        EXPECT_EQ(popup._itemViews[i]->_darkQuantityText->text, expected);
+        EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[i], "quantityText").text, expected)
+            << "day " << i + 1;
+        EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[i], "darkQuantityText").text, expected);
         if (row.type == ERewardType::Unit) {
             const engine::Sprite icon = units.GetUnitData(row.unitId)->icon();
-            EXPECT_EQ(popup._itemViews[i]->_image->sprite.name, icon.name);
-            EXPECT_EQ(popup._itemViews[i]->_image->sprite.color, icon.color);
+            EXPECT_EQ(viewtest::Part<engine::Image>(*Days(popup)[i], "image").sprite.name, icon.name);
+            EXPECT_EQ(viewtest::Part<engine::Image>(*Days(popup)[i], "image").sprite.color, icon.color);
         }
     }
-    EXPECT_EQ(popup._itemViews[0]->_quantityText->text, "500");
-    EXPECT_EQ(popup._itemViews[2]->_quantityText->text, "x1");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[0], "quantityText").text, "500");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[2], "quantityText").text, "x1");
 }
 
 // Today's claim darkens its day, pays through the reward screen and hides the button until the next
@@ -249,20 +255,22 @@ TEST_F(ProgressPopupsTest, ClaimingTodaysGiftDarkensItsDayUntilTheNextDay) {
                   "}");
     auto& popup = Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
     const int coin = profile->Coin();
-    Press(*popup._claimButton);
+    Press(viewtest::Part<engine::Button>(popup, "claimButton"));
     EXPECT_EQ(gift->ClaimCount(), 3);
-    EXPECT_FALSE(Shown(popup._claimButton.Get()));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(popup._itemViews[static_cast<size_t>(i)]->_darkGroup)) << i;
-    EXPECT_TRUE(Shown(popup._itemViews[3]->_normalGroup));
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Button>(popup, "claimButton")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Shown(&viewtest::PartObject(*Days(popup)[static_cast<size_t>(i)], "darkGroup"))) << i;
+    EXPECT_TRUE(Shown(&viewtest::PartObject(*Days(popup)[3], "normalGroup")));
     EXPECT_TRUE(ViewShown(UIName::REWARD_POPUP)) << "the gift is paid through the reward screen";
     EXPECT_EQ(profile->Coin(), coin) << "day 3 is a unit, not coins";
-    popup._claimButton->onClick();  // a press that slips through pays nothing
+    viewtest::Part<engine::Button>(popup, "claimButton")
+        .onClick();  // a press that slips through pays nothing
     EXPECT_EQ(gift->ClaimCount(), 3);
 
     for (Oxbrace::BaseUIView* view : ui->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) ui->Close(*view);
     clock.AdvanceSeconds(24 * 3600);
     Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
-    EXPECT_TRUE(Shown(popup._claimButton.Get())) << "the next day's gift is due";
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Button>(popup, "claimButton"))) << "the next day's gift is due";
 
     // A day view beyond the table is hidden rather than shown claimable for ever.
     ui->Close(popup);
@@ -270,8 +278,8 @@ TEST_F(ProgressPopupsTest, ClaimingTodaysGiftDarkensItsDayUntilTheNextDay) {
     gifts.LoadFromText("id\ttype\tquantity\ticonPath\tunitId\tmapId\n1\tCoin\t500\tIcons/Coin\t\t0\n",
                        "gifts");
     Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
-    EXPECT_TRUE(Shown(popup._itemViews[0].Get()));
-    EXPECT_FALSE(Shown(popup._itemViews[1].Get()));
+    EXPECT_TRUE(Shown(Days(popup)[0]));
+    EXPECT_FALSE(Shown(Days(popup)[1]));
     gifts.Load();
 }
 
