@@ -183,7 +183,15 @@ void ResultPopup::CollectReward(int mul) {
         _locked = true;
     }
     const int total = mul * _rewardCoin;
-    if (UserData* profile = UserData::I()) profile->AddCoin(total, false);
+    // The coins and the next level go to the profile together, in this one call: a save made while
+    // the coins fly, the interstitial shows or the screen fades holds both or neither, so a restart
+    // never plays a paid level again.
+    if (UserData* profile = UserData::I()) {
+        profile->AddCoin(total, false);
+        GameManager* game = GameManager::I();
+        if (_isWin && game && game->GameMode.Value() == EGameMode::Normal)
+            profile->SetCurLevel(profile->CurLevel() + 1);
+    }
 
     engine::Ref<ResultPopup> self(this);
     const int opening = _openCount;
@@ -217,10 +225,6 @@ void ResultPopup::BackToGameMenu() {
     if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
         sound->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false,
                                     MUSIC_FADE_SECONDS);
-    GameManager* game = GameManager::I();
-    if (_isWin && game && game->GameMode.Value() == EGameMode::Normal)
-        if (UserData* profile = UserData::I()) profile->SetCurLevel(profile->CurLevel() + 1);
-
     const bool isWin = _isWin;
     auto afterFade = [isWin] {
         GameManager* g = GameManager::I();
