@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ void BM_WholeBattleOfTheLastLevel(benchmark::State& state) {
     state.counters["times_real_time"] = rates.empty() ? 0 : rates[rates.size() / 2];
     state.counters["times_real_time_overall"] = wallSeconds > 0 ? simulated / wallSeconds : 0;
     state.counters["player_wins"] = wins;
+    // What else the machine was doing: the figure of a busy machine is lower.
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) state.counters["load_average"] = load[0];
     // Starting a battle spawns its effects and texts; the first battle also fills the pools.
     state.counters["allocs_per_frame"] =
         frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;

@@ -49,8 +49,16 @@ void Skeleton::BuildUpdateOrder() {
         }
         for (size_t k = chain.size(); k-- > 0;) {
             state[static_cast<size_t>(chain[k])] = 2;
-            _updateOrder.push_back(chain[k]);
+            _updateOrder.push_back({chain[k], -1});
         }
+    }
+    // A part is placed from its parent when the parent comes before it; else from the figure's origin.
+    std::vector<char> placed(parts.size(), 0);
+    for (Placement& p : _updateOrder) {
+        const int parent = parts[static_cast<size_t>(p.part)].parent;
+        if (parent >= 0 && static_cast<size_t>(parent) < parts.size() && placed[static_cast<size_t>(parent)])
+            p.parent = parent;
+        placed[static_cast<size_t>(p.part)] = 1;
     }
 }
 
@@ -78,12 +86,17 @@ void Skeleton::SetToSetupPoseNow() const {
 
 void Skeleton::ApplyNow(const SkeletonData::Animation& animation, float time, float alpha) const {
     if (!_data) return;
+    // Each part's timeline, the first the animation lists for it, found in one pass over them.
+    _timelineOf.assign(_local.size(), nullptr);
+    for (auto tl = animation.timelines.rbegin(); tl != animation.timelines.rend(); ++tl)
+        if (tl->part >= 0 && static_cast<size_t>(tl->part) < _timelineOf.size())
+            _timelineOf[static_cast<size_t>(tl->part)] = &*tl;
     for (size_t i = 0; i < _local.size(); ++i) {
         const SkeletonData::Part& rest = _data->parts[i];
         LocalPose& pose = _local[i];
         // A part this animation does not move heads for its rest pose, so what the animation being
         // mixed out did to it fades away instead of snapping back when the mix ends.
-        const SkeletonData::PartTimeline* tl = animation.TimelineOf(static_cast<int>(i));
+        const SkeletonData::PartTimeline* tl = _timelineOf[i];
         Vec2 offset = rest.offset;
         float rotation = rest.rotation;
         Vec2 scale = rest.scale;
@@ -106,31 +119,26 @@ void Skeleton::ApplyNow(const SkeletonData::Animation& animation, float time, fl
 void Skeleton::UpdateWorldNow() const {
     if (!_data) return;
     Affine2D root = Affine2D::TRS({}, 0, {flipX ? -1.0f : 1.0f, 1});
-    std::vector<char>& placed = _placedScratch;
-    placed.assign(_local.size(), 0);
-    for (int index : _updateOrder) {
-        size_t i = static_cast<size_t>(index);
-        const LocalPose& pose = _local[i];
+    for (const Placement& p : _updateOrder) {
+        const LocalPose& pose = _local[static_cast<size_t>(p.part)];
         Affine2D local = Affine2D::TRS(pose.offset, pose.rotation, pose.scale);
-        int parent = _data->parts[i].parent;
-        bool hasParent =
-            parent >= 0 && static_cast<size_t>(parent) < _local.size() && placed[static_cast<size_t>(parent)];
-        _world[i] = (hasParent ? _world[static_cast<size_t>(parent)] : root) * local;
-        placed[i] = 1;
+        _world[static_cast<size_t>(p.part)] =
+            (p.parent >= 0 ? _world[static_cast<size_t>(p.parent)] : root) * local;
     }
 }
 
 void Skeleton::OutlineOf(const SkeletonData::Part& part, const Affine2D& toScreen,
                          std::vector<Vec2>& out) const {
-    out.clear();
     if (part.shape == EShape::Rectangle) {
         Vec2 h = part.size * 0.5f;
-        out.push_back(toScreen.Apply(part.center + Vec2{-h.x, -h.y}));
-        out.push_back(toScreen.Apply(part.center + Vec2{h.x, -h.y}));
-        out.push_back(toScreen.Apply(part.center + Vec2{h.x, h.y}));
-        out.push_back(toScreen.Apply(part.center + Vec2{-h.x, h.y}));
+        out.resize(4);
+        out[0] = toScreen.Apply(part.center + Vec2{-h.x, -h.y});
+        out[1] = toScreen.Apply(part.center + Vec2{h.x, -h.y});
+        out[2] = toScreen.Apply(part.center + Vec2{h.x, h.y});
+        out[3] = toScreen.Apply(part.center + Vec2{-h.x, h.y});
     } else {
-        for (Vec2 p : part.points) out.push_back(toScreen.Apply(part.center + p));
+        out.resize(part.points.size());
+        for (size_t k = 0; k < part.points.size(); ++k) out[k] = toScreen.Apply(part.center + part.points[k]);
     }
 }
 
@@ -142,26 +150,26 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
         Color c = part.color * tint;
         if (!part.visible || c.a <= 0) continue;
         Affine2D toScreen = figureToScreen * _world[i];
-        float lineWidth = std::max(1.0f, part.lineWidth * LengthScale(toScreen));
+        auto lineWidth = [&] { return std::max(1.0f, part.lineWidth * LengthScale(toScreen)); };
         if (part.shape == EShape::Circle) {
             Vec2 center = toScreen.Apply(part.center);
             float radius = part.size.x * 0.5f * LengthScale(toScreen);
             if (part.filled)
                 backend.FillCircle(center, radius, c);
             else
-                backend.DrawCircle(center, radius, c, lineWidth);
+                backend.DrawCircle(center, radius, c, lineWidth());
             continue;
         }
         OutlineOf(part, toScreen, _scratch);
         if (_scratch.size() < 2) continue;
         if (part.shape == EShape::Line) {
             for (size_t k = 0; k + 1 < _scratch.size(); ++k)
-                backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth);
+                backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth());
         } else if (part.filled) {
             backend.FillPolygon(_scratch, c);
         } else {
             for (size_t k = 0; k < _scratch.size(); ++k)
-                backend.DrawLine(_scratch[k], _scratch[(k + 1) % _scratch.size()], c, lineWidth);
+                backend.DrawLine(_scratch[k], _scratch[(k + 1) % _scratch.size()], c, lineWidth());
         }
     }
 }

@@ -76,8 +76,12 @@ private:
     mutable std::vector<Affine2D> _world;
     mutable bool _pending = false;
     PoseRequest _request;
-    std::vector<int> _updateOrder;  // every part after its parent
-    mutable std::vector<char> _placedScratch;
+    struct Placement {
+        int part;
+        int parent;  // placed before it; -1: the part is placed from the figure's origin
+    };
+    std::vector<Placement> _updateOrder;  // every part after its parent
+    mutable std::vector<const SkeletonData::PartTimeline*> _timelineOf;
     mutable std::vector<Vec2> _scratch;  // reused by every draw so a steady frame does not allocate
 };
 

@@ -20,9 +20,10 @@ void SkeletonAnimation::LateUpdate() {
 
 Affine2D SkeletonAnimation::FigureToScreen(const Camera& camera) const {
     // The camera is orthographic, so world to screen is affine: read it off three points.
-    Vec2 o = camera.WorldToScreenPoint({0, 0});
-    Vec2 ex = camera.WorldToScreenPoint({1, 0}) - o;
-    Vec2 ey = camera.WorldToScreenPoint({0, 1}) - o;
+    const Camera::ScreenMap toScreen = camera.WorldToScreen();
+    Vec2 o = toScreen({0, 0});
+    Vec2 ex = toScreen({1, 0}) - o;
+    Vec2 ey = toScreen({0, 1}) - o;
     Affine2D worldToScreen{ex.x, ex.y, ey.x, ey.y, o.x, o.y};
     return worldToScreen * transform().LocalToWorld();
 }

@@ -8,10 +8,6 @@ Component::~Component() {
     _life->alive = false;
 }
 
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
-
 const std::string& Component::Name() const {
     return _gameObject->Name();
 }

@@ -25,7 +25,7 @@ public:
     virtual ~Component();
 
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *_transform; }
     const std::string& Name() const;
 
     bool Enabled() const { return _enabled; }
@@ -77,6 +77,7 @@ private:
     friend class GameObject;
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // its object's, kept here as drawing asks for it all the time
     std::shared_ptr<LifeToken> _life = std::make_shared<LifeToken>();
     bool _enabled = true;
     bool _awoken = false;

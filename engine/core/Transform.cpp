@@ -9,19 +9,6 @@
 
 namespace engine {
 
-Affine2D Affine2D::TRS(Vec2 t, float degrees, Vec2 s) {
-    float r = degrees * DEG2RAD;
-    // Most things are not turned: no trigonometry for them (cos 0 is 1 and sin of a zero is that zero,
-    // sign included, exactly as the functions give them).
-    float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
-}
-
-Affine2D Affine2D::operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 Affine2D Affine2D::Inverse() const {
     float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return {};
@@ -91,20 +78,25 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-Affine2D Transform::LocalToWorld() const {
-    if (_worldStale) {
-        Affine2D local = Affine2D::TRS(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
-        _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
-        _worldStale = false;
+void Transform::RefreshNow() const {
+    Affine2D local = Affine2D::TRS(_localPosition.XY(), _localRotation, {_localScale.x, _localScale.y});
+    _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+    // Summed and multiplied up the chain from this transform, in the order they always were.
+    Vec3 s = _localScale;
+    float z = _localPosition.z;
+    for (const Transform* t = _parent; t; t = t->_parent) {
+        s = {s.x * t->_localScale.x, s.y * t->_localScale.y, s.z * t->_localScale.z};
+        z += t->_localPosition.z;
     }
-    return _localToWorld;
+    _lossyScale = s;
+    _worldZ = z;
+    _worldStale = false;
 }
 
 Vec3 Transform::Position() const {
     Vec2 xy = _parent ? _parent->LocalToWorld().Apply(_localPosition.XY()) : _localPosition.XY();
-    float z = _localPosition.z;
-    for (const Transform* t = _parent; t; t = t->_parent) z += t->_localPosition.z;
-    return {xy, z};
+    Refresh();
+    return {xy, _worldZ};
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -136,13 +128,6 @@ void Transform::SetEulerAngles(Vec3 degrees) {
     Vec3 parent = _parent ? _parent->EulerAngles() : Vec3{};
     _localTilt = degrees.XY() - parent.XY();
     SetRotationZ(degrees.z);
-}
-
-Vec3 Transform::LossyScale() const {
-    Vec3 s = _localScale;
-    for (const Transform* t = _parent; t; t = t->_parent)
-        s = {s.x * t->_localScale.x, s.y * t->_localScale.y, s.z * t->_localScale.z};
-    return s;
 }
 
 Vec2 Transform::Right() const {

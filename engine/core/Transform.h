@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,18 @@ namespace engine {
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx, y' = b x + d y + ty
 
-    static Affine2D TRS(Vec2 t, float degrees, Vec2 s);
-    Affine2D operator*(const Affine2D& o) const;  // this after o
+    static Affine2D TRS(Vec2 t, float degrees, Vec2 s) {
+        float r = degrees * DEG2RAD;
+        // Most things are not turned: no trigonometry for them (cos 0 is 1 and sin of a zero is that
+        // zero, sign included, exactly as the functions give them).
+        float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
+    // This after o.
+    Affine2D operator*(const Affine2D& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2D Inverse() const;
@@ -46,7 +57,8 @@ public:
 
     Vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vec3 p) {
-        if (!Same(p.x, _localPosition.x) || !Same(p.y, _localPosition.y)) WorldMoved();
+        if (!Same(p.x, _localPosition.x) || !Same(p.y, _localPosition.y) || !Same(p.z, _localPosition.z))
+            WorldMoved();
         _localPosition = p;
     }
     float LocalRotationZ() const { return _localRotation; }
@@ -65,7 +77,7 @@ public:
 
     Vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vec3 s) {
-        if (!Same(s.x, _localScale.x) || !Same(s.y, _localScale.y)) WorldMoved();
+        if (!Same(s.x, _localScale.x) || !Same(s.y, _localScale.y) || !Same(s.z, _localScale.z)) WorldMoved();
         _localScale = s;
     }
 
@@ -73,10 +85,17 @@ public:
     void SetPosition(Vec3 p);
     float RotationZ() const;
     void SetRotationZ(float degrees);
-    Vec3 LossyScale() const;
+    // Kept with LocalToWorld, as drawing asks for it every frame.
+    Vec3 LossyScale() const {
+        Refresh();
+        return _lossyScale;
+    }
 
     // Kept from one call to the next until this transform or one above it moves.
-    Affine2D LocalToWorld() const;
+    Affine2D LocalToWorld() const {
+        Refresh();
+        return _localToWorld;
+    }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
     Vec2 Right() const;  // world direction of local +x
@@ -101,6 +120,10 @@ private:
         _worldStale = true;
         for (Transform* child : _children) child->WorldMoved();
     }
+    void Refresh() const {
+        if (_worldStale) RefreshNow();
+    }
+    void RefreshNow() const;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -109,6 +132,8 @@ private:
     Vec2 _localTilt{};  // turns about x and y, degrees
     Vec3 _localScale = Vec3::One();
     mutable Affine2D _localToWorld;
+    mutable Vec3 _lossyScale = Vec3::One();
+    mutable float _worldZ = 0;
     mutable bool _worldStale = true;
 };
 

@@ -210,6 +210,7 @@ GameObject& World::NewObject(std::string name, Transform* parent, std::unique_pt
 
     Transform& t = *transform;
     t._gameObject = &go;
+    t._transform = &t;
     t._awoken = true;
     go._transform = &t;
     go._components.push_back(std::move(transform));
@@ -261,6 +262,8 @@ void World::WakeComponent(Component& c) {
     c._behaviourIndex = static_cast<int>(_behaviours.size());
     _behaviours.push_back(&c);
     _behaviourFlags.push_back({false, true, c._updates, c._lateUpdates});  // woken once: not started yet
+    _startsPending = true;
+    _runListsStale = true;
     c.Awake();
 }
 
@@ -281,6 +284,8 @@ void World::SetEnabled(Component& c, bool enabled) {
     if (c._enabled == enabled) return;
     c._enabled = enabled;
     if (c._behaviourIndex >= 0) _behaviourFlags[static_cast<size_t>(c._behaviourIndex)].mayRun = enabled;
+    _startsPending = _startsPending || enabled;
+    _runListsStale = true;
     if (enabled)
         CallOnEnable(c);
     else
@@ -319,6 +324,8 @@ void World::RefreshActive(GameObject& go) {
 }
 
 void World::SetMayRun(const GameObject& go, bool mayRun) {
+    _startsPending = _startsPending || mayRun;
+    _runListsStale = true;
     for (const auto& c : go._components)
         if (c->_behaviourIndex >= 0) _behaviourFlags[static_cast<size_t>(c->_behaviourIndex)].mayRun = mayRun;
 }
@@ -501,31 +508,63 @@ void World::DestroyAll() {
     _routines.clear();
     _behaviours.clear();
     _behaviourFlags.clear();
+    _runListsStale = true;
 }
 
 // ---------------------------------------------------------------- the frame
 
 template <class Fn>
 void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
-    size_t count = _behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
+    const size_t count = _behaviours.size();
+    auto visit = [&](size_t i) {
         const BehaviourFlags& flags = _behaviourFlags[i];
-        if (!flags.mayRun || (needs && !(flags.started && flags.*needs))) continue;
+        if (!flags.mayRun || (needs && !(flags.started && flags.*needs))) return;
         Component* c = _behaviours[i];
         if (c && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy)
             fn(*c);
+    };
+    if (!needs) {
+        for (size_t i = 0; i < count; ++i) visit(i);
+        return;
+    }
+    // Most behaviours are switched off or have no such message: the ones whose flags let them take it
+    // are listed, and the list serves until a flag changes. When one changes during the pass, the rest
+    // of the pass looks at every behaviour after the one just called, as a pass over them all would.
+    if (_runListsStale) {
+        _updaters.clear();
+        _lateUpdaters.clear();
+        for (size_t i = 0; i < count; ++i) {
+            const BehaviourFlags& f = _behaviourFlags[i];
+            if (!f.mayRun || !f.started) continue;
+            if (f.updates) _updaters.push_back(static_cast<uint32_t>(i));
+            if (f.lateUpdates) _lateUpdaters.push_back(static_cast<uint32_t>(i));
+        }
+        _runListsStale = false;
+    }
+    const std::vector<uint32_t>& listed = needs == &BehaviourFlags::updates ? _updaters : _lateUpdaters;
+    for (size_t k = 0; k < listed.size(); ++k) {
+        const size_t i = listed[k];
+        visit(i);
+        if (_runListsStale) {
+            for (size_t j = i + 1; j < count; ++j) visit(j);
+            return;
+        }
     }
 }
 
 void World::RunStartAndUpdate() {
-    // New components get Start before any Update, including ones woken by another's Start.
-    for (size_t i = 0; i < _behaviours.size(); ++i) {
+    // New components get Start before any Update, including ones woken by another's Start. Only what
+    // woke, was enabled or was switched on since the last look can be waiting for its Start.
+    const bool look = _startsPending;
+    _startsPending = false;
+    for (size_t i = 0; look && i < _behaviours.size(); ++i) {
         if (_behaviourFlags[i].started || !_behaviourFlags[i].mayRun) continue;
         Component* c = _behaviours[i];
         if (c && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy) {
             _behaviourFlags[i].started = true;
+            _runListsStale = true;
             c->Start();
         }
     }
@@ -550,6 +589,7 @@ void World::EndFrame() {
         }
         _behaviours.resize(kept);
         _behaviourFlags.resize(kept);
+        _runListsStale = true;
         _behavioursHaveHoles = false;
     }
     if (_routinesHaveHoles) {

@@ -169,6 +169,10 @@ private:
     std::vector<BehaviourFlags> _behaviourFlags;
     void SetMayRun(const GameObject& go, bool mayRun);
     bool _behavioursHaveHoles = false;
+    bool _startsPending = true;  // a behaviour may be waiting for its Start
+    // The behaviours whose flags let them take Update, and LateUpdate, by index; stale once a flag changes.
+    std::vector<uint32_t> _updaters, _lateUpdaters;
+    bool _runListsStale = true;
     std::vector<Component*> _awakeQueue;
     int _buildDepth = 0;
 

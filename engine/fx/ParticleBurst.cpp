@@ -146,13 +146,15 @@ Vec2 ParticleBurst::WorldPosition(const Particle& p) const {
 
 void ParticleBurst::Draw(IRenderBackend& backend, const Camera& camera) const {
     float ppu = camera.PixelsPerUnit();
+    const Camera::ScreenMap toScreen = camera.WorldToScreen();
+    const Affine2D toWorld = transform().LocalToWorld();
     for (const Particle& p : _particles) {
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         Color c = Color::Lerp(startColor, endColor, t) * color;
         if (c.a <= 0) continue;
         float size = (startSize + (endSize - startSize) * t) * ppu;
         if (size <= 0) continue;
-        Vec2 s = camera.WorldToScreenPoint(WorldPosition(p));
+        Vec2 s = toScreen(simulateInWorldSpace ? p.position : toWorld.Apply(p.position));
         if (shape == EShape::Rectangle)
             backend.FillRect(Rect::FromCenter(s, {size, size}), c);
         else

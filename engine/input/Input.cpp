@@ -19,17 +19,20 @@ void Input::Apply(const PlatformEvent& e) {
     switch (e.kind) {
         case K::PointerDown:
             _pointerPosition = e.position;
+            _pointerSeen = true;
             _pointerDown = true;
             _pointerHeld = true;
             _anyDown = true;
             break;
         case K::PointerUp:
             _pointerPosition = e.position;
+            _pointerSeen = true;
             _pointerUp = true;
             _pointerHeld = false;
             break;
         case K::PointerMove:
             _pointerPosition = e.position;
+            _pointerSeen = true;
             break;
         case K::KeyDown:
             if (e.key != KeyCode::None && !_keys[Index(e.key)].held) {
@@ -58,6 +61,7 @@ void Input::Reset() {
     BeginFrame();
     _pointerHeld = false;
     _pointerPosition = {};
+    _pointerSeen = false;
     for (auto& k : _keys) k.held = false;
 }
 

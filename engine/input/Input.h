@@ -19,6 +19,9 @@ public:
     static bool GetPointerUp() { return _pointerUp; }           // released this frame
     static bool GetPointer() { return _pointerHeld; }           // held now
     static Vec2 PointerPosition() { return _pointerPosition; }  // screen pixels, origin top-left
+    // Whether a pointer has been anywhere yet: a run nobody has touched (headless, or a window the
+    // mouse never entered) has no pointer, and nothing is under it.
+    static bool PointerSeen() { return _pointerSeen; }
     static bool GetKeyDown(KeyCode key) { return _keys[Index(key)].down; }
     static bool GetKeyUp(KeyCode key) { return _keys[Index(key)].up; }
     static bool GetKey(KeyCode key) { return _keys[Index(key)].held; }
@@ -39,6 +42,7 @@ private:
     static inline bool _pointerUp = false;
     static inline bool _pointerHeld = false;
     static inline Vec2 _pointerPosition{};
+    static inline bool _pointerSeen = false;
     static inline std::array<KeyState, static_cast<size_t>(KeyCode::Count)> _keys{};
 };
 

@@ -30,17 +30,6 @@ void Camera::OnDisable() {
     std::erase(EnabledCameras(), this);
 }
 
-float Camera::PixelsPerUnit() const {
-    return static_cast<float>(Screen::Height()) / (2 * orthographicSize);
-}
-
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
-    Vec2 eye = transform().Position().XY();
-    float ppu = PixelsPerUnit();
-    return {Screen::Width() / 2.0f + (world.x - eye.x) * ppu,
-            Screen::Height() / 2.0f - (world.y - eye.y) * ppu};
-}
-
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
     Vec2 eye = transform().Position().XY();
     float ppu = PixelsPerUnit();

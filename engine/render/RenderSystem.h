@@ -39,6 +39,10 @@ private:
         UndrawnStep undrawn;
     };
     static std::vector<PassEntry>& Passes();
+    // Puts the draw list in draw order, without the entries of renderers disabled since the last call.
+    static void SortDrawList();
+    // Takes the entries of disabled renderers out, keeping the order of the others.
+    static void CompactDrawList();
 };
 
 }  // namespace engine

@@ -29,34 +29,14 @@ struct DrawEntry {
     }
 };
 
-// Kept sorted from frame to frame: between two frames only a few renderers change place (a unit that
-// dies, a text that pops up), so sorting by insertion from last frame's order is close to one pass.
+// Kept sorted from frame to frame: between two frames only some renderers change place (a unit that
+// walks, a text that pops up).
+// A renderer disabled leaves an empty entry behind, taken out by the next sort: an effect put back in
+// its pool does not search the whole list.
 std::vector<DrawEntry> g_drawList;
+size_t g_emptyEntries = 0;
+size_t g_sortedCount = 0;  // the entries in order at the last sort; those after were enabled since
 
-void SortDrawList() {
-    for (DrawEntry& e : g_drawList) {
-        e.rank = e.renderer->sortingLayerName.Rank();
-        e.order = e.renderer->sortingOrder;
-    }
-    // Insertion sort, until it has moved entries as far as a full sort would cost; then a full sort.
-    const size_t n = g_drawList.size();
-    size_t budget = 8 * n + 64;
-    for (size_t i = 1; i < n; ++i) {
-        if (!(g_drawList[i] < g_drawList[i - 1])) continue;
-        DrawEntry moving = g_drawList[i];
-        size_t j = i;
-        while (j > 0 && moving < g_drawList[j - 1] && budget > 0) {
-            g_drawList[j] = g_drawList[j - 1];
-            --j;
-            --budget;
-        }
-        g_drawList[j] = moving;
-        if (budget == 0) {
-            std::sort(g_drawList.begin(), g_drawList.end());
-            return;
-        }
-    }
-}
 }  // namespace
 
 void Renderer::OnEnable() {
@@ -68,12 +48,59 @@ void Renderer::OnDisable() {
     RenderSystem::Unregister(*this);
 }
 
+void RenderSystem::CompactDrawList() {
+    size_t sortedLeft = 0;
+    for (size_t i = 0; i < g_sortedCount && i < g_drawList.size(); ++i)
+        sortedLeft += g_drawList[i].renderer != nullptr ? 1 : 0;
+    g_sortedCount = sortedLeft;
+    std::erase_if(g_drawList, [](const DrawEntry& e) { return e.renderer == nullptr; });
+    g_emptyEntries = 0;
+    for (size_t i = 0; i < g_drawList.size(); ++i) g_drawList[i].renderer->_drawIndex = i;
+}
+
 void RenderSystem::Register(Renderer& r) {
+    // Frames that are not drawn do not sort, and effects come and go all the same.
+    if (g_emptyEntries > 64 && 2 * g_emptyEntries > g_drawList.size()) CompactDrawList();
+    r._drawIndex = g_drawList.size();
     g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
 }
 
 void RenderSystem::Unregister(Renderer& r) {
-    std::erase_if(g_drawList, [&r](const DrawEntry& e) { return e.renderer == &r; });
+    if (r._drawIndex < g_drawList.size() && g_drawList[r._drawIndex].renderer == &r) {
+        g_drawList[r._drawIndex].renderer = nullptr;
+        ++g_emptyEntries;
+    }
+}
+
+void RenderSystem::SortDrawList() {
+    if (g_emptyEntries > 0) CompactDrawList();
+    // The entries whose place in the order changed since the last sort (and those enabled since,
+    // at the end) are taken out, sorted and merged back with the others, which are still in order
+    // among themselves: a frame where many units walk costs about one pass over the list.
+    static std::vector<DrawEntry> moved, merged;
+    moved.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < g_drawList.size(); ++i) {
+        DrawEntry e = g_drawList[i];
+        const int rank = e.renderer->sortingLayerName.Rank(), order = e.renderer->sortingOrder;
+        const bool enabledSince = i >= g_sortedCount;
+        if (enabledSince || rank != e.rank || order != e.order) {
+            e.rank = rank;
+            e.order = order;
+            moved.push_back(e);
+        } else {
+            g_drawList[kept++] = e;
+        }
+    }
+    if (!moved.empty()) {
+        std::sort(moved.begin(), moved.end());
+        merged.resize(g_drawList.size());
+        std::merge(g_drawList.begin(), g_drawList.begin() + static_cast<ptrdiff_t>(kept), moved.begin(),
+                   moved.end(), merged.begin());
+        g_drawList.swap(merged);
+    }
+    g_sortedCount = g_drawList.size();
+    for (size_t i = 0; i < g_drawList.size(); ++i) g_drawList[i].renderer->_drawIndex = i;
 }
 
 std::vector<RenderSystem::PassEntry>& RenderSystem::Passes() {
@@ -152,7 +179,8 @@ void RenderSystem::Render(IRenderBackend& backend) {
 void ShapeRenderer::ScreenPoints(const Camera& camera, std::vector<Vec2>& out) const {
     out.clear();
     Affine2D m = transform().LocalToWorld();
-    auto add = [&](Vec2 local) { out.push_back(camera.WorldToScreenPoint(m.Apply(local + offset))); };
+    const Camera::ScreenMap toScreen = camera.WorldToScreen();
+    auto add = [&](Vec2 local) { out.push_back(toScreen(m.Apply(local + offset))); };
     if (shape == EShape::Rectangle) {
         Vec2 h = size * 0.5f;
         add({-h.x, -h.y});

@@ -32,7 +32,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
     uint64_t _enableSequence = 0;
+    size_t _drawIndex = 0;  // its entry in the draw list while enabled
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +73,19 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
+// Pixels of a side of the squares the screen is cut into to find what changed.
+constexpr int TILE = 16;
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+}
+uint64_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 size_t SdlRenderBackend::TextKeyHash::operator()(const TextKey& k) const {
@@ -117,11 +131,11 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer& renderer) : _renderer(renderer)
                       static_cast<float>(std::max(1, TTF_FontLineSkip(reference.get())));
 
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _changesOnly = SDL_GetRendererInfo(&_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SdlRenderBackend::~SdlRenderBackend() {
-    if (_inFrame) SDL_SetRenderTarget(&_renderer, nullptr);
-}
+SdlRenderBackend::~SdlRenderBackend() = default;
 
 Vec2 SdlRenderBackend::ScreenSize() const {
     if (_inFrame) return {static_cast<float>(_frameWidth), static_cast<float>(_frameHeight)};
@@ -141,98 +155,401 @@ void SdlRenderBackend::EnsureFrameTexture(int width, int height) {
     _frameWidth = width;
     _frameHeight = height;
     _hasFinishedFrame = false;
+    _shown.drawn = false;
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
-    if (_inFrame) SDL_SetRenderTarget(&_renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(&_renderer, &w, &h);
     EnsureFrameTexture(std::max(1, w), std::max(1, h));
-    if (_frame) SDL_SetRenderTarget(&_renderer, _frame.get());
     _inFrame = true;
-
+    ++_frameNumber;
     // Every frame starts unclipped, so a clip left behind by a scroll view cannot hide the next frame.
     SetClip(std::nullopt);
+    _making.commands.clear();
+    _making.points.clear();
     // Opaque: the screen ignores alpha, and the screenshot should show what the screen shows.
-    SetDrawColor(clear.WithAlpha(1));
-    SDL_RenderClear(&_renderer);
+    _making.clear = clear.WithAlpha(1);
+    _making.width = _frameWidth;
+    _making.height = _frameHeight;
 }
 
 void SdlRenderBackend::EndFrame() {
     if (!_inFrame) return;
-    SetClip(std::nullopt);
+    if (_frame) SDL_SetRenderTarget(&_renderer, _frame.get());
+    const bool sameScreen = _shown.drawn && _shown.width == _making.width &&
+                            _shown.height == _making.height &&
+                            SameColor(ToSdl(_shown.clear), ToSdl(_making.clear));
+    if (_changesOnly && sameScreen) {
+        FindChanges(_regions);
+        DrawRegions(_regions);
+    } else {
+        DrawWholeFrame();
+    }
+    SDL_RenderSetClipRect(&_renderer, nullptr);
     if (_frame) {
         SDL_SetRenderTarget(&_renderer, nullptr);
-        SDL_RenderCopy(&_renderer, _frame.get(), nullptr, nullptr);
+        // The software screen keeps its pixels from one frame to the next (until it is made anew, at a
+        // new size), so only what changed is copied to it.
+        SDL_Window* window = SDL_RenderGetWindow(&_renderer);
+        SDL_Surface* screen = _changesOnly && window ? SDL_GetWindowSurface(window) : nullptr;
+        if (_changesOnly && sameScreen && screen == _screen) {
+            for (const SDL_Rect& region : _regions)
+                SDL_RenderCopy(&_renderer, _frame.get(), &region, &region);
+        } else {
+            SDL_RenderCopy(&_renderer, _frame.get(), nullptr, nullptr);
+        }
+        _screen = screen;
         _hasFinishedFrame = true;
     }
     SDL_RenderPresent(&_renderer);
     _inFrame = false;
+    std::swap(_making, _shown);
+    _shown.drawn = _frame != nullptr;
 }
 
-void SdlRenderBackend::SetDrawColor(Color c) {
-    SDL_Color b = ToSdl(c);
-    SDL_SetRenderDrawColor(&_renderer, b.r, b.g, b.b, b.a);
+void SdlRenderBackend::DrawWholeFrame() {
+    SetDrawColor(ToSdl(_making.clear));
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_RenderClear(&_renderer);
+    const SDL_Rect* clip = nullptr;
+    for (const Command& c : _making.commands) {
+        const SDL_Rect* wanted = c.hasClip ? &c.clip : nullptr;
+        if (wanted != clip && (!wanted || !clip || !SDL_RectEquals(wanted, clip)))
+            SDL_RenderSetClipRect(&_renderer, wanted);
+        clip = wanted;
+        Execute(c, _making);
+    }
+    _pixelsDrawn = static_cast<long>(_making.width) * _making.height;
+}
+
+void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
+    _pixelsDrawn = 0;
+    SetBlendMode(SDL_BLENDMODE_NONE);
+    SetDrawColor(ToSdl(_making.clear));
+    for (const SDL_Rect& region : regions) {
+        SDL_RenderSetClipRect(&_renderer, &region);
+        SDL_RenderFillRect(&_renderer, &region);
+        _pixelsDrawn += static_cast<long>(region.w) * region.h;
+    }
+    // Draw by draw, into every region it touches, so that a draw that must not be cut by a region
+    // (see ThinLine) is drawn once, whole, where all its pixels are being drawn again.
+    for (const Command& c : _making.commands) {
+        if (IsThinLine(c)) {
+            bool touches = false;
+            for (const SDL_Rect& region : regions)
+                touches = touches || SDL_HasIntersection(&c.bounds, &region);
+            if (!touches) continue;
+            SDL_RenderSetClipRect(&_renderer, c.hasClip ? &c.clip : nullptr);
+            Execute(c, _making);
+            continue;
+        }
+        for (const SDL_Rect& region : regions) {
+            if (!SDL_HasIntersection(&c.bounds, &region)) continue;
+            SDL_Rect clip = region;
+            if (c.hasClip && !SDL_IntersectRect(&c.clip, &region, &clip)) continue;
+            SDL_RenderSetClipRect(&_renderer, &clip);
+            Execute(c, _making);
+        }
+    }
+}
+
+void SdlRenderBackend::Record(Command& c, float left, float top, float right, float bottom) {
+    // Room for how each kind of draw rounds its edges to pixels.
+    constexpr float MARGIN = 2;
+    float l = std::floor(left - MARGIN), t = std::floor(top - MARGIN);
+    float r = std::ceil(right + MARGIN), b = std::ceil(bottom + MARGIN);
+    // Written so that a coordinate that is not a number reaches the whole screen.
+    if (!(l >= 0)) l = 0;
+    if (!(t >= 0)) t = 0;
+    if (!(r <= static_cast<float>(_frameWidth))) r = static_cast<float>(_frameWidth);
+    if (!(b <= static_cast<float>(_frameHeight))) b = static_cast<float>(_frameHeight);
+    if (!(r > l && b > t)) return;
+    SDL_Rect bounds{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l),
+                    static_cast<int>(b - t)};
+    c.hasClip = _hasClip;
+    c.clip = _hasClip ? _clip : SDL_Rect{};
+    if (_hasClip && !SDL_IntersectRect(&bounds, &_clip, &bounds)) return;
+    c.bounds = bounds;
+    uint64_t h = static_cast<uint64_t>(c.kind);
+    h = Mix(h, (uint64_t{c.color.r} << 24) | (uint64_t{c.color.g} << 16) | (uint64_t{c.color.b} << 8) |
+                   c.color.a);
+    for (float v : c.v) h = Mix(h, Bits(v));
+    h = Mix(h, c.textId);
+    h = Mix(h, (static_cast<uint64_t>(bounds.x) << 32) | static_cast<uint32_t>(bounds.y));
+    for (uint32_t i = 0; i < c.count; ++i) {
+        const Vec2 p = _making.points[c.first + i];
+        h = Mix(h, (Bits(p.x) << 32) | Bits(p.y));
+    }
+    c.hash = h;
+    _making.commands.push_back(c);
+}
+
+void SdlRenderBackend::FindChanges(std::vector<SDL_Rect>& out) {
+    out.clear();
+    const auto& before = _shown.commands;
+    const auto& now = _making.commands;
+    const int columns = (_making.width + TILE - 1) / TILE, rows = (_making.height + TILE - 1) / TILE;
+    _changedTiles.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+    auto mark = [&](const SDL_Rect& b) {
+        const int x0 = b.x / TILE, x1 = (b.x + b.w - 1) / TILE, y0 = b.y / TILE, y1 = (b.y + b.h - 1) / TILE;
+        for (int y = y0; y <= y1; ++y)
+            std::fill_n(_changedTiles.begin() + static_cast<ptrdiff_t>(y) * columns + x0, x1 - x0 + 1, 1);
+    };
+    auto same = [&](const Command& a, const Command& b) {
+        if (a.kind != b.kind || !SameColor(a.color, b.color) || a.textId != b.textId || a.count != b.count ||
+            a.hasClip != b.hasClip || !SDL_RectEquals(&a.bounds, &b.bounds) ||
+            (a.hasClip && !SDL_RectEquals(&a.clip, &b.clip)))
+            return false;
+        for (int i = 0; i < 5; ++i)
+            if (Bits(a.v[i]) != Bits(b.v[i])) return false;
+        for (uint32_t i = 0; i < a.count; ++i) {
+            const Vec2 p = _shown.points[a.first + i], q = _making.points[b.first + i];
+            if (Bits(p.x) != Bits(q.x) || Bits(p.y) != Bits(q.y)) return false;
+        }
+        return true;
+    };
+
+    // A pixel comes out as before when the draws that touch it are the same draws in the same order.
+    // Each draw of this frame is matched with an equal one of the last; a draw without a match, or
+    // matched out of the order of those before it, marks the pixels it touches, as does every draw of
+    // the last frame left without a match.
+    _shownByHash.clear();
+    for (uint32_t i = 0; i < before.size(); ++i) _shownByHash.emplace_back(before[i].hash, i);
+    std::sort(_shownByHash.begin(), _shownByHash.end());
+    _matched.assign(before.size(), 0);
+    int64_t last = -1;
+    for (const Command& c : now) {
+        auto it =
+            std::lower_bound(_shownByHash.begin(), _shownByHash.end(), std::make_pair(c.hash, uint32_t{0}));
+        int64_t found = -1;
+        for (; it != _shownByHash.end() && it->first == c.hash; ++it)
+            if (!_matched[it->second] && same(before[it->second], c)) {
+                found = it->second;
+                break;
+            }
+        if (found >= 0) {
+            _matched[static_cast<size_t>(found)] = 1;
+            if (found > last) {
+                last = found;
+                continue;
+            }
+        }
+        mark(c.bounds);
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        if (!_matched[i]) mark(before[i].bounds);
+    // SDL cuts a thin line at the clip before it picks the line's pixels, so one drawn again inside
+    // a smaller clip would come out on other pixels: a thin line that touches a changed square is
+    // drawn again whole, over squares all drawn again, which may touch further lines.
+    auto touched = [&](const SDL_Rect& b) {
+        const int x0 = b.x / TILE, x1 = (b.x + b.w - 1) / TILE, y0 = b.y / TILE, y1 = (b.y + b.h - 1) / TILE;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (_changedTiles[static_cast<size_t>(y) * columns + x]) return true;
+        return false;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Command& c : now) {
+            if (!IsThinLine(c) || !touched(c.bounds)) continue;
+            const int x0 = c.bounds.x / TILE, x1 = (c.bounds.x + c.bounds.w - 1) / TILE;
+            const int y0 = c.bounds.y / TILE, y1 = (c.bounds.y + c.bounds.h - 1) / TILE;
+            for (int y = y0; y <= y1 && !grew; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (!_changedTiles[static_cast<size_t>(y) * columns + x]) {
+                        grew = true;
+                        break;
+                    }
+            if (grew) {
+                mark(c.bounds);
+                break;
+            }
+        }
+    }
+
+    // The marked squares as few rectangles: runs along each row, a run that continues one of the row
+    // above the same width growing that rectangle downwards.
+    struct Open {
+        int x0, x1, y0;
+        bool continued;
+    };
+    static thread_local std::vector<Open> open;
+    open.clear();
+    auto close = [&](const Open& o, int y1) {
+        SDL_Rect r{o.x0 * TILE, o.y0 * TILE, o.x1 * TILE - o.x0 * TILE, y1 * TILE - o.y0 * TILE};
+        r.w = std::min(r.w, _making.width - r.x);
+        r.h = std::min(r.h, _making.height - r.y);
+        out.push_back(r);
+    };
+    for (int y = 0; y <= rows; ++y) {
+        for (Open& o : open) o.continued = false;
+        const size_t opened = open.size();
+        for (int x = 0; y < rows && x < columns;) {
+            if (!_changedTiles[static_cast<size_t>(y) * columns + x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < columns && _changedTiles[static_cast<size_t>(y) * columns + end]) ++end;
+            bool grown = false;
+            for (size_t k = 0; k < opened; ++k)
+                if (open[k].x0 == x && open[k].x1 == end && !open[k].continued) {
+                    open[k].continued = grown = true;
+                    break;
+                }
+            if (!grown) open.push_back({x, end, y, true});
+            x = end;
+        }
+        for (size_t k = 0; k < open.size();) {
+            if (k < opened && !open[k].continued) {
+                close(open[k], y);
+                open.erase(open.begin() + static_cast<ptrdiff_t>(k));
+                continue;
+            }
+            ++k;
+        }
+    }
+}
+
+void SdlRenderBackend::SetBlendMode(SDL_BlendMode mode) {
+    if (mode == _blendMode) return;
+    SDL_SetRenderDrawBlendMode(&_renderer, mode);
+    _blendMode = mode;
+}
+
+void SdlRenderBackend::Execute(const Command& c, const Frame& frame) {
+    using K = Command::EKind;
+    const float* v = c.v;
+    // The software renderer blends a shape's triangles through a picture of their own, made and
+    // blended anew for each; an opaque colour gives the same pixels written straight, at a fraction
+    // of the cost.
+    if (c.kind != K::Text)
+        SetBlendMode(_changesOnly && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    switch (c.kind) {
+        case K::FillRect: {
+            SetDrawColor(c.color);
+            SDL_FRect rect{v[0], v[1], v[2], v[3]};
+            SDL_RenderFillRectF(&_renderer, &rect);
+            return;
+        }
+        case K::DrawRect: {
+            const float t = v[4];
+            const SDL_FRect sides[4] = {
+                {v[0], v[1], v[2], t},
+                {v[0], v[1] + v[3] - t, v[2], t},
+                {v[0], v[1] + t, t, v[3] - 2 * t},
+                {v[0] + v[2] - t, v[1] + t, t, v[3] - 2 * t},
+            };
+            SetDrawColor(c.color);
+            SDL_RenderFillRectsF(&_renderer, sides, 4);
+            return;
+        }
+        case K::FillCircle: {
+            const Vec2 center{v[0], v[1]};
+            const float radius = v[2];
+            const int n = CircleSegments(radius);
+            _vertices.push_back({ToSdl(center), c.color, {0, 0}});
+            for (int i = 0; i < n; ++i) {
+                float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+                _vertices.push_back(
+                    {ToSdl(center + Vec2{std::cos(angle), std::sin(angle)} * radius), c.color, {0, 0}});
+                _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+            }
+            FlushGeometry();
+            return;
+        }
+        case K::DrawCircle: {
+            const Vec2 center{v[0], v[1]};
+            const float inner = std::max(0.0f, v[2] - v[3] / 2);
+            const float outer = v[2] + v[3] / 2;
+            const int n = CircleSegments(outer);
+            for (int i = 0; i < n; ++i) {
+                float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+                Vec2 dir{std::cos(angle), std::sin(angle)};
+                _vertices.push_back({ToSdl(center + dir * inner), c.color, {0, 0}});
+                _vertices.push_back({ToSdl(center + dir * outer), c.color, {0, 0}});
+                int a = 2 * i, b = 2 * ((i + 1) % n);
+                _indices.insert(_indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+            }
+            FlushGeometry();
+            return;
+        }
+        case K::FillPolygon: {
+            for (uint32_t i = 0; i < c.count; ++i)
+                _vertices.push_back({ToSdl(frame.points[c.first + i]), c.color, {0, 0}});
+            for (int i = 1; i + 1 < static_cast<int>(c.count); ++i)
+                _indices.insert(_indices.end(), {0, i, i + 1});
+            FlushGeometry();
+            return;
+        }
+        case K::DrawLine: {
+            const Vec2 a{v[0], v[1]}, b{v[2], v[3]};
+            const float thickness = v[4];
+            if (thickness <= 1) {
+                SetDrawColor(c.color);
+                SDL_RenderDrawLineF(&_renderer, a.x, a.y, b.x, b.y);
+                return;
+            }
+            Vec2 side = Vec2{-(b - a).y, (b - a).x}.Normalized() * (thickness / 2);
+            AddQuad(a + side, b + side, b - side, a - side, c.color);
+            FlushGeometry();
+            return;
+        }
+        case K::Text: {
+            SDL_FRect dest{v[0], v[1], v[2], v[3]};
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_RenderCopyF(&_renderer, c.texture, nullptr, &dest);
+            return;
+        }
+    }
+}
+
+void SdlRenderBackend::SetDrawColor(SDL_Color c) {
+    SDL_SetRenderDrawColor(&_renderer, c.r, c.g, c.b, c.a);
 }
 
 void SdlRenderBackend::FillRect(const Rect& r, Color c) {
     if (Clipped() || r.width <= 0 || r.height <= 0) return;
-    SetDrawColor(c);
-    SDL_FRect rect{r.x, r.y, r.width, r.height};
-    SDL_RenderFillRectF(&_renderer, &rect);
+    Command cmd{Command::EKind::FillRect, ToSdl(c), {r.x, r.y, r.width, r.height, 0}};
+    Record(cmd, r.x, r.y, r.x + r.width, r.y + r.height);
 }
 
 void SdlRenderBackend::DrawRect(const Rect& r, Color c, float thickness) {
     if (Clipped() || r.width <= 0 || r.height <= 0 || thickness <= 0) return;
     if (thickness * 2 >= r.width || thickness * 2 >= r.height) return FillRect(r, c);
-    const float t = thickness;
-    const SDL_FRect sides[4] = {
-        {r.x, r.y, r.width, t},
-        {r.x, r.y + r.height - t, r.width, t},
-        {r.x, r.y + t, t, r.height - 2 * t},
-        {r.x + r.width - t, r.y + t, t, r.height - 2 * t},
-    };
-    SetDrawColor(c);
-    SDL_RenderFillRectsF(&_renderer, sides, 4);
+    Command cmd{Command::EKind::DrawRect, ToSdl(c), {r.x, r.y, r.width, r.height, thickness}};
+    Record(cmd, r.x, r.y, r.x + r.width, r.y + r.height);
 }
 
 void SdlRenderBackend::FillCircle(Vec2 center, float radius, Color c) {
     if (Clipped() || radius <= 0) return;
-    const SDL_Color color = ToSdl(c);
-    const int n = CircleSegments(radius);
-    _vertices.push_back({ToSdl(center), color, {0, 0}});
-    for (int i = 0; i < n; ++i) {
-        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
-        _vertices.push_back({ToSdl(center + Vec2{std::cos(angle), std::sin(angle)} * radius), color, {0, 0}});
-        _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % n});
-    }
-    FlushGeometry();
+    Command cmd{Command::EKind::FillCircle, ToSdl(c), {center.x, center.y, radius, 0, 0}};
+    Record(cmd, center.x - radius, center.y - radius, center.x + radius, center.y + radius);
 }
 
 void SdlRenderBackend::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
     if (Clipped() || radius <= 0 || thickness <= 0) return;
-    const SDL_Color color = ToSdl(c);
-    const float inner = std::max(0.0f, radius - thickness / 2);
+    Command cmd{Command::EKind::DrawCircle, ToSdl(c), {center.x, center.y, radius, thickness, 0}};
     const float outer = radius + thickness / 2;
-    const int n = CircleSegments(outer);
-    for (int i = 0; i < n; ++i) {
-        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
-        Vec2 dir{std::cos(angle), std::sin(angle)};
-        _vertices.push_back({ToSdl(center + dir * inner), color, {0, 0}});
-        _vertices.push_back({ToSdl(center + dir * outer), color, {0, 0}});
-        int a = 2 * i, b = 2 * ((i + 1) % n);
-        _indices.insert(_indices.end(), {a, a + 1, b + 1, a, b + 1, b});
-    }
-    FlushGeometry();
+    Record(cmd, center.x - outer, center.y - outer, center.x + outer, center.y + outer);
 }
 
 void SdlRenderBackend::FillPolygon(std::span<const Vec2> points, Color c) {
     if (Clipped() || points.size() < 3) return;
-    const SDL_Color color = ToSdl(c);
-    for (Vec2 p : points) _vertices.push_back({ToSdl(p), color, {0, 0}});
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
-        _indices.insert(_indices.end(), {0, i, i + 1});
-    FlushGeometry();
+    Command cmd{Command::EKind::FillPolygon, ToSdl(c)};
+    cmd.first = static_cast<uint32_t>(_making.points.size());
+    cmd.count = static_cast<uint32_t>(points.size());
+    Vec2 low = points[0], high = points[0];
+    for (Vec2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    _making.points.insert(_making.points.end(), points.begin(), points.end());
+    const size_t before = _making.commands.size();
+    Record(cmd, low.x, low.y, high.x, high.y);
+    if (_making.commands.size() == before) _making.points.resize(cmd.first);
 }
 
 void SdlRenderBackend::AddQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color) {
@@ -243,16 +560,11 @@ void SdlRenderBackend::AddQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color) 
 
 void SdlRenderBackend::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
     if (Clipped() || thickness <= 0) return;
-    if (thickness <= 1) {
-        SetDrawColor(c);
-        SDL_RenderDrawLineF(&_renderer, a.x, a.y, b.x, b.y);
-        return;
-    }
-    Vec2 along = b - a;
-    if (along.SqrLength() < 1e-12f) return;
-    Vec2 side = Vec2{-along.y, along.x}.Normalized() * (thickness / 2);
-    AddQuad(a + side, b + side, b - side, a - side, ToSdl(c));
-    FlushGeometry();
+    if (thickness > 1 && (b - a).SqrLength() < 1e-12f) return;
+    Command cmd{Command::EKind::DrawLine, ToSdl(c), {a.x, a.y, b.x, b.y, thickness}};
+    const float half = std::max(1.0f, thickness / 2);
+    Record(cmd, std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
+           std::max(a.y, b.y) + half);
 }
 
 void SdlRenderBackend::FlushGeometry() {
@@ -287,6 +599,7 @@ const SdlRenderBackend::CachedText* SdlRenderBackend::Text(std::string_view text
     _lookupKey.hAlign = hAlign;
     if (auto hit = _textIndex.find(_lookupKey); hit != _textIndex.end()) {
         _textCache.splice(_textCache.begin(), _textCache, hit->second);
+        hit->second->usedInFrame = _frameNumber;
         return &*hit->second;
     }
 
@@ -294,7 +607,7 @@ const SdlRenderBackend::CachedText* SdlRenderBackend::Text(std::string_view text
     TTF_SetFontWrappedAlign(&font, hAlign == EHAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : hAlign == EHAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
-    CachedText entry{_lookupKey, nullptr, 0, 0};
+    CachedText entry{_lookupKey, nullptr, 0, 0, ++_nextTextId, _frameNumber};
     // White, tinted at draw time. A wrap length of 0 breaks at '\n' only.
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(TTF_RenderUTF8_Blended_Wrapped(
         &font, _lookupKey.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
@@ -311,7 +624,8 @@ const SdlRenderBackend::CachedText* SdlRenderBackend::Text(std::string_view text
 
     _textCache.push_front(std::move(entry));
     _textIndex.emplace(_textCache.front().key, _textCache.begin());
-    if (_textCache.size() > TEXT_CACHE_CAPACITY) {
+    // A text drawn in this frame is drawn at its end, so it stays until then.
+    while (_textCache.size() > TEXT_CACHE_CAPACITY && _textCache.back().usedInFrame != _frameNumber) {
         _textIndex.erase(_textCache.back().key);
         _textCache.pop_back();
     }
@@ -333,11 +647,11 @@ void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const Te
               : style.vAlign == EVAlign::Bottom ? box.y + box.height - h
                                                 : box.y + (box.height - h) / 2;
     // Whole pixels keep the glyphs sharp.
-    SDL_FRect dest{std::round(x), std::round(y), w, h};
-    SDL_Color tint = ToSdl(style.color);
-    SDL_SetTextureColorMod(cached->texture.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(cached->texture.get(), tint.a);
-    SDL_RenderCopyF(&_renderer, cached->texture.get(), nullptr, &dest);
+    const float left = std::round(x), top = std::round(y);
+    Command cmd{Command::EKind::Text, ToSdl(style.color), {left, top, w, h, 0}};
+    cmd.textId = cached->id;
+    cmd.texture = cached->texture.get();
+    Record(cmd, left, top, left + w, top + h);
 }
 
 Vec2 SdlRenderBackend::MeasureText(std::string_view text, float size, bool bold) {
@@ -361,7 +675,7 @@ Vec2 SdlRenderBackend::MeasureText(std::string_view text, float size, bool bold)
 void SdlRenderBackend::SetClip(std::optional<Rect> r) {
     if (!r) {
         _clipEmpty = false;
-        SDL_RenderSetClipRect(&_renderer, nullptr);
+        _hasClip = false;
         return;
     }
     // SDL treats an empty clip rectangle as no clip at all, so an empty clip is kept here instead.
@@ -369,9 +683,8 @@ void SdlRenderBackend::SetClip(std::optional<Rect> r) {
     const int right = static_cast<int>(std::ceil(r->x + r->width)),
               bottom = static_cast<int>(std::ceil(r->y + r->height));
     _clipEmpty = r->width <= 0 || r->height <= 0;
-    if (_clipEmpty) return;
-    SDL_Rect clip{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(&_renderer, &clip);
+    _hasClip = !_clipEmpty;
+    _clip = {left, top, right - left, bottom - top};
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& path) {

@@ -20,6 +20,12 @@ namespace engine {
 // copied to the screen, so the last finished frame can still be read back for a screenshot.
 // Rectangle outlines lie inside the rectangle; circle outlines are centred on the radius.
 // Text is rendered white once and tinted per draw, so fades and colour changes need no new texture.
+//
+// A frame's draws are kept as a list and drawn at its end. On SDL's software renderer (no graphics
+// card) every pixel costs the processor, and most of a frame is the same as the one before, so only
+// the parts of the screen where the two lists differ are drawn again: there each draw that touches
+// them is replayed, clipped to them, over the clear colour, which gives the same pixels as drawing
+// the whole frame. A graphics card draws every frame whole.
 class SdlRenderBackend : public IRenderBackend {
 public:
     static constexpr size_t TEXT_CACHE_CAPACITY = 256;
@@ -50,6 +56,10 @@ public:
 
     const std::string& RegularFontPath() const { return _regularPath; }
     size_t CachedTextCount() const { return _textCache.size(); }
+    // Whether only what changed is drawn again (SDL's software renderer), and the pixels drawn for the
+    // last frame: the whole screen for a frame drawn whole.
+    bool DrawsChangesOnly() const { return _changesOnly; }
+    long PixelsDrawnLastFrame() const { return _pixelsDrawn; }
 
 private:
     struct TextureDeleter {
@@ -76,13 +86,57 @@ private:
         TextKey key;
         TexturePtr texture;
         int width = 0, height = 0;
+        uint64_t id = 0;           // names the picture, where an address could be reused by a later text
+        uint64_t usedInFrame = 0;  // a text drawn in the frame being made stays until its end
+    };
+
+    // One draw of a frame, as it is replayed.
+    struct Command {
+        enum class EKind : uint8_t {
+            FillRect,
+            DrawRect,
+            FillCircle,
+            DrawCircle,
+            FillPolygon,
+            DrawLine,
+            Text
+        };
+        EKind kind = EKind::FillRect;
+        SDL_Color color{};
+        // FillRect, DrawRect: x, y, w, h, thickness; circles: x, y, radius, thickness; a line: its two
+        // ends and its thickness; text: the destination x, y, w, h.
+        float v[5] = {};
+        uint32_t first = 0, count = 0;  // a polygon's points in the frame's point list
+        uint64_t textId = 0;
+        SDL_Texture* texture = nullptr;  // the text's picture, named by textId
+        bool hasClip = false;
+        SDL_Rect clip{};
+        SDL_Rect bounds{};  // every pixel it may change, within its clip and the screen
+        uint64_t hash = 0;
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<Vec2> points;
+        Color clear;
+        int width = 0, height = 0;
+        bool drawn = false;  // it is what the frame texture holds
     };
 
     TTF_Font& Font(int pixelSize, bool bold);
     const CachedText* Text(std::string_view text, int pixelSize, bool bold, int wrapWidth, EHAlign hAlign);
     void EnsureFrameTexture(int width, int height);
-    void SetDrawColor(Color c);
+    void SetDrawColor(SDL_Color c);
     bool Clipped() const { return _clipEmpty; }
+    // Keeps a draw for the end of the frame; false bounds: it changes no pixel and is dropped.
+    void Record(Command& c, float left, float top, float right, float bottom);
+    void Execute(const Command& c, const Frame& frame);
+    void SetBlendMode(SDL_BlendMode mode);
+    // Where the frame being made differs from the one the frame texture holds, as rectangles of pixels.
+    void FindChanges(std::vector<SDL_Rect>& out);
+    void DrawRegions(const std::vector<SDL_Rect>& regions);
+    // A line of one pixel, which SDL draws by its two ends as cut by the clip.
+    static bool IsThinLine(const Command& c) { return c.kind == Command::EKind::DrawLine && c.v[4] <= 1; }
+    void DrawWholeFrame();
     // Filled triangles from _vertices/_indices in one call.
     void FlushGeometry();
     void AddQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color);
@@ -102,6 +156,19 @@ private:
     bool _inFrame = false;
     bool _hasFinishedFrame = false;
     bool _clipEmpty = false;
+    bool _hasClip = false;
+    SDL_Rect _clip{};
+    bool _changesOnly = false;
+    SDL_BlendMode _blendMode = SDL_BLENDMODE_BLEND;
+    uint64_t _frameNumber = 0;
+    uint64_t _nextTextId = 0;
+    long _pixelsDrawn = 0;
+    Frame _making, _shown;  // the frame being made, and the one the frame texture holds
+    std::vector<std::pair<uint64_t, uint32_t>> _shownByHash;
+    std::vector<char> _matched;
+    std::vector<char> _changedTiles;
+    std::vector<SDL_Rect> _regions;
+    SDL_Surface* _screen = nullptr;  // the window's pixels the last frame was copied to
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

@@ -141,7 +141,7 @@ void EventSystem::Process() {
     s.lastPosition = position;
     s.hasLastPosition = true;
 
-    GameObject* hit = UISystem::Raycast(position);
+    GameObject* hit = Input::PointerSeen() ? UISystem::Raycast(position) : nullptr;
     s.overUI = hit != nullptr;
     d.pointerCurrentRaycast = hit;
 

@@ -124,8 +124,10 @@ PooledObject* Pool::GetPooledObject() {
 
 void Pool::ReturnToPool(PooledObject& pooledObject) {
     if (pooledObject.Pool() != this) return;
-    std::erase_if(_activeObjects,
-                  [&](const engine::Ref<PooledObject>& r) { return r == &pooledObject || !r; });
+    // Copies come back about in the order they went out, so the one returned is found near the front.
+    auto listed = std::find_if(_activeObjects.begin(), _activeObjects.end(),
+                               [&](const engine::Ref<PooledObject>& r) { return r == &pooledObject; });
+    if (listed != _activeObjects.end()) _activeObjects.erase(listed);
     engine::GameObject& go = pooledObject.gameObject();
     go.SetActive(false);
     pooledObject.transform().SetParent(&transform(), true);
@@ -158,6 +160,11 @@ std::vector<PooledObject*> Pool::ReadyObjects() const {
 size_t Pool::ReadyCount() const {
     return static_cast<size_t>(std::count_if(_poolQueue.begin(), _poolQueue.end(),
                                              [](const auto& ref) { return IsUsable(ref.Get()); }));
+}
+
+size_t Pool::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(_activeObjects.begin(), _activeObjects.end(),
+                                             [](const auto& ref) { return ref.Get(); }));
 }
 
 std::vector<PooledObject*> Pool::ActiveObjects() const {

@@ -51,6 +51,7 @@ public:
     size_t ReadyCount() const;
     // Live handed-out copies, oldest first.
     std::vector<PooledObject*> ActiveObjects() const;
+    size_t ActiveCount() const;
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "framework/Pool/PooledObject.h"
 
 namespace engine {
+class GameObject;
 class TextRenderer;
 class Transform;
 }  // namespace engine
@@ -23,19 +24,21 @@ public:
     static constexpr float BOB_HEIGHT = 0.3f;
     static constexpr float BOB_SECONDS = 2.5f;
 
-    // --- set in the template
-    engine::Ref<engine::Transform> _unitContainer;
-    engine::Ref<engine::TextRenderer> _timeText;
-
     BaseUnit* Unit() const { return _unit.Get(); }
     Quillfen::Slot* Slot() const { return _slot.Get(); }
 
     void SetData(BaseUnit& unit, Quillfen::Slot& slot);
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void OnDisable() override;
 
 private:
+    // --- set in the template
+    engine::Ref<engine::Transform> _unitContainer;
+    engine::Ref<engine::TextRenderer> _timeText;
+
     void StartAnimations();
     void StopAnimations();
     void EndOwnOffer();

@@ -6,6 +6,8 @@
 
 namespace Quillfen {
 
+RedDotListener::RedDotListener(std::vector<ERedDotType> redDotTypes) : _redDotTypes(std::move(redDotTypes)) {}
+
 void RedDotListener::OnEnable() {
     if (!_subscribed) {
         _statusKey = RedDotManager::OnRedDotStatusChanged.Add(

@@ -9,6 +9,9 @@
 
 namespace Quillfen {
 
+SkillsOfferHandler::SkillsOfferHandler(SkillsOfferButton* skillsOfferButton)
+    : _skillsOfferButton(skillsOfferButton) {}
+
 void SkillsOfferHandler::Start() {
     if (I() != this) return;
     if (GameManager* game = GameManager::I()) {

@@ -18,8 +18,8 @@ public:
     static constexpr int MIN_LEVEL_INDEX = 4;
     static constexpr float DELAY_SHOW = 5.0f;  // seconds of real time
 
-    // --- set in the scene
-    engine::Ref<SkillsOfferButton> _skillsOfferButton;
+    // The scene hands the handler the button it shows.
+    explicit SkillsOfferHandler(SkillsOfferButton* skillsOfferButton = nullptr);
 
     // The offer was paid for by an ad: hides the button, arms it again and runs every skill. Ignored
     // outside a running fight.
@@ -33,6 +33,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<SkillsOfferButton> _skillsOfferButton;
+
     void GameState_OnValueChanged(EGameState state);
     // Normal fights offer the skills from MIN_LEVEL_INDEX on; every other mode always does.
     static bool IsOfferedInThisFight();

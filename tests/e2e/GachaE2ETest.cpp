@@ -16,6 +16,7 @@
 #include "game/UI/Gacha/GachaItemView.h"
 #include "game/UI/Gacha/GachaPopup.h"
 #include "tests/e2e/GamePlayer.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(GachaE2E, TheChestButtonGivesTheUnitOfTheCellTheRollStopsOn) {
     ASSERT_TRUE(run.RunUntil([&] { return ui.IsSpecificViewShown(UIName::FREE_UNIT_POPUP); }, 60 * 10));
 
     const Quillfen::UnitData* won = nullptr;
-    for (const auto& cell : popup._gachaItemViews)
+    for (const auto* cell : viewtest::PartsOf<Quillfen::GachaItemView>(popup))
         if (cell->IsHighlighted()) won = cell->unitData;
     ASSERT_NE(won, nullptr) << "the roll stopped on no cell";
     ++board[won->id];

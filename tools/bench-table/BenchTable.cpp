@@ -4,8 +4,10 @@
 // whether it is met. TARGETS.tsv has a header and the columns figure, benchmark, value, unit, target:
 // `value` is "time" (the benchmark's real time, converted to `unit`: ns, us, ms or s) or the name of one
 // of its counters; `target` is "<= N" or ">= N". A benchmark is found by its name, with or without the
-// "/iterations:N" and similar suffixes Google Benchmark adds. Exits with 2 when an argument or a row of
-// TARGETS.tsv is wrong, else 0; whether the targets are met is in the table.
+// "/iterations:N" and similar suffixes Google Benchmark adds. An optional sixth column, beside, names a
+// counter of the same run printed next to the measured value (the machine's load average, say). Exits
+// with 2 when an argument or a row of TARGETS.tsv is wrong, else 0; whether the targets are met is in
+// the table.
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -30,6 +32,7 @@ struct Target {
     std::string unit;
     bool atMost = true;
     double limit = 0;
+    std::string beside;  // a counter printed next to the value; empty: none
 };
 
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -54,10 +57,11 @@ std::vector<Target> ReadTargets(const std::string& path) {
             return path + " row " + std::to_string(row) + ": " + what;
         };
         auto cells = SplitTabs(line);
-        if (cells.size() != 5)
+        if (cells.size() != 5 && cells.size() != 6)
             throw std::runtime_error(
-                where("expected 5 tab-separated columns, found " + std::to_string(cells.size())));
+                where("expected 5 or 6 tab-separated columns, found " + std::to_string(cells.size())));
         Target t{cells[0], cells[1], cells[2], cells[3]};
+        if (cells.size() == 6) t.beside = cells[5];
         const std::string& target = cells[4];
         if (target.rfind("<= ", 0) == 0)
             t.atMost = true;
@@ -159,9 +163,11 @@ int main(int argc, char** argv) {
         } else if (run->contains(t.value) && (*run)[t.value].is_number()) {
             value = (*run)[t.value].get<double>();
         }
-        if (value)
+        if (value) {
             row.measured = Format(*value) + (t.unit.empty() ? "" : " " + t.unit);
-        else if (row.measured.empty())
+            if (!t.beside.empty() && run->contains(t.beside) && (*run)[t.beside].is_number())
+                row.measured += " (" + t.beside + " " + Format((*run)[t.beside].get<double>()) + ")";
+        } else if (row.measured.empty())
             row.measured = "no " + t.value + " in " + t.benchmark;
         const bool met = value && (t.atMost ? *value <= t.limit : *value >= t.limit);
         row.met = met ? "yes" : "NO";

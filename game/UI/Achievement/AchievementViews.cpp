@@ -14,6 +14,7 @@
 #include "game/UI/Achievement/AchievementPopup.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 
 namespace Quillfen {
@@ -78,7 +79,7 @@ GameObject& BuildAchievementPopup(Transform* parent) {
     auto& view = root.AddComponent<Quillfen::AchievementPopup>();
     view._achievementItemViewPf = Oxbrace::ViewTemplates::Load(AchievementViews::ACHIEVEMENT_ITEM);
     Image& card = ViewCard(root, {1000, 1560}, {0, -60});
-    view._coinBar = &CoinBarWidget(&root.transform());
+    view._coinBar = &CoinBar::Build(&root.transform());
     Transform* c = &card.transform();
     CardTitle(c, "ACHIEVEMENTS");
 
@@ -97,7 +98,7 @@ GameObject& BuildAchievementPopup(Transform* parent) {
     recycler.paddingBottom = 10;
     view._scroller = &recycler;
 
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
     return root;
 }
 

@@ -11,6 +11,7 @@
 #include "game/UI/BonusLevel/BonusLevelPopup.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
 
 namespace Quillfen {
 
@@ -23,7 +24,7 @@ using Quillfen::Define;
 GameObject& BuildBonusLevelPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BONUS_LEVEL_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BonusLevelPopup>();
-    Image& card = PopupCard(view, root, {920, 1000});
+    Image& card = BasePopup::BuildCard(view, root, {920, 1000});
     Transform* c = &card.transform();
     CardTitle(c, "BONUS LEVEL", false);
     // A heap of coins: every enemy beaten in the bonus fight drops some.

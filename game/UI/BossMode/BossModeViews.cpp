@@ -15,6 +15,8 @@
 #include "game/UI/BossMode/BossWarningPopup.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 
@@ -34,7 +36,7 @@ Quillfen::BossItemView& BossFigure(Transform* parent, const std::string& name, V
     GameObject& node = Node(parent, name, Anchor::Center(), feet, {height, height});
     auto& item = node.AddComponent<Quillfen::BossItemView>();
     item._unitSkeletonGraphic =
-        &UnitPictureWidget(&node.transform(), Anchor::Center(), {0, -height / 2}, height);
+        &UnitSkeletonGraphic::Build(&node.transform(), Anchor::Center(), {0, -height / 2}, height);
     return item;
 }
 
@@ -45,7 +47,7 @@ Button& Arrow(Transform* card, const std::string& name, const char* caption, Vec
 GameObject& BuildBossModePopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_MODE_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BossModePopup>();
-    Image& card = PopupCard(view, root, {1000, 1560}, {0, -20});
+    Image& card = BasePopup::BuildCard(view, root, {1000, 1560}, {0, -20});
     Transform* c = &card.transform();
 
     CardTitle(c, "BOSS MODE");
@@ -114,7 +116,7 @@ GameObject& BuildBossModePopup(Transform* parent) {
 
     view._fightButton =
         &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
     return root;
 }
 
@@ -141,7 +143,8 @@ GameObject& BuildBossWarningPopup(Transform* parent) {
     view._particleSystem = &emitter;
 
     GameObject& boss = Node(&root.transform(), "bossView", Anchor::Center(), {0, 0}, {900, 900});
-    view._unitSkeletonGraphic = &UnitPictureWidget(&boss.transform(), Anchor::Center(), {0, -200}, 600);
+    view._unitSkeletonGraphic =
+        &UnitSkeletonGraphic::Build(&boss.transform(), Anchor::Center(), {0, -200}, 600);
     Label& name = Text(&boss.transform(), "nameText", "", 96, palette::Accent, Anchor::Center(), {0, -320},
                        {1000, 140});
     name.bold = true;
@@ -154,7 +157,7 @@ GameObject& BuildBossModeRewardPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_MODE_REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::BossModeRewardPopup>();
     Image& card = ViewCard(root, {900, 900});
-    view._coinBar = &CoinBarWidget(&root.transform());
+    view._coinBar = &CoinBar::Build(&root.transform());
     Transform* c = &card.transform();
     CardTitle(c, "CHEST OPENED", false);
     view._unitRewardImage = &Panel(c, "unitRewardImage", Sprite::Circle(), Color::White(), Anchor::Center(),

@@ -21,6 +21,9 @@
 #include "game/UI/Collection/MyCollectionUnitScroll.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
+#include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 
 namespace Quillfen {
@@ -56,10 +59,60 @@ Label& Caption(Transform* parent, const std::string& name, const std::string& te
 
 // --- items
 
-GameObject& BuildUnitItem(Transform* parent) {
+// --- the popup
+
+void TabBadge(Button& button, Quillfen::ERedDotType type) {
+    GameObject& holder = Node(&button.transform(), "redDot", Anchor{{1, 1}, {1, 1}}, {-16, -16}, {44, 44});
+    Image& dot =
+        Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
+    Passive(dot);
+    dot.gameObject().SetActive(false);
+    auto& listener = holder.AddComponent<RedDotListener>(std::vector<ERedDotType>{type});
+    listener.OnCheckedRedDotStats.Add([go = Ref<GameObject>(&dot.gameObject())](bool on) {
+        if (go) go->SetActive(on);
+    });
+}
+
+}  // namespace
+
+GameObject& MyCollectionPopup::Build(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::MY_COLLECTION_POPUP, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<MyCollectionPopup>();
+    Image& card = BasePopup::BuildCard(view, root, {1020, 1640}, {0, -60});
+    CoinBar::Build(&root.transform());
+    Transform* c = &card.transform();
+    CardTitle(c, "COLLECTION");
+    CloseButton::Build(c, view);
+
+    view._tabButtons.emplace_back(
+        &MyCollectionTabButton::Build(c, "rangerTabButton", "Ranged", ECollectionTabType::Ranger, 0));
+    view._tabButtons.emplace_back(
+        &MyCollectionTabButton::Build(c, "meleeTabButton", "Melee", ECollectionTabType::Melee, 1));
+    auto& skillTab =
+        MyCollectionTabButton::Build(c, "skillTabButton", "Skills", ECollectionTabType::Skill, 2);
+    auto& mapTab = MyCollectionTabButton::Build(c, "mapTabButton", "Maps", ECollectionTabType::Map, 3);
+    TabBadge(*skillTab.GetComponent<Button>(), Quillfen::ERedDotType::Skill);
+    TabBadge(*mapTab.GetComponent<Button>(), Quillfen::ERedDotType::Map);
+    view._tabButtons.emplace_back(&skillTab);
+    view._tabButtons.emplace_back(&mapTab);
+
+    auto& ranger =
+        MyCollectionUnitScroll::Build(c, "rangerScroll", ECollectionTabType::Ranger, EUnitType::Ranged);
+    auto& melee =
+        MyCollectionUnitScroll::Build(c, "meleeScroll", ECollectionTabType::Melee, EUnitType::Melee);
+    auto& skills = MyCollectionSkillScroll::Build(c);
+    auto& maps = MyCollectionMapScroll::Build(c);
+    for (MyCollectionScroll* scroll : std::vector<MyCollectionScroll*>{&ranger, &melee, &skills, &maps}) {
+        scroll->gameObject().SetActive(false);  // the opening shows one
+        view._scrolls.emplace_back(scroll);
+    }
+    return root;
+}
+
+GameObject& MyCollectionUnitItemView::Build(Transform* parent) {
     Image& card =
         Panel(parent, "myCollectionUnitItemView", Sprite::Rounded(30), ROW, Anchor::Center(), {}, UNIT_CELL);
-    auto& item = card.gameObject().AddComponent<Quillfen::MyCollectionUnitItemView>();
+    auto& item = card.gameObject().AddComponent<MyCollectionUnitItemView>();
     Transform* c = &card.transform();
     item._unitImage =
         &Panel(c, "unitImage", Sprite::Circle(), Color::White(), Anchor::Center(), {0, 60}, {190, 190});
@@ -68,24 +121,24 @@ GameObject& BuildUnitItem(Transform* parent) {
         &Caption(c, "questionMark", "?", 130, palette::Text, Anchor::Center(), {0, 60}, {190, 190}, true)
              .gameObject();
 
-    auto& info = card.gameObject().AddComponent<Quillfen::UnitInfoUI>();
     Label& name = Caption(c, "nameText", "", 0, palette::Accent, Anchor::Top(), {0, -36}, {270, 56}, true);
     ShrinkToFit(name, 24, 40);  // a long name shrinks rather than wraps out of the card
-    info._nameText = &name;
-    info._atkText = &Caption(c, "attackText", "", 40, palette::Text, Anchor::Bottom(), {0, 100}, {270, 54});
-    info._hpText = &Caption(c, "hpText", "", 40, GREEN_TEXT, Anchor::Bottom(), {0, 44}, {270, 54});
+    Label& attack = Caption(c, "attackText", "", 40, palette::Text, Anchor::Bottom(), {0, 100}, {270, 54});
+    Label& hp = Caption(c, "hpText", "", 40, GREEN_TEXT, Anchor::Bottom(), {0, 44}, {270, 54});
+    auto& info = card.gameObject().AddComponent<UnitInfoUI>(
+        UnitInfoUI::Parts{.atkText = &attack, .hpText = &hp, .nameText = &name});
     Caption(c, "attackIcon", "ATK", 26, palette::BadText, Anchor::Bottom(), {-110, 100}, {60, 54}, true);
     Caption(c, "hpIcon", "HP", 26, HP_TAG, Anchor::Bottom(), {-110, 44}, {60, 54}, true);
     item._unitInfoUI = &info;
-    item._attackText = info._atkText;
-    item._hpText = info._hpText;
+    item._attackText = &attack;
+    item._hpText = &hp;
     return card.gameObject();
 }
 
-GameObject& BuildSkillItem(Transform* parent) {
+GameObject& MyCollectionSkillItemView::Build(Transform* parent) {
     Image& card = Panel(parent, "myCollectionSkillItemView", Sprite::Rounded(34), ROW, Anchor::Center(), {},
                         SKILL_CELL);
-    auto& item = card.gameObject().AddComponent<Quillfen::MyCollectionSkillItemView>();
+    auto& item = card.gameObject().AddComponent<MyCollectionSkillItemView>();
     Transform* c = &card.transform();
     Image& frame =
         Panel(c, "iconFrame", Sprite::Rounded(30), palette::Card, Anchor::Center(), {-300, 40}, {230, 230});
@@ -129,10 +182,10 @@ GameObject& BuildSkillItem(Transform* parent) {
     return card.gameObject();
 }
 
-GameObject& BuildMapItem(Transform* parent) {
+GameObject& MyCollectionMapItemView::Build(Transform* parent) {
     Image& card =
         Panel(parent, "myCollectionMapItemView", Sprite::Rounded(34), ROW, Anchor::Center(), {}, MAP_CELL);
-    auto& item = card.gameObject().AddComponent<Quillfen::MyCollectionMapItemView>();
+    auto& item = card.gameObject().AddComponent<MyCollectionMapItemView>();
     Transform* c = &card.transform();
     // The name on a row of its own above the picture, so the picture never covers it.
     Label& title = Caption(c, "title", "", 0, palette::Accent, Anchor::Top(), {0, -42}, {400, 56}, true);
@@ -168,29 +221,15 @@ GameObject& BuildMapItem(Transform* parent) {
     return card.gameObject();
 }
 
-// --- the popup
-
-void TabBadge(Button& button, Quillfen::ERedDotType type) {
-    GameObject& holder = Node(&button.transform(), "redDot", Anchor{{1, 1}, {1, 1}}, {-16, -16}, {44, 44});
-    Image& dot =
-        Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
-    Passive(dot);
-    dot.gameObject().SetActive(false);
-    auto& listener = holder.AddComponent<Quillfen::RedDotListener>();
-    listener._redDotTypes = {type};
-    listener.OnCheckedRedDotStats.Add([go = Ref<GameObject>(&dot.gameObject())](bool on) {
-        if (go) go->SetActive(on);
-    });
-}
-
-Quillfen::MyCollectionTabButton& Tab(Transform* card, const std::string& name, const std::string& caption,
-                                     ECollectionTabType type, int index) {
+MyCollectionTabButton& MyCollectionTabButton::Build(Transform* card, const std::string& name,
+                                                    const std::string& caption, ECollectionTabType type,
+                                                    int index) {
     const float x = (static_cast<float>(index) - 1.5f) * 225;
     Button& button = TextButton(card, name, caption, TAB, Anchor::Top(), {x, -240}, {215, 110}, 40);
     Image& highlight = Panel(&button.transform(), "active", Sprite::Rounded(20), palette::Accent,
                              Anchor::Bottom(), {0, 8}, {180, 12});
     Passive(highlight);
-    auto& tab = button.gameObject().AddComponent<Quillfen::MyCollectionTabButton>();
+    auto& tab = button.gameObject().AddComponent<MyCollectionTabButton>();
     tab._button = &button;
     tab._tabType = type;
     tab._active = &highlight.gameObject();
@@ -199,7 +238,8 @@ Quillfen::MyCollectionTabButton& Tab(Transform* card, const std::string& name, c
 
 // A vertical scroll view under the tabs whose content grows downwards from its top.
 template <class TScroll>
-TScroll& Scroll(Transform* card, const std::string& name, ECollectionTabType type, int columns, Vec2 cell) {
+TScroll& MyCollectionScroll::BuildList(Transform* card, const std::string& name, ECollectionTabType type,
+                                       int columns, Vec2 cell) {
     Image& list = Panel(card, name, Sprite::Plain(), Color::White().WithAlpha(0), Anchor::Stretch(),
                         {0, -150}, {-40, -440});
     list.raycastTarget = true;
@@ -216,53 +256,32 @@ TScroll& Scroll(Transform* card, const std::string& name, ECollectionTabType typ
     return scroll;
 }
 
-GameObject& BuildMyCollectionPopup(Transform* parent) {
-    GameObject& root = Node(parent, Define::UIName::MY_COLLECTION_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::MyCollectionPopup>();
-    Image& card = PopupCard(view, root, {1020, 1640}, {0, -60});
-    CoinBarWidget(&root.transform());
-    Transform* c = &card.transform();
-    CardTitle(c, "COLLECTION");
-    CloseButtonWidget(c, view);
-
-    view._tabButtons.emplace_back(&Tab(c, "rangerTabButton", "Ranged", ECollectionTabType::Ranger, 0));
-    view._tabButtons.emplace_back(&Tab(c, "meleeTabButton", "Melee", ECollectionTabType::Melee, 1));
-    auto& skillTab = Tab(c, "skillTabButton", "Skills", ECollectionTabType::Skill, 2);
-    auto& mapTab = Tab(c, "mapTabButton", "Maps", ECollectionTabType::Map, 3);
-    TabBadge(*skillTab._button, Quillfen::ERedDotType::Skill);
-    TabBadge(*mapTab._button, Quillfen::ERedDotType::Map);
-    view._tabButtons.emplace_back(&skillTab);
-    view._tabButtons.emplace_back(&mapTab);
-
-    auto& ranger =
-        Scroll<Quillfen::MyCollectionUnitScroll>(c, "rangerScroll", ECollectionTabType::Ranger, 3, UNIT_CELL);
-    ranger._unitType = Quillfen::EUnitType::Ranged;
-    ranger._myCollectionUnitItemViewPf = Oxbrace::ViewTemplates::Load(CollectionViews::UNIT_ITEM);
-    auto& melee =
-        Scroll<Quillfen::MyCollectionUnitScroll>(c, "meleeScroll", ECollectionTabType::Melee, 3, UNIT_CELL);
-    melee._unitType = Quillfen::EUnitType::Melee;
-    melee._myCollectionUnitItemViewPf = Oxbrace::ViewTemplates::Load(CollectionViews::UNIT_ITEM);
-    auto& skills =
-        Scroll<Quillfen::MyCollectionSkillScroll>(c, "skillScroll", ECollectionTabType::Skill, 1, SKILL_CELL);
-    skills._myCollectionSkillItemViewPf = Oxbrace::ViewTemplates::Load(CollectionViews::SKILL_ITEM);
-    auto& maps =
-        Scroll<Quillfen::MyCollectionMapScroll>(c, "mapScroll", ECollectionTabType::Map, 2, MAP_CELL);
-    maps._myCollectionMapItemViewPf = Oxbrace::ViewTemplates::Load(CollectionViews::MAP_ITEM);
-    for (Quillfen::MyCollectionScroll* scroll :
-         std::vector<Quillfen::MyCollectionScroll*>{&ranger, &melee, &skills, &maps}) {
-        scroll->gameObject().SetActive(false);  // the opening shows one
-        view._scrolls.emplace_back(scroll);
-    }
-    return root;
+MyCollectionUnitScroll& MyCollectionUnitScroll::Build(Transform* card, const std::string& name,
+                                                      ECollectionTabType type, EUnitType unitType) {
+    auto& scroll = BuildList<MyCollectionUnitScroll>(card, name, type, 3, UNIT_CELL);
+    scroll._unitType = unitType;
+    scroll._myCollectionUnitItemViewPf = Oxbrace::ViewTemplates::Load(CollectionViews::UNIT_ITEM);
+    return scroll;
 }
 
-}  // namespace
+MyCollectionSkillScroll& MyCollectionSkillScroll::Build(Transform* card) {
+    auto& scroll =
+        BuildList<MyCollectionSkillScroll>(card, "skillScroll", ECollectionTabType::Skill, 1, SKILL_CELL);
+    scroll._myCollectionSkillItemViewPf = Oxbrace::ViewTemplates::Load(CollectionViews::SKILL_ITEM);
+    return scroll;
+}
+
+MyCollectionMapScroll& MyCollectionMapScroll::Build(Transform* card) {
+    auto& scroll = BuildList<MyCollectionMapScroll>(card, "mapScroll", ECollectionTabType::Map, 2, MAP_CELL);
+    scroll._myCollectionMapItemViewPf = Oxbrace::ViewTemplates::Load(CollectionViews::MAP_ITEM);
+    return scroll;
+}
 
 void CollectionViews::Register() {
-    Oxbrace::ViewTemplates::Register(UNIT_ITEM, BuildUnitItem);
-    Oxbrace::ViewTemplates::Register(SKILL_ITEM, BuildSkillItem);
-    Oxbrace::ViewTemplates::Register(MAP_ITEM, BuildMapItem);
-    Oxbrace::ViewTemplates::Register(Define::UIName::MY_COLLECTION_POPUP, BuildMyCollectionPopup);
+    Oxbrace::ViewTemplates::Register(UNIT_ITEM, MyCollectionUnitItemView::Build);
+    Oxbrace::ViewTemplates::Register(SKILL_ITEM, MyCollectionSkillItemView::Build);
+    Oxbrace::ViewTemplates::Register(MAP_ITEM, MyCollectionMapItemView::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::MY_COLLECTION_POPUP, MyCollectionPopup::Build);
 }
 
 }  // namespace Quillfen

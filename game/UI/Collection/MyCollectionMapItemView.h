@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Image;
@@ -18,6 +19,21 @@ struct MapData;
 // A map's card in the collection: locked, the player's to pick, or the battlefield in use.
 class MyCollectionMapItemView : public engine::Component {
 public:
+    // The row is read live from the map table, whose statuses the map manager keeps current.
+    void Init(const MapData& mapData);
+    // Follows the map's status until the item is hidden.
+    void Show();
+    void UpdateUI();
+    const MapData* Data() const { return _mapData; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
     engine::Ref<engine::Image> _image;
     engine::Ref<engine::Image> _blackImage;
     engine::Ref<engine::Label> _title;
@@ -28,19 +44,6 @@ public:
     engine::Ref<engine::Button> _selectButton;
     engine::Ref<engine::GameObject> _bgLockText;
 
-    // The row is read live from the map table, whose statuses the map manager keeps current.
-    void Init(const MapData& mapData);
-    // Follows the map's status until the item is hidden.
-    void Show();
-    void UpdateUI();
-    const MapData* Data() const { return _mapData; }
-
-protected:
-    void Awake() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
     void SelectButton_OnClick();
     void StopListening();
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 class ScrollRect;
 struct Template;
 }  // namespace engine
@@ -20,15 +21,15 @@ namespace Quillfen {
 // to its top.
 class MyCollectionScroll : public engine::Component {
 public:
-    ECollectionTabType _tabType = ECollectionTabType::Ranger;
-    engine::Ref<engine::ScrollRect> _scrollRect;
-    int _columns = 1;
-    engine::Vec2 _cellSize{900, 300};
-    float _spacing = 20;
-
     ECollectionTabType TabType() const { return _tabType; }
 
 protected:
+    // A vertical scroll view of `columns` cells of `cellSize` under the tabs of the collection's `card`,
+    // whose content grows downwards from its top: the list each tab's scroll is built on.
+    template <class TScroll>
+    static TScroll& BuildList(engine::Transform* card, const std::string& name, ECollectionTabType type,
+                              int columns, engine::Vec2 cellSize);
+
     // Derived scrolls run this first.
     void OnEnable() override;
 
@@ -37,6 +38,12 @@ protected:
     engine::GameObject& CreateItem(const engine::Template* pf, int index, const std::string& what);
 
 private:
+    ECollectionTabType _tabType = ECollectionTabType::Ranger;
+    engine::Ref<engine::ScrollRect> _scrollRect;
+    int _columns = 1;
+    engine::Vec2 _cellSize{900, 300};
+    float _spacing = 20;
+
     void ScrollToTop();
 };
 

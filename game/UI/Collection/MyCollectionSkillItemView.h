@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Image;
@@ -25,6 +26,24 @@ public:
     static constexpr float LOCKED_ICON_ALPHA = 0.7f;
     static constexpr int PRICE_TEXT_FROM = 100000;
 
+    // The row is read live from the skill table, whose statuses the skill manager keeps current.
+    void Init(const SkillData& skillData);
+    // Follows the skill's status and the coins until the item is hidden.
+    void Show();
+    void UpdateUI();
+    const SkillData* Data() const { return _skillData; }
+
+    // The skill's picture, drawn from shapes and chosen by the row's icon path.
+    static engine::Sprite IconOf(const SkillData& skillData);
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
     engine::Ref<engine::Label> _title;
     engine::Ref<engine::Label> _levelText;
     engine::Ref<engine::Label> _desText;
@@ -40,22 +59,6 @@ public:
     engine::Ref<engine::Label> _upgradePriceText;
     engine::Ref<engine::Button> _upgradeAdsButton;
 
-    // The row is read live from the skill table, whose statuses the skill manager keeps current.
-    void Init(const SkillData& skillData);
-    // Follows the skill's status and the coins until the item is hidden.
-    void Show();
-    void UpdateUI();
-    const SkillData* Data() const { return _skillData; }
-
-    // The skill's picture, drawn from shapes and chosen by the row's icon path.
-    static engine::Sprite IconOf(const SkillData& skillData);
-
-protected:
-    void Awake() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
     void UnlockButton_OnClick();
     void UpgradeButton_OnClick();
     void UpgradeAdsButton_OnClick();

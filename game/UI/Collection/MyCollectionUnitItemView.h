@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class GameObject;
 class Image;
 class Label;
@@ -20,18 +21,20 @@ class MyCollectionUnitItemView : public engine::Component {
 public:
     static constexpr const char* HIDDEN_STAT = "????";
 
+    // The row is read from the unit table, which outlives the popup.
+    void Init(const UnitData& unitData);
+    void UpdateUI();
+    const UnitData* Data() const { return _unitData; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+private:
     engine::Ref<UnitInfoUI> _unitInfoUI;
     engine::Ref<engine::Image> _unitImage;
     engine::Ref<engine::Label> _attackText;
     engine::Ref<engine::Label> _hpText;
     engine::Ref<engine::GameObject> _questionMark;
 
-    // The row is read from the unit table, which outlives the popup.
-    void Init(const UnitData& unitData);
-    void UpdateUI();
-    const UnitData* Data() const { return _unitData; }
-
-private:
     const UnitData* _unitData = nullptr;
 };
 

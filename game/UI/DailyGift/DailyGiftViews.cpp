@@ -12,6 +12,8 @@
 #include "game/UI/DailyGift/DailyGiftPopup.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
 
 namespace Quillfen {
 
@@ -56,7 +58,7 @@ Quillfen::DailyGiftItemView& GiftDay(Transform* parent, int dayIndex, Vec2 at) {
 GameObject& BuildDailyGiftPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::DAILY_GIFT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::DailyGiftPopup>();
-    Image& card = PopupCard(view, root, {1000, 1500}, {0, -20});
+    Image& card = BasePopup::BuildCard(view, root, {1000, 1500}, {0, -20});
     Transform* c = &card.transform();
     CardTitle(c, "DAILY GIFT");
 
@@ -71,7 +73,7 @@ GameObject& BuildDailyGiftPopup(Transform* parent) {
     }
     view._claimButton =
         &TextButton(c, "claimButton", "CLAIM", palette::Good, Anchor::Bottom(), {0, 130}, {460, 160});
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
     return root;
 }
 

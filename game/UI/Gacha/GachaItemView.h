@@ -5,8 +5,9 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+class Transform;
 class Image;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -16,11 +17,6 @@ struct UnitData;
 // One cell of the gacha popup: the unit its row offers this time, on a normal or a lit background.
 class GachaItemView : public engine::Component {
 public:
-    engine::Ref<engine::Image> _bg;
-    engine::Sprite _normalBg;
-    engine::Sprite _highlightBg;
-    engine::Ref<UnitInfoUI> _unitInfoUI;
-
     // The unit row the cell shows; null when its row named no known unit.
     const UnitData* unitData = nullptr;
 
@@ -29,7 +25,15 @@ public:
     void UpdateBg(bool isHighlight);
     bool IsHighlighted() const { return _highlighted; }
 
+    // The cell of the table's row `index`, centred `y` from the middle of the popup's card.
+    static GachaItemView& Build(engine::Transform* parent, int index, float y, float height);
+
 private:
+    engine::Ref<engine::Image> _bg;
+    engine::Sprite _normalBg;
+    engine::Sprite _highlightBg;
+    engine::Ref<UnitInfoUI> _unitInfoUI;
+
     bool _highlighted = false;
 };
 

@@ -7,8 +7,10 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -26,10 +28,6 @@ public:
     static constexpr float STEP_SECONDS = 0.2f;
     static constexpr float END_DELAY = 0.5f;
 
-    const GachaConfigSO* _gachaConfigSO = nullptr;
-    engine::Ref<engine::Button> _claimButton;
-    std::vector<engine::Ref<GachaItemView>> _gachaItemViews;  // cell i shows row i
-
     void OnOpen() override;
     void OnClaimButtonClicked();
 
@@ -41,6 +39,8 @@ public:
 
     bool IsRolling() const { return _rolling; }
 
+    static engine::GameObject& Build(engine::Transform* parent, const GachaConfigSO& table);
+
 protected:
     void Awake() override;
     // A roll cut short (the popup closed under it, the game going away) has paid already.
@@ -48,6 +48,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    const GachaConfigSO* _gachaConfigSO = nullptr;
+    engine::Ref<engine::Button> _claimButton;
+    std::vector<engine::Ref<GachaItemView>> _gachaItemViews;  // cell i shows row i
+
     void Ads_OnResult(bool earned);
     void StartRoll();
     void FinishRoll(bool announce);

@@ -14,6 +14,8 @@
 #include "game/UI/Gacha/GachaPopup.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 
 namespace Quillfen {
@@ -31,29 +33,16 @@ constexpr float ROWS_BOTTOM = -520;  // the lowest a cell's centre may sit
 constexpr float MAX_ROW_HEIGHT = 150;
 constexpr float ROW_GAP = 14;
 
-Quillfen::GachaItemView& Cell(Transform* parent, int index, float y, float height) {
-    GameObject& node =
-        Node(parent, "gachaItemView" + std::to_string(index), Anchor::Center(), {0, y}, {ROW_WIDTH, height});
-    auto& cell = node.AddComponent<Quillfen::GachaItemView>();
-    cell._normalBg = Sprite::Rounded(30, palette::CardEdge);
-    cell._highlightBg = Sprite::Rounded(30, palette::Accent);
-    Image& bg = Panel(&node.transform(), "bg", cell._normalBg, Color::White(), Anchor::Stretch(), {}, {0, 0});
-    bg.raycastTarget = false;
-    cell._bg = &bg;
-    Panel(&node.transform(), "face", Sprite::Rounded(24), palette::Card, Anchor::Stretch(), {}, {-16, -16})
-        .raycastTarget = false;
-    cell._unitInfoUI = &UnitInfoWidget(&node.transform(), Anchor::Center(), {-20, 0}, true, false);
-    return cell;
-}
+}  // namespace
 
-GameObject& BuildGachaPopup(Transform* parent, const Quillfen::GachaConfigSO& table) {
+GameObject& GachaPopup::Build(Transform* parent, const Quillfen::GachaConfigSO& table) {
     GameObject& root = Node(parent, Define::UIName::GACHA_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::GachaPopup>();
+    auto& view = root.AddComponent<GachaPopup>();
     view._gachaConfigSO = &table;
-    Image& card = PopupCard(view, root, CARD_SIZE);
+    Image& card = BasePopup::BuildCard(view, root, CARD_SIZE);
     Transform* c = &card.transform();
     CardTitle(c, "LUCKY CHEST");
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
 
     const auto& rows = table.GachaDatas();
     // Cells keep their height while they fit and share the room evenly beyond that.
@@ -63,7 +52,7 @@ GameObject& BuildGachaPopup(Transform* parent, const Quillfen::GachaConfigSO& ta
                                   : MAX_ROW_HEIGHT + ROW_GAP;
     for (int i = 0; i < count; ++i) {
         const float y = ROWS_TOP - pitch * static_cast<float>(i);
-        view._gachaItemViews.emplace_back(&Cell(c, i, y, pitch - ROW_GAP));
+        view._gachaItemViews.emplace_back(&GachaItemView::Build(c, i, y, pitch - ROW_GAP));
     }
 
     Button& claim =
@@ -73,12 +62,25 @@ GameObject& BuildGachaPopup(Transform* parent, const Quillfen::GachaConfigSO& ta
     return root;
 }
 
-}  // namespace
+GachaItemView& GachaItemView::Build(Transform* parent, int index, float y, float height) {
+    GameObject& node =
+        Node(parent, "gachaItemView" + std::to_string(index), Anchor::Center(), {0, y}, {ROW_WIDTH, height});
+    auto& cell = node.AddComponent<GachaItemView>();
+    cell._normalBg = Sprite::Rounded(30, palette::CardEdge);
+    cell._highlightBg = Sprite::Rounded(30, palette::Accent);
+    Image& bg = Panel(&node.transform(), "bg", cell._normalBg, Color::White(), Anchor::Stretch(), {}, {0, 0});
+    bg.raycastTarget = false;
+    cell._bg = &bg;
+    Panel(&node.transform(), "face", Sprite::Rounded(24), palette::Card, Anchor::Stretch(), {}, {-16, -16})
+        .raycastTarget = false;
+    cell._unitInfoUI = &UnitInfoUI::Build(&node.transform(), Anchor::Center(), {-20, 0}, true, false);
+    return cell;
+}
 
 void GachaViews::Register(const GachaConfigSO& (*gachaTable)()) {
     Oxbrace::ViewTemplates::Register(
         Define::UIName::GACHA_POPUP,
-        [gachaTable](Transform* parent) -> GameObject& { return BuildGachaPopup(parent, gachaTable()); });
+        [gachaTable](Transform* parent) -> GameObject& { return GachaPopup::Build(parent, gachaTable()); });
 }
 
 }  // namespace Quillfen

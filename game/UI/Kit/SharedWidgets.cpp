@@ -116,65 +116,6 @@ const std::vector<Quillfen::BonusSpin::ItemData> WHEEL_SEGMENTS = {
 
 }  // namespace
 
-void FlightParts(Quillfen::CoinFlyUI& view, Sprite particle, Vec2 particleSize) {
-    view._isUnique = false;  // several payouts can be in the air at once (goals claimed one after another)
-    Transform* root = &view.transform();
-    GameObject& emitterObject = Node(root, "particle", Anchor::Center(), {}, {10, 10});
-    auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();
-    emitter.particleSprite = particle;
-    emitter.particleSize = particleSize;
-    emitter.startColor = Color::White();
-    emitter.endColor = Color::FromBytes(255, 236, 160);
-    emitter.startLifetime = 1.0f;
-    emitter.startSpeed = 700;
-    view._particle = &emitter;
-    view._attractor = &RectOf(Node(root, "attractor", Anchor::Center(), {}, {10, 10}));
-    emitter.attractor = view._attractor;
-}
-
-Quillfen::BonusSpin& BonusWheelWidget(Transform* parent, Vec2 position, float diameter) {
-    const float radius = diameter / 2;
-    GameObject& wheel = Node(parent, "bonusSpin", Anchor::Center(), position, {diameter, diameter});
-    auto& spin = wheel.AddComponent<Quillfen::BonusSpin>();
-    spin._itemDatas = WHEEL_SEGMENTS;
-    Panel(&wheel.transform(), "rim", Sprite::Circle(), palette::Accent, Anchor::Center(), {},
-          {diameter, diameter});
-    Panel(&wheel.transform(), "disc", Sprite::Circle(), palette::CardEdge, Anchor::Center(), {},
-          {diameter - 24, diameter - 24});
-    // The spokes are drawn under every multiplier and its highlight.
-    Transform* spokes = &Node(&wheel.transform(), "spokes", Anchor::Center(), {}, {0, 0}).transform();
-    // The multipliers sit on the rim, past the needle's point, so the turning needle never covers one.
-    const float labelRadius = radius * 0.72f, highlightSize = radius * 0.5f;
-    // Segment i covers z in [360 + maxAngle, 360 + previous maxAngle); z turns counter-clockwise from up.
-    for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
-        const float upper = i == 0 ? 360.0f : 360.0f + WHEEL_SEGMENTS[i - 1].maxAngle;
-        GameObject& spoke = Node(spokes, "spoke" + std::to_string(i), Anchor::Center(), {}, {0, 0});
-        spoke.transform().SetLocalRotationZ(upper);
-        Panel(&spoke.transform(), "line", Sprite::Plain(), palette::Card, Anchor::Center(), {0, radius / 2},
-              {6, radius - 12});
-
-        const float middle = (360.0f + WHEEL_SEGMENTS[i].maxAngle + upper) / 2;
-        const Vec2 at = Oxbrace::VectorHelper::RotateVector2({0, labelRadius}, middle);
-        Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(),
-                                 WHEEL_LIT, Anchor::Center(), at, {highlightSize, highlightSize});
-        highlight.gameObject().SetActive(false);
-        spin._highlights.emplace_back(&highlight.gameObject());
-        Label& label = Text(&wheel.transform(), "segment" + std::to_string(i),
-                            "x" + std::to_string(WHEEL_SEGMENTS[i].multiplier), radius * 0.26f, palette::Text,
-                            Anchor::Center(), at, {highlightSize, highlightSize * 0.7f});
-        label.bold = true;
-    }
-    // The arrow turns about the wheel's centre; the needle hangs from it, pointing outwards.
-    GameObject& arrow = Node(&wheel.transform(), "arrow", Anchor::Center(), {}, {0, 0});
-    const float needleLength = radius * 0.48f;
-    Panel(&arrow.transform(), "needle", Sprite::Shape(NeedleShape()), palette::BadText, Anchor::Center(),
-          {0, needleLength / 2}, {radius * 0.2f, needleLength});
-    Panel(&wheel.transform(), "hub", Sprite::Circle(), palette::Text, Anchor::Center(), {},
-          {radius * 0.3f, radius * 0.3f});
-    spin._arrow = &RectOf(arrow);
-    return spin;
-}
-
 AudioSource& BonusWheelSound(GameObject& popup) {
     auto& sound = popup.AddComponent<AudioSource>();
     sound.SetPlayOnAwake(false);
@@ -183,21 +124,6 @@ AudioSource& BonusWheelSound(GameObject& popup) {
     if (const Oxbrace::SoundManager* manager = Oxbrace::SoundManager::I())
         sound.SetOutputAudioMixerGroup(manager->SfxMixerGroup());
     return sound;
-}
-
-Quillfen::CoinBar& CoinBarWidget(Transform* parent, Anchor anchor, Vec2 position) {
-    Image& pill = Panel(parent, "coinBar", Sprite::Rounded(55), PILL, anchor, position, {420, 110});
-    Image& icon = Coin(&pill.transform(), "icon", Anchor::Center(), {-155, 0}, 84);
-    Label& text =
-        Text(&pill.transform(), "text", "0", 58, palette::Text, Anchor::Center(), {10, 0}, {220, 90});
-    text.bold = true;
-    Button& plus =
-        TextButton(&pill.transform(), "plusButton", "+", palette::Good, Anchor::Center(), {160, 0}, {84, 84});
-    auto& bar = pill.gameObject().AddComponent<Quillfen::CoinBar>();
-    bar._text = &text;
-    bar._icon = &icon;
-    bar._plusButton = &plus;
-    return bar;
 }
 
 Button& CloseCross(Transform* card) {
@@ -212,14 +138,6 @@ Button& CloseCross(Transform* card) {
     return button;
 }
 
-Quillfen::CloseButton& CloseButtonWidget(Transform* card, Oxbrace::BaseUIView& view) {
-    Button& button = CloseCross(card);
-    auto& close = button.gameObject().AddComponent<Quillfen::CloseButton>();
-    close._button = &button;
-    close._view = &view;
-    return close;
-}
-
 Image& Backdrop(Transform* parent, Color color) {
     Image& backdrop = Panel(parent, "backdrop", Sprite::Plain(), color, Anchor::Stretch(), {}, {0, 0});
     backdrop.raycastTarget = true;
@@ -232,13 +150,6 @@ Image& ViewCard(GameObject& root, Vec2 size, Vec2 position) {
                         position, size);
     card.raycastTarget = true;  // a press on the card never reaches the backdrop behind it
     Panel(&card.transform(), "face", Sprite::Rounded(38), palette::Card, Anchor::Stretch(), {}, {-12, -12});
-    return card;
-}
-
-Image& PopupCard(Quillfen::BasePopup& view, GameObject& root, Vec2 size, Vec2 position) {
-    Image& card = ViewCard(root, size, position);
-    view._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-    view._tweenRectTf = &RectOf(card.gameObject());
     return card;
 }
 
@@ -316,8 +227,111 @@ GameObject& Medal(Transform* parent, const std::string& name, int place, Vec2 po
     return medal;
 }
 
-Quillfen::UnitInfoUI& UnitInfoWidget(Transform* parent, Anchor anchor, Vec2 position, bool withIcon,
-                                     bool withName) {
+}  // namespace Quillfen::ui
+
+namespace Quillfen {
+
+// The shared widgets that are the looks of the game's own widget types, as builders of those types.
+
+using namespace engine;
+using namespace ui;
+
+void CoinFlyUI::BuildFlight(CoinFlyUI& view, Sprite particle, Vec2 particleSize) {
+    view._isUnique = false;  // several payouts can be in the air at once (goals claimed one after another)
+    Transform* root = &view.transform();
+    GameObject& emitterObject = Node(root, "particle", Anchor::Center(), {}, {10, 10});
+    auto& emitter = emitterObject.AddComponent<UIParticleEmitter>();
+    emitter.particleSprite = particle;
+    emitter.particleSize = particleSize;
+    emitter.startColor = Color::White();
+    emitter.endColor = Color::FromBytes(255, 236, 160);
+    emitter.startLifetime = 1.0f;
+    emitter.startSpeed = 700;
+    view._particle = &emitter;
+    view._attractor = &RectOf(Node(root, "attractor", Anchor::Center(), {}, {10, 10}));
+    emitter.attractor = view._attractor;
+}
+
+BonusSpin& BonusSpin::Build(Transform* parent, Vec2 position, float diameter) {
+    return Build(parent, position, diameter, WHEEL_SEGMENTS);
+}
+
+BonusSpin& BonusSpin::Build(Transform* parent, Vec2 position, float diameter,
+                            std::vector<ItemData> segments) {
+    const float radius = diameter / 2;
+    GameObject& wheel = Node(parent, "bonusSpin", Anchor::Center(), position, {diameter, diameter});
+    auto& spin = wheel.AddComponent<BonusSpin>();
+    spin._itemDatas = std::move(segments);
+    Panel(&wheel.transform(), "rim", Sprite::Circle(), palette::Accent, Anchor::Center(), {},
+          {diameter, diameter});
+    Panel(&wheel.transform(), "disc", Sprite::Circle(), palette::CardEdge, Anchor::Center(), {},
+          {diameter - 24, diameter - 24});
+    // The spokes are drawn under every multiplier and its highlight.
+    Transform* spokes = &Node(&wheel.transform(), "spokes", Anchor::Center(), {}, {0, 0}).transform();
+    // The multipliers sit on the rim, past the needle's point, so the turning needle never covers one.
+    const float labelRadius = radius * 0.72f, highlightSize = radius * 0.5f;
+    // Segment i covers z in [360 + maxAngle, 360 + previous maxAngle); z turns counter-clockwise from up.
+    for (size_t i = 0; i < spin._itemDatas.size(); ++i) {
+        const float upper = i == 0 ? 360.0f : 360.0f + spin._itemDatas[i - 1].maxAngle;
+        GameObject& spoke = Node(spokes, "spoke" + std::to_string(i), Anchor::Center(), {}, {0, 0});
+        spoke.transform().SetLocalRotationZ(upper);
+        Panel(&spoke.transform(), "line", Sprite::Plain(), palette::Card, Anchor::Center(), {0, radius / 2},
+              {6, radius - 12});
+
+        const float middle = (360.0f + spin._itemDatas[i].maxAngle + upper) / 2;
+        const Vec2 at = Oxbrace::VectorHelper::RotateVector2({0, labelRadius}, middle);
+        Image& highlight = Panel(&wheel.transform(), "highlight" + std::to_string(i), Sprite::Circle(),
+                                 WHEEL_LIT, Anchor::Center(), at, {highlightSize, highlightSize});
+        highlight.gameObject().SetActive(false);
+        spin._highlights.emplace_back(&highlight.gameObject());
+        Label& label = Text(&wheel.transform(), "segment" + std::to_string(i),
+                            "x" + std::to_string(spin._itemDatas[i].multiplier), radius * 0.26f,
+                            palette::Text, Anchor::Center(), at, {highlightSize, highlightSize * 0.7f});
+        label.bold = true;
+    }
+    // The arrow turns about the wheel's centre; the needle hangs from it, pointing outwards.
+    GameObject& arrow = Node(&wheel.transform(), "arrow", Anchor::Center(), {}, {0, 0});
+    const float needleLength = radius * 0.48f;
+    Panel(&arrow.transform(), "needle", Sprite::Shape(NeedleShape()), palette::BadText, Anchor::Center(),
+          {0, needleLength / 2}, {radius * 0.2f, needleLength});
+    Panel(&wheel.transform(), "hub", Sprite::Circle(), palette::Text, Anchor::Center(), {},
+          {radius * 0.3f, radius * 0.3f});
+    spin._arrow = &RectOf(arrow);
+    return spin;
+}
+
+CoinBar& CoinBar::Build(Transform* parent, Anchor anchor, Vec2 position) {
+    Image& pill = Panel(parent, "coinBar", Sprite::Rounded(55), PILL, anchor, position, {420, 110});
+    Image& icon = Coin(&pill.transform(), "icon", Anchor::Center(), {-155, 0}, 84);
+    Label& text =
+        Text(&pill.transform(), "text", "0", 58, palette::Text, Anchor::Center(), {10, 0}, {220, 90});
+    text.bold = true;
+    Button& plus =
+        TextButton(&pill.transform(), "plusButton", "+", palette::Good, Anchor::Center(), {160, 0}, {84, 84});
+    auto& bar = pill.gameObject().AddComponent<CoinBar>();
+    bar._text = &text;
+    bar._icon = &icon;
+    bar._plusButton = &plus;
+    return bar;
+}
+
+CloseButton& CloseButton::Build(Transform* card, Oxbrace::BaseUIView& view) {
+    Button& button = CloseCross(card);
+    auto& close = button.gameObject().AddComponent<CloseButton>();
+    close._button = &button;
+    close._view = &view;
+    return close;
+}
+
+Image& BasePopup::BuildCard(BasePopup& view, GameObject& root, Vec2 size, Vec2 position, bool useAnimator) {
+    Image& card = ViewCard(root, size, position);
+    view._useAnimator = useAnimator;
+    view._animator = &card.gameObject().AddComponent<PopupAnimator>();
+    view._tweenRectTf = &RectOf(card.gameObject());
+    return card;
+}
+
+UnitInfoUI& UnitInfoUI::Build(Transform* parent, Anchor anchor, Vec2 position, bool withIcon, bool withName) {
     // With a name the widget grows downwards to hold it, so the name stays inside the widget.
     GameObject& root = Node(parent, "unitInfo", anchor, position - Vec2{0, withName ? 40.0f : 0},
                             {480, withName ? 170.0f : 90});
@@ -331,7 +345,7 @@ Quillfen::UnitInfoUI& UnitInfoWidget(Transform* parent, Anchor anchor, Vec2 posi
         label.bold = true;
         return label;
     };
-    auto& info = root.AddComponent<Quillfen::UnitInfoUI>();
+    auto& info = root.AddComponent<UnitInfoUI>();
     info._atkText = &stat("atkText", "atkIcon", Sprite::Shape("star"), palette::Accent, -120);
     info._hpText = &stat("hpText", "hpIcon", Sprite::Shape("heart"), palette::Bad, 120);
     if (withIcon)
@@ -348,8 +362,21 @@ Quillfen::UnitInfoUI& UnitInfoWidget(Transform* parent, Anchor anchor, Vec2 posi
     return info;
 }
 
-Image& ResultCard(Quillfen::ResultPopup& view, GameObject& root) {
-    Image& card = PopupCard(view, root, {960, 1500}, {0, -20});
+UnitSkeletonGraphic& UnitSkeletonGraphic::Build(Transform* parent, Anchor anchor, Vec2 position,
+                                                float height) {
+    GameObject& node = Node(parent, "skeletonGraphic", anchor, position, {height * 0.8f, height});
+    RectOf(node).SetPivot({0.5f, 0});  // the figure stands on the element's pivot: its feet
+    auto& graphic = node.AddComponent<SkeletonGraphic>();
+    // Unit figures are about 1.3 units tall; one unit becomes this many canvas units.
+    graphic.referencePixelsPerUnit = height / 1.3f;
+    graphic.unscaledTime = true;  // popups show their units while the game is paused
+    auto& picture = node.AddComponent<UnitSkeletonGraphic>();
+    picture._skeletonGraphic = &graphic;
+    return picture;
+}
+
+Image& ResultPopup::BuildResultCard(ResultPopup& view, GameObject& root) {
+    Image& card = BasePopup::BuildCard(view, root, {960, 1500}, {0, -20});
     Transform* c = &card.transform();
     auto title = [c](const char* name, const char* text, Color color) -> GameObject& {
         GameObject& group = Node(c, name, Anchor::Top(), {0, -100}, {900, 150});
@@ -358,8 +385,8 @@ Image& ResultCard(Quillfen::ResultPopup& view, GameObject& root) {
     };
     view._winGroup = &title("winGroup", "VICTORY", palette::Accent);
     view._loseGroup = &title("loseGroup", "DEFEAT", palette::BadText);
-    view._unitSkeletonGraphic = &UnitPictureWidget(c, Anchor::Center(), {0, 270}, 250);
-    view._bonusSpin = &BonusWheelWidget(c, {0, -60});
+    view._unitSkeletonGraphic = &UnitSkeletonGraphic::Build(c, Anchor::Center(), {0, 270}, 250);
+    view._bonusSpin = &BonusSpin::Build(c, {0, -60});
 
     Button& ads = TextButton(c, "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 355}, {560, 150});
     AdMark(&ads.transform());
@@ -376,17 +403,4 @@ Image& ResultCard(Quillfen::ResultPopup& view, GameObject& root) {
     return card;
 }
 
-Quillfen::UnitSkeletonGraphic& UnitPictureWidget(Transform* parent, Anchor anchor, Vec2 position,
-                                                 float height) {
-    GameObject& node = Node(parent, "skeletonGraphic", anchor, position, {height * 0.8f, height});
-    RectOf(node).SetPivot({0.5f, 0});  // the figure stands on the element's pivot: its feet
-    auto& graphic = node.AddComponent<SkeletonGraphic>();
-    // Unit figures are about 1.3 units tall; one unit becomes this many canvas units.
-    graphic.referencePixelsPerUnit = height / 1.3f;
-    graphic.unscaledTime = true;  // popups show their units while the game is paused
-    auto& picture = node.AddComponent<Quillfen::UnitSkeletonGraphic>();
-    picture._skeletonGraphic = &graphic;
-    return picture;
-}
-
-}  // namespace Quillfen::ui
+}  // namespace Quillfen

@@ -6,44 +6,18 @@ namespace engine {
 class AudioSource;
 }
 
-namespace Oxbrace {
-class BaseUIView;
-}
-
-namespace Quillfen {
-class BasePopup;
-class BonusSpin;
-class ResultPopup;
-class CloseButton;
-class CoinBar;
-class CoinFlyUI;
-class UnitInfoUI;
-class UnitSkeletonGraphic;
-}  // namespace Quillfen
-
 namespace Quillfen::ui {
 
 // Builders for the widgets that many views share, in canvas units of the 1080 x 1920 reference. Use
 // them inside a template or a scene build, where components wake once the whole tree is made.
 
-// Where the coin bar sits in the top bar of the home screen; popups that show one put it in the same
-// place, over the home screen's.
-inline constexpr engine::Vec2 COIN_BAR_PLACE{-305, -62};
-// A dark pill with a coin, the shown balance and a green plus: 420 x 110.
-Quillfen::CoinBar& CoinBarWidget(engine::Transform* parent, Anchor anchor = Anchor::Top(),
-                                 engine::Vec2 position = COIN_BAR_PLACE);
 // The round red cross in the top-right corner of a card, with no action of its own.
 engine::Button& CloseCross(engine::Transform* card);
-// The cross that closes `view` with its animation.
-Quillfen::CloseButton& CloseButtonWidget(engine::Transform* card, Oxbrace::BaseUIView& view);
 // A full-screen backdrop behind a view: it takes every press, so nothing under the view can be pressed.
 engine::Image& Backdrop(engine::Transform* parent, engine::Color color = palette::Backdrop);
 // A view's backdrop, which takes every press around the card, and the card. The returned image is the
 // card's edge; its child "face" is the surface the content sits on.
 engine::Image& ViewCard(engine::GameObject& root, engine::Vec2 size, engine::Vec2 position = {});
-// The same for a popup, whose card pops in through the popup's animator.
-engine::Image& PopupCard(Quillfen::BasePopup& view, engine::GameObject& root, engine::Vec2 size,
-                         engine::Vec2 position = {});
 // The card's title at its top. Beside a close button it keeps clear of the button's corner on both
 // sides, so it stays centred; a long title shrinks to fit.
 engine::Label& CardTitle(engine::Transform* card, const std::string& text, bool besideCloseButton = true);
@@ -60,25 +34,8 @@ engine::Button& StarButton(engine::Transform* parent, const std::string& name, e
 // A medal of a first, second or third place: a disc on two ribbon tails, with the place on it.
 engine::GameObject& Medal(engine::Transform* parent, const std::string& name, int place,
                           engine::Vec2 position, float size);
-// Attack and hit points side by side (480 x 90), with the unit's icon on their left and its name below
-// when asked for.
-Quillfen::UnitInfoUI& UnitInfoWidget(engine::Transform* parent, Anchor anchor, engine::Vec2 position,
-                                     bool withIcon, bool withName);
-// The particle emitter and its attractor of a flight view (coins, ladder points), whose particles
-// of `particleSize` fly from the emitter to the attractor.
-void FlightParts(Quillfen::CoinFlyUI& view, engine::Sprite particle, engine::Vec2 particleSize);
-// The bonus wheel of the result screens: six coloured segments, a highlight over each, the
-// multipliers on the rim, and the needle, which turns with the arrow and stops short of the
-// multipliers, centred at `position` in the parent, `diameter` across.
-Quillfen::BonusSpin& BonusWheelWidget(engine::Transform* parent, engine::Vec2 position, float diameter = 460);
-// The looping sound of that wheel, on `popup`: started by the popup when it opens, and sent through the
+// The looping sound of the bonus wheel, on `popup`: started by the popup when it opens, and sent through the
 // sound service's effects group so that the sound switch silences it with the other effects.
 engine::AudioSource& BonusWheelSound(engine::GameObject& popup);
-// The card of a battle's result: the victory and defeat titles, the cheering or fallen unit, the bonus
-// wheel, the ad button that collects the wheel's multiple and the plain collect button under it.
-engine::Image& ResultCard(Quillfen::ResultPopup& view, engine::GameObject& root);
-// The animated figure of a unit standing on `position` (its feet), `height` canvas units tall.
-Quillfen::UnitSkeletonGraphic& UnitPictureWidget(engine::Transform* parent, Anchor anchor,
-                                                 engine::Vec2 position, float height = 300);
 
 }  // namespace Quillfen::ui

@@ -6,6 +6,8 @@
 
 namespace Quillfen {
 
+BonusCoinGroup::BonusCoinGroup(engine::Label* coinText) : _coinText(coinText) {}
+
 void BonusCoinGroup::OnEnable() {
     if (!_subscribed) {
         _coinKey = BonusLevelManager::OnCurCoinBunusChanged.Add(

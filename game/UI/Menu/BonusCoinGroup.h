@@ -13,15 +13,19 @@ namespace Quillfen {
 // The coins collected so far in a bonus fight, shown on the home screen while one is set up or runs.
 class BonusCoinGroup : public engine::Component {
 public:
-    engine::Ref<engine::Label> _coinText;
-
     void Draw(int coins);
+
+    BonusCoinGroup() = default;
+    // The home screen hands the group the label it writes the coins on.
+    explicit BonusCoinGroup(engine::Label* coinText);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    engine::Ref<engine::Label> _coinText;
+
     void BonusLevelManager_OnCurCoinBunusChanged(int coins);
 
     engine::ListenerKey _coinKey;

@@ -11,6 +11,7 @@
 #include "game/Core/EGameState.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 }  // namespace engine
@@ -21,6 +22,23 @@ namespace Quillfen {
 // while a battle runs and, after a won battle, walks the post-battle chain of popups one at a time.
 class GameMenu : public Oxbrace::BaseUIView {
 public:
+    void OnOpen() override;
+    void OnClose() override;
+
+    void OnOpenPopupButtonClicked(const std::string& popupName);
+    static bool CanShowRateUsPopup();
+    // Refreshes the daily gift and fly offer buttons from their managers.
+    void RefreshFeatureButtons();
+    // How many post-battle chains have started since launch; each open and each closed result
+    // screen starts one.
+    int ChainRuns() const { return _chainRuns; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+
+private:
     engine::Ref<engine::GameObject> _buttonGroup;
     engine::Ref<engine::GameObject> _levelGroup;
     engine::Ref<engine::GameObject> _bonusCoinGroup;
@@ -35,21 +53,6 @@ public:
     engine::Ref<engine::Button> _coinOfferButton;
     engine::Ref<engine::Button> _unitOfferButton;
 
-    void OnOpen() override;
-    void OnClose() override;
-
-    void OnOpenPopupButtonClicked(const std::string& popupName);
-    static bool CanShowRateUsPopup();
-    // Refreshes the daily gift and fly offer buttons from their managers.
-    void RefreshFeatureButtons();
-    // How many post-battle chains have started since launch; each open and each closed result
-    // screen starts one.
-    int ChainRuns() const { return _chainRuns; }
-
-protected:
-    void Awake() override;
-
-private:
     void StartButton_OnClick();
     void CoinOfferButton_OnClick();
     void UnitOfferButton_OnClick();

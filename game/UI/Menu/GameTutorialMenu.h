@@ -8,12 +8,15 @@
 #include "game/UI/Unit/BuyUnitButton.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class RectTransform;
 }  // namespace engine
 
 namespace Quillfen {
+
+class UnitConfigSO;
 
 // The home screen of the first two levels: one hint at a time for the saved tutorial step, a finger
 // that shows the drag, and buy buttons that only take the buy the step asks for.
@@ -24,6 +27,20 @@ public:
     static constexpr float FINGER_MOVE_SECONDS = 1.5f;
     static constexpr float FINGER_REST_SECONDS = 0.5f;
 
+    void OnOpen() override;
+    void OnClose() override;
+
+    // Buys only what the step asks for and only with the coins for it; anything else is ignored.
+    void OnBuyButtonClicked(EUnitType unitType, BuyUnitButton::EState state);
+    void HandleMoveUnitTutorial(ETutorialStep step);
+    bool FingerMoving() const { return _seq.IsActive(); }
+
+    static engine::GameObject& Build(engine::Transform* parent, const UnitConfigSO& units);
+
+protected:
+    void Awake() override;
+
+private:
     engine::Ref<engine::Button> _settingButton;
     engine::Ref<BuyUnitButton> _buyMeleeButton;
     engine::Ref<BuyUnitButton> _buyRangedButton;
@@ -34,18 +51,6 @@ public:
     engine::Ref<engine::GameObject> _buyMeleeTutorial;
     engine::Ref<engine::RectTransform> _moveUnitTutorialFinger;
 
-    void OnOpen() override;
-    void OnClose() override;
-
-    // Buys only what the step asks for and only with the coins for it; anything else is ignored.
-    void OnBuyButtonClicked(EUnitType unitType, BuyUnitButton::EState state);
-    void HandleMoveUnitTutorial(ETutorialStep step);
-    bool FingerMoving() const { return _seq.IsActive(); }
-
-protected:
-    void Awake() override;
-
-private:
     void TutorialManager_OnTutorialStepChanged(ETutorialStep step);
     void StartButton_OnClick();
     void RefreshPrices();

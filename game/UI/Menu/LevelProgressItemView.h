@@ -2,9 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+class Transform;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -16,6 +18,13 @@ class LevelProgressItemView : public engine::Component {
 public:
     enum class EState { Past = 0, Current = 1, Future = 2 };
 
+    void Init(EState state, bool isBoss);
+    EState State() const { return _state; }
+
+    // The dot of the strip's `index`-th level, at `position` on the strip.
+    static LevelProgressItemView& Build(engine::Transform* strip, int index, engine::Vec2 position);
+
+private:
     engine::Ref<engine::Image> _image;
     engine::Sprite _curSprite;
     engine::Sprite _pasSprite;
@@ -23,10 +32,6 @@ public:
     engine::Ref<engine::GameObject> _bossIcon;
     engine::Ref<engine::GameObject> _curVfx;
 
-    void Init(EState state, bool isBoss);
-    EState State() const { return _state; }
-
-private:
     EState _state = EState::Future;
 };
 

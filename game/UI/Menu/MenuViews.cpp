@@ -27,6 +27,7 @@
 #include "game/UI/Menu/LevelProgressItemView.h"
 #include "game/UI/Menu/RefundIcon.h"
 #include "game/UI/Offer/OfferViews.h"
+#include "game/UI/Other/CoinBar.h"
 #include "game/UI/Unit/BuyGroup.h"
 #include "game/UI/Unit/BuyUnitButton.h"
 #include "game/UI/Unit/BuyUnitButtonController.h"
@@ -44,7 +45,7 @@ constexpr int STRIP_ITEMS = 5;
 // the level strip) with the feature buttons under it, both above the enemy's back row; the road
 // between the two boards for the resting offers and the tutorial's hints; and the bottom row, over
 // the banner ad and under the player's board.
-constexpr float TOP_BAR_Y = ui::COIN_BAR_PLACE.y;
+constexpr float TOP_BAR_Y = CoinBar::HOME_PLACE.y;
 constexpr float FEATURE_ROW_Y = -180;
 constexpr Vec2 FEATURE_BUTTON{142, 104};
 constexpr float FEATURE_STEP = 150;
@@ -54,57 +55,6 @@ constexpr float ROAD_Y = 50;
 constexpr Vec2 BOTTOM_BUTTON{340, 190};
 constexpr float BOTTOM_ROW_Y = sdk::AdNetwork::BANNER_HEIGHT + 12 + BOTTOM_BUTTON.y / 2;
 constexpr Color PLATE = Color::FromBytes(14, 16, 28, 200);
-
-// A face of a buy button: a group with a caption over the family's icon.
-GameObject& Face(Transform* button, const char* name, Color color) {
-    GameObject& face = Node(button, name, Anchor::Stretch(), {}, {0, 0});
-    Panel(&face.transform(), "back", Sprite::Rounded(30), color, Anchor::Stretch(), {}, {0, 0})
-        .raycastTarget = false;
-    return face;
-}
-
-Quillfen::BuyUnitButton& BuyButton(Transform* parent, const char* name, Quillfen::EUnitType type,
-                                   Vec2 position) {
-    Image& back = Panel(parent, name, Sprite::Rounded(34), palette::CardEdge, Anchor::Bottom(), position,
-                        BOTTOM_BUTTON);
-    back.raycastTarget = true;
-    GameObject& go = back.gameObject();
-    auto& buy = go.AddComponent<Quillfen::BuyUnitButton>();
-    buy._unitType = type;
-    buy._button = &go.AddComponent<Button>();
-    Transform* t = &go.transform();
-    // Each face reads on its own colour, so each draws the name of the unit the button gives (filled in
-    // by the button, as the free face may change it).
-    auto face = [&](const char* groupName, Color color, const std::string& text,
-                    const char* labelName) -> Label& {
-        GameObject& group = Face(t, groupName, color);
-        Label& name_ = Text(&group.transform(), "unitNameText", "", 34, palette::ReadableOn(color),
-                            Anchor::Top(), {-10, -28}, {300, 46});
-        name_.hAlign = EHAlign::Left;  // clear of the ad mark on the right-hand corner
-        name_.raycastTarget = false;
-        buy._unitNameTexts.emplace_back(&name_);
-        Label& l = Text(&group.transform(), labelName, text, 0, palette::ReadableOn(color), Anchor::Bottom(),
-                        {50, 38}, {210, 64});
-        l.raycastTarget = false;
-        l.bold = true;
-        ShrinkToFit(l, 24, 44);
-        return l;
-    };
-    buy._buttonText = &face("normalGroup", palette::Card, "", "buttonText");
-    buy._normalGroup = &buy._buttonText->transform().Parent()->gameObject();
-    buy._freeGroup = &face("freeGroup", palette::Good, "FREE", "freeText").transform().Parent()->gameObject();
-    buy._adsText = &face("adsGroup", Color::FromBytes(56, 92, 170), "", "adsText");
-    buy._adsGroup = &buy._adsText->transform().Parent()->gameObject();
-    AdMark(&buy._adsGroup->transform());
-    buy._offerText = &face("offerGroup", palette::Accent, "", "offerText");
-    buy._offerGroup = &buy._offerText->transform().Parent()->gameObject();
-    AdMark(&buy._offerGroup->transform());
-    Image& icon =
-        Panel(t, "unitIcon", Sprite::Plain(), Color::White(), Anchor::Center(), {-100, -20}, {100, 100});
-    icon.raycastTarget = false;
-    buy._unitIcon = &icon;
-    return buy;
-}
 
 Button& BattleButton(Transform* parent) {
     return TextButton(parent, "startButton", "Battle!", palette::Bad, Anchor::Bottom(), {0, BOTTOM_ROW_Y},
@@ -146,107 +96,10 @@ void RedDotBadge(Button& button, std::vector<Quillfen::ERedDotType> types) {
         Panel(&holder.transform(), "dot", Sprite::Circle(), palette::Bad, Anchor::Stretch(), {}, {0, 0});
     dot.raycastTarget = false;
     dot.gameObject().SetActive(false);
-    auto& listener = holder.AddComponent<Quillfen::RedDotListener>();
-    listener._redDotTypes = std::move(types);
+    auto& listener = holder.AddComponent<RedDotListener>(std::move(types));
     listener.OnCheckedRedDotStats.Add([go = Ref<GameObject>(&dot.gameObject())](bool on) {
         if (go) go->SetActive(on);
     });
-}
-
-// The strip stays on in a battle, when the damage numbers of the enemy's back row can rise to the top
-// of the screen: on its plate they pass under it instead of over its dots.
-Quillfen::LevelGroup& LevelStrip(Transform* parent) {
-    Image& plate = Panel(parent, "levelGroup", Sprite::Rounded(46), PLATE, Anchor::Top(),
-                         {STRIP_X, TOP_BAR_Y}, STRIP_SIZE);
-    GameObject& go = plate.gameObject();
-    auto& strip = go.AddComponent<Quillfen::LevelGroup>();
-    Label& level =
-        Text(&go.transform(), "levelText", "", 0, palette::Accent, Anchor::Center(), {-185, 0}, {200, 72});
-    level.bold = true;
-    ShrinkToFit(level, 28, 48);
-    strip._levelText = &level;
-    for (int i = 0; i < STRIP_ITEMS; ++i) {
-        const float x = -30 + static_cast<float>(i) * 72;
-        Image& cell = Panel(&go.transform(), "item" + std::to_string(i), Sprite::Circle(), Color::White(),
-                            Anchor::Center(), {x, -4}, {52, 52});
-        auto& item = cell.gameObject().AddComponent<Quillfen::LevelProgressItemView>();
-        item._image = &cell;
-        item._pasSprite = Sprite::Circle(palette::Good);
-        item._curSprite = Sprite::Circle(palette::Accent);
-        item._futureSprite = Sprite::Circle(palette::CardEdge);
-        item._curVfx = &Panel(&cell.transform(), "curVfx", Sprite::Circle(),
-                              Color::FromBytes(255, 230, 140, 90), Anchor::Center(), {}, {72, 72})
-                            .gameObject();
-        // A boss level wears a crown on its dot.
-        item._bossIcon = &Crown(&cell.transform(), {0, 30}, {34, 24});
-        strip._levelProgressItemViews.emplace_back(&item);
-    }
-    return strip;
-}
-
-// The home screen in front of the battlefield: the level strip and the coins at the top, the feature
-// buttons down the sides, Start and the two buy buttons at the bottom under the player's board. The
-// root takes no presses, so the board behind it can still be dragged.
-GameObject& BuildGameMenu(Transform* parent) {
-    GameObject& root = Node(parent, Quillfen::Define::UIName::GAME_MENU, Anchor::Stretch(), {}, {0, 0});
-    auto& menu = root.AddComponent<Quillfen::GameMenu>();
-    menu._uiLayer = Oxbrace::EUILayer::Menu;
-    Transform* t = &root.transform();
-
-    menu._levelGroup = &LevelStrip(t).gameObject();
-    Image& bonus = Panel(t, "bonusCoinGroup", Sprite::Rounded(46), PLATE, Anchor::Top(), {STRIP_X, TOP_BAR_Y},
-                         STRIP_SIZE);
-    Text(&bonus.transform(), "title", "Bonus level", 44, palette::Accent, Anchor::Center(), {-130, 0},
-         {300, 72});
-    Label& bonusCoins =
-        Text(&bonus.transform(), "coinText", "0", 56, palette::Accent, Anchor::Center(), {150, 0}, {260, 80});
-    bonusCoins.bold = true;
-    bonus.gameObject().AddComponent<Quillfen::BonusCoinGroup>()._coinText = &bonusCoins;
-    menu._bonusCoinGroup = &bonus.gameObject();
-
-    GameObject& group = Node(t, "buttonGroup", Anchor::Stretch(), {}, {0, 0});
-    Transform* g = &group.transform();
-    CoinBarWidget(g);
-    menu._startButton = &BattleButton(g);
-
-    GameObject& buyRow = Node(g, "buyGroup", Anchor::Stretch(), {}, {0, 0});
-    auto& melee = BuyButton(&buyRow.transform(), "buyMeleeUnitButton", Quillfen::EUnitType::Melee,
-                            {-360, BOTTOM_ROW_Y});
-    auto& ranged = BuyButton(&buyRow.transform(), "buyRangedUnitButton", Quillfen::EUnitType::Ranged,
-                             {360, BOTTOM_ROW_Y});
-    Image& sell = Panel(&buyRow.transform(), "refundIcon", Sprite::Rounded(34), Color::White(),
-                        Anchor::Bottom(), {-360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
-    sell.raycastTarget = true;  // it takes the pointer's enter and exit while a unit is dragged over it
-    sell.color = Color::White();
-    Panel(&sell.transform(), "face", Sprite::Rounded(30), Color::FromBytes(120, 60, 50), Anchor::Stretch(),
-          {}, {-12, -12})
-        .raycastTarget = false;
-    Text(&sell.transform(), "label", "Sell", 52, palette::Text, Anchor::Stretch(), {}, {0, 0}).raycastTarget =
-        false;
-    sell.gameObject().AddComponent<Quillfen::RefundIcon>()._image = &sell;
-    auto& buyGroup = buyRow.AddComponent<Quillfen::BuyGroup>();
-    buyGroup._buyMeleeUnitButton = &melee.gameObject();
-    buyGroup._buyRangedUnitButton = &ranged.gameObject();
-    buyGroup._refundIcon = &sell.gameObject();
-    auto& controller = group.AddComponent<Quillfen::BuyUnitButtonController>();
-    controller._buyMeleeUnitButton = &melee;
-    controller._buyRangedUnitButton = &ranged;
-
-    menu._settingButton = &FeatureButton(g, "settingButton", "Settings", 0);
-    menu._achievementButton = &FeatureButton(g, "achievementButton", "Goals", 1);
-    menu._myCollectionButton = &FeatureButton(g, "myCollectionButton", "Units", 2);
-    menu._dailyGiftButton = &FeatureButton(g, "dailyGiftButton", "Gift", 3);
-    menu._gachaButton = &FeatureButton(g, "gachaButton", "Chest", 4);
-    menu._bossButton = &FeatureButton(g, "bossButton", "Boss", 5);
-    menu._pvpButton = &FeatureButton(g, "pvpButton", "Arena", 6);
-    menu._coinOfferButton = &OfferButton(g, "coinOfferButton", "Coins", -1);
-    menu._unitOfferButton = &OfferButton(g, "unitOfferButton", "Units+", 1);
-    RedDotBadge(*menu._achievementButton, {Quillfen::ERedDotType::Achievement});
-    RedDotBadge(*menu._dailyGiftButton, {Quillfen::ERedDotType::DailyGift});
-    RedDotBadge(*menu._myCollectionButton, {Quillfen::ERedDotType::Skill, Quillfen::ERedDotType::Map});
-    OfferViews::AddFlyOfferButtons(g);
-    menu._buttonGroup = &group;
-    return root;
 }
 
 std::string FirstUnitName(const Quillfen::UnitConfigSO& units, Quillfen::EUnitType type) {
@@ -275,20 +128,86 @@ GameObject& Hint(Transform* parent, const char* name, const std::string& text) {
     return plate.gameObject();
 }
 
+}  // namespace
+
+// The home screen in front of the battlefield: the level strip and the coins at the top, the feature
+// buttons down the sides, Start and the two buy buttons at the bottom under the player's board. The
+// root takes no presses, so the board behind it can still be dragged.
+GameObject& GameMenu::Build(Transform* parent) {
+    GameObject& root = Node(parent, Quillfen::Define::UIName::GAME_MENU, Anchor::Stretch(), {}, {0, 0});
+    auto& menu = root.AddComponent<GameMenu>();
+    menu._uiLayer = Oxbrace::EUILayer::Menu;
+    Transform* t = &root.transform();
+
+    menu._levelGroup = &LevelGroup::Build(t).gameObject();
+    Image& bonus = Panel(t, "bonusCoinGroup", Sprite::Rounded(46), PLATE, Anchor::Top(), {STRIP_X, TOP_BAR_Y},
+                         STRIP_SIZE);
+    Text(&bonus.transform(), "title", "Bonus level", 44, palette::Accent, Anchor::Center(), {-130, 0},
+         {300, 72});
+    Label& bonusCoins =
+        Text(&bonus.transform(), "coinText", "0", 56, palette::Accent, Anchor::Center(), {150, 0}, {260, 80});
+    bonusCoins.bold = true;
+    bonus.gameObject().AddComponent<BonusCoinGroup>(&bonusCoins);
+    menu._bonusCoinGroup = &bonus.gameObject();
+
+    GameObject& group = Node(t, "buttonGroup", Anchor::Stretch(), {}, {0, 0});
+    Transform* g = &group.transform();
+    CoinBar::Build(g);
+    menu._startButton = &BattleButton(g);
+
+    GameObject& buyRow = Node(g, "buyGroup", Anchor::Stretch(), {}, {0, 0});
+    auto& melee = BuyUnitButton::Build(&buyRow.transform(), "buyMeleeUnitButton", Quillfen::EUnitType::Melee,
+                                       {-360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
+    auto& ranged = BuyUnitButton::Build(&buyRow.transform(), "buyRangedUnitButton",
+                                        Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
+    Image& sell = Panel(&buyRow.transform(), "refundIcon", Sprite::Rounded(34), Color::White(),
+                        Anchor::Bottom(), {-360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
+    sell.raycastTarget = true;  // it takes the pointer's enter and exit while a unit is dragged over it
+    sell.color = Color::White();
+    Panel(&sell.transform(), "face", Sprite::Rounded(30), Color::FromBytes(120, 60, 50), Anchor::Stretch(),
+          {}, {-12, -12})
+        .raycastTarget = false;
+    Text(&sell.transform(), "label", "Sell", 52, palette::Text, Anchor::Stretch(), {}, {0, 0}).raycastTarget =
+        false;
+    sell.gameObject().AddComponent<RefundIcon>(&sell);
+    buyRow.AddComponent<BuyGroup>(BuyGroup::Parts{.buyMeleeUnitButton = &melee.gameObject(),
+                                                  .buyRangedUnitButton = &ranged.gameObject(),
+                                                  .refundIcon = &sell.gameObject()});
+    group.AddComponent<BuyUnitButtonController>(
+        BuyUnitButtonController::Parts{.buyMeleeUnitButton = &melee, .buyRangedUnitButton = &ranged});
+
+    menu._settingButton = &FeatureButton(g, "settingButton", "Settings", 0);
+    menu._achievementButton = &FeatureButton(g, "achievementButton", "Goals", 1);
+    menu._myCollectionButton = &FeatureButton(g, "myCollectionButton", "Units", 2);
+    menu._dailyGiftButton = &FeatureButton(g, "dailyGiftButton", "Gift", 3);
+    menu._gachaButton = &FeatureButton(g, "gachaButton", "Chest", 4);
+    menu._bossButton = &FeatureButton(g, "bossButton", "Boss", 5);
+    menu._pvpButton = &FeatureButton(g, "pvpButton", "Arena", 6);
+    menu._coinOfferButton = &OfferButton(g, "coinOfferButton", "Coins", -1);
+    menu._unitOfferButton = &OfferButton(g, "unitOfferButton", "Units+", 1);
+    RedDotBadge(*menu._achievementButton, {Quillfen::ERedDotType::Achievement});
+    RedDotBadge(*menu._dailyGiftButton, {Quillfen::ERedDotType::DailyGift});
+    RedDotBadge(*menu._myCollectionButton, {Quillfen::ERedDotType::Skill, Quillfen::ERedDotType::Map});
+    OfferViews::AddFlyOfferButtons(g);
+    menu._buttonGroup = &group;
+    return root;
+}
+
 // The home screen of the first two levels: the same bottom row as the home menu, a hint for the step
 // above it, and a finger (anchored at the lower left, so screen points over the canvas scale land on
 // the screen) that shows the drag across the board.
-GameObject& BuildGameTutorialMenu(Transform* parent, const Quillfen::UnitConfigSO& units) {
+GameObject& GameTutorialMenu::Build(Transform* parent, const Quillfen::UnitConfigSO& units) {
     GameObject& root =
         Node(parent, Quillfen::Define::UIName::GAME_TUTORIAL_MENU, Anchor::Stretch(), {}, {0, 0});
-    auto& menu = root.AddComponent<Quillfen::GameTutorialMenu>();
+    auto& menu = root.AddComponent<GameTutorialMenu>();
     menu._uiLayer = Oxbrace::EUILayer::Menu;
     Transform* t = &root.transform();
-    CoinBarWidget(t);
+    CoinBar::Build(t);
     menu._startButton = &BattleButton(t);
-    menu._buyMeleeButton = &BuyButton(t, "buyMeleeButton", Quillfen::EUnitType::Melee, {-360, BOTTOM_ROW_Y});
-    menu._buyRangedButton =
-        &BuyButton(t, "buyRangedButton", Quillfen::EUnitType::Ranged, {360, BOTTOM_ROW_Y});
+    menu._buyMeleeButton = &BuyUnitButton::Build(t, "buyMeleeButton", Quillfen::EUnitType::Melee,
+                                                 {-360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
+    menu._buyRangedButton = &BuyUnitButton::Build(t, "buyRangedButton", Quillfen::EUnitType::Ranged,
+                                                  {360, BOTTOM_ROW_Y}, BOTTOM_BUTTON);
     menu._settingButton = &FeatureButton(t, "settingButton", "Settings", 0);
     // The buttons buy the level-1 units and the board starts with one of each; the hints call them by
     // the names the rest of the game uses.
@@ -307,13 +226,48 @@ GameObject& BuildGameTutorialMenu(Transform* parent, const Quillfen::UnitConfigS
     return root;
 }
 
-}  // namespace
+// The strip stays on in a battle, when the damage numbers of the enemy's back row can rise to the top
+// of the screen: on its plate they pass under it instead of over its dots.
+LevelGroup& LevelGroup::Build(Transform* parent) {
+    Image& plate = Panel(parent, "levelGroup", Sprite::Rounded(46), PLATE, Anchor::Top(),
+                         {STRIP_X, TOP_BAR_Y}, STRIP_SIZE);
+    GameObject& go = plate.gameObject();
+    auto& strip = go.AddComponent<LevelGroup>();
+    Label& level =
+        Text(&go.transform(), "levelText", "", 0, palette::Accent, Anchor::Center(), {-185, 0}, {200, 72});
+    level.bold = true;
+    ShrinkToFit(level, 28, 48);
+    strip._levelText = &level;
+    for (int i = 0; i < STRIP_ITEMS; ++i) {
+        const float x = -30 + static_cast<float>(i) * 72;
+        strip._levelProgressItemViews.emplace_back(
+            &LevelProgressItemView::Build(&go.transform(), i, {x, -4}));
+    }
+    return strip;
+}
+
+LevelProgressItemView& LevelProgressItemView::Build(Transform* strip, int index, Vec2 position) {
+    Image& cell = Panel(strip, "item" + std::to_string(index), Sprite::Circle(), Color::White(),
+                        Anchor::Center(), position, {52, 52});
+    auto& item = cell.gameObject().AddComponent<LevelProgressItemView>();
+    item._image = &cell;
+    item._pasSprite = Sprite::Circle(palette::Good);
+    item._curSprite = Sprite::Circle(palette::Accent);
+    item._futureSprite = Sprite::Circle(palette::CardEdge);
+    item._curVfx = &Panel(&cell.transform(), "curVfx", Sprite::Circle(), Color::FromBytes(255, 230, 140, 90),
+                          Anchor::Center(), {}, {72, 72})
+                        .gameObject();
+    // A boss level wears a crown on its dot.
+    item._bossIcon = &Crown(&cell.transform(), {0, 30}, {34, 24});
+    return item;
+}
 
 void MenuViews::Register(const UnitConfigSO& (*unitTable)()) {
-    Oxbrace::ViewTemplates::Register(Quillfen::Define::UIName::GAME_MENU, BuildGameMenu);
-    Oxbrace::ViewTemplates::Register(
-        Quillfen::Define::UIName::GAME_TUTORIAL_MENU,
-        [unitTable](Transform* parent) -> GameObject& { return BuildGameTutorialMenu(parent, unitTable()); });
+    Oxbrace::ViewTemplates::Register(Quillfen::Define::UIName::GAME_MENU, GameMenu::Build);
+    Oxbrace::ViewTemplates::Register(Quillfen::Define::UIName::GAME_TUTORIAL_MENU,
+                                     [unitTable](Transform* parent) -> GameObject& {
+                                         return GameTutorialMenu::Build(parent, unitTable());
+                                     });
 }
 
 }  // namespace Quillfen

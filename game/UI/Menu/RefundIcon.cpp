@@ -10,6 +10,8 @@
 
 namespace Quillfen {
 
+RefundIcon::RefundIcon(engine::Image* image) : _image(image) {}
+
 void RefundIcon::OnEnable() {
     _isPointerOver = false;
     _exitFrame = -1;

@@ -19,7 +19,9 @@ class RefundIcon : public engine::Component,
                    public engine::IPointerEnterHandler,
                    public engine::IPointerExitHandler {
 public:
-    engine::Ref<engine::Image> _image;
+    RefundIcon() = default;
+    // The home screen hands the icon the image it lights while a unit is over it.
+    explicit RefundIcon(engine::Image* image);
 
     static bool IsPointerOver() { return _isPointerOver; }
     // What a drop asks: the pointer's enter and exit, or where the pointer is now over the enabled
@@ -35,6 +37,8 @@ protected:
     void Update() override;
 
 private:
+    engine::Ref<engine::Image> _image;
+
     void Redraw();
 
     static inline bool _isPointerOver = false;

@@ -6,6 +6,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Label;
 class RectTransform;
@@ -22,11 +24,6 @@ class ExtraCashPopup : public BasePopup {
 public:
     static constexpr int PARTICLES = 5;
 
-    engine::Ref<engine::Button> _adsButton;
-    engine::Ref<engine::Label> _adsButtonText;
-    engine::Ref<engine::RectTransform> _coinIcon;
-    engine::Ref<CoinBar> _coinBar;
-
     void Init(int coinAmount, std::function<void()> onClaimClick, std::function<void()> onClosePopup);
 
     int CoinAmount() const { return _coinAmount; }
@@ -34,11 +31,18 @@ public:
 
     void OnClose() override;
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Button> _adsButton;
+    engine::Ref<engine::Label> _adsButtonText;
+    engine::Ref<engine::RectTransform> _coinIcon;
+    engine::Ref<CoinBar> _coinBar;
+
     void AdsButton_OnClick();
     void OnAdResult(bool earned);
     void ReleaseLock();

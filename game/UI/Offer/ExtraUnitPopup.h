@@ -6,6 +6,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Label;
 }  // namespace engine
@@ -28,12 +30,6 @@ public:
         std::function<void()> onClosePopup;
     };
 
-    engine::Ref<UnitSkeletonGraphic> _rangedUnitSkeletonGraphic;
-    engine::Ref<UnitSkeletonGraphic> _meleeUnitSkeletonGraphic;
-    engine::Ref<engine::Label> _rangedUnitQuantity;
-    engine::Ref<engine::Label> _meleeUnitQuantity;
-    engine::Ref<engine::Button> _claimButton;
-
     void Init(ExtraUnitPopupData data);
 
     // The popup's data for the current flying unit offer, with no claim or close action yet.
@@ -45,11 +41,19 @@ public:
 
     void OnClose() override;
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<UnitSkeletonGraphic> _rangedUnitSkeletonGraphic;
+    engine::Ref<UnitSkeletonGraphic> _meleeUnitSkeletonGraphic;
+    engine::Ref<engine::Label> _rangedUnitQuantity;
+    engine::Ref<engine::Label> _meleeUnitQuantity;
+    engine::Ref<engine::Button> _claimButton;
+
     void ClaimButton_OnClick();
     void OnAdResult(bool earned);
     void ReleaseLock();

@@ -7,8 +7,9 @@
 #include "game/UI/Offer/FlyOfferFlight.h"
 
 namespace engine {
+class Transform;
 class Button;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -20,6 +21,16 @@ class FlyUnitOfferButton : public engine::Component {
 public:
     static constexpr const char* FLY_UNIT_OFFER_ANIMATION = "FlyUnitOfferButton";
 
+    bool IsFlying() const { return _animation.IsFlying(); }
+
+    // The unit offer flying across the road between the boards, right to left, with both units on it.
+    static FlyUnitOfferButton& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
     // --- set in the template; the button sits on this same object
     engine::Ref<engine::Button> _button;
     engine::Ref<UnitSkeletonGraphic> _rangedUnitSkeletonGraphic;
@@ -27,13 +38,6 @@ public:
     engine::Vec2 _flyFrom{700, 200};
     engine::Vec2 _flyTo{-700, 200};
 
-    bool IsFlying() const { return _animation.IsFlying(); }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
     void Button_OnClick();
     void IsUnitOfferReady_OnChanged(bool ready);
     void OnAnimationEnd();

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
+class Transform;
 class Button;
 class CanvasGroup;
 }  // namespace engine
@@ -23,17 +24,15 @@ public:
     static constexpr float FADE_SECONDS = 0.5f;
     static constexpr float RAY_LENGTH = 1;
 
-    // --- set in the template
-    engine::Ref<engine::Button> _button;
-    float _moveSpeed = 2;
-    engine::LayerMask _uiLM = engine::PhysicsLayers::ALL_LAYERS;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
-
     void Show();
     void Hide();
 
     bool IsOn() const { return _isOn; }
     engine::Vec3 Direction() const { return _dir; }
+
+    // The hidden button on the battle's `canvas` and the frame of four walls it bounces in, set in by
+    // half its size so it always stays whole on screen.
+    static SkillsOfferButton& Build(engine::Transform* canvas);
 
 protected:
     void Awake() override;
@@ -41,6 +40,12 @@ protected:
     void Update() override;
 
 private:
+    // --- set in the template
+    engine::Ref<engine::Button> _button;
+    float _moveSpeed = 2;
+    engine::LayerMask _uiLM = engine::PhysicsLayers::ALL_LAYERS;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+
     engine::Vec3 _dir{};
     std::array<engine::RaycastHit2D, 1> _hits{};
     bool _isOn = false;

@@ -4,8 +4,10 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -13,14 +15,16 @@ namespace Quillfen {
 // resumes the battle.
 class SkillsOfferPopup : public BasePopup {
 public:
-    engine::Ref<engine::Button> _adsButton;
-
     void OnOpen() override;
+
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Awake() override;
 
 private:
+    engine::Ref<engine::Button> _adsButton;
+
     void AdsButton_OnClick();
 
     int _opening = 0;

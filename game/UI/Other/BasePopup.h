@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class GameObject;
+class Image;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -31,13 +34,6 @@ public:
     static constexpr float FADE_SECONDS = 0.5f;
     static constexpr float SLIDE_FROM_Y = 1920;
 
-    bool _useAnimator = true;
-    engine::Ref<PopupAnimator> _animator;
-    engine::Ref<engine::RectTransform> _tweenRectTf;
-    // Each runs once and is then cleared; one stored while it runs is kept for the next time.
-    std::function<void()> _openedCallback;
-    std::function<void()> _closedCallback;
-
     // Plays the closing animation, then closes through the view manager and runs the closed callback.
     // While the popup is already closing, or not open at all, it does nothing.
     void CloseSelf(bool destroy) override;
@@ -46,7 +42,17 @@ public:
     bool IsOpening() const { return _phase == EPhase::Opening; }
     bool IsClosing() const override { return _phase == EPhase::Closing; }
 
+    // The card of a popup's template: over a backdrop that takes every press around it, the card that
+    // pops in through the popup's animator, or slides in from above when `useAnimator` is false. The
+    // returned image is the card's edge; its child "face" is the surface the content sits on.
+    static engine::Image& BuildCard(BasePopup& view, engine::GameObject& root, engine::Vec2 size,
+                                    engine::Vec2 position = {}, bool useAnimator = true);
+
 protected:
+    // Each runs once and is then cleared; one stored while it runs is kept for the next time.
+    std::function<void()> _openedCallback;
+    std::function<void()> _closedCallback;
+
     // A popup taken off screen by other means while it animates (the view manager closing every popup
     // for a menu, a parent switched off) lets go of its input lock here; a close it had begun counts
     // as done, so its closed callback still runs.
@@ -54,6 +60,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool _useAnimator = true;
+    engine::Ref<PopupAnimator> _animator;
+    engine::Ref<engine::RectTransform> _tweenRectTf;
+
     enum class EPhase { Closed, Opening, Open, Closing };
 
     void FinishOpening();

@@ -5,8 +5,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Button;
-}
+}  // namespace engine
 
 namespace Oxbrace {
 class BaseUIView;
@@ -18,14 +19,17 @@ namespace Quillfen {
 // closed callback run.
 class CloseButton : public engine::Component {
 public:
-    engine::Ref<engine::Button> _button;
-    engine::Ref<Oxbrace::BaseUIView> _view;
+    // The round red cross in the top-right corner of `card`, closing `view` with its animation.
+    static CloseButton& Build(engine::Transform* card, Oxbrace::BaseUIView& view);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Button> _button;
+    engine::Ref<Oxbrace::BaseUIView> _view;
+
     void Button_OnClick();
 
     engine::ListenerKey _clickKey;

@@ -4,8 +4,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
+#include "game/UI/Kit/UiKit.h"
 
 namespace engine {
+class Transform;
 class Button;
 class Image;
 class Label;
@@ -18,13 +20,16 @@ namespace Quillfen {
 class CoinBar : public engine::Component {
 public:
     static constexpr int NUMBER_TEXT_FROM = 100000;
-
-    engine::Ref<engine::Label> _text;
-    engine::Ref<engine::Image> _icon;
-    engine::Ref<engine::Button> _plusButton;
+    // Where the bar sits in the top bar of the home screen; popups that show one put it in the same
+    // place, over the home screen's.
+    static constexpr engine::Vec2 HOME_PLACE{-305, -62};
 
     // World position of the icon: the target to give a coin flight.
     engine::Vec2 IconPostion() const;
+
+    // A dark pill with a coin, the shown balance and a green plus: 420 x 110, at `position` from `anchor`.
+    static CoinBar& Build(engine::Transform* parent, ui::Anchor anchor = ui::Anchor::Top(),
+                          engine::Vec2 position = HOME_PLACE);
 
 protected:
     void Awake() override;
@@ -33,6 +38,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Label> _text;
+    engine::Ref<engine::Image> _icon;
+    engine::Ref<engine::Button> _plusButton;
+
     void UserData_OnDisplayCoinChanged(int value);
     void PlusButton_OnClick();
 

@@ -5,9 +5,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
+#include "engine/ui/Sprite.h"
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class RectTransform;
 class UIParticleEmitter;
 }  // namespace engine
@@ -29,9 +32,6 @@ public:
     // the shop's ad bundle).
     static constexpr float ROW_CLAIM_SPEED = 1.5f;
 
-    engine::Ref<engine::RectTransform> _attractor;
-    engine::Ref<engine::UIParticleEmitter> _particle;
-
     // from and to are world positions (CoinBar::IconPostion for the bar). speedMul divides the coins'
     // authored flight time. Open the view "CoinFlyUI" first. particleCount below 1 or speedMul not
     // above 0 closes the view and throws std::invalid_argument.
@@ -49,6 +49,12 @@ public:
     static void Fly(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,
                     std::function<void()> landed = nullptr, float speedMul = 1);
 
+    // The coin flight's template, over the popup that paid the coins.
+    static engine::GameObject& Build(engine::Transform* parent);
+    // The particle emitter and its attractor of a flight view (coins, ladder points), whose particles
+    // of `particleSize` fly from the emitter to the attractor.
+    static void BuildFlight(CoinFlyUI& view, engine::Sprite particle, engine::Vec2 particleSize);
+
 protected:
     virtual void AddValueOnParticleFinish();
     virtual void AddValueOnLastParticleFinish();
@@ -60,6 +66,9 @@ protected:
     int _remain = 0;
 
 private:
+    engine::Ref<engine::RectTransform> _attractor;
+    engine::Ref<engine::UIParticleEmitter> _particle;
+
     void Particle_OnParticleArrived();
     void Particle_OnLastParticleArrived();
     void Land();

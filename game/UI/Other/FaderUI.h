@@ -7,8 +7,10 @@
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -18,8 +20,6 @@ class FaderUI : public Oxbrace::BaseUIView {
 public:
     static constexpr float FADE_SECONDS = 1;
 
-    engine::Ref<engine::Image> _backgroundImage;
-
     // From clear to covered, then onCompleted.
     void FadeIn(std::function<void()> onCompleted = nullptr);
     // From where the curtain is to clear, then onCompleted, then the fader closes.
@@ -27,7 +27,12 @@ public:
 
     void OnClose() override;
 
+    // The fader's template: a clear curtain over the whole screen that takes every press.
+    static engine::GameObject& Build(engine::Transform* parent);
+
 private:
+    engine::Ref<engine::Image> _backgroundImage;
+
     // A new fade takes over from one still running; the earlier one's action is dropped with it.
     void StartFade(float toAlpha, std::function<void()> onDone);
 

@@ -7,6 +7,8 @@
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Image;
 class Label;
 }  // namespace engine
@@ -16,18 +18,21 @@ namespace Quillfen {
 // The loading screen of start-up: a progress bar and a "LOADING..." line that spells itself out.
 class LoadingUI : public Oxbrace::BaseUIView {
 public:
-    engine::Ref<engine::Label> _loadingtext;
-    engine::Ref<engine::Image> _loadingFill;
-
     // Moves the bar from where it is to value over duration seconds, linearly; await it to wait.
     engine::Routine Fill(float value, float duration);
 
     void OnOpen() override;
 
+    // The loading screen's template: the title, the bar and the spelling line.
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void OnDisable() override;
 
 private:
+    engine::Ref<engine::Label> _loadingtext;
+    engine::Ref<engine::Image> _loadingFill;
+
     engine::Routine CRSpellText();
     std::string _startText;
     engine::RoutineHandle _spelling;

@@ -8,6 +8,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Label;
 }  // namespace engine
@@ -21,9 +23,6 @@ namespace Quillfen {
 // "Internet not available" quits the game when it is closed, whatever was said over it.
 class MessagePopup : public BasePopup {
 public:
-    engine::Ref<engine::Label> _messageText;
-    engine::Ref<engine::Button> _okButton;
-
     void Init(const std::string& message, std::function<void()> onClosed = nullptr);
     void OnOpen() override;
 
@@ -32,10 +31,16 @@ public:
     // A fight needs the network: with the connection known to be down, says so and returns true.
     static bool ShowIfOffline();
 
+    // The message popup's template: the message over the OK button, above every other view.
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
 
 private:
+    engine::Ref<engine::Label> _messageText;
+    engine::Ref<engine::Button> _okButton;
+
     void RunActions();
 
     std::vector<std::string> _messages;  // shown in this opening, oldest first

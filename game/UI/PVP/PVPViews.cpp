@@ -17,7 +17,10 @@
 #include "game/Main/Define.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
+#include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/Other/PopupAnimator.h"
 #include "game/UI/PVP/NoEnergyPopup.h"
 #include "game/UI/PVP/PVPBattleBar.h"
@@ -83,7 +86,7 @@ Quillfen::PVPPointBar& PointBarWidget(Transform* parent, Anchor anchor, Vec2 pos
 GameObject& BuildSelectModePopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SELECT_MODE_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::SelectModePopup>();
-    Image& card = PopupCard(view, root, {940, 1000});
+    Image& card = BasePopup::BuildCard(view, root, {940, 1000});
     Transform* c = &card.transform();
     CardTitle(c, "ARENA");
     Text(c, "subtitle", "Fight other players' armies", 50, palette::Text, Anchor::Top(), {0, -210},
@@ -102,7 +105,7 @@ GameObject& BuildSelectModePopup(Transform* parent) {
     view._unlockButton = &TextButton(&disabled.transform(), "unlockButton", "UNLOCK NOW", palette::Accent,
                                      Anchor::Bottom(), {0, 160}, {560, 160});
     AdMark(&view._unlockButton->transform());
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
     return root;
 }
 
@@ -145,7 +148,7 @@ GameObject& BuildRankingPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_RANKING_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPRankingPopup>();
     view._pvpRankingItemViewPf = Oxbrace::ViewTemplates::Load(PVPViews::RANKING_ITEM);
-    Image& card = PopupCard(view, root, {1000, 1640}, {0, -40});
+    Image& card = BasePopup::BuildCard(view, root, {1000, 1640}, {0, -40});
     Transform* c = &card.transform();
     CardTitle(c, "ARENA LADDER");
 
@@ -170,7 +173,7 @@ GameObject& BuildRankingPopup(Transform* parent) {
 
     view._fightButton =
         &TextButton(c, "fightButton", "FIGHT", palette::Bad, Anchor::Bottom(), {0, 140}, {460, 160});
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
     return root;
 }
 
@@ -222,19 +225,19 @@ GameObject& BuildRewardPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPRewardPopup>();
     view._pf = Oxbrace::ViewTemplates::Load(PVPViews::REWARD_ITEM);
-    Image& card = PopupCard(view, root, {1000, 1560}, {0, -60});
-    view._coinBar = &CoinBarWidget(&root.transform());
+    Image& card = BasePopup::BuildCard(view, root, {1000, 1560}, {0, -60});
+    view._coinBar = &CoinBar::Build(&root.transform());
     Transform* c = &card.transform();
     CardTitle(c, "ARENA REWARDS");
     view._scroller = &List(c, PVPViews::REWARD_ROW_HEIGHT, {0, -60}, {-40, -280});
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
     return root;
 }
 
 GameObject& BuildNoEnergyPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::NO_ENERGY_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::NoEnergyPopup>();
-    Image& card = PopupCard(view, root, {900, 860});
+    Image& card = BasePopup::BuildCard(view, root, {900, 860});
     Transform* c = &card.transform();
     CardTitle(c, "OUT OF ENERGY");
     Text(c, "message", "Watch an ad for more fights today", 50, palette::Text, Anchor::Center(), {0, 120},
@@ -244,16 +247,16 @@ GameObject& BuildNoEnergyPopup(Transform* parent) {
     AdMark(&ads.transform());
     view._adsButton = &ads;
     view._adsButtonText = &CaptionOf(ads);
-    CloseButtonWidget(c, view);
+    CloseButton::Build(c, view);
     return root;
 }
 
 GameObject& BuildResultPopup(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPResultPopup>();
-    ResultCard(view, root);
+    ResultPopup::BuildResultCard(view, root);
     // Over the backdrop: the ladder points fly to it.
-    view._pvpPointBar = &PointBarWidget(&root.transform(), Anchor::Top(), COIN_BAR_PLACE);
+    view._pvpPointBar = &PointBarWidget(&root.transform(), Anchor::Top(), CoinBar::HOME_PLACE);
     return root;
 }
 
@@ -261,7 +264,7 @@ GameObject& BuildPointFlyUI(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_POINT_FLY_UI, Anchor::Stretch(), {}, {0, 0});
     auto& view = root.AddComponent<Quillfen::PVPPointFlyUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;  // the points fly over the popup that paid them
-    FlightParts(view, LadderPointSprite(), {70, 70});
+    CoinFlyUI::BuildFlight(view, LadderPointSprite(), {70, 70});
     return root;
 }
 
@@ -279,7 +282,7 @@ Side MatchSide(Transform* parent, const std::string& prefix, Color color, float 
     side.name =
         &Text(parent, prefix + "NameText", "", 72, palette::Text, Anchor::Center(), {0, y + 230}, {900, 110});
     side.name->bold = true;
-    side.usg = &UnitPictureWidget(parent, Anchor::Center(), {-220, y - 200}, 380);
+    side.usg = &UnitSkeletonGraphic::Build(parent, Anchor::Center(), {-220, y - 200}, 380);
     for (int i = 0; i < Quillfen::PVPMatchPopup::ICONS_PER_SIDE; ++i) {
         Image& icon =
             Panel(parent, prefix + "UnitIcon" + std::to_string(i), Sprite::Circle(), Color::White(),

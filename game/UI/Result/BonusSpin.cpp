@@ -23,6 +23,10 @@ BonusSpin::ItemData BonusSpin::GetItemData(float angle) const {
     return index < 0 ? ItemData{} : _itemDatas[static_cast<size_t>(index)];
 }
 
+int BonusSpin::MultiplierUnderArrow() const {
+    return _arrow ? GetItemData(_arrow->LocalRotationZ()).multiplier : CurMultiplier.Value();
+}
+
 void BonusSpin::Update() {
     if (_isStop || !_arrow) return;
     float z = _arrow->LocalRotationZ() + _speed * engine::Time::DeltaTime();

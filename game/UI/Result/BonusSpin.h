@@ -7,6 +7,7 @@
 #include "framework/Observer/ObservableValue.h"
 
 namespace engine {
+class Transform;
 class GameObject;
 class RectTransform;
 }  // namespace engine
@@ -22,12 +23,6 @@ public:
         float maxAngle = 0;  // degrees in [-360, 0]; a segment holds the angles a with a - 360 >= maxAngle
     };
 
-    float _speed = 180;  // degrees a second
-    engine::Ref<engine::RectTransform> _arrow;
-    // Listed with decreasing maxAngle so that each one takes the angles the earlier ones left.
-    std::vector<ItemData> _itemDatas;
-    std::vector<engine::Ref<engine::GameObject>> _highlights;
-
     Oxbrace::ObservableValue<int> CurMultiplier{0};
 
     void Stop() { _isStop = true; }
@@ -37,12 +32,29 @@ public:
     int GetItemIndex(float angle) const;
     // The segment under an angle; a wheel without segments answers a multiplier of 1.
     ItemData GetItemData(float angle) const;
+    // The multiplier of the segment under the arrow now, even before the wheel's first turn has
+    // published it; a wheel without an arrow answers CurMultiplier.
+    int MultiplierUnderArrow() const;
+
+    // The bonus wheel of the result screens: six coloured segments, a highlight over each, the
+    // multipliers on the rim, and the needle, which turns with the arrow and stops short of the
+    // multipliers, centred at `position` in the parent, `diameter` across.
+    static BonusSpin& Build(engine::Transform* parent, engine::Vec2 position, float diameter = 460);
+    // The same wheel over other segments, listed as the wheel lists them.
+    static BonusSpin& Build(engine::Transform* parent, engine::Vec2 position, float diameter,
+                            std::vector<ItemData> segments);
 
 protected:
     void OnEnable() override { _isStop = false; }
     void Update() override;
 
 private:
+    float _speed = 180;  // degrees a second
+    engine::Ref<engine::RectTransform> _arrow;
+    // Listed with decreasing maxAngle so that each one takes the angles the earlier ones left.
+    std::vector<ItemData> _itemDatas;
+    std::vector<engine::Ref<engine::GameObject>> _highlights;
+
     void ShowSegment(int index);
 
     bool _isStop = false;

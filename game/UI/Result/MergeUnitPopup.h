@@ -6,6 +6,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Label;
 class RectTransform;
@@ -25,14 +27,6 @@ public:
     static constexpr int MIN_LEVEL_SHOW_ADS_BUTTON = 2;
     static constexpr int PARTICLES = 10;
 
-    engine::Ref<UnitInfoUI> _unitInfoUI;
-    engine::Ref<engine::Button> _okButton;
-    engine::Ref<engine::Button> _adsButton;
-    engine::Ref<engine::Label> _adsButtonText;
-    engine::Ref<UnitSkeletonGraphic> _unitSkeletonGraphic;
-    engine::Ref<engine::RectTransform> _coinIcon;
-    engine::Ref<CoinBar> _coinBar;
-
     // closedCallback runs once the popup has closed, on either path.
     void Init(const UnitData& unitData, std::function<void()> closedCallback);
 
@@ -41,11 +35,21 @@ public:
     // An ad that answers after the popup has gone pays nothing.
     void OnClose() override;
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<UnitInfoUI> _unitInfoUI;
+    engine::Ref<engine::Button> _okButton;
+    engine::Ref<engine::Button> _adsButton;
+    engine::Ref<engine::Label> _adsButtonText;
+    engine::Ref<UnitSkeletonGraphic> _unitSkeletonGraphic;
+    engine::Ref<engine::RectTransform> _coinIcon;
+    engine::Ref<CoinBar> _coinBar;
+
     void OkButton_OnClick();
     void AdsButton_OnClick();
     void OnAdResult(bool earned);

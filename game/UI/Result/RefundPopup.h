@@ -6,6 +6,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Label;
 class RectTransform;
@@ -25,14 +27,6 @@ public:
     static constexpr int PLAIN_PARTICLES = 5;
     static constexpr int DOUBLED_PARTICLES = 10;
 
-    engine::Ref<engine::Button> _adsButton;
-    engine::Ref<engine::Button> _collectButton;
-    engine::Ref<engine::Button> _closeButton;  // the template's close control; shut while an ad is pending
-    engine::Ref<engine::Label> _adsButtonText;
-    engine::Ref<engine::Label> _collectButtonText;
-    engine::Ref<CoinBar> _coinBar;
-    engine::Ref<engine::RectTransform> _coinIcon;
-
     void Init(BaseUnit& refundUnit, std::function<void(BaseUnit&)> refundCallback);
 
     int RefundCoin() const { return _refundCoin; }
@@ -41,11 +35,21 @@ public:
     // An ad that answers after the popup has gone pays nothing; a sale already paid is completed.
     void OnClose() override;
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Button> _adsButton;
+    engine::Ref<engine::Button> _collectButton;
+    engine::Ref<engine::Button> _closeButton;  // the template's close control; shut while an ad is pending
+    engine::Ref<engine::Label> _adsButtonText;
+    engine::Ref<engine::Label> _collectButtonText;
+    engine::Ref<CoinBar> _coinBar;
+    engine::Ref<engine::RectTransform> _coinIcon;
+
     void CollectButton_OnClick();
     void AdsButton_OnClick();
     void OnAdResult(bool earned);

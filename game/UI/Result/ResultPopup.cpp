@@ -71,8 +71,7 @@ void ResultPopup::OnOpen() {
         _multiplierSubscribed = true;
         int shown = _bonusSpin->CurMultiplier.Value();
         // Before the wheel's first turn its value is unset; the segment under the arrow says it.
-        if (shown <= 0 && _bonusSpin->_arrow)
-            shown = _bonusSpin->GetItemData(_bonusSpin->_arrow->LocalRotationZ()).multiplier;
+        if (shown <= 0) shown = _bonusSpin->MultiplierUnderArrow();
         WriteAdsText(shown);
     }
     if (_winGroup) _winGroup->SetActive(_isWin);
@@ -166,11 +165,7 @@ void ResultPopup::OnAdResult(bool earned) {
         return;
     }
     int multiplier = 1;
-    if (_bonusSpin) {
-        multiplier = _bonusSpin->_arrow
-                         ? _bonusSpin->GetItemData(_bonusSpin->_arrow->LocalRotationZ()).multiplier
-                         : _bonusSpin->CurMultiplier.Value();
-    }
+    if (_bonusSpin) multiplier = _bonusSpin->MultiplierUnderArrow();
     CollectReward(multiplier);
 }
 

@@ -8,6 +8,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Image;
+class Transform;
 class AudioSource;
 class Button;
 class GameObject;
@@ -35,19 +37,6 @@ public:
     static constexpr float MUSIC_VOLUME = 0.7f;
     static constexpr float MUSIC_FADE_SECONDS = 1;
 
-    engine::Ref<engine::Button> _collectButton;
-    engine::Ref<engine::Label> _collectButtonText;
-    engine::Ref<engine::Button> _adsButton;
-    engine::Ref<engine::Label> _adsButtonText;
-    engine::Ref<BonusSpin> _bonusSpin;
-    engine::Ref<CoinBar> _coinBar;
-    engine::Ref<engine::RectTransform> _collectCoinIcon;
-    engine::Ref<engine::RectTransform> _adsCoinIcon;
-    engine::Ref<engine::GameObject> _winGroup;
-    engine::Ref<engine::GameObject> _loseGroup;
-    engine::Ref<UnitSkeletonGraphic> _unitSkeletonGraphic;
-    engine::Ref<engine::AudioSource> _spinningWheelSFX;
-
     void OnOpen() override;
     void OnClose() override;
 
@@ -64,9 +53,29 @@ public:
     bool IsAdPending() const { return _adPending; }
     bool HasPaid() const { return _paid; }
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
+    // The card of a battle's result: the victory and defeat titles, the cheering or fallen unit, the
+    // bonus wheel, the ad button that collects the wheel's multiple and the plain collect button under it.
+    static engine::Image& BuildResultCard(ResultPopup& view, engine::GameObject& root);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+    // The card's parts, which the ladder's result popup shows and presses as this one does.
+    engine::Ref<engine::Button> _collectButton;
+    engine::Ref<engine::Label> _collectButtonText;
+    engine::Ref<engine::Button> _adsButton;
+    engine::Ref<engine::Label> _adsButtonText;
+    engine::Ref<BonusSpin> _bonusSpin;
+    engine::Ref<CoinBar> _coinBar;
+    engine::Ref<engine::RectTransform> _collectCoinIcon;
+    engine::Ref<engine::RectTransform> _adsCoinIcon;
+    engine::Ref<engine::GameObject> _winGroup;
+    engine::Ref<engine::GameObject> _loseGroup;
+    engine::Ref<UnitSkeletonGraphic> _unitSkeletonGraphic;
+    engine::Ref<engine::AudioSource> _spinningWheelSFX;
 
 private:
     void CollectButton_OnClick();

@@ -13,6 +13,7 @@
 #include "game/Main/Define.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
 #include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/PopupAnimator.h"
@@ -34,19 +35,21 @@ using namespace engine;
 using namespace ui;
 using Quillfen::Define;
 
-GameObject& BuildResultPopup(Transform* parent) {
+}  // namespace
+
+GameObject& ResultPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::ResultPopup>();
-    ResultCard(view, root);
-    view._coinBar = &CoinBarWidget(&root.transform());  // over the backdrop: the coins fly to it
+    auto& view = root.AddComponent<ResultPopup>();
+    BuildResultCard(view, root);
+    view._coinBar = &CoinBar::Build(&root.transform());  // over the backdrop: the coins fly to it
     return root;
 }
 
-GameObject& BuildRefundPopup(Transform* parent) {
+GameObject& RefundPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::REFUND_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::RefundPopup>();
-    Image& card = PopupCard(view, root, {900, 900});
-    view._coinBar = &CoinBarWidget(&root.transform());
+    auto& view = root.AddComponent<RefundPopup>();
+    Image& card = BasePopup::BuildCard(view, root, {900, 900});
+    view._coinBar = &CoinBar::Build(&root.transform());
     CardTitle(&card.transform(), "SELL UNIT");
     view._coinIcon = &RectOf(Panel(&card.transform(), "coinIcon", Sprite::Circle(), palette::Accent,
                                    Anchor::Center(), {0, 130}, {160, 160})
@@ -61,19 +64,20 @@ GameObject& BuildRefundPopup(Transform* parent) {
     view._collectButton = &collect;
     view._collectButtonText = &CaptionOf(collect);
     // Closing here keeps the unit: only the two paying buttons sell.
-    view._closeButton = CloseButtonWidget(&card.transform(), view)._button;
+    view._closeButton = CloseButton::Build(&card.transform(), view).GetComponent<Button>();
     return root;
 }
 
-GameObject& BuildMergeUnitPopup(Transform* parent) {
+GameObject& MergeUnitPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::MERGE_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::MergeUnitPopup>();
-    Image& card = PopupCard(view, root, {900, 1200});
-    view._coinBar = &CoinBarWidget(&root.transform());
+    auto& view = root.AddComponent<MergeUnitPopup>();
+    Image& card = BasePopup::BuildCard(view, root, {900, 1200});
+    view._coinBar = &CoinBar::Build(&root.transform());
     CardTitle(&card.transform(), "NEW UNIT!", false);
     // The unit cheers under the title, its raised weapon clear of it.
-    view._unitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {0, 10}, 300);
-    view._unitInfoUI = &UnitInfoWidget(&card.transform(), Anchor::Center(), {0, -70}, false, true);
+    view._unitSkeletonGraphic =
+        &UnitSkeletonGraphic::Build(&card.transform(), Anchor::Center(), {0, 10}, 300);
+    view._unitInfoUI = &UnitInfoUI::Build(&card.transform(), Anchor::Center(), {0, -70}, false, true);
     Button& ads = TextButton(&card.transform(), "adsButton", "0", palette::Good, Anchor::Bottom(), {0, 300},
                              {560, 150});
     AdMark(&ads.transform());
@@ -85,15 +89,16 @@ GameObject& BuildMergeUnitPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildFreeUnitPopup(Transform* parent) {
+GameObject& FreeUnitPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::FREE_UNIT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::FreeUnitPopup>();
-    Image& card = PopupCard(view, root, {900, 1100});
+    auto& view = root.AddComponent<FreeUnitPopup>();
+    Image& card = BasePopup::BuildCard(view, root, {900, 1100});
     CardTitle(&card.transform(), "YOU GOT", false);
-    view._unitSkeletonGraphic = &UnitPictureWidget(&card.transform(), Anchor::Center(), {0, -30}, 300);
+    view._unitSkeletonGraphic =
+        &UnitSkeletonGraphic::Build(&card.transform(), Anchor::Center(), {0, -30}, 300);
     view._quantityText = &Text(&card.transform(), "quantityText", "x1", 72, palette::Text, Anchor::Center(),
                                {290, 60}, {200, 100});
-    view._unitInfoUI = &UnitInfoWidget(&card.transform(), Anchor::Center(), {0, -110}, false, true);
+    view._unitInfoUI = &UnitInfoUI::Build(&card.transform(), Anchor::Center(), {0, -110}, false, true);
     view._closeButton = &TextButton(&card.transform(), "closeButton", "OK", palette::Good, Anchor::Bottom(),
                                     {0, 110}, {380, 130});
     return root;
@@ -101,10 +106,10 @@ GameObject& BuildFreeUnitPopup(Transform* parent) {
 
 // Unit rewards and other rewards have their own picture and count, so each can be laid out for its
 // kind of icon; the popup shows one pair.
-GameObject& BuildRewardPopup(Transform* parent) {
+GameObject& RewardPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::RewardPopup>();
-    Image& card = PopupCard(view, root, {900, 1000});
+    auto& view = root.AddComponent<RewardPopup>();
+    Image& card = BasePopup::BuildCard(view, root, {900, 1000});
     CardTitle(&card.transform(), "REWARD", false);
     view._image = &Panel(&card.transform(), "image", Sprite::Circle(), Color::White(), Anchor::Center(),
                          {0, 120}, {240, 240});
@@ -124,10 +129,10 @@ GameObject& BuildRewardPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildRateUsPopup(Transform* parent) {
+GameObject& RateUsPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::RATE_US_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::RateUsPopup>();
-    Image& card = PopupCard(view, root, {940, 800});
+    auto& view = root.AddComponent<RateUsPopup>();
+    Image& card = BasePopup::BuildCard(view, root, {940, 800});
     CardTitle(&card.transform(), "ENJOYING THE GAME?", false);
     Text(&card.transform(), "message", "Tap a star to rate it", 56, palette::Text, Anchor::Center(), {0, 130},
          {860, 100});
@@ -143,15 +148,13 @@ GameObject& BuildRateUsPopup(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void ResultViews::Register() {
-    Oxbrace::ViewTemplates::Register(Define::UIName::RESULT_POPUP, BuildResultPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::REFUND_POPUP, BuildRefundPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::MERGE_UNIT_POPUP, BuildMergeUnitPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::FREE_UNIT_POPUP, BuildFreeUnitPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::RATE_US_POPUP, BuildRateUsPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::REWARD_POPUP, BuildRewardPopup);
+    Oxbrace::ViewTemplates::Register(Define::UIName::RESULT_POPUP, ResultPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::REFUND_POPUP, RefundPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::MERGE_UNIT_POPUP, MergeUnitPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::FREE_UNIT_POPUP, FreeUnitPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::RATE_US_POPUP, RateUsPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::REWARD_POPUP, RewardPopup::Build);
 }
 
 }  // namespace Quillfen

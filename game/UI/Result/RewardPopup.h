@@ -8,6 +8,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Image;
 class Label;
@@ -26,14 +28,6 @@ public:
     static constexpr int ADS_MULTIPLY = 2;
     static constexpr float CLOSE_BUTTON_DELAY = 3;  // seconds of game time
 
-    engine::Ref<engine::Button> _closeButton;
-    engine::Ref<engine::Button> _adsButton;
-    engine::Ref<engine::Label> _adsButtonText;
-    engine::Ref<engine::Label> _quantityText;
-    engine::Ref<engine::Label> _unitQuantityText;
-    engine::Ref<engine::Image> _image;
-    engine::Ref<engine::Image> _unitImage;
-
     void Init(const RewardData& rewardData, bool isShowOnly, const std::string& adsPlacement);
     // One unit of the row, with the row's icon.
     void Init(const UnitData& unitData, bool isShowOnly, const std::string& adsPlacement);
@@ -44,10 +38,20 @@ public:
 
     void OnClose() override;
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
 
 private:
+    engine::Ref<engine::Button> _closeButton;
+    engine::Ref<engine::Button> _adsButton;
+    engine::Ref<engine::Label> _adsButtonText;
+    engine::Ref<engine::Label> _quantityText;
+    engine::Ref<engine::Label> _unitQuantityText;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Image> _unitImage;
+
     void CloseButton_OnClick();
     void AdsButton_OnClick();
     void OnAdResult(bool earned);

@@ -2,11 +2,13 @@
 
 #include <functional>
 
+#include <string>
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 }  // namespace engine
@@ -18,21 +20,26 @@ namespace Quillfen {
 // show.
 class SwitchButton : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> _onGroup;
-    engine::Ref<engine::GameObject> _offGroup;
-    engine::Ref<engine::Button> _button;
-
     std::function<void()> OnClick;
 
     void UpdateUI(bool isOn);
     // What the switch shows now: true while the on group is up.
     bool IsShownOn() const;
 
+    // A pill that is green with "ON" in one state and grey with "OFF" in the other, named `name`, with
+    // its caption on its left, `y` from the middle of `card`.
+    static SwitchButton& Build(engine::Transform* card, const std::string& name, const std::string& caption,
+                               float y);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::GameObject> _onGroup;
+    engine::Ref<engine::GameObject> _offGroup;
+    engine::Ref<engine::Button> _button;
+
     void Button_OnClick();
 
     engine::ListenerKey _clickKey;

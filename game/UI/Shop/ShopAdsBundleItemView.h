@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Button;
 class Label;
 }  // namespace engine
@@ -24,11 +25,6 @@ public:
     static constexpr int NUMBER_TEXT_FROM = 100000;
     static constexpr int COIN_FLY_PARTICLES = 5;
 
-    engine::Ref<engine::Button> _button;
-    engine::Ref<engine::Label> _quantityText;
-    engine::Ref<engine::Label> _remainingText;
-    engine::Ref<CoinBar> _coinBar;
-
     // Fills the row from the shop: the next bundle's coins and today's count against the limit.
     void Init();
 
@@ -38,11 +34,19 @@ public:
 
     int RewardQuantity() const { return _rewardQuantity; }
 
+    // The shop's row: the coins an ad gives, the ads left today and the button, paying into `coinBar`.
+    static ShopAdsBundleItemView& Build(engine::Transform* card, CoinBar& coinBar);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Label> _quantityText;
+    engine::Ref<engine::Label> _remainingText;
+    engine::Ref<CoinBar> _coinBar;
+
     void Button_OnClick();
     void OnAdsResult(bool earned);
 

@@ -3,6 +3,11 @@
 #include "engine/core/Ref.h"
 #include "game/UI/Other/BasePopup.h"
 
+namespace engine {
+class Transform;
+class GameObject;
+}  // namespace engine
+
 namespace Quillfen {
 
 class ShopAdsBundleItemView;
@@ -11,10 +16,13 @@ class ShopAdsBundleItemView;
 // change since the last visit shows.
 class ShopPopup : public BasePopup {
 public:
-    engine::Ref<ShopAdsBundleItemView> _shopAdsBundleItemView;
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void OnEnable() override;
+
+private:
+    engine::Ref<ShopAdsBundleItemView> _shopAdsBundleItemView;
 };
 
 }  // namespace Quillfen

@@ -8,6 +8,8 @@
 #include "game/Main/Define.h"
 #include "game/UI/Kit/SharedWidgets.h"
 #include "game/UI/Kit/UiKit.h"
+#include "game/UI/Other/BasePopup.h"
+#include "game/UI/Other/CloseButton.h"
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 #include "game/UI/Shop/ShopPopup.h"
@@ -20,17 +22,24 @@ using namespace engine;
 using namespace ui;
 using Quillfen::Define;
 
-GameObject& BuildShopPopup(Transform* parent) {
-    GameObject& root = Node(parent, Define::UIName::SHOP_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::ShopPopup>();
-    Image& card = PopupCard(view, root, {940, 1000});
-    Quillfen::CoinBar& coinBar = CoinBarWidget(&root.transform());
-    CardTitle(&card.transform(), "SHOP");
-    CloseButtonWidget(&card.transform(), view);
+}  // namespace
 
-    Image& row = Panel(&card.transform(), "shopAdsBundleItemView", Sprite::Rounded(36), palette::CardEdge,
+GameObject& ShopPopup::Build(Transform* parent) {
+    GameObject& root = Node(parent, Define::UIName::SHOP_POPUP, Anchor::Stretch(), {}, {0, 0});
+    auto& view = root.AddComponent<ShopPopup>();
+    Image& card = BasePopup::BuildCard(view, root, {940, 1000});
+    Quillfen::CoinBar& coinBar = CoinBar::Build(&root.transform());
+    CardTitle(&card.transform(), "SHOP");
+    CloseButton::Build(&card.transform(), view);
+
+    view._shopAdsBundleItemView = &ShopAdsBundleItemView::Build(&card.transform(), coinBar);
+    return root;
+}
+
+ShopAdsBundleItemView& ShopAdsBundleItemView::Build(Transform* card, CoinBar& coinBar) {
+    Image& row = Panel(card, "shopAdsBundleItemView", Sprite::Rounded(36), palette::CardEdge,
                        Anchor::Center(), {0, -20}, {820, 560});
-    auto& item = row.gameObject().AddComponent<Quillfen::ShopAdsBundleItemView>();
+    auto& item = row.gameObject().AddComponent<ShopAdsBundleItemView>();
     Image& coin = Panel(&row.transform(), "coinIcon", Sprite::Circle(), palette::Accent, Anchor::Center(),
                         {-250, 120}, {170, 170});
     coin.raycastTarget = false;
@@ -44,14 +53,11 @@ GameObject& BuildShopPopup(Transform* parent) {
                                {520, 140});
     AdMark(&item._button->transform());
     item._coinBar = &coinBar;
-    view._shopAdsBundleItemView = &item;
-    return root;
+    return item;
 }
 
-}  // namespace
-
 void ShopViews::Register() {
-    Oxbrace::ViewTemplates::Register(Define::UIName::SHOP_POPUP, BuildShopPopup);
+    Oxbrace::ViewTemplates::Register(Define::UIName::SHOP_POPUP, ShopPopup::Build);
 }
 
 }  // namespace Quillfen

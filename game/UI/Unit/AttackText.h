@@ -4,8 +4,10 @@
 #include "framework/Pool/PooledObject.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class TextRenderer;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -15,9 +17,10 @@ class AttackText : public Oxbrace::PooledObject {
 public:
     static constexpr float LIFETIME = 1;
 
-    engine::Ref<engine::TextRenderer> _text;
-
     void Init(bool isPlayer, int damage);
+
+    // The pooled template "Units/AttackText", drawn in the world over the units.
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Update() override;
@@ -25,6 +28,8 @@ protected:
     void OnDisable() override;
 
 private:
+    engine::Ref<engine::TextRenderer> _text;
+
     float _lifeLeft = 0;  // seconds of game time
 };
 

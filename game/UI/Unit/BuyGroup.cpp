@@ -5,6 +5,11 @@
 
 namespace Quillfen {
 
+BuyGroup::BuyGroup(const Parts& parts)
+    : _buyMeleeUnitButton(parts.buyMeleeUnitButton),
+      _buyRangedUnitButton(parts.buyRangedUnitButton),
+      _refundIcon(parts.refundIcon) {}
+
 void BuyGroup::OnEnable() {
     PlayerController* controller = PlayerController::I();
     if (!controller) return;

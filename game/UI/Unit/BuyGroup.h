@@ -13,15 +13,26 @@ namespace Quillfen {
 // While the board is full the two buy buttons give way to the sell target.
 class BuyGroup : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> _buyMeleeUnitButton;
-    engine::Ref<engine::GameObject> _buyRangedUnitButton;
-    engine::Ref<engine::GameObject> _refundIcon;
+    // The row the home screen lays out: the two buy buttons and the sell icon that stands in for the
+    // melee one while a unit is dragged.
+    struct Parts {
+        engine::GameObject* buyMeleeUnitButton = nullptr;
+        engine::GameObject* buyRangedUnitButton = nullptr;
+        engine::GameObject* refundIcon = nullptr;
+    };
+
+    BuyGroup() = default;
+    explicit BuyGroup(const Parts& parts);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    engine::Ref<engine::GameObject> _buyMeleeUnitButton;
+    engine::Ref<engine::GameObject> _buyRangedUnitButton;
+    engine::Ref<engine::GameObject> _refundIcon;
+
     void PlayerController_OnIsFullSlotChanged(bool isFull);
 
     engine::ListenerKey _fullKey;

@@ -8,12 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "game/Core/Unit/EUnitType.h"
 #include "game/Core/Unit/UnitData.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Image;
@@ -35,19 +37,6 @@ public:
     // About the time a person needs to see that the face changed before pressing it on purpose.
     static constexpr double FACE_SETTLE_SECONDS = 0.3;
 
-    engine::Ref<engine::Button> _button;
-    engine::Ref<engine::Label> _buttonText;
-    EUnitType _unitType = EUnitType::Melee;
-    engine::Ref<engine::Image> _unitIcon;
-    std::vector<engine::Ref<engine::Label>>
-        _unitNameTexts;  // the name of the unit the button gives now, per face
-    engine::Ref<engine::Label> _adsText;
-    engine::Ref<engine::Label> _offerText;
-    engine::Ref<engine::GameObject> _normalGroup;
-    engine::Ref<engine::GameObject> _freeGroup;
-    engine::Ref<engine::GameObject> _adsGroup;
-    engine::Ref<engine::GameObject> _offerGroup;
-
     void Init(std::function<void(EUnitType, EState)> onClickAction);
     void UpdateButton(EState state);
     // The unit behind the current face: the head of the free queue on the Free face, else the
@@ -59,12 +48,30 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
 
+    // A button of the home screen's bottom row that buys a unit of `type`: a face for each way it sells
+    // (coins, free, an ad, an offer), each with the unit's name, over the family's icon.
+    static BuyUnitButton& Build(engine::Transform* parent, const char* name, EUnitType type,
+                                engine::Vec2 position, engine::Vec2 size);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // The name of the unit the button gives now, per face.
+    std::vector<engine::Ref<engine::Label>> _unitNameTexts;
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Label> _buttonText;
+    EUnitType _unitType = EUnitType::Melee;
+    engine::Ref<engine::Image> _unitIcon;
+    engine::Ref<engine::Label> _adsText;
+    engine::Ref<engine::Label> _offerText;
+    engine::Ref<engine::GameObject> _normalGroup;
+    engine::Ref<engine::GameObject> _freeGroup;
+    engine::Ref<engine::GameObject> _adsGroup;
+    engine::Ref<engine::GameObject> _offerGroup;
+
     static constexpr double NEVER = -std::numeric_limits<double>::infinity();
 
     void Button_OnClick();

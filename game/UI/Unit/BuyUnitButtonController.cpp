@@ -22,6 +22,9 @@ namespace {
 [[maybe_unused]] const int RESET_FOR_NEXT_RUN = engine::RunStatics::Add(&BuyUnitButtonController::ResetOffer);
 }  // namespace
 
+BuyUnitButtonController::BuyUnitButtonController(const Parts& parts)
+    : _buyMeleeUnitButton(parts.buyMeleeUnitButton), _buyRangedUnitButton(parts.buyRangedUnitButton) {}
+
 using EState = BuyUnitButton::EState;
 
 void BuyUnitButtonController::Awake() {

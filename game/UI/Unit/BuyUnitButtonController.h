@@ -16,9 +16,6 @@ public:
     static constexpr int ADS_BONUS_UNIT_COUNT = 2;
     static constexpr int ADS_OFFER_BONUS_UNIT_COUNT = 4;
 
-    engine::Ref<BuyUnitButton> _buyMeleeUnitButton;
-    engine::Ref<BuyUnitButton> _buyRangedUnitButton;
-
     void UpdateButton();
     void OnButtonClicked(EUnitType type, BuyUnitButton::EState state);
 
@@ -33,12 +30,24 @@ public:
         _lastBattleCount = 0;
     }
 
+    // The two buy buttons of the screen it drives.
+    struct Parts {
+        BuyUnitButton* buyMeleeUnitButton = nullptr;
+        BuyUnitButton* buyRangedUnitButton = nullptr;
+    };
+
+    BuyUnitButtonController() = default;
+    explicit BuyUnitButtonController(const Parts& parts);
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    engine::Ref<BuyUnitButton> _buyMeleeUnitButton;
+    engine::Ref<BuyUnitButton> _buyRangedUnitButton;
+
     void UserData_OnCoinChanged(int);
     void UserData_OnFreeQueueChanged(EUnitType, const std::vector<std::string>&);
     void UserData_OnBuyUnitCountChanged(EUnitType, int);

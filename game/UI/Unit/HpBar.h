@@ -6,8 +6,10 @@
 #include "engine/math/Color.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class ShapeRenderer;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -24,11 +26,6 @@ class HpBar : public engine::Component {
 public:
     static constexpr engine::Color ENEMY_COLOR{1, 0, 0, 1};
 
-    engine::Ref<engine::ShapeRenderer> _fill;
-    engine::Ref<engine::ShapeRenderer> _background;
-    engine::Color _playerColor = engine::Color::FromBytes(72, 200, 96);
-    engine::Ref<BaseUnit> _unit;
-
     // Called by BaseUnit::Init each time the unit is set up.
     void Init(BaseUnit* unit, bool isPlayer);
 
@@ -38,6 +35,9 @@ public:
     float Alpha() const { return _alpha; }
     bool IsListening() const { return _subscribed; }
 
+    // The template "Units/HpBar" that each unit carries above its head.
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -45,6 +45,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::ShapeRenderer> _fill;
+    engine::Ref<engine::ShapeRenderer> _background;
+    engine::Color _playerColor = engine::Color::FromBytes(72, 200, 96);
+    engine::Ref<BaseUnit> _unit;
+
     void Hp_OnValueChanged(int value);
     void Subscribe();
     void Unsubscribe();

@@ -197,6 +197,38 @@ void ComponentAddedDuringAnotherUpdate(Stage& s) {
     s.frame();
 }
 
+// On its second Update switches one component on and another off, as a hook of the game may.
+class TogglingRecorder : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+    engine::Component* on = nullptr;
+    engine::Component* off = nullptr;
+
+protected:
+    void Update() override {
+        HookRecorder::Update();
+        if (++_updatesSeen != 2) return;
+        on->SetEnabled(true);
+        off->SetEnabled(false);
+    }
+
+private:
+    int _updatesSeen = 0;
+};
+
+// The one switched on after the toggler takes its Update in the same pass; the one switched off, not.
+void SwitchedOnAndOffDuringTheUpdatePass(Stage& s) {
+    GameObject& go = GameObject::Create("Obj");
+    auto& toggler = go.AddComponent<TogglingRecorder>(s.log, "T");
+    auto& b = go.AddComponent<HookRecorder>(s.log, "B");
+    auto& c = go.AddComponent<HookRecorder>(s.log, "C");
+    toggler.on = &b;
+    toggler.off = &c;
+    s.frame();
+    b.SetEnabled(false);
+    s.frame();
+}
+
 void ApplicationHooks(Stage& s) {
     GameObject::Create("Active").AddComponent<HookRecorder>(s.log, "A");
     GameObject& deactivated = GameObject::Create("Deactivated");
@@ -271,6 +303,14 @@ const LifecycleCase LIFECYCLE_CASES[] = {
      ComponentAddedDuringAnotherUpdate,
      {"S.Awake", "S.OnEnable", "F1", "S.Start", "S.Update", "N.Awake", "N.OnEnable", "S.LateUpdate",  //
       "F2", "N.Start", "S.Update", "N.Update", "S.LateUpdate", "N.LateUpdate"}},
+    {"SwitchedOnAndOffDuringTheUpdatePass",
+     SwitchedOnAndOffDuringTheUpdatePass,
+     {"T.Awake",      "T.OnEnable",   "B.Awake",      "B.OnEnable",  "C.Awake",  "C.OnEnable",  //
+      "F1",           "T.Start",      "B.Start",      "C.Start",     "T.Update", "B.Update",
+      "C.Update",                                                     //
+      "T.LateUpdate", "B.LateUpdate", "C.LateUpdate", "B.OnDisable",  //
+      "F2",           "T.Update",     "B.OnEnable",   "C.OnDisable", "B.Update", "T.LateUpdate",
+      "B.LateUpdate"}},
     {"ApplicationHooksReachOnlyActiveObjects",
      ApplicationHooks,
      {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "B.OnDisable",  //

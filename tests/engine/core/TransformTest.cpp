@@ -25,6 +25,24 @@ Affine2D FromScratch(const Transform& t) {
     return t.Parent() ? FromScratch(*t.Parent()) * local : local;
 }
 
+// The world scale and depth the long way: multiplied and summed up the chain from the transform.
+Vec3 ScaleFromScratch(const Transform& t) {
+    Vec3 s = t.LocalScale();
+    for (const Transform* p = t.Parent(); p; p = p->Parent())
+        s = {s.x * p->LocalScale().x, s.y * p->LocalScale().y, s.z * p->LocalScale().z};
+    return s;
+}
+float DepthFromScratch(const Transform& t) {
+    float z = t.LocalPosition().z;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) z += p->LocalPosition().z;
+    return z;
+}
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
 bool SameBits(const Affine2D& a, const Affine2D& b) {
     const float x[] = {a.a, a.b, a.c, a.d, a.tx, a.ty};
     const float y[] = {b.a, b.b, b.c, b.d, b.tx, b.ty};
@@ -36,7 +54,8 @@ bool SameBits(const Affine2D& a, const Affine2D& b) {
 class TransformTest : public CoreFixture {};
 
 // Whatever moves a transform, directly or through one above it, every world query afterwards gives
-// exactly what working it out from scratch gives: the kept matrices never go stale.
+// exactly what working it out from scratch gives: the kept matrices, world scales and depths never go
+// stale, also when only a depth or the scale along z changes.
 TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThemExactly) {
     engine::Random::InitState(20240314);
     std::vector<Transform*> all;
@@ -55,9 +74,12 @@ TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThemExactly) {
 
     for (int step = 0; step < 400; ++step) {
         // Read some world places first, so that later changes must refresh what was kept.
-        for (int k = 0; k < 3; ++k) (void)pick()->Position();
+        for (int k = 0; k < 3; ++k) {
+            (void)pick()->Position();
+            (void)pick()->LossyScale();
+        }
         Transform& t = *pick();
-        switch (engine::Random::Range(0, 9)) {
+        switch (engine::Random::Range(0, 11)) {
             case 0:
                 t.SetLocalPosition({value(), value(), value()});
                 break;
@@ -82,6 +104,12 @@ TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThemExactly) {
             case 7:
                 t.SetParent(pick(), false);
                 break;
+            case 8:
+                t.SetLocalPosition({t.LocalPosition().x, t.LocalPosition().y, value()});
+                break;
+            case 9:
+                t.SetLocalScale({t.LocalScale().x, t.LocalScale().y, value()});
+                break;
             default:
                 t.SetLocalPosition({-0.0f, t.LocalPosition().y, 0});
                 break;  // a zero of the other sign
@@ -89,6 +117,11 @@ TEST_F(TransformTest, WorldPlacesFollowEveryChangeAboveThemExactly) {
         for (const Transform* each : all) {
             ASSERT_TRUE(SameBits(each->LocalToWorld(), FromScratch(*each)))
                 << "step " << step << ": " << each->gameObject().Path();
+            ASSERT_TRUE(SameBits(each->LossyScale(), ScaleFromScratch(*each)))
+                << "step " << step << ": the world scale of " << each->gameObject().Path();
+            ASSERT_EQ(std::bit_cast<uint32_t>(each->Position().z),
+                      std::bit_cast<uint32_t>(DepthFromScratch(*each)))
+                << "step " << step << ": the depth of " << each->gameObject().Path();
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "game/UI/Result/RefundPopup.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -248,8 +249,10 @@ TEST_F(PlayerControllerTest, TheFirstMergeIntoAUnitOpensTheMergePopupForItOnce) 
     auto& merge = *static_cast<MergeUnitPopup*>(popups[0]);
     EXPECT_EQ(merge.RewardCoin(), CoinCalculator::GetMergeUnitRewardCoin(2));
     // It names the new unit and offers its coins on the ad button.
-    EXPECT_EQ(merge._unitInfoUI->_nameText->text, "Militia");
-    EXPECT_EQ(merge._adsButtonText->text, std::to_string(CoinCalculator::GetMergeUnitRewardCoin(2)));
+    EXPECT_EQ(viewtest::Part<engine::Label>(viewtest::Only<Quillfen::UnitInfoUI>(merge), "nameText").text,
+              "Militia");
+    EXPECT_EQ(viewtest::Part<engine::Label>(merge, "adsButton/label").text,
+              std::to_string(CoinCalculator::GetMergeUnitRewardCoin(2)));
     EXPECT_TRUE(profile->IsUnitUnlocked("K2"));
     EXPECT_EQ(profile->GetHighestUnitLevel(EUnitType::Melee), 2);
 
@@ -329,7 +332,7 @@ TEST_F(PlayerControllerTest, ADropOnTheSellIconOpensTheRefundPopupWhoseCollectSe
     EXPECT_EQ(PlayerIdAt(14), "V3");  // back in its cell until the popup has paid
     EXPECT_EQ(PlayerUnitAt(14)->transform().LocalPosition(), engine::Vec3{});
     IdleFrames(60);  // the popup has popped in
-    popup._collectButton->onClick.Invoke();
+    viewtest::Part<engine::Button>(popup, "collectButton").onClick.Invoke();
     IdleFrames(180);  // the coins fly to the bar
     EXPECT_EQ(profile->Coin(), coins + refund);
     EXPECT_EQ(PlayerUnitAt(14), nullptr);

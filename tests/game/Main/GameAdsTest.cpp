@@ -19,6 +19,7 @@
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
 #include "tests/game/UI/GameViews.h"
+#include "tests/game/UI/ViewParts.h"
 #include "tests/sdk/ads/AdFixture.h"
 #include "tests/services/analytics/AnalyticsKit.h"
 
@@ -56,7 +57,7 @@ protected:
     std::string MessageText() const {
         Oxbrace::BaseUIView* view = nullptr;
         if (!ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP, &view)) return "";
-        return static_cast<Quillfen::MessagePopup*>(view)->_messageText->text;
+        return viewtest::Part<engine::Label>(*view, "messageText").text;
     }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(logs.begin(), logs.end(), line));

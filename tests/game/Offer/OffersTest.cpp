@@ -22,6 +22,7 @@
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -32,13 +33,7 @@ constexpr const char* BUBBLE_PATH = "Test/BubbleOfferButton";
 class OffersTest : public testing_flow::FlowFixture {
 protected:
     OffersTest() {
-        engine::Templates::Register(BUBBLE_PATH, [](engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& root = engine::GameObject::Create("BubbleOfferButton", parent);
-            auto& bubble = root.AddComponent<BubbleOfferButton>();
-            bubble._timeText = &engine::GameObject::Create("timeText", &root.transform())
-                                    .AddComponent<engine::TextRenderer>();
-            return root;
-        });
+        engine::Templates::Register(BUBBLE_PATH, BubbleOfferButton::Build);
         {
             engine::World::BuildScope build(*world);
             offers = &engine::GameObject::Create("Offers").AddComponent<UnitBubbleOfferManager>();
@@ -156,9 +151,9 @@ TEST_F(OffersTest, ABubbleStandsFiveSecondsOnAnEmptyCellCountingDown) {
     ASSERT_EQ(offers->CurrentBubbleOffers().size(), 1u);
     BubbleOfferButton& bubble = *offers->CurrentBubbleOffers()[0];
     EXPECT_EQ(bubble.Unit()->UnitData()->id, "K2");
-    EXPECT_EQ(bubble._timeText->text, "5");
+    EXPECT_EQ(viewtest::Part<engine::TextRenderer>(bubble, "timeText").text, "5");
     Frame();
-    EXPECT_EQ(bubble._timeText->text, "4");
+    EXPECT_EQ(viewtest::Part<engine::TextRenderer>(bubble, "timeText").text, "4");
     Frames(60 * 5 - 10);
     EXPECT_EQ(BubbleCount(), 1);
     Frames(20);
@@ -225,7 +220,7 @@ TEST_F(OffersTest, AFirstMergesPopupOffersTheMergedUnitOnceItHasClosed) {
     ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MERGE_UNIT_POPUP, &view));
     IdleFrames(60);  // it has popped in
     EXPECT_EQ(BubbleCount(), 0);
-    static_cast<MergeUnitPopup*>(view)->_okButton->onClick.Invoke();
+    viewtest::Part<engine::Button>(*view, "okButton").onClick.Invoke();
     IdleFrames(60);
     EXPECT_FALSE(view->gameObject().ActiveSelf());
     ASSERT_EQ(offers->CurrentBubbleOffers().size(), 1u);

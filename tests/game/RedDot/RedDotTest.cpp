@@ -44,8 +44,8 @@ TEST_F(RedDotTest, TheRegistryRaisesOnlyRealChanges) {
 // A badge watching Skill and Map: on while either is on, checked again on each change of a watched
 // badge, deaf to the others and to everything while it is switched off.
 TEST_F(RedDotTest, AListenerShowsTheDotWhileAnyWatchedBadgeIsOn) {
-    auto& badge = engine::GameObject::Create("badge").AddComponent<RedDotListener>();
-    badge._redDotTypes = {ERedDotType::Skill, ERedDotType::Map};
+    auto& badge = engine::GameObject::Create("badge").AddComponent<RedDotListener>(
+        std::vector<ERedDotType>{ERedDotType::Skill, ERedDotType::Map});
     std::vector<bool> checks;
     badge.OnCheckedRedDotStats.Add([&](bool on) { checks.push_back(on); });
     RedDotManager::SetRedDotStatus(ERedDotType::Map, true);  // before it is enabled

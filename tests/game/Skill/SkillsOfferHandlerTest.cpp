@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+
+#include "engine/ui/Canvas.h"
+
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
@@ -23,12 +27,10 @@ protected:
         engine::World::BuildScope build(*world);
         skills = &main->gameObject().AddComponent<SkillManager>();
         skills->_skillConfigSO = &table;
-        auto& buttonObject = engine::GameObject::Create("skillsOfferButton");
-        button = &buttonObject.AddComponent<SkillsOfferButton>();
-        button->_moveSpeed = 0;
-        buttonObject.SetActive(false);
-        handler = &game->gameObject().AddComponent<SkillsOfferHandler>();
-        handler->_skillsOfferButton = button;
+        auto& canvas = engine::GameObject::Create<engine::RectTransform>("BattleCanvas");
+        canvas.AddComponent<engine::Canvas>();
+        button = &SkillsOfferButton::Build(&canvas.transform());  // hidden until the offer shows
+        handler = &game->gameObject().AddComponent<SkillsOfferHandler>(button);
     }
     ~SkillsOfferHandlerTest() override {
         world.reset();

@@ -42,16 +42,16 @@ TEST_F(BasePopupTest, OpensAndClosesOnBothPathsWhateverTheTimeScale) {
     for (const PathCase& c : PATHS) {
         SCOPED_TRACE(CaseName(c));
         Time::SetTimeScale(c.timeScale);
-        BasePopup& popup = OpenPopup(c.id);
+        auto& popup = OpenPopup(c.id);
         int opened = 0, closed = 0;
-        popup._openedCallback = [&] { ++opened; };
-        popup._closedCallback = [&] { ++closed; };
+        popup.WhenOpened([&] { ++opened; });
+        popup.WhenClosed([&] { ++closed; });
         EXPECT_EQ(Locked(), !c.animator);
         Frame();
         if (c.animator)
-            EXPECT_LT(popup._animator->transform().LocalScale().x, 0.5f);
+            EXPECT_LT(CardOf(popup).LocalScale().x, 0.5f);
         else
-            EXPECT_GT(popup._tweenRectTf->AnchoredPosition().y, 1000);  // still above, sliding down
+            EXPECT_GT(CardOf(popup).AnchoredPosition().y, 1000);  // still above, sliding down
 
         Seconds(c.openSeconds - 0.1);
         EXPECT_EQ(opened, 0);
@@ -59,8 +59,8 @@ TEST_F(BasePopupTest, OpensAndClosesOnBothPathsWhateverTheTimeScale) {
         EXPECT_EQ(opened, 1);
         EXPECT_FALSE(Locked());
         EXPECT_TRUE(popup.IsActiveAndEnabled());
-        EXPECT_NEAR(popup._animator->transform().LocalScale().x, 1, 1e-3);
-        EXPECT_NEAR(popup._tweenRectTf->AnchoredPosition().y, 0, 1e-3);
+        EXPECT_NEAR(CardOf(popup).LocalScale().x, 1, 1e-3);
+        EXPECT_NEAR(CardOf(popup).AnchoredPosition().y, 0, 1e-3);
         EXPECT_NEAR(popup.CanvasGroup().alpha, 1, 1e-3);  // shown whole, even when paused mid-fade
 
         popup.CloseSelf(false);
@@ -88,7 +88,7 @@ TEST_F(BasePopupTest, OpensAndClosesOnBothPathsWhateverTheTimeScale) {
 TEST_F(BasePopupTest, ButtonsWorkDuringTheAnimatorOpeningButNotDuringTheSlide) {
     for (bool animator : {true, false}) {
         SCOPED_TRACE(animator ? "animator path" : "tween path");
-        BasePopup& popup = OpenPopup(animator ? ANIMATED : SLIDING);
+        auto& popup = OpenPopup(animator ? ANIMATED : SLIDING);
         int presses = 0;
         ButtonOf(popup).onClick.Add([&] { ++presses; });
         Seconds(0.3);  // opening still under way on both paths
@@ -105,10 +105,10 @@ TEST_F(BasePopupTest, ASecondCloseWhileClosingDoesNothingAndTheLockStaysBalanced
     for (const PathCase& c : PATHS) {
         SCOPED_TRACE(CaseName(c));
         Time::SetTimeScale(c.timeScale);
-        BasePopup& popup = OpenPopup(c.id);
+        auto& popup = OpenPopup(c.id);
         Seconds(c.openSeconds + 0.1);
         int closed = 0, closedEvents = 0;
-        popup._closedCallback = [&] { ++closed; };
+        popup.WhenClosed([&] { ++closed; });
         auto key = Oxbrace::UIManager::OnClosedView.Add(
             [&](Oxbrace::BaseUIView* v) { closedEvents += v == &popup; });
         popup.CloseSelf(false);
@@ -128,12 +128,12 @@ TEST_F(BasePopupTest, ASecondCloseWhileClosingDoesNothingAndTheLockStaysBalanced
 }
 
 TEST_F(BasePopupTest, AClosedCallbackStoredWhileTheLastOneRunsIsKept) {
-    BasePopup& popup = OpenPopup(ANIMATED);
+    auto& popup = OpenPopup(ANIMATED);
     std::vector<std::string> calls;
-    popup._closedCallback = [&] {
+    popup.WhenClosed([&] {
         calls.push_back("first");
-        popup._closedCallback = [&] { calls.push_back("second"); };
-    };
+        popup.WhenClosed([&] { calls.push_back("second"); });
+    });
     Seconds(1);
     popup.CloseSelf(false);
     Seconds(0.5);
@@ -151,10 +151,10 @@ TEST_F(BasePopupTest, ClosingDuringTheOpeningReleasesItsLockAndDropsItsOpenedCal
     for (const PathCase& c : PATHS) {
         SCOPED_TRACE(CaseName(c));
         Time::SetTimeScale(c.timeScale);
-        BasePopup& popup = OpenPopup(c.id);
+        auto& popup = OpenPopup(c.id);
         int opened = 0, closed = 0;
-        popup._openedCallback = [&] { ++opened; };
-        popup._closedCallback = [&] { ++closed; };
+        popup.WhenOpened([&] { ++opened; });
+        popup.WhenClosed([&] { ++closed; });
         Seconds(0.2);
         popup.CloseSelf(false);
         Seconds(c.closeSeconds + 0.1);
@@ -176,16 +176,16 @@ TEST_F(BasePopupTest, APopupClosedByTheManagerMidAnimationLetsGoOfTheLock) {
         go.AddComponent<Oxbrace::BaseUIView>()._uiLayer = Oxbrace::EUILayer::Menu;
         return go;
     });
-    BasePopup& sliding = OpenPopup(SLIDING);
+    auto& sliding = OpenPopup(SLIDING);
     ASSERT_TRUE(Locked());
     Seconds(0.1);
     ui->Open("TestMenu");
     EXPECT_FALSE(Locked());  // the cut-short slide gave its lock back
 
-    BasePopup& animated = OpenPopup(ANIMATED);
+    auto& animated = OpenPopup(ANIMATED);
     Seconds(1);
     int closed = 0;
-    animated._closedCallback = [&] { ++closed; };
+    animated.WhenClosed([&] { ++closed; });
     animated.CloseSelf(false);
     ui->Open("TestMenu");
     EXPECT_FALSE(Locked());
@@ -200,9 +200,9 @@ TEST_F(BasePopupTest, APopupClosedByTheManagerMidAnimationLetsGoOfTheLock) {
 TEST_F(BasePopupTest, CloseButtonClosesItsPopupWithTheAnimationAndTheCallback) {
     for (const PathCase& c : {PATHS[0], PATHS[2]}) {
         SCOPED_TRACE(CaseName(c));
-        BasePopup& popup = OpenPopup(c.id);
+        auto& popup = OpenPopup(c.id);
         int closed = 0;
-        popup._closedCallback = [&] { ++closed; };
+        popup.WhenClosed([&] { ++closed; });
         Seconds(c.openSeconds + 0.1);
         Click(Center(ButtonOf(popup, "closeButton")));
         EXPECT_TRUE(Shown(popup));  // the closing animation plays first

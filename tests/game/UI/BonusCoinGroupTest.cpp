@@ -19,9 +19,8 @@ protected:
         bonus = &engine::GameObject::Create("BonusLevelManager").AddComponent<BonusLevelManager>();
         engine::GameObject& go = engine::GameObject::Create("bonusCoinGroup");
         go.SetActive(false);
-        group = &go.AddComponent<BonusCoinGroup>();
         text = &go.AddComponent<engine::Label>();
-        group->_coinText = text;
+        group = &go.AddComponent<BonusCoinGroup>(text);
     }
     ~BonusCoinGroupTest() override {
         world.reset();

@@ -15,6 +15,7 @@
 #include "game/UI/Unit/BuyUnitButtonController.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -35,28 +36,12 @@ protected:
         row->SetActive(false);
         melee = &MakeButton("buyMeleeUnitButton", EUnitType::Melee);
         ranged = &MakeButton("buyRangedUnitButton", EUnitType::Ranged);
-        buyController = &row->AddComponent<BuyUnitButtonController>();
-        buyController->_buyMeleeUnitButton = melee;
-        buyController->_buyRangedUnitButton = ranged;
+        buyController = &row->AddComponent<BuyUnitButtonController>(
+            BuyUnitButtonController::Parts{.buyMeleeUnitButton = melee, .buyRangedUnitButton = ranged});
     }
 
     BuyUnitButton& MakeButton(const char* name, EUnitType type) {
-        auto& go = engine::GameObject::Create<engine::RectTransform>(name, &row->transform());
-        auto& button = go.AddComponent<BuyUnitButton>();
-        button._unitType = type;
-        button._button = &go.AddComponent<engine::Button>();
-        auto face = [&go](const char* faceName) {
-            return &engine::GameObject::Create<engine::RectTransform>(faceName, &go.transform());
-        };
-        button._normalGroup = face("normalGroup");
-        button._freeGroup = face("freeGroup");
-        button._adsGroup = face("adsGroup");
-        button._offerGroup = face("offerGroup");
-        button._buttonText = &button._normalGroup->AddComponent<engine::Label>();
-        button._adsText = &button._adsGroup->AddComponent<engine::Label>();
-        button._offerText = &button._offerGroup->AddComponent<engine::Label>();
-        button._unitIcon = &face("unitIcon")->AddComponent<engine::Image>();
-        return button;
+        return BuyUnitButton::Build(&row->transform(), name, type, {}, {340, 190});
     }
 
     void ShowRow() {
@@ -68,8 +53,10 @@ protected:
         battle->IsPlayerWin = false;
     }
     static std::vector<bool> Faces(const BuyUnitButton& b) {
-        return {b._normalGroup->ActiveSelf(), b._adsGroup->ActiveSelf(), b._freeGroup->ActiveSelf(),
-                b._offerGroup->ActiveSelf()};
+        return {viewtest::PartObject(b, "normalGroup").ActiveSelf(),
+                viewtest::PartObject(b, "adsGroup").ActiveSelf(),
+                viewtest::PartObject(b, "freeGroup").ActiveSelf(),
+                viewtest::PartObject(b, "offerGroup").ActiveSelf()};
     }
     static std::vector<bool> FaceOf(EState state) {
         return {state == EState::Normal, state == EState::Ads, state == EState::Free, state == EState::Offer};
@@ -88,7 +75,7 @@ protected:
     // Presses the button for an ad that plays out as given.
     void PressForAnAd(BuyUnitButton& button, sdk::EShowOutcome outcome) {
         rewardedtest::RewardedAds::Next(outcome);
-        button._button->onClick.Invoke();
+        button.GetComponent<engine::Button>()->onClick.Invoke();
         Frames(outcome == sdk::EShowOutcome::Completed ? rewardedtest::AD_FRAMES
                                                        : rewardedtest::UNEARNED_AD_FRAMES);
     }
@@ -137,7 +124,7 @@ TEST_F(BuyUnitButtonTest, FaceTable) {
         EXPECT_EQ(Faces(*melee), FaceOf(c.melee));
         EXPECT_EQ(Faces(*ranged), FaceOf(c.ranged));
         if (c.melee == EState::Normal) {
-            EXPECT_EQ(melee->_buttonText->text,
+            EXPECT_EQ(viewtest::Part<engine::Label>(*melee, "buttonText").text,
                       CoinCalculator::GetNumberText(Price(EUnitType::Melee), 10000));
         }
         if (c.meleeQueued) {
@@ -167,13 +154,13 @@ TEST_F(BuyUnitButtonTest, TheFreeFacePlacesTheQueuedUnitsInOrder) {
     ASSERT_EQ(melee->State(), EState::Free);
     const int k3 = Count("K3"), k2 = Count("K2");
 
-    melee->_button->onClick.Invoke();
+    melee->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(Count("K3"), k3 + 1);
     EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{"K2"});
     EXPECT_EQ(melee->State(), EState::Free);
     EXPECT_EQ(melee->GetUnitData()->id, "K2");
 
-    melee->_button->onClick.Invoke();
+    melee->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(Count("K2"), k2 + 1);
     EXPECT_TRUE(profile->GetFreeUnitQueue(EUnitType::Melee).empty());
     EXPECT_EQ(melee->State(), EState::Ads);
@@ -198,7 +185,7 @@ TEST_F(BuyUnitButtonTest, ABuyAtThePriceChecksTheCoinsAtTheClick) {
     profile->SetCoin(Price(EUnitType::Melee) + 5);
     ShowRow();
     int price = Price(EUnitType::Melee);
-    melee->_button->onClick.Invoke();
+    melee->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(profile->Coin(), 5);
     EXPECT_EQ(profile->DisplayCoin(), 5);
     EXPECT_EQ(Count("K1"), before + 1);
@@ -210,7 +197,7 @@ TEST_F(BuyUnitButtonTest, ARewardedBuyGivesTwoAndOnlyWhenEarned) {
     profile->SetCoin(0);
     ShowRow();
     ASSERT_EQ(ranged->State(), EState::Ads);
-    EXPECT_EQ(ranged->_adsText->text, "FREE +2");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*ranged, "adsText").text, "FREE +2");
     int before = Count("V1");
     PressForAnAd(*ranged, sdk::EShowOutcome::ClosedEarly);
     EXPECT_EQ(Count("V1"), before);
@@ -230,7 +217,7 @@ TEST_F(BuyUnitButtonTest, TheLossOfferIsUsedOnceAndClearedByTheNextBattle) {
     BuyUnitButton& other = onMelee ? *ranged : *melee;
     ASSERT_EQ(offered.State(), EState::Offer);
     EXPECT_EQ(other.State(), EState::Ads);
-    EXPECT_EQ(offered._offerText->text, "FREE +4");
+    EXPECT_EQ(viewtest::Part<engine::Label>(offered, "offerText").text, "FREE +4");
     const char* id = onMelee ? "K1" : "V1";
     int before = Count(id);
 
@@ -268,11 +255,10 @@ TEST_F(BuyUnitButtonTest, AnOfferComesLaterInTheVisitWhenTheCoinsRunShort) {
 TEST_F(BuyUnitButtonTest, AFullBoardSwapsTheButtonsForTheSellTarget) {
     auto& groupObject = engine::GameObject::Create("buyGroup");
     groupObject.SetActive(false);
-    auto& group = groupObject.AddComponent<BuyGroup>();
     auto& sell = engine::GameObject::Create("refundIcon");
-    group._buyMeleeUnitButton = &melee->gameObject();
-    group._buyRangedUnitButton = &ranged->gameObject();
-    group._refundIcon = &sell;
+    groupObject.AddComponent<BuyGroup>(BuyGroup::Parts{.buyMeleeUnitButton = &melee->gameObject(),
+                                                       .buyRangedUnitButton = &ranged->gameObject(),
+                                                       .refundIcon = &sell});
     groupObject.SetActive(true);
     EXPECT_TRUE(melee->gameObject().ActiveSelf());
     EXPECT_FALSE(sell.ActiveSelf());

@@ -9,6 +9,7 @@
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(CoinFlyUITest, SplitsTheAmountOverTheCoinsAndTheRestWithTheLast) {
 
 TEST_F(CoinFlyUITest, LaunchesOneCoinABurstOverHalfASecondAtTheGivenSpeed) {
     CoinFlyUI& flight = OpenFlight();
-    UIParticleEmitter& emitter = *flight._particle;
+    UIParticleEmitter& emitter = viewtest::Part<UIParticleEmitter>(flight, "particle");
     const float authored = emitter.startLifetime;
     flight.Init(50, FROM, TO, 2, 4);
     ASSERT_EQ(emitter.Bursts().size(), 4u);
@@ -78,7 +79,7 @@ TEST_F(CoinFlyUITest, LaunchesOneCoinABurstOverHalfASecondAtTheGivenSpeed) {
     }
     EXPECT_FLOAT_EQ(emitter.startLifetime, authored / 2);
     EXPECT_TRUE(NearlyEqual(emitter.transform().Position().XY(), FROM));
-    EXPECT_TRUE(NearlyEqual(flight._attractor->Position().XY(), TO));
+    EXPECT_TRUE(NearlyEqual(viewtest::PartRect(flight, "attractor").Position().XY(), TO));
     ASSERT_TRUE(RunUntilClosed(flight));
 
     // The same cached view flies again at the authored speed, without the old bursts.

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIManager.h"
+#include "framework/UI/ViewTemplates.h"
 #include "game/Main/Define.h"
 #include "game/Offer/GachaConfigSO.h"
 #include "game/UI/Gacha/GachaItemView.h"
@@ -24,6 +25,7 @@
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -59,12 +61,12 @@ protected:
     // Claims for an ad that plays out as given.
     void Claim(GachaPopup& popup, sdk::ScriptedShow ad = {}) {
         rewardedtest::RewardedAds::Next(ad);
-        Press(*popup._claimButton);
+        Press(viewtest::Part<engine::Button>(popup, "claimButton"));
         Frames(rewardedtest::AD_FRAMES);
     }
     static int Lit(const GachaPopup& popup) {
-        for (size_t i = 0; i < popup._gachaItemViews.size(); ++i)
-            if (popup._gachaItemViews[i]->IsHighlighted()) return static_cast<int>(i);
+        for (size_t i = 0; i < viewtest::PartsOf<GachaItemView>(popup).size(); ++i)
+            if (viewtest::PartsOf<GachaItemView>(popup)[i]->IsHighlighted()) return static_cast<int>(i);
         return -1;
     }
     int UnitsOwned() const {
@@ -93,14 +95,16 @@ TEST_F(GachaPopupTest, EveryOpeningDrawsOneUnitOfEachRowIntoItsCell) {
     std::vector<std::set<std::string>> seen(rows.size());
     for (int opening = 0; opening < 12; ++opening) {
         GachaPopup& popup = Open();
-        ASSERT_EQ(popup._gachaItemViews.size(), rows.size());
+        ASSERT_EQ(viewtest::PartsOf<GachaItemView>(popup).size(), rows.size());
         EXPECT_EQ(Lit(popup), -1);
         for (size_t i = 0; i < rows.size(); ++i) {
-            const UnitData* unit = popup._gachaItemViews[i]->unitData;
+            const UnitData* unit = viewtest::PartsOf<GachaItemView>(popup)[i]->unitData;
             ASSERT_NE(unit, nullptr) << "cell " << i;
             const auto& ids = rows[i].unitIdList;
             EXPECT_NE(std::find(ids.begin(), ids.end(), unit->id), ids.end()) << unit->id << " in cell " << i;
-            EXPECT_EQ(popup._gachaItemViews[i]->_unitInfoUI->_atkText->text, std::to_string(unit->attack));
+            EXPECT_EQ(
+                viewtest::Part<engine::Label>(*viewtest::PartsOf<GachaItemView>(popup)[i], "atkText").text,
+                std::to_string(unit->attack));
             seen[i].insert(unit->id);
         }
         popup.HighlightItem(2);  // what a roll leaves behind
@@ -116,10 +120,10 @@ TEST_F(GachaPopupTest, AFullBoardRefusesTheClaimWithAMessageAndAsksForNoAd) {
     SetPlayerBoard("K1,K1,K1,K1,K1 V1,V1,V1,V1,V1 K2,K2,K2,K2,K2");
     ASSERT_TRUE(controller->IsFullSlot.Value());
     GachaPopup& popup = Open();
-    Press(*popup._claimButton);
+    Press(viewtest::Part<engine::Button>(popup, "claimButton"));
     Oxbrace::BaseUIView* shown = nullptr;
     ASSERT_TRUE(ui->IsSpecificViewShown(UIName::MESSAGE_POPUP, &shown));
-    EXPECT_EQ(dynamic_cast<MessagePopup*>(shown)->_messageText->text, "No empty slot!");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*shown, "messageText").text, "No empty slot!");
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
     EXPECT_FALSE(popup.IsRolling());
 }
@@ -148,7 +152,7 @@ TEST_F(GachaPopupTest, OnlyAnEarnedAdRollsAndOnlyOnce) {
         EXPECT_EQ(UnitsOwned() - before, c.unitsGiven);
         EXPECT_FALSE(popup.IsRolling());
         EXPECT_FALSE(ui->CanInteract()) << "input is still held";
-        EXPECT_TRUE(popup._claimButton->gameObject().ActiveSelf());
+        EXPECT_TRUE(viewtest::Part<engine::Button>(popup, "claimButton").gameObject().ActiveSelf());
         ui->CloseAll(UIName::FREE_UNIT_POPUP);
         ui->CloseAll(UIName::MESSAGE_POPUP);
         ui->Close(popup);
@@ -163,8 +167,11 @@ TEST_F(GachaPopupTest, RowsWinInProportionToTheirWeightsAndAWeightOfZeroNever) {
     GachaConfigSO table;
     table.SetUnitConfigSO(&units);
     table.LoadFromText("id\tunitIds\tratio\n1\tK1\t1\n2\tV1\t0\n3\tK2\t3\n", "gacha.tsv");
+    Oxbrace::ViewTemplates::Register(UIName::GACHA_POPUP,
+                                     [&table](engine::Transform* parent) -> engine::GameObject& {
+                                         return GachaPopup::Build(parent, table);
+                                     });
     GachaPopup& popup = Open();
-    popup._gachaConfigSO = &table;
     engine::Random::InitState(42);
     const int draws = 8000;
     std::vector<int> wins(3);
@@ -187,12 +194,13 @@ TEST_F(GachaPopupTest, RowsWinInProportionToTheirWeightsAndAWeightOfZeroNever) {
 // Two shuffled passes over every cell, the second ending on the winner, for any winner and any draw.
 TEST_F(GachaPopupTest, TheHighlightWalkVisitsEveryCellTwiceAndEndsOnTheWinner) {
     GachaPopup& popup = Open();
-    auto& lone = engine::GameObject::Create("LoneGacha");
-    auto& single = lone.AddComponent<GachaPopup>();
-    single._gachaItemViews.emplace_back(&lone.AddComponent<GachaItemView>());
+    GachaConfigSO oneRow;
+    oneRow.SetUnitConfigSO(&units);
+    oneRow.LoadFromText("id\tunitIds\tratio\n1\tK1\t1\n", "gacha.tsv");
+    auto& single = *GachaPopup::Build(nullptr, oneRow).GetComponent<GachaPopup>();
     EXPECT_EQ(single.GetGachaIndexList(0), (std::vector<int>{0, 0}));
 
-    const int n = static_cast<int>(popup._gachaItemViews.size());
+    const int n = static_cast<int>(viewtest::PartsOf<GachaItemView>(popup).size());
     for (uint32_t seed = 1; seed <= 5; ++seed)
         for (int winner = 0; winner < n; ++winner) {
             engine::Random::InitState(seed);
@@ -211,13 +219,13 @@ TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
     engine::Random::InitState(3);
     GachaPopup& popup = Open();
     const int before = UnitsOwned();
-    Press(*popup._claimButton);
+    Press(viewtest::Part<engine::Button>(popup, "claimButton"));
     for (int i = 0; i < rewardedtest::AD_FRAMES && !popup.IsRolling(); ++i) Frame();  // the ad is watched
     ASSERT_TRUE(popup.IsRolling());
     EXPECT_TRUE(ui->CanInteract()) << "input is open during the roll";
-    EXPECT_FALSE(popup._claimButton->gameObject().ActiveSelf());
+    EXPECT_FALSE(viewtest::Part<engine::Button>(popup, "claimButton").gameObject().ActiveSelf());
 
-    const int n = static_cast<int>(popup._gachaItemViews.size());
+    const int n = static_cast<int>(viewtest::PartsOf<GachaItemView>(popup).size());
     const double rollSeconds =
         GachaPopup::START_DELAY + 2 * n * GachaPopup::STEP_SECONDS + GachaPopup::END_DELAY;
     std::vector<int> walk;
@@ -235,7 +243,7 @@ TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
     const int winner = Lit(popup);
     ASSERT_GE(winner, 0);
     EXPECT_EQ(walk.back(), winner);
-    const UnitData* won = popup._gachaItemViews[static_cast<size_t>(winner)]->unitData;
+    const UnitData* won = viewtest::PartsOf<GachaItemView>(popup)[static_cast<size_t>(winner)]->unitData;
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(UnitsOwned(), before + 1);
     const auto onBoard = playerGrid->GetAllUnits();
@@ -243,10 +251,10 @@ TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
         std::count_if(onBoard.begin(), onBoard.end(), [&](const auto& u) { return u->UnitData() == won; }),
         1);
     EXPECT_FALSE(ui->CanInteract());
-    EXPECT_TRUE(popup._claimButton->gameObject().ActiveSelf());
+    EXPECT_TRUE(viewtest::Part<engine::Button>(popup, "claimButton").gameObject().ActiveSelf());
     Oxbrace::BaseUIView* shown = nullptr;
     ASSERT_TRUE(ui->IsSpecificViewShown(UIName::FREE_UNIT_POPUP, &shown));
-    EXPECT_EQ(dynamic_cast<FreeUnitPopup*>(shown)->_unitInfoUI->_nameText->text, won->displayName);
+    EXPECT_EQ(viewtest::Part<engine::Label>(*shown, "nameText").text, won->displayName);
     Frames(60);
     EXPECT_EQ(freeUnitPopupsOpened, 1);
     EXPECT_EQ(UnitsOwned(), before + 1);

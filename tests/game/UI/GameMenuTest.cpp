@@ -24,6 +24,7 @@
 #include "game/UI/Menu/LevelGroup.h"
 #include "game/UI/Menu/LevelProgressItemView.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -268,41 +269,36 @@ TEST_F(GameMenuTest, TheChainWaitsForTheFaderAndOpenPopupsAndRunsAgainOnlyAfterT
 }
 
 TEST_F(GameMenuTest, LevelStripInTheMiddleAndAtTheEndOfTheTable) {
-    auto& go = engine::GameObject::Create<engine::RectTransform>("levelGroup");
-    go.SetActive(false);
-    auto& strip = go.AddComponent<LevelGroup>();
-    strip._levelText = &go.AddComponent<engine::Label>();
-    for (int i = 0; i < 5; ++i) {
-        auto& cell =
-            engine::GameObject::Create<engine::RectTransform>("item" + std::to_string(i), &go.transform());
-        auto& item = cell.AddComponent<LevelProgressItemView>();
-        item._image = &cell.AddComponent<engine::Image>();
-        item._bossIcon = &engine::GameObject::Create("bossIcon", &cell.transform());
-        item._curVfx = &engine::GameObject::Create("curVfx", &cell.transform());
-        strip._levelProgressItemViews.emplace_back(&item);
+    LevelGroup* built = nullptr;
+    {
+        engine::World::BuildScope build(*world);
+        built = &LevelGroup::Build(nullptr);
+        built->gameObject().SetActive(false);  // it first wakes on the level below
     }
+    LevelGroup& strip = *built;
+    engine::GameObject& go = strip.gameObject();
+    const std::vector<LevelProgressItemView*> items = viewtest::PartsOf<LevelProgressItemView>(strip);
     profile->SetCurLevel(7);
     go.SetActive(true);
-    EXPECT_EQ(strip._levelText->text, "Level 8");
+    EXPECT_EQ(viewtest::Part<engine::Label>(strip, "levelText").text, "Level 8");
     using EState = LevelProgressItemView::EState;
     const EState expected[] = {EState::Past, EState::Past, EState::Current, EState::Future, EState::Future};
     for (int i = 0; i < 5; ++i) {
-        const LevelProgressItemView& item = *strip._levelProgressItemViews[static_cast<size_t>(i)];
+        const LevelProgressItemView& item = *items[static_cast<size_t>(i)];
         EXPECT_TRUE(item.gameObject().ActiveSelf()) << i;
         EXPECT_EQ(item.State(), expected[i]) << i;
-        EXPECT_EQ(item._curVfx->ActiveSelf(), i == 2) << i;
-        EXPECT_EQ(item._bossIcon->ActiveSelf(), levels.GetLevelData(5 + i)->isBoss) << i;
+        EXPECT_EQ(viewtest::PartObject(item, "curVfx").ActiveSelf(), i == 2) << i;
+        EXPECT_EQ(viewtest::PartObject(item, "bossIcon").ActiveSelf(), levels.GetLevelData(5 + i)->isBoss)
+            << i;
     }
 
     // The last level: the cells past the table's end are hidden. The strip follows the profile.
     int last = levels.LevelCount() - 1;
     profile->SetCurLevel(last);
-    EXPECT_EQ(strip._levelText->text, "Level " + std::to_string(last + 1));
+    EXPECT_EQ(viewtest::Part<engine::Label>(strip, "levelText").text, "Level " + std::to_string(last + 1));
     int position = last % 5;
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(strip._levelProgressItemViews[static_cast<size_t>(i)]->gameObject().ActiveSelf(),
-                  i <= position)
-            << i;
+        EXPECT_EQ(items[static_cast<size_t>(i)]->gameObject().ActiveSelf(), i <= position) << i;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/Main/CoinCalculator.h"
 #include "game/UI/Menu/GameTutorialMenu.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -21,35 +22,19 @@ protected:
     GameTutorialMenuTest() {
         Frame();
         engine::World::BuildScope build(*world);
-        root = &engine::GameObject::Create<engine::RectTransform>("GameTutorialMenu");
-        menu = &root->AddComponent<GameTutorialMenu>();
-        auto node = [this](const char* name) {
-            return &engine::GameObject::Create<engine::RectTransform>(name, &root->transform());
-        };
-        menu->_buyRangedTutorial = node("buyRangedTutorial");
-        menu->_moveUnitTutorial = node("moveUnitTutorial");
-        menu->_startTutorial = node("startTutorial");
-        menu->_buyMeleeTutorial = node("buyMeleeTutorial");
-        menu->_moveUnitTutorialFinger = node("finger")->GetComponent<engine::RectTransform>();
-        menu->_buyMeleeButton = &Buy(node("buyMeleeButton"), EUnitType::Melee);
-        menu->_buyRangedButton = &Buy(node("buyRangedButton"), EUnitType::Ranged);
+        root = &GameTutorialMenu::Build(nullptr, units);
+        menu = root->GetComponent<GameTutorialMenu>();
     }
-    static BuyUnitButton& Buy(engine::GameObject* go, EUnitType type) {
-        auto& b = go->AddComponent<BuyUnitButton>();
-        b._unitType = type;
-        b._button = &go->AddComponent<engine::Button>();
-        b._buttonText = &go->AddComponent<engine::Label>();
-        return b;
-    }
+    engine::Button& Buy(const char* button) const { return viewtest::Part<engine::Button>(*menu, button); }
     void Open(ETutorialStep step) {
         tutorial->SetData("{\"tutorialStep\":" + std::to_string(static_cast<int>(step)) + "}");
         menu->OnOpen();
     }
     std::string Hints() const {
         std::string s;
-        for (engine::GameObject* go : {menu->_buyRangedTutorial.Get(), menu->_moveUnitTutorial.Get(),
-                                       menu->_startTutorial.Get(), menu->_buyMeleeTutorial.Get()})
-            s += go->ActiveSelf() ? "1" : "0";
+        for (const char* hint :
+             {"buyRangedTutorial", "moveUnitTutorial", "startTutorial", "buyMeleeTutorial"})
+            s += viewtest::PartObject(*menu, hint).ActiveSelf() ? "1" : "0";
         return s;
     }
     int Units() const {
@@ -89,22 +74,22 @@ TEST_F(GameTutorialMenuTest, ABuyNeedsItsStepAndTheCoins) {
     Open(ETutorialStep::BuyRanged);
     profile->SetCoin(100000);
     int before = Units();
-    menu->_buyMeleeButton->_button->onClick.Invoke();  // not this step's buy
+    Buy("buyMeleeButton").onClick.Invoke();  // not this step's buy
     EXPECT_EQ(Units(), before);
     EXPECT_EQ(profile->Coin(), 100000);
 
     profile->SetCoin(CoinCalculator::GetUnitPrice(EUnitType::Ranged) - 1);
-    menu->_buyRangedButton->_button->onClick.Invoke();  // short of coins
+    Buy("buyRangedButton").onClick.Invoke();  // short of coins
     EXPECT_EQ(Units(), before);
     EXPECT_EQ(tutorial->TutorialStep(), ETutorialStep::BuyRanged);
 
     profile->SetCoin(CoinCalculator::GetUnitPrice(EUnitType::Ranged));
-    menu->_buyRangedButton->_button->onClick.Invoke();
+    Buy("buyRangedButton").onClick.Invoke();
     EXPECT_EQ(Units(), before + 1);
     EXPECT_EQ(profile->Coin(), 0);
     EXPECT_EQ(tutorial->TutorialStep(), ETutorialStep::MoveUnit);
     EXPECT_EQ(Hints(), "0100");
-    menu->_buyRangedButton->_button->onClick.Invoke();  // a second click is not the step's any more
+    Buy("buyRangedButton").onClick.Invoke();  // a second click is not the step's any more
     EXPECT_EQ(Units(), before + 1);
     menu->OnClose();
 }
@@ -114,7 +99,7 @@ TEST_F(GameTutorialMenuTest, TheGuidedMeleeBuyNeverReplacesAUnitInItsCell) {
     ASSERT_EQ(PlayerIdAt(12), "V1");
     Open(ETutorialStep::BuyMelee);
     profile->SetCoin(100000);
-    menu->_buyMeleeButton->_button->onClick.Invoke();
+    Buy("buyMeleeButton").onClick.Invoke();
     EXPECT_EQ(PlayerIdAt(12), "V1");
     EXPECT_EQ(tutorial->TutorialStep(), ETutorialStep::MergeUnit);
     int k1 = 0;
@@ -123,7 +108,7 @@ TEST_F(GameTutorialMenuTest, TheGuidedMeleeBuyNeverReplacesAUnitInItsCell) {
 
     SetPlayerBoard(",,K1,, ,,,, ,,,,V1");
     Open(ETutorialStep::BuyMelee);
-    menu->_buyMeleeButton->_button->onClick.Invoke();
+    Buy("buyMeleeButton").onClick.Invoke();
     EXPECT_EQ(PlayerIdAt(12), "K1");  // a free cell 12 takes it
     menu->OnClose();
 }

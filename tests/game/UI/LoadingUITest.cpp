@@ -7,6 +7,7 @@
 #include "game/Main/Define.h"
 #include "game/UI/Other/LoadingUI.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -20,22 +21,23 @@ class LoadingUITest : public popuptest::PopupFixture {};
 TEST_F(LoadingUITest, TheLineSpellsItselfOutEveryThreeSecondsWhileOpen) {
     auto* view = ui->Open<LoadingUI>(Define::UIName::LOADING_UI);
     ASSERT_NE(view, nullptr);
-    EXPECT_FLOAT_EQ(view->_loadingFill->FillAmount(), 0);
+    EXPECT_FLOAT_EQ(viewtest::Part<engine::Image>(*view, "loadingFill").FillAmount(), 0);
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
         Seconds(0.1);
-        EXPECT_EQ(view->_loadingtext->text, "") << "a pass starts from the screen's own text";
+        EXPECT_EQ(viewtest::Part<engine::Label>(*view, "loadingtext").text, "")
+            << "a pass starts from the screen's own text";
         Seconds(1.4);  // half-way
-        EXPECT_EQ(view->_loadingtext->text, "LOADI");
+        EXPECT_EQ(viewtest::Part<engine::Label>(*view, "loadingtext").text, "LOADI");
         Seconds(1.4);  // just before the end
-        EXPECT_EQ(view->_loadingtext->text, "LOADING...");
+        EXPECT_EQ(viewtest::Part<engine::Label>(*view, "loadingtext").text, "LOADING...");
         Seconds(0.1);
     }
     Seconds(1.5);
     ui->Close(*view);
-    const std::string left = view->_loadingtext->text;
+    const std::string left = viewtest::Part<engine::Label>(*view, "loadingtext").text;
     Seconds(2);
-    EXPECT_EQ(view->_loadingtext->text, left);
+    EXPECT_EQ(viewtest::Part<engine::Label>(*view, "loadingtext").text, left);
 }
 
 }  // namespace

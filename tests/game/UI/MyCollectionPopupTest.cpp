@@ -33,6 +33,7 @@
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/Skill/SkillKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -118,9 +119,11 @@ protected:
     // Found whether shown or not.
     template <class TScroll>
     TScroll& Scroll(const std::string& name) {
-        for (const auto& scroll : popup->_scrolls)
-            if (scroll->gameObject().Name() == name) return *dynamic_cast<TScroll*>(scroll.Get());
-        throw std::out_of_range("no scroll " + name);
+        return viewtest::Part<TScroll>(*popup, name);
+    }
+    // The skill's picture and the frame round it, which dim together while it is locked.
+    static std::vector<const Image*> Icons(const MyCollectionSkillItemView& card) {
+        return {&viewtest::Part<Image>(card, "iconFrame/icon"), &viewtest::Part<Image>(card, "iconFrame")};
     }
     MyCollectionSkillItemView& SkillCard(int index) {
         return *Scroll<Quillfen::MyCollectionSkillScroll>("skillScroll")
@@ -133,6 +136,7 @@ protected:
         throw std::out_of_range("no card for map " + std::to_string(mapId));
     }
     static bool Shown(const Ref<GameObject>& go) { return go && go->ActiveInHierarchy(); }
+    static bool Shown(const GameObject* go) { return go && go->ActiveInHierarchy(); }
     static bool Shown(const Button* button) { return button && button->gameObject().ActiveInHierarchy(); }
 
     Quillfen::SkillConfigSO skillTable;
@@ -202,18 +206,21 @@ TEST_F(MyCollectionPopupTest, UnitsNeverHadAreSilhouettesWithHiddenStats) {
             const Quillfen::UnitData& unit = *item->Data();
             SCOPED_TRACE(unit.id);
             const bool had = profile->IsUnitUnlocked(unit.id);
-            EXPECT_EQ(item->_unitImage->color, had ? Color::White() : Color::Black());
-            EXPECT_EQ(Shown(item->_questionMark), !had);
-            EXPECT_EQ(item->_hpText->text,
+            EXPECT_EQ(viewtest::Part<engine::Image>(*item, "unitImage").color,
+                      had ? Color::White() : Color::Black());
+            EXPECT_EQ(Shown(&viewtest::PartObject(*item, "questionMark")), !had);
+            EXPECT_EQ(viewtest::Part<engine::Label>(*item, "hpText").text,
                       had ? Quillfen::CoinCalculator::GetNumberText(unit.hp, 10000) : "????");
-            EXPECT_EQ(item->_attackText->text,
+            EXPECT_EQ(viewtest::Part<engine::Label>(*item, "attackText").text,
                       had ? Quillfen::CoinCalculator::GetNumberText(unit.attack, 10000) : "????");
         }
     };
     check("rangerScroll");
     ASSERT_FALSE(profile->IsUnitUnlocked("V3"));
     ASSERT_FALSE(profile->IsUnitUnlocked("K4"));
-    EXPECT_EQ(Scroll<Quillfen::MyCollectionUnitScroll>("rangerScroll").ItemViews().at(2)->_hpText->text,
+    EXPECT_EQ(viewtest::Part<engine::Label>(
+                  *Scroll<Quillfen::MyCollectionUnitScroll>("rangerScroll").ItemViews().at(2), "hpText")
+                  .text,
               "????");
 
     profile->UnlockNewUnit("V3");
@@ -222,7 +229,9 @@ TEST_F(MyCollectionPopupTest, UnitsNeverHadAreSilhouettesWithHiddenStats) {
     check("rangerScroll");
     Press("meleeTabButton");
     check("meleeScroll");
-    EXPECT_EQ(Scroll<Quillfen::MyCollectionUnitScroll>("rangerScroll").ItemViews().at(2)->_unitImage->color,
+    EXPECT_EQ(viewtest::Part<engine::Image>(
+                  *Scroll<Quillfen::MyCollectionUnitScroll>("rangerScroll").ItemViews().at(2), "unitImage")
+                  .color,
               Color::White());
 }
 
@@ -245,20 +254,20 @@ TEST_F(MyCollectionPopupTest, SkillCardsShowTheirStatus) {
         MyCollectionSkillItemView& card = SkillCard(c.index);
         SCOPED_TRACE(card.Data()->displayName);
         ASSERT_EQ(card.Data()->status, c.status);
-        EXPECT_EQ(Shown(card._lockedGroup), c.status == SkillStatus::Locked);
-        EXPECT_EQ(Shown(card._unlockGroup), c.status == SkillStatus::CanUnlock);
-        EXPECT_FALSE(Shown(card._upgradeGroup));
-        for (const auto& icon : card._icons) EXPECT_FLOAT_EQ(icon->color.a, c.alpha);
-        EXPECT_EQ(card._powerText->text, c.power);
-        EXPECT_EQ(card._levelText->text, "Level 1");
-        EXPECT_EQ(card._title->text, card.Data()->displayName);
+        EXPECT_EQ(Shown(&viewtest::PartObject(card, "lockedGroup")), c.status == SkillStatus::Locked);
+        EXPECT_EQ(Shown(&viewtest::PartObject(card, "unlockGroup")), c.status == SkillStatus::CanUnlock);
+        EXPECT_FALSE(Shown(&viewtest::PartObject(card, "upgradeGroup")));
+        for (const Image* icon : Icons(card)) EXPECT_FLOAT_EQ(icon->color.a, c.alpha);
+        EXPECT_EQ(viewtest::Part<engine::Label>(card, "powerText").text, c.power);
+        EXPECT_EQ(viewtest::Part<engine::Label>(card, "levelText").text, "Level 1");
+        EXPECT_EQ(viewtest::Part<engine::Label>(card, "title").text, card.Data()->displayName);
     }
-    EXPECT_EQ(SkillCard(2)._lockText->text, "Completed level 4");
-    EXPECT_EQ(SkillCard(0)._adsCountText->text, "0/2\nUNLOCK");
+    EXPECT_EQ(viewtest::Part<engine::Label>(SkillCard(2), "lockText").text, "Completed level 4");
+    EXPECT_EQ(viewtest::Part<engine::Label>(SkillCard(0), "unlockButton/label").text, "0/2\nUNLOCK");
 
     profile->SetCurLevel(4);  // the fourth level is won while the tab is open
-    EXPECT_TRUE(Shown(SkillCard(2)._unlockGroup));
-    for (const auto& icon : SkillCard(2)._icons) EXPECT_FLOAT_EQ(icon->color.a, 1.0f);
+    EXPECT_TRUE(Shown(&viewtest::PartObject(SkillCard(2), "unlockGroup")));
+    for (const Image* icon : Icons(SkillCard(2))) EXPECT_FLOAT_EQ(icon->color.a, 1.0f);
 }
 
 // Only an earned ad counts; reaching the count moves the card to its upgrade group while the tab is
@@ -282,18 +291,20 @@ TEST_F(MyCollectionPopupTest, AnEarnedAdCountsOnceTowardsUnlocking) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rewardedtest::RewardedAds::Next(c.ad);
-        Press(*card._unlockButton);
+        Press(viewtest::Part<engine::Button>(card, "unlockButton"));
         Seconds(4);
         ui->CloseAll(Quillfen::Define::UIName::MESSAGE_POPUP);
         Seconds(1);
         EXPECT_EQ(rewardedtest::RewardedAds::Earned("UnlockSkill"), c.adsAfter);
         EXPECT_EQ(skills->GetAdsCount(1), c.adsAfter);
-        EXPECT_EQ(card._adsCountText->text, std::to_string(c.adsAfter) + "/2\nUNLOCK");
+        EXPECT_EQ(viewtest::Part<engine::Label>(card, "unlockButton/label").text,
+                  std::to_string(c.adsAfter) + "/2\nUNLOCK");
     }
     EXPECT_EQ(card.Data()->status, SkillStatus::Unlocked);
-    EXPECT_TRUE(Shown(card._upgradeGroup));
-    EXPECT_FALSE(Shown(card._unlockGroup));
-    EXPECT_EQ(card._powerText->text, "Power: 40 <color=#BBEEA4>(+25)</color>");
+    EXPECT_TRUE(Shown(&viewtest::PartObject(card, "upgradeGroup")));
+    EXPECT_FALSE(Shown(&viewtest::PartObject(card, "unlockGroup")));
+    EXPECT_EQ(viewtest::Part<engine::Label>(card, "powerText").text,
+              "Power: 40 <color=#BBEEA4>(+25)</color>");
 }
 
 // The player closes the ad, leaves the popup and starts a fight before the reward has come. The late
@@ -304,7 +315,7 @@ TEST_F(MyCollectionPopupTest, AnUnlockEarnedLateIntoAFightCountsOnTheHomeScreen)
     Open();
     Press("skillTabButton");
     rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});
-    Press(*SkillCard(0)._unlockButton);
+    Press(viewtest::Part<engine::Button>(SkillCard(0), "unlockButton"));
     Frames(rewardedtest::AD_FRAMES);  // the ad has closed; its reward is still to come
     popup->CloseSelf(false);
     game.GameState.SetValue(Quillfen::EGameState::PreBattle);
@@ -326,36 +337,37 @@ TEST_F(MyCollectionPopupTest, UpgradesArePaidByCoinsOrByAnEarnedAdWhenShort) {
     Open();
     Press("skillTabButton");
     MyCollectionSkillItemView& card = SkillCard(0);
-    ASSERT_TRUE(Shown(card._upgradeGroup));
-    EXPECT_TRUE(Shown(card._upgradeButton.Get()));
-    EXPECT_FALSE(Shown(card._upgradeAdsButton.Get()));
-    EXPECT_EQ(card._upgradePriceText->text, "800");
+    ASSERT_TRUE(Shown(&viewtest::PartObject(card, "upgradeGroup")));
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Button>(card, "upgradeButton")));
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Button>(card, "upgradeAdsButton")));
+    EXPECT_EQ(viewtest::Part<engine::Label>(card, "upgradeButton/label").text, "800");
 
-    Press(*card._upgradeButton);
-    card._upgradeButton->onClick();  // the same press again before anything redraws
+    Press(viewtest::Part<engine::Button>(card, "upgradeButton"));
+    viewtest::Part<engine::Button>(card, "upgradeButton")
+        .onClick();  // the same press again before anything redraws
     EXPECT_EQ(profile->Coin(), 900);
     EXPECT_EQ(skills->GetSkillLevel(1), 2);
-    EXPECT_EQ(card._levelText->text, "Level 2");
-    EXPECT_EQ(card._upgradePriceText->text, "1000");
-    EXPECT_FALSE(Shown(card._upgradeButton.Get()));
-    EXPECT_TRUE(Shown(card._upgradeAdsButton.Get()));
+    EXPECT_EQ(viewtest::Part<engine::Label>(card, "levelText").text, "Level 2");
+    EXPECT_EQ(viewtest::Part<engine::Label>(card, "upgradeButton/label").text, "1000");
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Button>(card, "upgradeButton")));
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Button>(card, "upgradeAdsButton")));
 
     for (bool earned : {false, true}) {
         SCOPED_TRACE(earned);
         const int level = skills->GetSkillLevel(1);
         rewardedtest::RewardedAds::Next(earned ? sdk::EShowOutcome::Completed
                                                : sdk::EShowOutcome::ClosedEarly);
-        Press(*card._upgradeAdsButton);
+        Press(viewtest::Part<engine::Button>(card, "upgradeAdsButton"));
         Frames(rewardedtest::AD_FRAMES);
         EXPECT_EQ(rewardedtest::RewardedAds::Earned("UpgradeSkill"), earned ? 1 : 0);
         EXPECT_EQ(skills->GetSkillLevel(1), level + (earned ? 1 : 0));
         EXPECT_EQ(profile->Coin(), 900);
     }
-    EXPECT_EQ(card._upgradePriceText->text, "1200");
+    EXPECT_EQ(viewtest::Part<engine::Label>(card, "upgradeButton/label").text, "1200");
 
     profile->AddCoin(300, true);  // the coins catch up with the price
-    EXPECT_TRUE(Shown(card._upgradeButton.Get()));
-    EXPECT_FALSE(Shown(card._upgradeAdsButton.Get()));
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Button>(card, "upgradeButton")));
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Button>(card, "upgradeAdsButton")));
 }
 
 // Picking a map marks it selected; the map it replaces shows its own status again: the seasonal map a
@@ -372,17 +384,18 @@ TEST_F(MyCollectionPopupTest, PickingAMapMovesTheSelection) {
         for (const Expect& e : expects) {
             MyCollectionMapItemView& card = MapCard(e.mapId);
             SCOPED_TRACE(e.mapId);
-            EXPECT_EQ(Shown(card._lockGroup), e.status == MapStatus::Locked);
-            EXPECT_EQ(Shown(card._unlockGroup), e.status == MapStatus::Unlocked);
-            EXPECT_EQ(Shown(card._selectedGroup), e.status == MapStatus::Selected);
+            EXPECT_EQ(Shown(&viewtest::PartObject(card, "lockGroup")), e.status == MapStatus::Locked);
+            EXPECT_EQ(Shown(&viewtest::PartObject(card, "unlockGroup")), e.status == MapStatus::Unlocked);
+            EXPECT_EQ(Shown(&viewtest::PartObject(card, "selectedGroup")), e.status == MapStatus::Selected);
         }
     };
     check({{1, MapStatus::Unlocked}, {2, MapStatus::Locked}, {6, MapStatus::Selected}});
-    EXPECT_EQ(MapCard(2)._lockText->text, "Completed level 5");
-    EXPECT_FALSE(MapCard(5)._lockText->gameObject().ActiveSelf()) << "a reward map names no level";
-    EXPECT_EQ(MapCard(1)._title->text, mapTable.GetMapData(1)->displayName);
+    EXPECT_EQ(viewtest::Part<engine::Label>(MapCard(2), "lockText").text, "Completed level 5");
+    EXPECT_FALSE(viewtest::Part<engine::Label>(MapCard(5), "lockText").gameObject().ActiveSelf())
+        << "a reward map names no level";
+    EXPECT_EQ(viewtest::Part<engine::Label>(MapCard(1), "title").text, mapTable.GetMapData(1)->displayName);
 
-    Press(*MapCard(1)._selectButton);
+    Press(viewtest::Part<engine::Button>(MapCard(1), "selectButton"));
     EXPECT_EQ(maps->CurMapId(), 1);
     check({{1, MapStatus::Selected}, {2, MapStatus::Locked}, {6, MapStatus::Locked}});
 }

@@ -63,7 +63,7 @@ TEST_F(OfferPopupsTest, EachAdButtonSoundsAsksForItsPlacementAndAnUnearnedAdChan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
-        Quillfen::BasePopup& popup = OpenPopup(c.view);
+        auto& popup = OpenPopup<Quillfen::BasePopup>(c.view);
         if (c.init) c.init(popup);
         Seconds(1);  // popped in
         const int soundsBefore = ButtonSoundsPlayed();

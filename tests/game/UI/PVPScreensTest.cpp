@@ -38,6 +38,7 @@
 #include "game/UI/PVP/SelectModePopup.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -494,10 +495,11 @@ TEST_F(PVPScreensTest, TheResultPopupPaysPointsOnceAndReturnsToTheLadder) {
             EXPECT_TRUE(reward >= 50 && reward <= 80 && reward % 10 == 0) << reward;
         else
             EXPECT_TRUE(reward >= 15 && reward <= 25 && reward % 5 == 0) << reward;
-        EXPECT_EQ(popup._collectButtonText->text, "COLLECT +" + std::to_string(reward));
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "collectButton/label").text,
+                  "COLLECT +" + std::to_string(reward));
         int mul = 1;
         if (c.viaWheel) {
-            Press(popup._adsButton);
+            Press(&viewtest::Part<engine::Button>(popup, "adsButton"));
             Frames(rewardedtest::AD_FRAMES);
             mul = ladder->Point() - before;
             ASSERT_EQ(mul % reward, 0);
@@ -505,14 +507,15 @@ TEST_F(PVPScreensTest, TheResultPopupPaysPointsOnceAndReturnsToTheLadder) {
             EXPECT_GE(mul, 2);
         } else {
             Seconds(ResultPopup::COLLECT_BUTTON_DELAY + 0.1f);
-            Press(popup._collectButton);
+            Press(&viewtest::Part<engine::Button>(popup, "collectButton"));
         }
         EXPECT_EQ(ladder->Point(), before + mul * reward);
         EXPECT_EQ(ladder->DisplayPoint(), before) << "the bar catches up as the points land";
         auto flights = ui->GetOpenedViewsWithIdentifier(UIName::PVP_POINT_FLY_UI);
         ASSERT_EQ(flights.size(), 1u);
         EXPECT_EQ(dynamic_cast<CoinFlyUI*>(flights.front())->ParticleCount(), c.particles);
-        popup._collectButton->onClick();  // a second press while the points fly
+        viewtest::Part<engine::Button>(popup, "collectButton")
+            .onClick();  // a second press while the points fly
         EXPECT_EQ(ladder->Point(), before + mul * reward) << "paid once";
 
         ASSERT_TRUE(RunUntil([&] { return ViewShown(UIName::PVP_RANKING_POPUP); }, 600));

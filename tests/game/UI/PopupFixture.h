@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/ViewRegistry.h"
@@ -12,12 +13,19 @@
 #include "game/UI/Kit/UiKit.h"
 #include "game/UI/Other/BasePopup.h"
 #include "game/UI/Other/CloseButton.h"
-#include "game/UI/Other/PopupAnimator.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace popuptest {
 
 using namespace engine;
+
+// A popup whose opener hands it the actions to run once opened and once closed, as the popups of the
+// game do for their callers.
+class CallbackPopup : public Quillfen::BasePopup {
+public:
+    void WhenOpened(std::function<void()> action) { _openedCallback = std::move(action); }
+    void WhenClosed(std::function<void()> action) { _closedCallback = std::move(action); }
+};
 
 // The real loop on a headless 540 x 1170 screen (1/60 s a frame) with a UI root holding the view
 // manager, the game's view templates, and two bare popups with a button, one per way of animating.
@@ -38,29 +46,21 @@ protected:
         Oxbrace::ViewTemplates::Register(id, [id, useAnimator](Transform* parent) -> GameObject& {
             using namespace Quillfen::ui;
             GameObject& root = Node(parent, id, Anchor::Stretch(), {}, {0, 0});
-            auto& popup = root.AddComponent<Quillfen::BasePopup>();
-            popup._useAnimator = useAnimator;
-            Panel(&root.transform(), "backdrop", Sprite::Plain(), palette::Backdrop, Anchor::Stretch(), {},
-                  {0, 0});
-            Image& card = Panel(&root.transform(), "card", Sprite::Rounded(40), palette::Card,
-                                Anchor::Center(), {}, {800, 600});
-            popup._animator = &card.gameObject().AddComponent<Quillfen::PopupAnimator>();
-            popup._tweenRectTf = &RectOf(card.gameObject());
+            auto& popup = root.AddComponent<CallbackPopup>();
+            Image& card = Quillfen::BasePopup::BuildCard(popup, root, {800, 600}, {}, useAnimator);
             TextButton(&card.transform(), "button", "Press", palette::Good);
-            auto& close = TextButton(&card.transform(), "closeButton", "X", palette::Bad, Anchor::Center(),
-                                     {300, 200}, {120, 120})
-                              .gameObject()
-                              .AddComponent<Quillfen::CloseButton>();
-            close._button = close.GetComponent<Button>();
-            close._view = &popup;
+            Quillfen::CloseButton::Build(&card.transform(), popup);
             return root;
         });
     }
-
     // Real seconds of frames at 1/60 s.
     void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
-    Quillfen::BasePopup& OpenPopup(const std::string& id) { return *ui->Open<Quillfen::BasePopup>(id); }
+    // The bare popups are CallbackPopups; the game's are opened as the popups they are.
+    template <class T = CallbackPopup>
+    T& OpenPopup(const std::string& id) {
+        return *ui->Open<T>(id);
+    }
     bool Locked() const { return ui->CanInteract(); }  // true while the UI's input is blocked
     bool Shown(const Oxbrace::BaseUIView& view) const {
         auto views = ui->GetAllOpenedViews();
@@ -68,6 +68,10 @@ protected:
     }
     static Button& ButtonOf(Quillfen::BasePopup& popup, const char* name = "button") {
         return *popup.transform().Find(std::string("card/") + name)->gameObject().GetComponent<Button>();
+    }
+    // The card that pops in on the animator path and slides in on the tween path.
+    static RectTransform& CardOf(Quillfen::BasePopup& popup) {
+        return static_cast<RectTransform&>(*popup.transform().Find("card"));
     }
 
     Oxbrace::UIManager* ui = nullptr;

@@ -30,6 +30,7 @@
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 #include "tests/sdk/ads/AdFixture.h"
 
 namespace {
@@ -69,8 +70,8 @@ protected:
         Seconds(1);  // opened
         return *popup;
     }
-    static Button& Collect(ResultPopup& p) { return *p._collectButton; }
-    static Button& Ads(ResultPopup& p) { return *p._adsButton; }
+    static Button& Collect(ResultPopup& p) { return viewtest::Part<engine::Button>(p, "collectButton"); }
+    static Button& Ads(ResultPopup& p) { return viewtest::Part<engine::Button>(p, "adsButton"); }
     void Press(Button& button) { Click(Center(button)); }
     Quillfen::CoinFlyUI* Flight() {
         Oxbrace::BaseUIView* view = nullptr;
@@ -96,7 +97,7 @@ protected:
 
 TEST_F(ResultPopupTest, TheWheelNamesTheSegmentUnderEveryAngle) {
     ResultPopup& popup = Finish(EGameMode::Normal, true);
-    const BonusSpin& spin = *popup._bonusSpin;
+    const BonusSpin& spin = viewtest::Only<BonusSpin>(popup);
     // The template's six segments of 60 degrees, x3 x4 x2 x5 x3 x2 from z = 0 upwards.
     struct Case {
         float angle;
@@ -109,30 +110,29 @@ TEST_F(ResultPopupTest, TheWheelNamesTheSegmentUnderEveryAngle) {
         EXPECT_EQ(spin.GetItemData(c.angle).multiplier, c.multiplier);
     }
     // A wheel whose segments leave angles uncovered gives its first; one without segments pays plainly.
-    BonusSpin& bare = GameObject::Create("bare").AddComponent<BonusSpin>();
-    bare._itemDatas = {{7, -90}, {9, -180}};
-    EXPECT_EQ(bare.GetItemData(10).multiplier, 7);   // -350 is below both
-    EXPECT_EQ(bare.GetItemData(200).multiplier, 9);  // -160 >= -180
-    bare._itemDatas.clear();
-    EXPECT_EQ(bare.GetItemData(10).multiplier, 1);
+    BonusSpin& gapped = BonusSpin::Build(nullptr, {}, 460, {{7, -90}, {9, -180}});
+    EXPECT_EQ(gapped.GetItemData(10).multiplier, 7);   // -350 is below both
+    EXPECT_EQ(gapped.GetItemData(200).multiplier, 9);  // -160 >= -180
+    EXPECT_EQ(BonusSpin::Build(nullptr, {}, 460, {}).GetItemData(10).multiplier, 1);
 }
 
 TEST_F(ResultPopupTest, TheArrowTurnsOnGameTimeAndTheAdsNumberFollowsIt) {
     ResultPopup& popup = Finish(EGameMode::Normal, true);
-    BonusSpin& spin = *popup._bonusSpin;
+    BonusSpin& spin = viewtest::Only<BonusSpin>(popup);
     Time::SetTimeScale(2);
-    spin._arrow->SetLocalRotationZ(10);
+    viewtest::PartRect(spin, "arrow").SetLocalRotationZ(10);
     Seconds(0.25);  // half a second of game time at 180 degrees a second
-    EXPECT_NEAR(spin._arrow->LocalRotationZ(), 100, 1.5f);
+    EXPECT_NEAR(viewtest::PartRect(spin, "arrow").LocalRotationZ(), 100, 1.5f);
     EXPECT_EQ(spin.CurMultiplier.Value(), 4);
-    EXPECT_EQ(popup._adsButtonText->text,
+    EXPECT_EQ(viewtest::Part<engine::Label>(popup, "adsButton/label").text,
               Quillfen::CoinCalculator::GetNumberText(4 * popup.RewardCoin(), 10000));
-    EXPECT_TRUE(spin._highlights[4]->ActiveSelf());  // the segment [60, 120) is listed fifth
-    EXPECT_FALSE(spin._highlights[5]->ActiveSelf());
+    EXPECT_TRUE(
+        viewtest::PartObject(spin, "highlight4").ActiveSelf());  // the segment [60, 120) is listed fifth
+    EXPECT_FALSE(viewtest::PartObject(spin, "highlight5").ActiveSelf());
     Time::SetTimeScale(0);
-    float halted = spin._arrow->LocalRotationZ();
+    float halted = viewtest::PartRect(spin, "arrow").LocalRotationZ();
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(spin._arrow->LocalRotationZ(), halted);
+    EXPECT_FLOAT_EQ(viewtest::PartRect(spin, "arrow").LocalRotationZ(), halted);
 }
 
 TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
@@ -162,14 +162,16 @@ TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
             EXPECT_GE(hundreds, level + 1) << reward;
             EXPECT_LT(hundreds, level + (c.win ? 5 : 4)) << reward;
         }
-        EXPECT_EQ(popup._collectButtonText->text,
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "collectButton/label").text,
                   "COLLECT +" + Quillfen::CoinCalculator::GetNumberText(reward, 10000));
-        EXPECT_EQ(popup._winGroup->ActiveSelf(), c.win);
-        EXPECT_EQ(popup._loseGroup->ActiveSelf(), !c.win);
+        EXPECT_EQ(viewtest::PartObject(popup, "winGroup").ActiveSelf(), c.win);
+        EXPECT_EQ(viewtest::PartObject(popup, "loseGroup").ActiveSelf(), !c.win);
 
-        EXPECT_FALSE(popup._collectButton->gameObject().ActiveSelf());  // only the ad path at first
+        EXPECT_FALSE(viewtest::Part<engine::Button>(popup, "collectButton")
+                         .gameObject()
+                         .ActiveSelf());  // only the ad path at first
         Seconds(2.1);
-        ASSERT_TRUE(popup._collectButton->gameObject().ActiveSelf());
+        ASSERT_TRUE(viewtest::Part<engine::Button>(popup, "collectButton").gameObject().ActiveSelf());
         Press(Collect(popup));
         EXPECT_EQ(profile->Coin(), coin + reward);  // credited before the flight
         ASSERT_NE(Flight(), nullptr);
@@ -228,9 +230,11 @@ TEST_F(ResultPopupTest, AnAdPaidRewardIsPaidOnceWhateverTheAdAnswers) {
         ResultPopup& popup = Finish(EGameMode::Normal, true);
         rewardedtest::RewardedAds::Next(c.ad);
         Press(Ads(popup));
-        EXPECT_TRUE(popup._bonusSpin->IsStopped());
+        EXPECT_TRUE(viewtest::Only<BonusSpin>(popup).IsStopped());
         const int multiplier =
-            popup._bonusSpin->GetItemData(popup._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+            viewtest::Only<BonusSpin>(popup)
+                .GetItemData(viewtest::PartRect(viewtest::Only<BonusSpin>(popup), "arrow").LocalRotationZ())
+                .multiplier;
         Frames(rewardedtest::AD_FRAMES);  // the ad has closed; its reward is still to come
         EXPECT_FALSE(Collect(popup).interactable);
         EXPECT_FALSE(Ads(popup).interactable);
@@ -267,7 +271,7 @@ TEST_F(ResultPopupTest, AnAdNotEarnedLeavesBothButtonsAndThePlainCollect) {
     EXPECT_EQ(profile->Coin(), coin);
     EXPECT_TRUE(Ads(popup).interactable);
     EXPECT_TRUE(Collect(popup).interactable);
-    EXPECT_TRUE(popup._bonusSpin->IsStopped());  // the wheel stays where it halted
+    EXPECT_TRUE(viewtest::Only<BonusSpin>(popup).IsStopped());  // the wheel stays where it halted
     Seconds(2.5);
     Press(Collect(popup));
     EXPECT_EQ(profile->Coin(), coin + popup.RewardCoin());
@@ -317,7 +321,9 @@ TEST_F(ResultPopupTest, AnEarnedWheelAdPaysTheMultipliedRewardInTenCoinsAndSkips
     ResultPopup& second = Finish(EGameMode::Normal, true);
     Press(Ads(second));
     const int multiplier =
-        second._bonusSpin->GetItemData(second._bonusSpin->_arrow->LocalRotationZ()).multiplier;
+        viewtest::Only<BonusSpin>(second)
+            .GetItemData(viewtest::PartRect(viewtest::Only<BonusSpin>(second), "arrow").LocalRotationZ())
+            .multiplier;
     Quillfen::CoinFlyUI* flight = nullptr;
     for (int i = 0; i < 5 * 60 && !flight; ++i) {
         Frame();

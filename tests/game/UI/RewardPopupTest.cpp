@@ -20,6 +20,7 @@
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -104,18 +105,19 @@ TEST_F(RewardPopupTest, AClaimPaysAtOnceAndOnceMoreForAnEarnedAd) {
         popup.Init(Coins(700), false, "DailyGift");
         EXPECT_EQ(profile->Coin(), coin + 700) << "granted the moment it shows";
         EXPECT_EQ(profile->DisplayCoin(), profile->Coin());
-        EXPECT_EQ(popup._quantityText->text, "700");
-        EXPECT_EQ(popup._adsButtonText->text, "X2 REWARD");
-        EXPECT_TRUE(ShownPart(*popup._adsButton));
-        EXPECT_FALSE(ShownPart(*popup._closeButton));
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "quantityText").text, "700");
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "adsButton/label").text, "X2 REWARD");
+        EXPECT_TRUE(ShownPart(viewtest::Part<engine::Button>(popup, "adsButton")));
+        EXPECT_FALSE(ShownPart(viewtest::Part<engine::Button>(popup, "closeButton")));
         Seconds(3);
-        ASSERT_TRUE(ShownPart(*popup._closeButton)) << "the close button comes after 3 s";
+        ASSERT_TRUE(ShownPart(viewtest::Part<engine::Button>(popup, "closeButton")))
+            << "the close button comes after 3 s";
 
         const int earned = rewardedtest::RewardedAds::Earned("DailyGift");
         rewardedtest::RewardedAds::Next(c.ad);
-        Press(*popup._adsButton);
-        EXPECT_FALSE(popup._closeButton->interactable);
-        Press(*popup._closeButton);
+        Press(viewtest::Part<engine::Button>(popup, "adsButton"));
+        EXPECT_FALSE(viewtest::Part<engine::Button>(popup, "closeButton").interactable);
+        Press(viewtest::Part<engine::Button>(popup, "closeButton"));
         Frame();
         EXPECT_TRUE(Shown(popup)) << "closing is shut while the ad is pending";
 
@@ -123,7 +125,7 @@ TEST_F(RewardPopupTest, AClaimPaysAtOnceAndOnceMoreForAnEarnedAd) {
         Frames(rewardedtest::UNEARNED_AD_FRAMES);
         if (c.paidTimes == 1 && !c.closedUnderTheAd) {
             EXPECT_TRUE(Shown(popup));
-            EXPECT_TRUE(popup._closeButton->interactable);
+            EXPECT_TRUE(viewtest::Part<engine::Button>(popup, "closeButton").interactable);
             popup.CloseSelf(false);
         }
         ASSERT_TRUE(RunUntilClosed(popup));
@@ -141,14 +143,14 @@ TEST_F(RewardPopupTest, ShownOnlyItGrantsNothingAndOffersOnlyClosing) {
     popup.Init(row, true, "");
     EXPECT_EQ(profile->Coin(), coin);
     EXPECT_EQ(Queued("V2"), 0);
-    EXPECT_TRUE(ShownPart(*popup._closeButton));
-    EXPECT_FALSE(ShownPart(*popup._adsButton));
-    EXPECT_TRUE(ShownPart(*popup._unitImage));
-    EXPECT_FALSE(ShownPart(*popup._image));
-    EXPECT_EQ(popup._unitQuantityText->text, "x1");
-    EXPECT_EQ(popup._unitImage->sprite.name, row.icon().name);
+    EXPECT_TRUE(ShownPart(viewtest::Part<engine::Button>(popup, "closeButton")));
+    EXPECT_FALSE(ShownPart(viewtest::Part<engine::Button>(popup, "adsButton")));
+    EXPECT_TRUE(ShownPart(viewtest::Part<engine::Image>(popup, "unitImage")));
+    EXPECT_FALSE(ShownPart(viewtest::Part<engine::Image>(popup, "image")));
+    EXPECT_EQ(viewtest::Part<engine::Label>(popup, "unitQuantityText").text, "x1");
+    EXPECT_EQ(viewtest::Part<engine::Image>(popup, "unitImage").sprite.name, row.icon().name);
     Seconds(1);
-    Press(*popup._closeButton);
+    Press(viewtest::Part<engine::Button>(popup, "closeButton"));
     ASSERT_TRUE(RunUntilClosed(popup));
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
 }
@@ -162,7 +164,7 @@ TEST_F(RewardPopupTest, AMapRewardIsRecordedForTheMapOwner) {
     popup.Init(map, false, "DailyGift");
     EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6});
     Seconds(1);
-    Press(*popup._adsButton);
+    Press(viewtest::Part<engine::Button>(popup, "adsButton"));
     ASSERT_TRUE(RunUntilClosed(popup));
     EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6}) << "a map is owned once";
 }
@@ -186,7 +188,7 @@ TEST_F(RewardPopupTest, TheHomeMenusGiftButtonAndBadgesFollowTheirManagers) {
     auto* menu = ui->Open<Quillfen::GameMenu>(Define::UIName::GAME_MENU);
     ASSERT_NE(menu, nullptr);
     Frame();
-    Button& gift = *menu->_dailyGiftButton;
+    Button& gift = viewtest::Part<Button>(*menu, "dailyGiftButton");
     Transform* dot = gift.transform().Find("redDot/dot");
     ASSERT_NE(dot, nullptr);
     EXPECT_TRUE(gift.gameObject().ActiveSelf());
@@ -196,7 +198,7 @@ TEST_F(RewardPopupTest, TheHomeMenusGiftButtonAndBadgesFollowTheirManagers) {
     EXPECT_FALSE(gift.gameObject().ActiveSelf());
     EXPECT_FALSE(Quillfen::RedDotManager::GetRedDotStatus(Quillfen::ERedDotType::DailyGift));
 
-    Transform* goals = menu->_achievementButton->transform().Find("redDot/dot");
+    Transform* goals = viewtest::Part<Button>(*menu, "achievementButton").transform().Find("redDot/dot");
     ASSERT_NE(goals, nullptr);
     for (bool on : {true, false}) {
         Quillfen::RedDotManager::SetRedDotStatus(Quillfen::ERedDotType::Achievement, on);

@@ -26,6 +26,7 @@
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST_F(RewardPopupsTest, TheRefundPopupShowsTheSaleAndTwiceItAtTheCoinBarsThresh
         Quillfen::BaseUnit& unit = MakeUnit(Row(EUnitType::Melee, c.level));
         popup.Init(unit, [](Quillfen::BaseUnit&) {});
         EXPECT_EQ(popup.RefundCoin(), c.refund);
-        EXPECT_EQ(popup._collectButtonText->text, c.collect);
-        EXPECT_EQ(popup._adsButtonText->text, c.ads);
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "collectButton/label").text, c.collect);
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "adsButton/label").text, c.ads);
         popup.CloseSelf(false);
         ASSERT_TRUE(RunUntilClosed(popup));
     }
@@ -133,9 +134,9 @@ TEST_F(RewardPopupsTest, TheRefundPopupSellsOnceWhateverTheAdAnswers) {
         const int coin = profile->Coin();
         const int earned = rewardedtest::RewardedAds::Earned("RefundUnit");
         rewardedtest::RewardedAds::Next(c.ad);
-        Press(*popup._adsButton);
-        Press(*popup._collectButton);  // shut while the ad is pending
-        EXPECT_FALSE(popup._closeButton->interactable);
+        Press(viewtest::Part<engine::Button>(popup, "adsButton"));
+        Press(viewtest::Part<engine::Button>(popup, "collectButton"));  // shut while the ad is pending
+        EXPECT_FALSE(viewtest::Part<engine::Button>(popup, "closeButton").interactable);
         EXPECT_EQ(profile->Coin(), coin);
         int particles = 0;
         for (int i = 0; i < 90; ++i) {
@@ -144,7 +145,7 @@ TEST_F(RewardPopupsTest, TheRefundPopupSellsOnceWhateverTheAdAnswers) {
         }
         EXPECT_EQ(rewardedtest::RewardedAds::Earned("RefundUnit") - earned, c.paidTimes == 2 ? 1 : 0);
         if (c.byCollect) {
-            Press(*popup._collectButton);
+            Press(viewtest::Part<engine::Button>(popup, "collectButton"));
             if (Flight()) particles = Flight()->ParticleCount();
         }
         if (c.paidTimes == 0) {
@@ -174,10 +175,11 @@ TEST_F(RewardPopupsTest, TheMergePopupOffersCoinsByLevelFromTheThirdCampaignLeve
         profile->SetCurLevel(c.curLevel);
         auto& popup = OpenView<Quillfen::MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP);
         popup.Init(Row(EUnitType::Melee, c.unitLevel), nullptr);
-        EXPECT_EQ(popup._adsButton->gameObject().ActiveSelf(), c.adsShown);
+        EXPECT_EQ(viewtest::Part<engine::Button>(popup, "adsButton").gameObject().ActiveSelf(), c.adsShown);
         EXPECT_EQ(popup.RewardCoin(), c.reward);
-        EXPECT_EQ(popup._adsButtonText->text, Quillfen::CoinCalculator::GetNumberText(c.reward, 10000));
-        Press(*popup._okButton);
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "adsButton/label").text,
+                  Quillfen::CoinCalculator::GetNumberText(c.reward, 10000));
+        Press(viewtest::Part<engine::Button>(popup, "okButton"));
         ASSERT_TRUE(RunUntilClosed(popup));
     }
 }
@@ -191,8 +193,8 @@ TEST_F(RewardPopupsTest, TheMergePopupPaysItsAdRewardOnceAndThenCloses) {
         popup.Init(Row(EUnitType::Melee, 3), [&] { ++closed; });
         const int coin = profile->Coin();
         rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.5f});
-        Press(*popup._adsButton);
-        EXPECT_FALSE(popup._okButton->interactable);
+        Press(viewtest::Part<engine::Button>(popup, "adsButton"));
+        EXPECT_FALSE(viewtest::Part<engine::Button>(popup, "okButton").interactable);
         for (int i = 0; i < 90 && !Flight(); ++i) Frame();
         ASSERT_NE(Flight(), nullptr);
         EXPECT_EQ(Flight()->ParticleCount(), 10);
@@ -209,9 +211,10 @@ TEST_F(RewardPopupsTest, TheFreeUnitPopupShowsTheGachaUnitWithItsQuantity) {
     auto& popup = OpenView<Quillfen::FreeUnitPopup>(Define::UIName::FREE_UNIT_POPUP);
     const Quillfen::UnitData& row = Row(EUnitType::Melee, 4);
     popup.Init(row, 1);
-    EXPECT_EQ(popup._quantityText->text, "x1");
-    EXPECT_EQ(popup._unitInfoUI->_nameText->text, row.displayName);
-    Press(*popup._closeButton);
+    EXPECT_EQ(viewtest::Part<engine::Label>(popup, "quantityText").text, "x1");
+    EXPECT_EQ(viewtest::Part<engine::Label>(viewtest::Only<Quillfen::UnitInfoUI>(popup), "nameText").text,
+              row.displayName);
+    Press(viewtest::Part<engine::Button>(popup, "closeButton"));
     EXPECT_TRUE(RunUntilClosed(popup));
 }
 
@@ -224,12 +227,13 @@ TEST_F(RewardPopupsTest, EveryStarEndsTheAskingAndOnlyTheFifthAsksTheStore) {
         profile->SetRateShowRemain(1);
         sdk::ReviewClient::BeginTestMode();
         auto& popup = OpenView<Quillfen::RateUsPopup>(Define::UIName::RATE_US_POPUP);
-        ASSERT_EQ(popup._fillStars.size(), 5u);
-        for (auto& fill : popup._fillStars) EXPECT_FALSE(fill->ActiveSelf());
-        Press(*popup._starButtons[static_cast<size_t>(star)]);
+        auto fillOf = [&](int i) -> GameObject& {
+            return viewtest::PartObject(popup, "starButton" + std::to_string(i) + "/fillStar");
+        };
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(fillOf(i).ActiveSelf()) << i;
+        Press(viewtest::Part<engine::Button>(popup, "starButton" + std::to_string(star)));
         EXPECT_EQ(profile->RateShowRemain(), 0);
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(popup._fillStars[static_cast<size_t>(i)]->ActiveSelf(), i <= star) << i;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(fillOf(i).ActiveSelf(), i <= star) << i;
         EXPECT_EQ(sdk::ReviewClient::RequestCount(), star == 4 ? 1 : 0);
         ASSERT_TRUE(RunUntilClosed(popup));
     }
@@ -241,7 +245,7 @@ TEST_F(RewardPopupsTest, RemindLaterEndsTheAskingOnlyPastTheFifteenthLevel) {
         profile->SetCurLevel(level);
         profile->SetRateShowRemain(1);
         auto& popup = OpenView<Quillfen::RateUsPopup>(Define::UIName::RATE_US_POPUP);
-        Press(*popup._remindLaterButton);
+        Press(viewtest::Part<engine::Button>(popup, "remindLaterButton"));
         EXPECT_EQ(profile->RateShowRemain(), level > 14 ? 0 : 1);
         ASSERT_TRUE(RunUntilClosed(popup));
     }

@@ -11,6 +11,7 @@
 #include "game/UI/Settings/SettingsPopup.h"
 #include "game/UI/Settings/SwitchButton.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -71,23 +72,26 @@ TEST_F(SettingsPopupTest, SwitchesActAtOnceConfirmKeepsAndClosePutsBack) {
         sound->SetMusicStatus(c.musicBefore);
         sound->SetSFXStatus(c.sfxBefore);
         SettingsPopup& popup = OpenSettings();
-        EXPECT_EQ(popup._musicButton->IsShownOn(), c.musicBefore);
-        EXPECT_EQ(popup._soundButton->IsShownOn(), c.sfxBefore);
+        EXPECT_EQ(viewtest::Part<Quillfen::SwitchButton>(popup, "musicButton").IsShownOn(), c.musicBefore);
+        EXPECT_EQ(viewtest::Part<Quillfen::SwitchButton>(popup, "soundButton").IsShownOn(), c.sfxBefore);
 
         bool music = c.musicBefore, sfx = c.sfxBefore;
         for (const std::string& press : c.presses) {
             bool isMusic = press == "music";
-            Press(isMusic ? static_cast<Component&>(*popup._musicButton) : *popup._soundButton);
+            Press(isMusic
+                      ? static_cast<Component&>(viewtest::Part<Quillfen::SwitchButton>(popup, "musicButton"))
+                      : viewtest::Part<Quillfen::SwitchButton>(popup, "soundButton"));
             (isMusic ? music : sfx) = !(isMusic ? music : sfx);
             EXPECT_EQ(sound->MusicStatus(), music) << "after " << press;
             EXPECT_EQ(sound->SFXStatus(), sfx) << "after " << press;
-            EXPECT_EQ(popup._musicButton->IsShownOn(), music);
-            EXPECT_EQ(popup._soundButton->IsShownOn(), sfx);
+            EXPECT_EQ(viewtest::Part<Quillfen::SwitchButton>(popup, "musicButton").IsShownOn(), music);
+            EXPECT_EQ(viewtest::Part<Quillfen::SwitchButton>(popup, "soundButton").IsShownOn(), sfx);
             EXPECT_FLOAT_EQ(MixerDecibels(SoundManager::MUSIC_VOLUME_KEY), music ? 0.0f : -80.0f);
         }
 
         sound->SetDataChanged(false);
-        Press(c.confirm ? *popup._confirmButton : *popup._closeButton);
+        Press(c.confirm ? viewtest::Part<engine::Button>(popup, "confirmButton")
+                        : viewtest::Part<engine::Button>(popup, "closeButton"));
         Seconds(1);
         EXPECT_FALSE(Shown(popup)) << "the popup stayed open";
         EXPECT_EQ(sound->MusicStatus(), c.musicAfter);

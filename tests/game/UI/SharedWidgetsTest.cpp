@@ -13,6 +13,7 @@
 #include "game/UI/Other/FaderUI.h"
 #include "game/UI/Other/MessagePopup.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST_F(SharedWidgetsTest, MessagePopupShowsItsTextAndRunsItsActionOnceAfterClosi
     EXPECT_EQ(popup->UILayer(), Oxbrace::EUILayer::AlwaysOnTop);  // over the loading screen
     std::vector<bool> shownWhenCalled;
     popup->Init(Define::KeyText::INTERNET_NOT_AVAILABLE, [&] { shownWhenCalled.push_back(Shown(*popup)); });
-    EXPECT_EQ(popup->_messageText->text, "Internet not available");
+    EXPECT_EQ(viewtest::Part<Label>(*popup, "messageText").text, "Internet not available");
     Seconds(1);
-    Click(Center(*popup->_okButton));
-    Click(Center(*popup->_okButton));  // a second press while it closes
+    Click(Center(viewtest::Part<Button>(*popup, "okButton")));
+    Click(Center(viewtest::Part<Button>(*popup, "okButton")));  // a second press while it closes
     EXPECT_TRUE(shownWhenCalled.empty());
     Seconds(0.5);
     EXPECT_EQ(shownWhenCalled, std::vector<bool>{false});
@@ -42,7 +43,7 @@ TEST_F(SharedWidgetsTest, FaderCoversAndClearsTheScreenInOneRealSecondEach) {
     Time::SetTimeScale(0);
     auto* fader = ui->Open<Quillfen::FaderUI>(Define::UIName::FADER_UI);
     ASSERT_NE(fader, nullptr);
-    const Image& curtain = *fader->_backgroundImage;
+    const Image& curtain = viewtest::Part<Image>(*fader, "backgroundImage");
     std::vector<std::string> events;
     fader->FadeIn([&] { events.push_back("covered"); });
     EXPECT_FLOAT_EQ(curtain.color.a, 0);
@@ -77,16 +78,10 @@ protected:
             return go;
         });
         RectTransform& canvas = MakeCanvas("Hud");
-        GameObject& barObject = MakeRect("coinBar", canvas, {0, 800}, {400, 100}).gameObject();
-        barObject.SetActive(false);  // fields first, as a template sets them before the bar wakes
-        bar = &barObject.AddComponent<Quillfen::CoinBar>();
-        bar->_text =
-            &MakeRect("text", barObject.transform(), {40, 0}, {300, 100}).gameObject().AddComponent<Label>();
-        bar->_icon = &MakeImage("icon", barObject.transform(), {-150, 0}, {80, 80});
-        plus = &MakeImage("plusButton", barObject.transform(), {170, 0}, {80, 80})
-                    .gameObject()
-                    .AddComponent<Button>();
-        bar->_plusButton = plus;
+        World::BuildScope build(*world);
+        bar = &Quillfen::CoinBar::Build(&canvas, Quillfen::ui::Anchor::Center(), {0, 800});
+        bar->gameObject().SetActive(false);  // it first wakes when a test shows it
+        plus = &viewtest::Part<Button>(*bar, "plusButton");
     }
     ~CoinBarTest() override { Oxbrace::ViewTemplates::Unregister("ShopPopup"); }
 
@@ -100,18 +95,19 @@ protected:
 TEST_F(CoinBarTest, ShowsTheShownBalanceWhileOnScreenInFullBelowAHundredThousand) {
     user->SetDisplayCoin(99999);
     bar->gameObject().SetActive(true);
-    EXPECT_EQ(bar->_text->text, "99999");  // written at once on enable
+    EXPECT_EQ(viewtest::Part<Label>(*bar, "text").text, "99999");  // written at once on enable
     user->SetDisplayCoin(123456);
-    EXPECT_EQ(bar->_text->text, "123.4K");
+    EXPECT_EQ(viewtest::Part<Label>(*bar, "text").text, "123.4K");
     bar->gameObject().SetActive(false);
     user->SetDisplayCoin(2500000);
-    EXPECT_EQ(bar->_text->text, "123.4K");  // no longer listening
+    EXPECT_EQ(viewtest::Part<Label>(*bar, "text").text, "123.4K");  // no longer listening
     bar->gameObject().SetActive(true);
-    EXPECT_EQ(bar->_text->text, "2.5M");
+    EXPECT_EQ(viewtest::Part<Label>(*bar, "text").text, "2.5M");
     bar->gameObject().SetActive(true);
     user->SetDisplayCoin(7);
-    EXPECT_EQ(bar->_text->text, "7");
-    EXPECT_TRUE(NearlyEqual(bar->IconPostion(), bar->_icon->transform().Position().XY()));
+    EXPECT_EQ(viewtest::Part<Label>(*bar, "text").text, "7");
+    EXPECT_TRUE(
+        NearlyEqual(bar->IconPostion(), viewtest::PartObject(*bar, "icon").transform().Position().XY()));
 }
 
 TEST_F(CoinBarTest, PlusOpensTheShopOnlyOnTheHomeScreen) {

@@ -19,6 +19,7 @@
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ protected:
         auto* popup = ui->Open<Quillfen::ShopPopup>(Define::UIName::SHOP_POPUP);
         EXPECT_NE(popup, nullptr);
         Seconds(1);  // popped in
-        return *popup->_shopAdsBundleItemView;
+        return viewtest::Only<Quillfen::ShopAdsBundleItemView>(*popup);
     }
     void PressBundle(ShopAdsBundleItemView& row) {
-        Click(Center(*row._button));
+        Click(Center(viewtest::Part<engine::Button>(row, "button")));
         Frame();
     }
 
@@ -76,8 +77,9 @@ TEST_F(ShopPopupTest, TheRowShowsTheBundlesLeftTodayInGreenUntilNoneAreLeftThenI
     for (const Case& c : cases) {
         shop->SetAdsBundleWatched(c.watched);
         ShopAdsBundleItemView& row = OpenShop();  // filled afresh at each opening
-        EXPECT_EQ(row._remainingText->text, "Remaining\n Today\n (" + c.count + ")");
-        EXPECT_EQ(row._quantityText->text, "288");
+        EXPECT_EQ(viewtest::Part<engine::Label>(row, "remainingText").text,
+                  "Remaining\n Today\n (" + c.count + ")");
+        EXPECT_EQ(viewtest::Part<engine::Label>(row, "quantityText").text, "288");
         ui->Close(Define::UIName::SHOP_POPUP);
         Frame();
     }
@@ -112,7 +114,8 @@ TEST_F(ShopPopupTest, ABundleIsPaidForAnEarnedAdOnly) {
         ui->IsSpecificViewShown(Define::UIName::COIN_FLY_UI, &view);
         auto* flight = dynamic_cast<Quillfen::CoinFlyUI*>(view);
         EXPECT_EQ(flight && flight->IsFlying(), c.paid);
-        EXPECT_NE(row._remainingText->text.find(std::to_string(5 - shop->AdsBundleWatched()) + "/5"),
+        EXPECT_NE(viewtest::Part<engine::Label>(row, "remainingText")
+                      .text.find(std::to_string(5 - shop->AdsBundleWatched()) + "/5"),
                   std::string::npos);
         Seconds(4);  // the flight lands, a late reward is past
         ui->CloseAll(Define::UIName::MESSAGE_POPUP);
@@ -134,7 +137,7 @@ TEST_F(ShopPopupTest, AtTheLimitTheButtonShowsTheMessageAndNoAd) {
     ASSERT_TRUE(ui->IsSpecificViewShown(Define::UIName::MESSAGE_POPUP, &view));
     auto* message = dynamic_cast<Quillfen::MessagePopup*>(view);
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->_messageText->text, "Ad limit reached");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*message, "messageText").text, "Ad limit reached");
     EXPECT_EQ(profile->Coin(), coin);
     EXPECT_EQ(shop->AdsBundleWatched(), 5);
 }

@@ -23,6 +23,7 @@
 #include "game/UI/Unit/UnitSkeletonGraphic.h"
 #include "game/UI/Unit/UnitWidgets.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -113,11 +114,13 @@ TEST_F(UnitWidgetsTest, TheBarFollowsHitPointsInTheSideColourAndHidesAtZero) {
         unit.Hp.SetValue(c.setTo);
         EXPECT_NEAR(bar.FillAmount(), c.fill, 1e-5);
         EXPECT_FLOAT_EQ(bar.Alpha(), c.alpha);
-        const Color expected = c.isPlayer ? bar._playerColor : Color{1, 0, 0, 1};
-        EXPECT_FLOAT_EQ(bar._fill->color.r, expected.r);
-        EXPECT_FLOAT_EQ(bar._fill->color.g, expected.g);
-        EXPECT_FLOAT_EQ(bar._fill->color.a, expected.a * c.alpha);
-        EXPECT_NEAR(bar._fill->size.x, c.fill * 1.0f, 1e-5);  // the authored bar is 1 unit long
+        // The template's green over the player's units, red over the enemy's.
+        const Color expected = c.isPlayer ? Color::FromBytes(80, 214, 104) : Color{1, 0, 0, 1};
+        const ShapeRenderer& fill = viewtest::Part<ShapeRenderer>(bar, "fill");
+        EXPECT_FLOAT_EQ(fill.color.r, expected.r);
+        EXPECT_FLOAT_EQ(fill.color.g, expected.g);
+        EXPECT_FLOAT_EQ(fill.color.a, expected.a * c.alpha);
+        EXPECT_NEAR(fill.size.x, c.fill * 1.0f, 1e-5);  // the authored bar is 1 unit long
         unit.Destroy();
     }
 }
@@ -147,15 +150,16 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
         ASSERT_EQ(unit._unitCanvas->ChildCount(), 2);  // the bar and the text
         auto* text = unit._unitCanvas->GetChild(1)->gameObject().GetComponent<Quillfen::AttackText>();
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->_text->text, "- 7");
-        const Color c = text->_text->color;
+        TextRenderer& label = *text->GetComponent<TextRenderer>();
+        EXPECT_EQ(label.text, "- 7");
+        const Color c = label.color;
         EXPECT_EQ(std::make_tuple(c.r, c.g, c.b),
                   isPlayer ? std::make_tuple(1.0f, 1.0f, 1.0f) : std::make_tuple(1.0f, 0.0f, 0.0f));
 
-        text->_text->color.a = 0.6f;  // the label's own alpha is kept
+        label.color.a = 0.6f;  // the label's own alpha is kept
         text->Init(isPlayer, 0);
-        EXPECT_EQ(text->_text->text, "- 0");
-        EXPECT_FLOAT_EQ(text->_text->color.a, 0.6f);
+        EXPECT_EQ(label.text, "- 0");
+        EXPECT_FLOAT_EQ(label.color.a, 0.6f);
 
         // Game time: a paused game keeps the text; it goes home one game second after its last Init.
         Time::SetTimeScale(0);
@@ -185,35 +189,32 @@ TEST_F(UnitWidgetsTest, ADamageTextOnAUnitPutAwayStillReturnsToItsPool) {
 }
 
 TEST_F(UnitWidgetsTest, UnitInfoShowsShortNumbersAndSkipsWhatThePanelLacks) {
+    using Quillfen::UnitInfoUI;
     GameObject& panel = GameObject::Create<RectTransform>("panel");
-    auto& info = panel.AddComponent<Quillfen::UnitInfoUI>();
-    auto label = [&](const char* name) {
-        return &GameObject::Create<RectTransform>(name, &panel.transform()).AddComponent<Label>();
-    };
-    info._atkText = label("atkText");
-    info._hpText = label("hpText");
+    UnitInfoUI& bare =
+        UnitInfoUI::Build(&panel.transform(), Quillfen::ui::Anchor::Center(), {}, false, false);
     UnitData row = Row(999, 12345);
-    info.Init(row);  // no icon, no name: skipped
-    EXPECT_EQ(info._atkText->text, "12.3K");
-    EXPECT_EQ(info._hpText->text, "999");
+    bare.Init(row);  // no icon, no name: skipped
+    EXPECT_EQ(viewtest::Part<Label>(bare, "atkText").text, "12.3K");
+    EXPECT_EQ(viewtest::Part<Label>(bare, "hpText").text, "999");
 
-    info._nameText = label("nameText");
-    info._icon = &GameObject::Create<RectTransform>("icon", &panel.transform()).AddComponent<Image>();
+    UnitInfoUI& full = UnitInfoUI::Build(&panel.transform(), Quillfen::ui::Anchor::Center(), {}, true, true);
     row.level = 3;
     row.hp = 10000;
-    info.Init(row);
-    EXPECT_EQ(info._hpText->text, "10K");
-    EXPECT_EQ(info._nameText->text, "Squire");
-    EXPECT_EQ(info._icon->sprite.name, row.icon().name);
-    EXPECT_TRUE(NearlyEqual(info._icon->GetRectTransform()->SizeDelta(), row.icon().nativeSize));
+    full.Init(row);
+    EXPECT_EQ(viewtest::Part<Label>(full, "hpText").text, "10K");
+    EXPECT_EQ(viewtest::Part<Label>(full, "nameText").text, "Squire");
+    const Image& icon = viewtest::Part<Image>(full, "icon");
+    EXPECT_EQ(icon.sprite.name, row.icon().name);
+    EXPECT_TRUE(NearlyEqual(icon.GetRectTransform()->SizeDelta(), row.icon().nativeSize));
 }
 
 TEST_F(UnitWidgetsTest, UnitPictureShowsTheUnitsFigurePlayingTheAskedAnimation) {
-    GameObject& picture = GameObject::Create<RectTransform>("picture");
-    auto& graphic = picture.AddComponent<SkeletonGraphic>();
+    GameObject& panel = GameObject::Create<RectTransform>("panel");
+    auto& unitPicture =
+        Quillfen::UnitSkeletonGraphic::Build(&panel.transform(), Quillfen::ui::Anchor::Center(), {});
+    auto& graphic = *unitPicture.GetComponent<SkeletonGraphic>();
     graphic.startingAnimation = "Walk";
-    auto& unitPicture = picture.AddComponent<Quillfen::UnitSkeletonGraphic>();
-    unitPicture._skeletonGraphic = &graphic;
     UnitData row = Row(10);
     row.prefabPath = "sample_figure";  // looks/sample_figure.json
     for (auto [anim, loop] : {std::pair{"Victory", true}, std::pair{"Die", false}, std::pair{"Idle", true}}) {
