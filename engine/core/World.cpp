@@ -532,8 +532,11 @@ void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
     // are listed, and the list serves until a flag changes. When one changes during the pass, the rest
     // of the pass looks at every behaviour after the one just called, as a pass over them all would.
     if (_runListsStale) {
+        // As long as every behaviour: only a new behaviour, never a change of flags, makes them grow.
         _updaters.clear();
         _lateUpdaters.clear();
+        _updaters.reserve(count);
+        _lateUpdaters.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const BehaviourFlags& f = _behaviourFlags[i];
             if (!f.mayRun || !f.started) continue;

@@ -64,10 +64,11 @@ void HeadlessRenderBackend::EndFrame() {
 DrawCall* HeadlessRenderBackend::Record(DrawCall::EKind kind, Color c) {
     if (!_recording) return nullptr;
     if (_current.count == _current.calls.size()) {
-        // Room for a figure part or a short label up front, so slots that change kind from frame to
-        // frame do not allocate.
+        // Room for a figure part and a label up front; a slot keeps what it grew to, so once a
+        // fight has gone on a while slots that change kind from frame to frame no longer allocate. Little
+        // more than that: a big battle records thousands of calls, which should stay in the cache.
         DrawCall& fresh = _current.calls.emplace_back();
-        fresh.points.reserve(16);
+        fresh.points.reserve(8);
         fresh.text.reserve(32);
     }
     DrawCall& call = _current.calls[_current.count++];

@@ -21,6 +21,7 @@ struct DrawEntry {
     int order;
     uint64_t sequence;
     Renderer* renderer;
+    bool visible;  // not fully transparent, as of the last sort
 
     bool operator<(const DrawEntry& o) const {
         if (rank != o.rank) return rank < o.rank;
@@ -62,7 +63,7 @@ void RenderSystem::Register(Renderer& r) {
     // Frames that are not drawn do not sort, and effects come and go all the same.
     if (g_emptyEntries > 64 && 2 * g_emptyEntries > g_drawList.size()) CompactDrawList();
     r._drawIndex = g_drawList.size();
-    g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r});
+    g_drawList.push_back({r.sortingLayerName.Rank(), r.sortingOrder, r.EnableSequence(), &r, r.color.a > 0});
 }
 
 void RenderSystem::Unregister(Renderer& r) {
@@ -83,6 +84,8 @@ void RenderSystem::SortDrawList() {
     for (size_t i = 0; i < g_drawList.size(); ++i) {
         DrawEntry e = g_drawList[i];
         const int rank = e.renderer->sortingLayerName.Rank(), order = e.renderer->sortingOrder;
+        // Read here, where the renderer is at hand anyway, for the draw that follows the sort.
+        e.visible = e.renderer->color.a > 0;
         const bool enabledSince = i >= g_sortedCount;
         if (enabledSince || rank != e.rank || order != e.order) {
             e.rank = rank;
@@ -168,7 +171,7 @@ void RenderSystem::Render(IRenderBackend& backend) {
     if (camera) {
         SortDrawList();
         for (const DrawEntry& e : g_drawList)
-            if (e.renderer->color.a > 0) e.renderer->Draw(backend, *camera);
+            if (e.visible) e.renderer->Draw(backend, *camera);
     }
     for (auto& p : Passes()) p.pass(backend);
     backend.EndFrame();

@@ -16,12 +16,9 @@ SortingLayerName& SortingLayerName::operator=(std::string_view name) {
     return *this;
 }
 
-int SortingLayerName::Rank() const {
-    if (_resolvedFor != SortingLayers::Generation()) {
-        _rank = SortingLayers::Rank(_name);
-        _resolvedFor = SortingLayers::Generation();
-    }
-    return _rank;
+void SortingLayerName::Resolve() const {
+    _rank = SortingLayers::Rank(_name);
+    _resolvedFor = SortingLayers::Generation();
 }
 
 std::ostream& operator<<(std::ostream& out, const SortingLayerName& name) {

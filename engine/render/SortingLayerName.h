@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/SortingLayers.h"
+
 namespace engine {
 
 // A renderer's sorting layer: its name, set and compared as a string, and its draw rank, looked up on
@@ -18,7 +20,10 @@ public:
     SortingLayerName& operator=(std::string_view name);
     operator const std::string&() const { return _name; }
     // The layer's draw rank (SortingLayers::Rank of the name).
-    int Rank() const;
+    int Rank() const {
+        if (_resolvedFor != SortingLayers::Generation()) Resolve();
+        return _rank;
+    }
 
     friend bool operator==(const SortingLayerName& a, const SortingLayerName& b) {
         return a._name == b._name;
@@ -27,6 +32,8 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const SortingLayerName& name);
 
 private:
+    void Resolve() const;
+
     std::string _name;
     mutable int _rank = 0;
     mutable int _resolvedFor = -1;  // the layer list's generation the rank was looked up in

@@ -131,6 +131,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer& renderer) : _renderer(renderer)
                       static_cast<float>(std::max(1, TTF_FontLineSkip(reference.get())));
 
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+    _draw = &_renderer;
     SDL_RendererInfo info{};
     _changesOnly = SDL_GetRendererInfo(&_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -144,7 +145,57 @@ Vec2 SdlRenderBackend::ScreenSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+namespace {
+// SDL_HINT_RENDER_LINE_METHOD as a window's renderer reads it: 0 or 1 by pixels, 2 SDL's lines, 3
+// triangles.
+int LineMethodHint() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_LINE_METHOD);
+    const int method = hint ? std::atoi(hint) : 0;
+    return method >= 1 && method <= 3 ? method : 1;
+}
+}  // namespace
+
+bool SdlRenderBackend::EnsureCanvas(int width, int height) {
+    // A window whose lines are drawn as triangles is left to draw every frame whole, as it did.
+    if (SDL_RenderGetWindow(&_renderer) && LineMethodHint() == 3) return false;
+    if (_canvas && width == _frameWidth && height == _frameHeight) return true;
+    // The texts' pictures belong to the old canvas's renderer.
+    _textIndex.clear();
+    _textCache.clear();
+    _upload.reset();
+    _canvasRenderer.reset();
+    _canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (_canvas) _canvasRenderer.reset(SDL_CreateSoftwareRenderer(_canvas.get()));
+    if (_canvasRenderer)
+        _upload.reset(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        width, height));
+    if (!_upload) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "No canvas (%s); every frame is drawn whole", SDL_GetError());
+        _canvasRenderer.reset();
+        _canvas.reset();
+        _draw = &_renderer;
+        return false;
+    }
+    SDL_SetTextureBlendMode(_upload.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(_canvasRenderer.get(), SDL_BLENDMODE_BLEND);
+    // The canvas's renderer draws a thin line as SDL's software renderers on a surface do (cut to the
+    // clip, then drawn); a renderer of a window draws it by its pixels unless told otherwise. The
+    // canvas draws it as the screen's renderer would have.
+    _linesByPixels = SDL_RenderGetWindow(&_renderer) != nullptr && LineMethodHint() <= 1;
+    _blendMode = SDL_BLENDMODE_BLEND;
+    _draw = _canvasRenderer.get();
+    _frameWidth = width;
+    _frameHeight = height;
+    _hasFinishedFrame = false;
+    _shown.drawn = false;
+    return true;
+}
+
 void SdlRenderBackend::EnsureFrameTexture(int width, int height) {
+    if (_changesOnly) {
+        if (EnsureCanvas(width, height)) return;
+        _changesOnly = false;  // without a canvas the frame is drawn whole into the frame texture
+    }
     if (_frame && width == _frameWidth && height == _frameHeight) return;
     _frame.reset(
         SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -176,6 +227,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 
 void SdlRenderBackend::EndFrame() {
     if (!_inFrame) return;
+    _clipApplied = false;  // a change of target resets SDL's clip
     if (_frame) SDL_SetRenderTarget(&_renderer, _frame.get());
     const bool sameScreen = _shown.drawn && _shown.width == _making.width &&
                             _shown.height == _making.height &&
@@ -186,37 +238,50 @@ void SdlRenderBackend::EndFrame() {
     } else {
         DrawWholeFrame();
     }
-    SDL_RenderSetClipRect(&_renderer, nullptr);
-    if (_frame) {
+    SDL_RenderSetClipRect(_draw, nullptr);
+    _clipApplied = false;
+    if (_canvas) {
+        SendCanvasToScreen(_changesOnly && sameScreen);
+    } else if (_frame) {
         SDL_SetRenderTarget(&_renderer, nullptr);
-        // The software screen keeps its pixels from one frame to the next (until it is made anew, at a
-        // new size), so only what changed is copied to it.
-        SDL_Window* window = SDL_RenderGetWindow(&_renderer);
-        SDL_Surface* screen = _changesOnly && window ? SDL_GetWindowSurface(window) : nullptr;
-        if (_changesOnly && sameScreen && screen == _screen) {
-            for (const SDL_Rect& region : _regions)
-                SDL_RenderCopy(&_renderer, _frame.get(), &region, &region);
-        } else {
-            SDL_RenderCopy(&_renderer, _frame.get(), nullptr, nullptr);
-        }
-        _screen = screen;
+        SDL_RenderCopy(&_renderer, _frame.get(), nullptr, nullptr);
         _hasFinishedFrame = true;
     }
     SDL_RenderPresent(&_renderer);
     _inFrame = false;
     std::swap(_making, _shown);
-    _shown.drawn = _frame != nullptr;
+    _shown.drawn = _canvas || _frame;
+}
+
+void SdlRenderBackend::SendCanvasToScreen(bool changesOnly) {
+    SDL_RenderFlush(_draw);
+    // The software screen keeps its pixels from one frame to the next (until it is made anew, at a
+    // new size), so only what changed is sent to it.
+    SDL_Window* window = SDL_RenderGetWindow(&_renderer);
+    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+    const SDL_Rect whole{0, 0, _frameWidth, _frameHeight};
+    auto send = [&](const SDL_Rect& r) {
+        const auto* pixels = static_cast<const Uint8*>(_canvas->pixels) + r.y * _canvas->pitch + r.x * 4;
+        SDL_UpdateTexture(_upload.get(), &r, pixels, _canvas->pitch);
+        SDL_RenderCopy(&_renderer, _upload.get(), &r, &r);
+    };
+    if (changesOnly && screen == _screen) {
+        for (const SDL_Rect& region : _regions) send(region);
+    } else {
+        send(whole);
+    }
+    _screen = screen;
+    _hasFinishedFrame = true;
 }
 
 void SdlRenderBackend::DrawWholeFrame() {
     SetDrawColor(ToSdl(_making.clear));
-    SDL_RenderSetClipRect(&_renderer, nullptr);
-    SDL_RenderClear(&_renderer);
+    ApplyClip(nullptr);
+    SDL_RenderClear(_draw);
     const SDL_Rect* clip = nullptr;
     for (const Command& c : _making.commands) {
         const SDL_Rect* wanted = c.hasClip ? &c.clip : nullptr;
-        if (wanted != clip && (!wanted || !clip || !SDL_RectEquals(wanted, clip)))
-            SDL_RenderSetClipRect(&_renderer, wanted);
+        if (wanted != clip && (!wanted || !clip || !SDL_RectEquals(wanted, clip))) ApplyClip(wanted);
         clip = wanted;
         Execute(c, _making);
     }
@@ -228,8 +293,8 @@ void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
     SetBlendMode(SDL_BLENDMODE_NONE);
     SetDrawColor(ToSdl(_making.clear));
     for (const SDL_Rect& region : regions) {
-        SDL_RenderSetClipRect(&_renderer, &region);
-        SDL_RenderFillRect(&_renderer, &region);
+        ApplyClip(&region);
+        SDL_RenderFillRect(_draw, &region);
         _pixelsDrawn += static_cast<long>(region.w) * region.h;
     }
     // Draw by draw, into every region it touches, so that a draw that must not be cut by a region
@@ -240,7 +305,7 @@ void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
             for (const SDL_Rect& region : regions)
                 touches = touches || SDL_HasIntersection(&c.bounds, &region);
             if (!touches) continue;
-            SDL_RenderSetClipRect(&_renderer, c.hasClip ? &c.clip : nullptr);
+            ApplyClip(c.hasClip ? &c.clip : nullptr);
             Execute(c, _making);
             continue;
         }
@@ -248,7 +313,7 @@ void SdlRenderBackend::DrawRegions(const std::vector<SDL_Rect>& regions) {
             if (!SDL_HasIntersection(&c.bounds, &region)) continue;
             SDL_Rect clip = region;
             if (c.hasClip && !SDL_IntersectRect(&c.clip, &region, &clip)) continue;
-            SDL_RenderSetClipRect(&_renderer, &clip);
+            ApplyClip(&clip);
             Execute(c, _making);
         }
     }
@@ -414,7 +479,7 @@ void SdlRenderBackend::FindChanges(std::vector<SDL_Rect>& out) {
 
 void SdlRenderBackend::SetBlendMode(SDL_BlendMode mode) {
     if (mode == _blendMode) return;
-    SDL_SetRenderDrawBlendMode(&_renderer, mode);
+    SDL_SetRenderDrawBlendMode(_draw, mode);
     _blendMode = mode;
 }
 
@@ -430,7 +495,7 @@ void SdlRenderBackend::Execute(const Command& c, const Frame& frame) {
         case K::FillRect: {
             SetDrawColor(c.color);
             SDL_FRect rect{v[0], v[1], v[2], v[3]};
-            SDL_RenderFillRectF(&_renderer, &rect);
+            SDL_RenderFillRectF(_draw, &rect);
             return;
         }
         case K::DrawRect: {
@@ -442,7 +507,7 @@ void SdlRenderBackend::Execute(const Command& c, const Frame& frame) {
                 {v[0] + v[2] - t, v[1] + t, t, v[3] - 2 * t},
             };
             SetDrawColor(c.color);
-            SDL_RenderFillRectsF(&_renderer, sides, 4);
+            SDL_RenderFillRectsF(_draw, sides, 4);
             return;
         }
         case K::FillCircle: {
@@ -488,7 +553,10 @@ void SdlRenderBackend::Execute(const Command& c, const Frame& frame) {
             const float thickness = v[4];
             if (thickness <= 1) {
                 SetDrawColor(c.color);
-                SDL_RenderDrawLineF(&_renderer, a.x, a.y, b.x, b.y);
+                if (_linesByPixels)
+                    DrawLineByPixels(a, b);
+                else
+                    SDL_RenderDrawLineF(_draw, a.x, a.y, b.x, b.y);
                 return;
             }
             Vec2 side = Vec2{-(b - a).y, (b - a).x}.Normalized() * (thickness / 2);
@@ -500,14 +568,54 @@ void SdlRenderBackend::Execute(const Command& c, const Frame& frame) {
             SDL_FRect dest{v[0], v[1], v[2], v[3]};
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            SDL_RenderCopyF(&_renderer, c.texture, nullptr, &dest);
+            SDL_RenderCopyF(_draw, c.texture, nullptr, &dest);
             return;
         }
     }
 }
 
+void SdlRenderBackend::DrawLineByPixels(Vec2 a, Vec2 b) {
+    // As a window's renderer draws a line of one pixel: a run of one pixel's width when it is upright
+    // or level, else the pixels of the line between its rounded ends, cut to the frame first.
+    if (a.x == b.x || a.y == b.y) {
+        const bool upright = a.x == b.x;
+        const float low = upright ? std::min(a.y, b.y) : std::min(a.x, b.x);
+        const float high = upright ? std::max(a.y, b.y) : std::max(a.x, b.x);
+        const SDL_FRect run =
+            upright ? SDL_FRect{a.x, low, 1, high - low + 1} : SDL_FRect{low, a.y, high - low + 1, 1};
+        SDL_RenderFillRectF(_draw, &run);
+        return;
+    }
+    int x1 = static_cast<int>(SDL_roundf(a.x)), y1 = static_cast<int>(SDL_roundf(a.y));
+    int x2 = static_cast<int>(SDL_roundf(b.x)), y2 = static_cast<int>(SDL_roundf(b.y));
+    const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
+    if (!SDL_IntersectRectAndLine(&frame, &x1, &y1, &x2, &y2)) return;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const bool wide = dx >= dy;
+    const int count = (wide ? dx : dy) + 1;
+    int d = wide ? 2 * dy - dx : 2 * dx - dy;
+    const int step1 = wide ? 2 * dy : 2 * dx, step2 = wide ? 2 * (dy - dx) : 2 * (dx - dy);
+    int xin1 = wide ? 1 : 0, yin1 = wide ? 0 : 1, xin2 = 1, yin2 = 1;
+    if (x1 > x2) xin1 = -xin1, xin2 = -xin2;
+    if (y1 > y2) yin1 = -yin1, yin2 = -yin2;
+    _linePixels.clear();
+    for (int i = 0, x = x1, y = y1; i < count; ++i) {
+        _linePixels.push_back({x, y});
+        if (d < 0) {
+            d += step1;
+            x += xin1;
+            y += yin1;
+        } else {
+            d += step2;
+            x += xin2;
+            y += yin2;
+        }
+    }
+    SDL_RenderDrawPoints(_draw, _linePixels.data(), static_cast<int>(_linePixels.size()));
+}
+
 void SdlRenderBackend::SetDrawColor(SDL_Color c) {
-    SDL_SetRenderDrawColor(&_renderer, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawColor(_draw, c.r, c.g, c.b, c.a);
 }
 
 void SdlRenderBackend::FillRect(const Rect& r, Color c) {
@@ -567,10 +675,50 @@ void SdlRenderBackend::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
            std::max(a.y, b.y) + half);
 }
 
+void SdlRenderBackend::ApplyClip(const SDL_Rect* clip) {
+    // Each change of clip is a command of SDL's queue and a new clip of its surface.
+    const bool same =
+        _clipApplied && (clip ? _appliedHasClip && SDL_RectEquals(clip, &_appliedClip) : !_appliedHasClip);
+    if (same) return;
+    SDL_RenderSetClipRect(_draw, clip);
+    _clipApplied = true;
+    _appliedHasClip = clip != nullptr;
+    if (clip) _appliedClip = *clip;
+    const SDL_Rect whole{0, 0, _frameWidth, _frameHeight};
+    if (!clip)
+        _activeClip = whole;
+    else if (!SDL_IntersectRect(clip, &whole, &_activeClip))
+        _activeClip = {0, 0, 0, 0};
+}
+
 void SdlRenderBackend::FlushGeometry() {
     if (!_indices.empty()) {
-        SDL_RenderGeometry(&_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
-                           _indices.data(), static_cast<int>(_indices.size()));
+        // The software renderer tests every pixel of each triangle's box, many times a wide fan's own
+        // area; an opaque shape's rows of pixels, found as SDL would find them, are filled instead.
+        const SDL_Color color = _vertices.front().color;
+        if (_changesOnly && color.a == 255 && TriangleSpans::InRange(_vertices) &&
+            !TriangleSpans::HasRectanglePair(_vertices, _indices)) {
+            _spans.Fill(_vertices, _indices, _activeClip, _spanRows);
+            if (_canvas) {
+                // Straight into the canvas, after what SDL has queued before it; the colour as SDL
+                // writes it.
+                SDL_RenderFlush(_draw);
+                const Uint32 pixel = SDL_MapRGBA(_canvas->format, color.r, color.g, color.b, color.a);
+                for (const SDL_Rect& row : _spanRows) {
+                    auto* at = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_canvas->pixels) +
+                                                         row.y * _canvas->pitch) +
+                               row.x;
+                    std::fill_n(at, row.w, pixel);
+                }
+            } else {
+                SetDrawColor(color);
+                if (!_spanRows.empty())
+                    SDL_RenderFillRects(_draw, _spanRows.data(), static_cast<int>(_spanRows.size()));
+            }
+        } else {
+            SDL_RenderGeometry(_draw, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
+                               _indices.data(), static_cast<int>(_indices.size()));
+        }
     }
     _vertices.clear();
     _indices.clear();
@@ -611,7 +759,7 @@ const SdlRenderBackend::CachedText* SdlRenderBackend::Text(std::string_view text
     // White, tinted at draw time. A wrap length of 0 breaks at '\n' only.
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(TTF_RenderUTF8_Blended_Wrapped(
         &font, _lookupKey.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
-    if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(&_renderer, surface.get()));
+    if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(_draw, surface.get()));
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         entry.width = surface->w;
@@ -688,14 +836,18 @@ void SdlRenderBackend::SetClip(std::optional<Rect> r) {
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
-    if (_inFrame || !_hasFinishedFrame || !_frame) {
+    if (_inFrame || !_hasFinishedFrame || (!_frame && !_canvas)) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "No finished frame to write to %s", path.c_str());
         return false;
     }
     std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels(
         SDL_CreateRGBSurfaceWithFormat(0, _frameWidth, _frameHeight, 32, SDL_PIXELFORMAT_RGBA32));
     bool read = false;
-    if (pixels) {
+    if (pixels && _canvas) {
+        SDL_RenderFlush(_draw);
+        read = SDL_ConvertPixels(_frameWidth, _frameHeight, _canvas->format->format, _canvas->pixels,
+                                 _canvas->pitch, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
+    } else if (pixels) {
         SDL_SetRenderTarget(&_renderer, _frame.get());
         read = SDL_RenderReadPixels(&_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
                                     pixels->pitch) == 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/sdl/TriangleSpans.h"
 
 namespace engine {
 
@@ -125,12 +126,18 @@ private:
     TTF_Font& Font(int pixelSize, bool bold);
     const CachedText* Text(std::string_view text, int pixelSize, bool bold, int wrapWidth, EHAlign hAlign);
     void EnsureFrameTexture(int width, int height);
+    // The canvas of the software screen at this size; false when it cannot be made.
+    bool EnsureCanvas(int width, int height);
+    void SendCanvasToScreen(bool changesOnly);
+    void DrawLineByPixels(Vec2 a, Vec2 b);
     void SetDrawColor(SDL_Color c);
     bool Clipped() const { return _clipEmpty; }
     // Keeps a draw for the end of the frame; false bounds: it changes no pixel and is dropped.
     void Record(Command& c, float left, float top, float right, float bottom);
     void Execute(const Command& c, const Frame& frame);
     void SetBlendMode(SDL_BlendMode mode);
+    // Sets SDL's clip (none: the whole frame) and keeps it, for the triangles filled by rows.
+    void ApplyClip(const SDL_Rect* clip);
     // Where the frame being made differs from the one the frame texture holds, as rectangles of pixels.
     void FindChanges(std::vector<SDL_Rect>& out);
     void DrawRegions(const std::vector<SDL_Rect>& regions);
@@ -145,6 +152,22 @@ private:
     std::string _regularPath;
     std::string _boldPath;  // empty: the regular face with a synthetic bold style
     float _pointsPerPixel = 1;
+
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+    // On the software screen the frame is drawn into pixels of our own (the canvas), through a
+    // software renderer of its own, and the changed parts are sent to the screen through _upload.
+    // Declared before the texts, whose pictures belong to the canvas's renderer.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> _canvas;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> _canvasRenderer;
+    TexturePtr _upload;
+    SDL_Renderer* _draw = nullptr;  // what the frame is drawn with: the canvas's renderer or the screen's
+    bool _linesByPixels = false;    // thin lines drawn as the screen's renderer draws them
+    std::vector<SDL_Point> _linePixels;
 
     std::map<std::pair<int, bool>, FontPtr> _fonts;
     std::list<CachedText> _textCache;  // most recently used first
@@ -169,6 +192,12 @@ private:
     std::vector<char> _changedTiles;
     std::vector<SDL_Rect> _regions;
     SDL_Surface* _screen = nullptr;  // the window's pixels the last frame was copied to
+    SDL_Rect _activeClip{};
+    bool _clipApplied = false;  // SDL's clip is the one below
+    bool _appliedHasClip = false;
+    SDL_Rect _appliedClip{};
+    TriangleSpans _spans;
+    std::vector<SDL_Rect> _spanRows;
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
