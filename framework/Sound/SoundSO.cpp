@@ -15,27 +15,24 @@ std::shared_ptr<SoundSO> SoundSO::Create(std::string identifier, engine::AudioCl
 }
 
 void SoundSO::Cache() {
-    if (SoundManager* manager = SoundManager::I()) manager->Cache({shared_from_this()});
+    SoundManager::I()->Cache({shared_from_this()});
 }
 
 void SoundSO::ClearCache() {
-    if (SoundManager* manager = SoundManager::I()) manager->ClearCache({shared_from_this()});
+    SoundManager::I()->ClearCache({shared_from_this()});
 }
 
 void SoundSO::PlayMusic(bool loop, float volumeScale, float pitchScale, bool ignoreListnerPause,
                         bool ignoreLisnerVolume, float fadeTime) {
-    if (SoundManager* manager = SoundManager::I())
-        manager->PlayMusic(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause,
-                           ignoreLisnerVolume, fadeTime);
+    SoundManager::I()->PlayMusic(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause,
+                                 ignoreLisnerVolume, fadeTime);
 }
 
 engine::Ref<engine::AudioSource> SoundSO::PlaySFX(bool loop, float volumeScale, float pitchScale,
                                                   bool ignoreListnerPause, bool ignoreLisnerVolume,
                                                   float fadeTime) {
-    SoundManager* manager = SoundManager::I();
-    if (!manager) return nullptr;
-    return manager->PlaySFX(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause,
-                            ignoreLisnerVolume, fadeTime);
+    return SoundManager::I()->PlaySFX(shared_from_this(), loop, volumeScale, pitchScale, ignoreListnerPause,
+                                      ignoreLisnerVolume, fadeTime);
 }
 
 }  // namespace Oxbrace

@@ -32,7 +32,7 @@ void BaseUIView::OnDestroy() {
 }
 
 void BaseUIView::CloseSelf(bool destroy) {
-    if (UIManager::IsSingletonAlive()) UIManager::I()->Close(*this, destroy);
+    UIManager::I()->Close(*this, destroy);
 }
 
 }  // namespace Oxbrace

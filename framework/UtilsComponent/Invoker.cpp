@@ -16,6 +16,7 @@ engine::RoutineHandle Invoker::InvokeDelayFrame(int frameCount, std::function<vo
     return DelayExtension::InvokeDelayFrame(*I(), frameCount, std::move(action));
 }
 
+// With no invoker there is nothing to stop, and I() would make one.
 void Invoker::StopInvoke(engine::RoutineHandle routine) {
     if (IsSingletonAlive()) I()->StopCoroutine(routine);
 }

@@ -62,11 +62,10 @@ bool AchievementManager::IsClaimed(int achievementId) const {
 }
 
 bool AchievementManager::IsUnlocked(const AchievementData& data) const {
-    const UserData* profile = UserData::I();
-    if (!profile) return false;
-    if (data.type == EConditionType::Unit) return profile->IsUnitUnlocked(data.unitId);
+    const UserData& profile = *UserData::I();
+    if (data.type == EConditionType::Unit) return profile.IsUnitUnlocked(data.unitId);
     // CurLevel counts from 0 and moves on after a win, so shown level n is won once it reaches n.
-    return data.completeDisplayLevel - 1 < profile->CurLevel();
+    return data.completeDisplayLevel - 1 < profile.CurLevel();
 }
 
 AchievementData* AchievementManager::FindRow(int achievementId) const {

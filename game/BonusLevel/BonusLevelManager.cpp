@@ -27,9 +27,7 @@ void BonusLevelManager::SetCurCoinBonus(int value) {
 }
 
 bool BonusLevelManager::IsShowBonusLevel() const {
-    const UserData* profile = UserData::I();
-    if (!profile) return false;
-    int level = profile->CurLevel();
+    int level = UserData::I()->CurLevel();
     return (level + 1) % 4 == 0 && level != _saveData.lastNormalLevel;
 }
 
@@ -40,11 +38,8 @@ int BonusLevelManager::BonusPerUnit(int winCoin, int unitCount) {
 
 void BonusLevelManager::Play() {
     if (!_bonusLevelConfigSO) throw std::logic_error("BonusLevelManager: no bonus level table is set");
-    GameManager* game = GameManager::I();
-    if (!game) throw std::logic_error("BonusLevelManager: there is no game to play the bonus level in");
-    if (!UserData::I()) throw std::logic_error("BonusLevelManager: there is no player profile");
     engine::Ref<BonusLevelManager> self(this);
-    engine::Ref<GameManager> gameRef(game);
+    engine::Ref<GameManager> gameRef(&*GameManager::I());
     GameManager::RunOnHomeScreen(
         [self, gameRef] {
             if (self && gameRef) self->SetUpFight(*gameRef);
@@ -59,7 +54,7 @@ void BonusLevelManager::SetUpFight(GameManager& game) {
     SetCurCoinBonus(0);
     _bonusPerUnit =
         BonusPerUnit(CoinCalculator::GetWinCoin(), static_cast<int>(row.enemyGridData.slotUnitDic.Count()));
-    if (const UserData* profile = UserData::I()) _saveData.lastNormalLevel = profile->CurLevel();
+    _saveData.lastNormalLevel = UserData::I()->CurLevel();
     MarkChanged();
     SetBonusLevelIndex(_saveData.bonusLevelIndex + 1);
     StartCounting(game);

@@ -24,9 +24,7 @@ namespace Quillfen {
 namespace {
 
 GameManager& Game() {
-    GameManager* game = GameManager::I();
-    if (!game) throw std::logic_error("BattleManager: a battle needs the GameManager of the game scene");
-    return *game;
+    return *GameManager::I();
 }
 
 void SetState(EGameState state) {
@@ -48,10 +46,10 @@ std::vector<BaseUnit*> UnitsOf(const engine::Ref<Grid>& grid) {
 }
 
 void ZoomIn(float duration) {
-    if (GameCamera* camera = GameCamera::I()) camera->ZoomIn(duration);
+    GameCamera::I()->ZoomIn(duration);
 }
 void ZoomOut(float duration) {
-    if (GameCamera* camera = GameCamera::I()) camera->ZoomOut(duration);
+    GameCamera::I()->ZoomOut(duration);
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ void BattleManager::StartBattle() {
         engine::Debug::Log("BattleManager: a battle is already running; StartBattle ignored");
         return;
     }
-    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->LogEventBattleStart();
+    GameAnalytics::I()->LogEventBattleStart();
     ++_battleId;
     PlayerDeadCount = 0;
     EnemyDeadCount = 0;
@@ -98,8 +96,7 @@ void BattleManager::UseSkill(bool includeLocked) {
 
 engine::Routine BattleManager::CRUseSkill(bool includeLocked, int battleId) {
     SetState(EGameState::Skill);
-    std::vector<BaseSkillLogic*> logics;
-    if (const SkillManager* skills = SkillManager::I()) logics = skills->GetSkillLogics(includeLocked);
+    std::vector<BaseSkillLogic*> logics = SkillManager::I()->GetSkillLogics(includeLocked);
     for (BaseSkillLogic* logic : logics)
         if (logic) logic->Activate(EnemyUnits);
     for (BaseSkillLogic* logic : logics)
@@ -140,8 +137,7 @@ void BattleManager::EndBattle(bool isPlayerWin) {
     engine::Time::SetTimeScale(1);
     _endBattleTime = static_cast<float>(engine::Time::Seconds());
     SetState(isPlayerWin ? EGameState::Win : EGameState::Lose);
-    if (GameAnalytics* analytics = GameAnalytics::I())
-        analytics->LogEventBattleResult(isPlayerWin, _endBattleTime - _startBattleTime);
+    GameAnalytics::I()->LogEventBattleResult(isPlayerWin, _endBattleTime - _startBattleTime);
     engine::Debug::Log("BattleManager: battle " + std::string(isPlayerWin ? "won" : "lost") + " after " +
                        std::to_string(_endBattleTime - _startBattleTime) + " s of game time");
     GameSound::PlaySFX(isPlayerWin ? Define::SoundName::SFX_WIN : Define::SoundName::SFX_LOSE);
@@ -152,7 +148,6 @@ void BattleManager::EndBattle(bool isPlayerWin) {
 namespace {
 // The result screen still opens for a boss the record does not know: the win is reported, not lost.
 void MarkBossCleared(const std::string& bossId) {
-    if (!BossModeManager::IsSingletonAlive()) return;
     try {
         BossModeManager::I()->ClearBoss(bossId);
     } catch (const std::logic_error& error) {

@@ -18,20 +18,19 @@ namespace Quillfen {
 // The unit table's index is built when the tables load, before any scene starts.
 void GameManager::Start() {
     SpawnLevel();
-    bool tutorialDone = !TutorialManager::IsSingletonAlive() || TutorialManager::I()->IsCompleted();
+    bool tutorialDone = TutorialManager::I()->IsCompleted();
     Oxbrace::UIManager::I()->Open(tutorialDone ? Define::UIName::GAME_MENU
                                                : Define::UIName::GAME_TUTORIAL_MENU);
 }
 
 const LevelConfigSO& GameManager::Levels() const {
-    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO)
-        return *MainManager::I()->levelConfigSO;
+    if (MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
     throw std::logic_error("GameManager: no level table to spawn a level from");
 }
 
 void GameManager::SpawnLevel() {
     GameState.SetValue(EGameState::Home);
-    int level = UserData::IsSingletonAlive() ? UserData::I()->CurLevel() : 0;
+    int level = UserData::I()->CurLevel();
     const LevelData* row = Levels().GetLevelData(level);
     if (!row)
         throw std::logic_error("GameManager: the level table has no row for level " + std::to_string(level) +
@@ -41,25 +40,21 @@ void GameManager::SpawnLevel() {
 
 bool GameManager::IsHomeScreenUp() const {
     if (GameState.Value() != EGameState::Home) return false;
-    const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    return !ui || !ui->IsSpecificViewShown(Define::UIName::FADER_UI);
+    return !Oxbrace::UIManager::I()->IsSpecificViewShown(Define::UIName::FADER_UI);
 }
 
 void GameManager::RunOnHomeScreen(std::function<void()> action, bool setsUpArmy) {
-    GameManager* game = I();
-    if (!game) {
-        action();
-        return;
-    }
-    auto ready = [game, setsUpArmy] {
-        const EGameMode mode = game->GameMode.Value();
-        return game->IsHomeScreenUp() && (!setsUpArmy || (mode != EGameMode::Boss && mode != EGameMode::PVP));
+    GameManager& game = *I();
+    // The wait is the game manager's routine, so it never outlives it.
+    auto ready = [&game, setsUpArmy] {
+        const EGameMode mode = game.GameMode.Value();
+        return game.IsHomeScreenUp() && (!setsUpArmy || (mode != EGameMode::Boss && mode != EGameMode::PVP));
     };
     if (ready()) {
         action();
         return;
     }
-    Oxbrace::DelayExtension::InvokeDelayUntil(*game, std::move(ready), std::move(action));
+    Oxbrace::DelayExtension::InvokeDelayUntil(game, std::move(ready), std::move(action));
 }
 
 void GameManager::SpawnBoss(const BossModeData& bossModeData) {

@@ -36,20 +36,19 @@ namespace {
 constexpr int TUTORIAL_DROP_SLOT = 2;  // row 0, column 2
 constexpr float PICK_RAY_LENGTH = 50;
 
-UserData* Profile() {
-    return UserData::I();
+UserData& Profile() {
+    return *UserData::I();
 }
 
 const UnitConfigSO* Units() {
-    const MainManager* main = MainManager::I();
-    return main ? main->unitConfigSO : nullptr;
+    return MainManager::I()->unitConfigSO;
 }
 
 void Unlock(const UnitData& row) {
-    UserData* profile = Profile();
-    if (!profile || profile->IsUnitUnlocked(row.id)) return;
-    profile->UnlockNewUnit(row.id);
-    profile->UpdateHighestUnitLevel(row.type, row.level);
+    UserData& profile = Profile();
+    if (profile.IsUnitUnlocked(row.id)) return;
+    profile.UnlockNewUnit(row.id);
+    profile.UpdateHighestUnitLevel(row.type, row.level);
 }
 
 }  // namespace
@@ -58,13 +57,12 @@ void Unlock(const UnitData& row) {
 
 void PlayerController::Start() {
     _camera = engine::Camera::Main();
-    if (Grid* grid = PlayerGrid(); grid && Profile()) grid->SpawnUnits(Profile()->GetPlayerGridData());
+    if (Grid* grid = PlayerGrid()) grid->SpawnUnits(Profile().GetPlayerGridData());
     CheckIsFullSlot();
-    if (GameManager* game = GameManager::I()) {
-        _gameStateKey = game->GameState.OnValueChanged.Add(this, &PlayerController::GameState_OnValueChanged);
-        _subscribed = true;
-        GameState_OnValueChanged(game->GameState.Value());
-    }
+    GameManager& game = *GameManager::I();
+    _gameStateKey = game.GameState.OnValueChanged.Add(this, &PlayerController::GameState_OnValueChanged);
+    _subscribed = true;
+    GameState_OnValueChanged(game.GameState.Value());
 }
 
 void PlayerController::OnDestroy() {
@@ -75,8 +73,7 @@ void PlayerController::OnDestroy() {
 }
 
 Grid* PlayerController::PlayerGrid() const {
-    GameManager* game = GameManager::I();
-    return game ? game->playerGrid.Get() : nullptr;
+    return GameManager::I()->playerGrid.Get();
 }
 
 void PlayerController::GameState_OnValueChanged(EGameState state) {
@@ -95,8 +92,7 @@ void PlayerController::GameState_OnValueChanged(EGameState state) {
 // ---------------------------------------------------------------- input
 
 void PlayerController::Update() {
-    GameManager* game = GameManager::I();
-    if (!game || game->GameState.Value() != EGameState::Home || !PlayerGrid()) return;
+    if (GameManager::I()->GameState.Value() != EGameState::Home || !PlayerGrid()) return;
     if (!_isDragging)
         TryPick();
     else
@@ -113,7 +109,7 @@ void PlayerController::TryPick() {
     if (slot->HasUnit())
         StartDrag(*slot);
     else if (slot->HasBubbleOffer)
-        if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->Claim(*slot);
+        UnitBubbleOfferManager::I()->Claim(*slot);
 }
 
 // A ray without a direction finds what contains the point: the cells, and the bubble offers that float
@@ -192,7 +188,7 @@ void PlayerController::HandleStopDragAction() {
     if (target) target->ToggleHighlight(false);
     if (!target || target == _pickedSlot.Get())
         ResetPickedUnitPos();
-    else if (!TutorialManager::IsSingletonAlive() || TutorialManager::I()->IsCompleted())
+    else if (TutorialManager::I()->IsCompleted())
         HandleAction();
     else
         HandleTutorialAction();
@@ -297,14 +293,12 @@ bool PlayerController::Merge(BaseUnit& baseUnit, BaseUnit& foodUnit) {
     CheckIsFullSlot();
     TryHighlightMergeableUnits();
     GameSound::PlaySFX(Define::SoundName::SFX_MERGE);
-    if (UserData* profile = Profile(); profile && !profile->IsUnitUnlocked(newRow->id)) {
+    if (!Profile().IsUnitUnlocked(newRow->id)) {
         Unlock(*newRow);
         // The merged units are back in their pools by the time the popup closes; their row stays.
         Oxbrace::UIManager::I()
             ->Open<MergeUnitPopup>(Define::UIName::MERGE_UNIT_POPUP)
-            ->Init(*newRow, [oldRow] {
-                if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->ShowOffer(*oldRow);
-            });
+            ->Init(*newRow, [oldRow] { UnitBubbleOfferManager::I()->ShowOffer(*oldRow); });
     }
     return true;
 }
@@ -316,24 +310,23 @@ BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData) {
 }
 
 BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData, Slot* slot) {
-    UserData* profile = Profile();
+    UserData& profile = Profile();
     // During a fight the board is the army the battle set out with: a unit that arrives then (a reward
     // whose ad answered late) waits in the free queue, which the buy buttons hand out at home.
-    const GameManager* game = GameManager::I();
-    if (IsFullSlot.Value() || (game && game->GameState.Value() != EGameState::Home)) {
-        if (profile) profile->CacheFreeUnit(unitData);
+    if (IsFullSlot.Value() || GameManager::I()->GameState.Value() != EGameState::Home) {
+        profile.CacheFreeUnit(unitData);
         return nullptr;
     }
     if (!slot || slot->HasUnit()) slot = GetNextEmptySlot(unitData.type);
     if (!slot) slot = GetRandomBubbleSlot();
     if (!slot) {  // full although the flag had not caught up: the unit still must not be lost
-        if (profile) profile->CacheFreeUnit(unitData);
+        profile.CacheFreeUnit(unitData);
         CheckIsFullSlot();
         return nullptr;
     }
     BaseUnit& unit = unitData.CreateUnit(true);
     slot->SetUnit(unit);
-    if (profile) profile->ModifyBuyUnitCount(unitData.type, 1);
+    profile.ModifyBuyUnitCount(unitData.type, 1);
     SavePlayerGrid();
     TryHighlightMergeableUnits();
     CheckIsFullSlot();
@@ -342,11 +335,11 @@ BaseUnit* PlayerController::SpawnPlayerUnit(const UnitData& unitData, Slot* slot
 }
 
 bool PlayerController::SpawnQueuedFreeUnit(EUnitType type) {
-    UserData* profile = Profile();
+    UserData& profile = Profile();
     const UnitConfigSO* units = Units();
-    if (!profile || !units || profile->GetFreeUnitQueue(type).empty()) return false;
+    if (!units || profile.GetFreeUnitQueue(type).empty()) return false;
     if (IsFullSlot.Value() || (!GetNextEmptySlot(type) && !HasBubbleSlot())) return false;
-    std::string id = profile->GetFreeUnitQueue(type).front();
+    std::string id = profile.GetFreeUnitQueue(type).front();
     const UnitData* row = units->GetUnitData(id);
     if (!row) {
         engine::Debug::LogError("PlayerController: the free queue holds \"" + id +
@@ -354,11 +347,11 @@ bool PlayerController::SpawnQueuedFreeUnit(EUnitType type) {
         UnitData unknown;
         unknown.id = id;
         unknown.type = type;
-        profile->RemoveFreeUnit(unknown);
+        profile.RemoveFreeUnit(unknown);
         return false;
     }
     SpawnPlayerUnit(*row);
-    profile->RemoveFreeUnit(*row);
+    profile.RemoveFreeUnit(*row);
     return true;
 }
 
@@ -433,7 +426,7 @@ void PlayerController::TurnOffHighlightMergeableUnits() {
 }
 
 void PlayerController::SavePlayerGrid() {
-    if (Grid* grid = PlayerGrid(); grid && Profile()) Profile()->SetPlayerGridData(grid->GetGridData());
+    if (Grid* grid = PlayerGrid()) Profile().SetPlayerGridData(grid->GetGridData());
 }
 
 void PlayerController::Refund(BaseUnit& unit) {

@@ -48,7 +48,6 @@ void TutorialManager::ListenForSpawns(bool listen) {
 // An army spawns after every result, so a won tutorial level shows here as the next level's army. A lost
 // battle spawns the same level again and keeps the step, so its start button comes back.
 void TutorialManager::GameManager_OnSpawnedEnemy(EGameMode) {
-    if (!UserData::IsSingletonAlive()) return;
     int level = UserData::I()->CurLevel();
     if (level == 2 && TutorialStep() == ETutorialStep::StartLevel2) {
         ListenForSpawns(false);

@@ -45,8 +45,7 @@ int DailyGiftManager::RowCount() const {
 }
 
 bool DailyGiftManager::IsShowIcon() const {
-    const UserData* profile = UserData::I();
-    return profile && profile->CurLevel() >= UNLOCK_LEVEL && _saveData.claimCount < RowCount();
+    return UserData::I()->CurLevel() >= UNLOCK_LEVEL && _saveData.claimCount < RowCount();
 }
 
 bool DailyGiftManager::CanClaim() const {
@@ -87,14 +86,6 @@ void DailyGiftManager::CheatResetLastClaimDay() {
     _saveData.lastClaimDay = -1;
     MarkChanged();
     OnLastClaimDayChanged();
-}
-
-void DailyGiftManager::OweMapReward(int mapId) {
-    auto& owed = _saveData.owedMapIds;
-    if (std::find(owed.begin(), owed.end(), mapId) != owed.end()) return;
-    owed.push_back(mapId);
-    MarkChanged();
-    OnMapRewardOwed(mapId);
 }
 
 std::vector<int> DailyGiftManager::TakeOwedMapIds() {

@@ -24,7 +24,8 @@ public:
     struct SaveData {
         int claimCount = 0;     // gifts claimed so far: the index of the next row
         int lastClaimDay = -1;  // day number of the last claim
-        // Maps granted by a gift while there was nobody to hand them to; the map owner takes them.
+        // Maps that earlier builds granted while the map owner was absent; the owner takes them once every
+        // record is loaded. Nothing owes a map any more, but stored saves may still hold some.
         std::vector<int> owedMapIds;
 
         template <class V>
@@ -36,8 +37,6 @@ public:
     };
 
     static inline engine::StaticEvent<> OnLastClaimDayChanged;
-    // A map reward was recorded as owed; its id.
-    static inline engine::StaticEvent<int> OnMapRewardOwed;
 
     // --- set in the scene
     const DailyGiftConfigSO* _config = nullptr;
@@ -57,8 +56,6 @@ public:
     // Development builds only: today's gift can be claimed again.
     void CheatResetLastClaimDay();
 
-    // Records a map reward for the map owner; an id already owed is not added twice.
-    void OweMapReward(int mapId);
     const std::vector<int>& OwedMapIds() const { return _saveData.owedMapIds; }
     // Hands the owed maps over and forgets them.
     std::vector<int> TakeOwedMapIds();

@@ -9,9 +9,7 @@
 namespace Quillfen {
 
 const UserData& CoinCalculator::Profile() {
-    const UserData* profile = UserData::I();
-    if (!profile) throw std::logic_error("CoinCalculator: there is no player profile");
-    return *profile;
+    return *UserData::I();
 }
 
 int CoinCalculator::GetUnitPrice(EUnitType type) {

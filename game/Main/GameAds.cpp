@@ -91,14 +91,12 @@ engine::Routine GameAds::CRShowInterstitial(std::function<void(bool)> callback, 
 
 void GameAds::OnInterstitialResult(bool result, const std::function<void(bool)>& callback,
                                    const std::string& placement) {
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->Close(Define::UIName::LOADING_AD_POPUP, false);
+    Oxbrace::UIManager::I()->Close(Define::UIName::LOADING_AD_POPUP, false);
     if (callback) callback(result);
     if (!result) return;
     _lastInterstititalAdsShowTime = engine::Time::Seconds();
-    if (GameAnalytics* analytics = GameAnalytics::I()) {
-        analytics->UpdateUserInterstitialAdViews();
-        analytics->LogEventInterstitialShow(placement);
-    }
+    GameAnalytics::I()->UpdateUserInterstitialAdViews();
+    GameAnalytics::I()->LogEventInterstitialShow(placement);
 }
 
 // ---------------------------------------------------------------- rewarded
@@ -136,10 +134,8 @@ void GameAds::OnRewardResult(bool result, bool closedByPlayer, const std::functi
         return;
     }
     _lastInterstititalAdsShowTime = engine::Time::Seconds();
-    if (GameAnalytics* analytics = GameAnalytics::I()) {
-        analytics->UpdateUserRewardVideoViews();
-        analytics->LogEventRewaredVideoShow(placement);
-    }
+    GameAnalytics::I()->UpdateUserRewardVideoViews();
+    GameAnalytics::I()->LogEventRewaredVideoShow(placement);
 }
 
 void GameAds::ShowAdsNotAvailable() {

@@ -91,7 +91,6 @@ int GameAnalytics::GetUMPRemoteConfig() const {
 // ---------------------------------------------------------------- events
 
 std::string GameAnalytics::LevelText() const {
-    if (!UserData::IsSingletonAlive()) return "";
     return std::to_string(UserData::I()->CurLevel() + 1);
 }
 

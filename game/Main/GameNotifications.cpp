@@ -37,8 +37,8 @@ std::optional<NormalDataNotification> GameNotifications::GetNormalDataNotificati
 }
 
 std::optional<SupportDataNotification> GameNotifications::GetSupportDataNotification() {
-    const DailyGiftManager* gifts = DailyGiftManager::I();
-    SupportData gift{GIFT_REMINDER_HOUR, GIFT_REMINDER_TITLE, GIFT_REMINDER_BODY, gifts && gifts->CanClaim()};
+    SupportData gift{GIFT_REMINDER_HOUR, GIFT_REMINDER_TITLE, GIFT_REMINDER_BODY,
+                     DailyGiftManager::I()->CanClaim()};
     return SupportDataNotification{std::vector<SupportData>{gift}};
 }
 

@@ -14,7 +14,6 @@ namespace {
 // The first play of a key loads it by address; later plays reuse the loaded clip, so a melee swing in a
 // busy battle makes no task and no routine.
 void Play(const char* key) {
-    if (!Oxbrace::SoundManager::IsSingletonAlive()) return;
     static std::unordered_map<std::string, engine::AudioClipPtr> loaded;
     auto it = loaded.find(key);
     if (it != loaded.end() && it->second) {
@@ -29,7 +28,7 @@ void Play(const char* key) {
 }  // namespace
 
 void GameSound::PlaySFX(const std::string& key) {
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I()) sound->PlaySFXAddressable(key);
+    Oxbrace::SoundManager::I()->PlaySFXAddressable(key);
 }
 
 void GameSound::PlayButtonSFX() {

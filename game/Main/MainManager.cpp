@@ -96,7 +96,7 @@ void MainManager::Start() {
 }
 
 void MainManager::RegisterAndLoadSave() {
-    if (UserData::IsSingletonAlive()) UserData::I()->BindTables(unitConfigSO, levelConfigSO);
+    UserData::I()->BindTables(unitConfigSO, levelConfigSO);
     // A record whose owner this build lacks keeps its stored text, so no saved progress is lost.
     for (const SavedRecord& record : SAVED_RECORDS) {
         Oxbrace::ISaveable* owner = record.liveOwner();

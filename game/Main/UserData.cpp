@@ -31,7 +31,7 @@ void UserData::SetCurLevel(int value) {
     if (value < 0 || value >= LevelTable().LevelCount() || value == _saveData.curLevel) return;
     MarkChanged();
     _saveData.curLevel = value;
-    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->SetLevelReachUserProperties(value);
+    GameAnalytics::I()->SetLevelReachUserProperties(value);
     OnCurLevelChanged(value);
 }
 
@@ -44,14 +44,14 @@ void UserData::SetCoin(int value) {
 
 void UserData::AddCoin(int amount, bool syncDisplayCoin) {
     SetCoin(_saveData.coin + amount);
-    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->SetTotalEarnUserProperties(amount);
+    GameAnalytics::I()->SetTotalEarnUserProperties(amount);
     if (syncDisplayCoin) SyncDisplayCoin();
 }
 
 bool UserData::SpendCoin(int amount, bool syncDisplayCoin) {
     if (amount < 0 || amount > _saveData.coin) return false;
     SetCoin(_saveData.coin - amount);
-    if (GameAnalytics* analytics = GameAnalytics::I()) analytics->SetTotalSpendUserProperties(amount);
+    GameAnalytics::I()->SetTotalSpendUserProperties(amount);
     if (syncDisplayCoin) SyncDisplayCoin();
     return true;
 }
@@ -65,7 +65,7 @@ void UserData::SetDisplayCoin(int value) {
 // A flight closed early pays the shown balance what it still carried, so the flights are closed before
 // the balance is shown: coins already counted in the balance must not land on it once more.
 void UserData::SyncDisplayCoin() {
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->CloseAll(Define::UIName::COIN_FLY_UI, false);
+    Oxbrace::UIManager::I()->CloseAll(Define::UIName::COIN_FLY_UI, false);
     SetDisplayCoin(_saveData.coin);
 }
 

@@ -29,10 +29,11 @@ void GameMap::Start() {
         _mapSubscribed = true;
     }
     ApplyCurrentMap();
-    if (GameManager* game = GameManager::I(); game && !_modeSubscribed) {
-        _modeKey = game->GameMode.OnValueChanged.Add(this, &GameMap::GameManager_OnGameModeChanged);
+    if (!_modeSubscribed) {
+        GameManager& game = *GameManager::I();
+        _modeKey = game.GameMode.OnValueChanged.Add(this, &GameMap::GameManager_OnGameModeChanged);
         _modeSubscribed = true;
-        ApplyMode(game->GameMode.Value());
+        ApplyMode(game.GameMode.Value());
     }
 }
 
@@ -56,13 +57,13 @@ void GameMap::GameManager_OnGameModeChanged(EGameMode mode) {
 }
 
 void GameMap::ApplyCurrentMap() {
-    const MapManager* maps = MapManager::I();
-    if (!maps || !_normalMapSR) return;
-    const MapConfigSO* table = maps->GetMapConfigSO();
-    const MapData* row = table ? table->GetMapData(maps->CurMapId()) : nullptr;
+    const MapManager& maps = *MapManager::I();
+    if (!_normalMapSR) return;
+    const MapConfigSO* table = maps.GetMapConfigSO();
+    const MapData* row = table ? table->GetMapData(maps.CurMapId()) : nullptr;
     if (!row) {
         // The picture shown stays: a blank battlefield is worse than the previous one.
-        engine::Debug::LogError("GameMap: no map row for id " + std::to_string(maps->CurMapId()));
+        engine::Debug::LogError("GameMap: no map row for id " + std::to_string(maps.CurMapId()));
         return;
     }
     _normalMapSR->SetSprite(row->mapSprite);
@@ -72,10 +73,9 @@ void GameMap::ApplyMode(EGameMode mode) {
     bool pvp = mode == EGameMode::PVP;
     SetActive(_pvpMap, pvp);
     SetActive(_normalMap, !pvp);
-    const GameManager* game = GameManager::I();
-    if (!game) return;
-    MoveOnto(game->playerGrid, pvp ? _pvpUserBoard : _normalUserBoard);
-    MoveOnto(game->enemyGrid, pvp ? _pvpEnemyBoard : _normalEnemyBoard);
+    const GameManager& game = *GameManager::I();
+    MoveOnto(game.playerGrid, pvp ? _pvpUserBoard : _normalUserBoard);
+    MoveOnto(game.enemyGrid, pvp ? _pvpEnemyBoard : _normalEnemyBoard);
 }
 
 }  // namespace Quillfen

@@ -26,14 +26,12 @@ bool Contains(const std::vector<int>& ids, int id) {
 void MapManager::Start() {
     if (_subscribed) return;
     _levelKey = UserData::OnCurLevelChanged.Add(this, &MapManager::UserData_OnCurLevelChanged);
-    _owedKey = DailyGiftManager::OnMapRewardOwed.Add(this, &MapManager::DailyGiftManager_OnMapRewardOwed);
     _subscribed = true;
 }
 
 void MapManager::OnDestroy() {
     if (_subscribed) {
         UserData::OnCurLevelChanged.Remove(_levelKey);
-        DailyGiftManager::OnMapRewardOwed.Remove(_owedKey);
         _subscribed = false;
     }
     Oxbrace::SingletonMono<MapManager>::OnDestroy();
@@ -43,18 +41,12 @@ void MapManager::UserData_OnCurLevelChanged(int) {
     CheckMapsStatus();
 }
 
-void MapManager::DailyGiftManager_OnMapRewardOwed(int) {
-    ClaimOwedMaps();
-}
-
 void MapManager::OnAllDataLoaded() {
     ClaimOwedMaps();
 }
 
 void MapManager::ClaimOwedMaps() {
-    DailyGiftManager* gifts = DailyGiftManager::I();
-    if (!gifts) return;
-    for (int mapId : gifts->TakeOwedMapIds()) ClaimMap(mapId);
+    for (int mapId : DailyGiftManager::I()->TakeOwedMapIds()) ClaimMap(mapId);
 }
 
 const MapData* MapManager::FindRow(int mapId) const {
@@ -92,9 +84,8 @@ EStatus MapManager::StatusOf(const MapData& row) const {
             return EStatus::Unlocked;
         case EUnlockType::CompleteLevel: {
             // CurLevel counts from 0 and moves on after a win, so shown level n is won once it reaches n.
-            const UserData* profile = UserData::I();
-            return profile && profile->CurLevel() > row.completeDisplayLevel - 1 ? EStatus::Unlocked
-                                                                                 : EStatus::Locked;
+            return UserData::I()->CurLevel() > row.completeDisplayLevel - 1 ? EStatus::Unlocked
+                                                                            : EStatus::Locked;
         }
         case EUnlockType::Reward:
             return Contains(_saveData.claimedMapIds, row.id) ? EStatus::Unlocked : EStatus::Locked;

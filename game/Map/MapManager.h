@@ -71,7 +71,6 @@ protected:
 
 private:
     void UserData_OnCurLevelChanged(int curLevel);
-    void DailyGiftManager_OnMapRewardOwed(int mapId);
     void ClaimOwedMaps();
     MapData::EStatus StatusOf(const MapData& row) const;
     bool IsNotified(int mapId) const;
@@ -81,7 +80,6 @@ private:
     SaveData _saveData;
     bool _subscribed = false;
     engine::ListenerKey _levelKey;
-    engine::ListenerKey _owedKey;
 };
 
 }  // namespace Quillfen

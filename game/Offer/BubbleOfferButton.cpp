@@ -54,11 +54,11 @@ void BubbleOfferButton::StartAnimations() {
                          });
 }
 
-// Through the manager, so its list forgets the bubble; a bubble no manager knows goes home alone.
+// Through the manager, so its list forgets the bubble; a bubble the manager does not list goes home alone.
 void BubbleOfferButton::EndOwnOffer() {
-    UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I();
-    if (offers && _slot && offers->HasOffer(*_slot))
-        offers->EndOffer(*_slot);
+    UnitBubbleOfferManager& offers = *UnitBubbleOfferManager::I();
+    if (_slot && offers.HasOffer(*_slot))
+        offers.EndOffer(*_slot);
     else if (gameObject().ActiveSelf())
         ReturnToPool();
 }

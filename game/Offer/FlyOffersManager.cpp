@@ -14,8 +14,7 @@
 namespace Quillfen {
 
 const UnitConfigSO* FlyOffersManager::Units() const {
-    const MainManager* main = MainManager::I();
-    return main ? main->unitConfigSO : nullptr;
+    return MainManager::I()->unitConfigSO;
 }
 
 void FlyOffersManager::StartFlyOffer() {
@@ -67,14 +66,13 @@ std::optional<FlyUnitOfferReward> FlyOffersManager::CalculateUnitOffer() const {
 }
 
 int FlyOffersManager::GetUnitOfferLevel(EUnitType type) {
-    const UserData* profile = UserData::I();
-    int highest = profile ? profile->GetHighestUnitLevel(type) : 0;
+    int highest = UserData::I()->GetHighestUnitLevel(type);
     return highest - 1 < 1 ? 1 : highest - 1;
 }
 
 void FlyOffersManager::ClaimCoinOffer() {
     if (!IsCoinOfferReady.Value()) return;
-    if (UserData* profile = UserData::I()) profile->AddCoin(_coinOfferAmount, false);
+    UserData::I()->AddCoin(_coinOfferAmount, false);
     _coinOfferAmount = 0;
     IsCoinOfferReady.SetValue(false);
 }
@@ -83,19 +81,8 @@ void FlyOffersManager::ClaimUnitOffer() {
     if (!IsUnitOfferReady.Value()) return;
     // Cleared first: a listener that hides the offer must not find it still claimable mid-placement.
     IsUnitOfferReady.SetValue(false);
-    PlayerController* player = PlayerController::I();
-    UserData* profile = UserData::I();
-    for (const UnitData* row : {_flyUnitOfferReward.meleeUnit, _flyUnitOfferReward.rangedUnit}) {
-        if (!row) continue;
-        if (player)
-            player->SpawnPlayerUnit(*row);
-        else if (profile)
-            profile->CacheFreeUnit(*row);  // without a board the pair waits in the free queues
-        else
-            engine::Debug::LogError(
-                "FlyOffersManager: the unit offer was earned with no board and no profile; \"" + row->id +
-                "\" is lost");
-    }
+    for (const UnitData* row : {_flyUnitOfferReward.meleeUnit, _flyUnitOfferReward.rangedUnit})
+        if (row) PlayerController::I()->SpawnPlayerUnit(*row);
 }
 
 }  // namespace Quillfen

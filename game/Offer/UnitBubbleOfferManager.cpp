@@ -24,11 +24,9 @@
 namespace Quillfen {
 
 void UnitBubbleOfferManager::Start() {
-    if (GameManager* game = GameManager::I()) {
-        _gameStateKey =
-            game->GameState.OnValueChanged.Add(this, &UnitBubbleOfferManager::GameState_OnValueChanged);
-        _subscribed = true;
-    }
+    _gameStateKey = GameManager::I()->GameState.OnValueChanged.Add(
+        this, &UnitBubbleOfferManager::GameState_OnValueChanged);
+    _subscribed = true;
 }
 
 void UnitBubbleOfferManager::OnDestroy() {
@@ -43,27 +41,24 @@ void UnitBubbleOfferManager::GameState_OnValueChanged(EGameState state) {
 }
 
 bool UnitBubbleOfferManager::CanSpawnOffer() {
-    const GameManager* game = GameManager::I();
-    const UserData* profile = UserData::I();
-    return game && profile && game->GameState.Value() == EGameState::Home &&
-           profile->CurLevel() >= MIN_LEVEL_SHOW_OFFER;
+    return GameManager::I()->GameState.Value() == EGameState::Home &&
+           UserData::I()->CurLevel() >= MIN_LEVEL_SHOW_OFFER;
 }
 
 void UnitBubbleOfferManager::ShowOffer(const UnitData& mergedRow) {
     if (!CanSpawnOffer()) return;
-    PlayerController* player = PlayerController::I();
-    PoolManager* pools = PoolManager::I();
-    Slot* slot = player ? player->GetRandomEmptySlot() : nullptr;
-    if (!slot || !pools || !_bubbleButton) return;
+    PoolManager& pools = *PoolManager::I();
+    Slot* slot = PlayerController::I()->GetRandomEmptySlot();
+    if (!slot || !_bubbleButton) return;
     const engine::Template* unitTemplate = mergedRow.prefab();
     if (!unitTemplate) {
         engine::Debug::LogError("UnitBubbleOfferManager: unit \"" + mergedRow.id +
                                 "\" has no template at \"" + mergedRow.prefabPath + "\"");
         return;
     }
-    auto* unit = dynamic_cast<BaseUnit*>(pools->GetPool(*unitTemplate).GetPooledObject());
+    auto* unit = dynamic_cast<BaseUnit*>(pools.GetPool(*unitTemplate).GetPooledObject());
     if (!unit) return;
-    auto* bubble = dynamic_cast<BubbleOfferButton*>(pools->GetPool(*_bubbleButton).GetPooledObject());
+    auto* bubble = dynamic_cast<BubbleOfferButton*>(pools.GetPool(*_bubbleButton).GetPooledObject());
     if (!bubble) {
         unit->ReturnToPool();
         engine::Debug::LogError("UnitBubbleOfferManager: the bubble template's root is no bubble");
@@ -115,11 +110,7 @@ void UnitBubbleOfferManager::OnClaimAnswered(bool earned, const UnitData& row, e
     _claimPending = false;
     if (!earned) return;
     if (slot) EndOffer(*slot);
-    if (PlayerController* player = PlayerController::I()) {
-        player->SpawnPlayerUnit(row);
-    } else if (UserData* profile = UserData::I()) {
-        profile->CacheFreeUnit(row);  // never lost: it waits in the free queue
-    }
+    PlayerController::I()->SpawnPlayerUnit(row);
     auto announce = [unit = &row] {
         Oxbrace::UIManager::I()->Open<RewardPopup>(
             Define::UIName::REWARD_POPUP, [unit](RewardPopup* popup) { popup->Init(*unit, true, ""); });
@@ -142,8 +133,7 @@ void UnitBubbleOfferManager::ClearAllOffer() {
     bubbles.swap(_currentBubbleOffers);
     for (engine::Ref<BubbleOfferButton>& bubble : bubbles)
         if (bubble) bubble->ReturnToPool();
-    const GameManager* game = GameManager::I();
-    if (Grid* grid = game ? game->playerGrid.Get() : nullptr)
+    if (Grid* grid = GameManager::I()->playerGrid.Get())
         for (const engine::Ref<Slot>& slot : grid->Slots())
             if (slot) slot->HasBubbleOffer = false;
 }

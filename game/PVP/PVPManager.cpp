@@ -72,8 +72,7 @@ void PVPManager::UnsubscribeLevelChange() {
 }
 
 const LevelConfigSO& PVPManager::Levels() const {
-    if (MainManager::IsSingletonAlive() && MainManager::I()->levelConfigSO)
-        return *MainManager::I()->levelConfigSO;
+    if (MainManager::I()->levelConfigSO) return *MainManager::I()->levelConfigSO;
     throw std::logic_error("PVPManager: no level table to take an opponent's army from");
 }
 
@@ -216,9 +215,10 @@ void PVPManager::FindEnemy() {
     _enemyGridData = std::move(army);
     _enemyName = std::move(name);
     Oxbrace::UIManager::I()->Close(Define::UIName::GAME_MENU);
-    if (auto* match = Oxbrace::UIManager::I()->Open<PVPMatchPopup>(Define::UIName::PVP_MATCHING_POPUP))
-        match->Init(_enemyName, _enemyGridData);
-    if (GameManager* game = GameManager::I()) game->SpawnPVP(_enemyGridData);
+    Oxbrace::UIManager::I()
+        ->Open<PVPMatchPopup>(Define::UIName::PVP_MATCHING_POPUP)
+        ->Init(_enemyName, _enemyGridData);
+    GameManager::I()->SpawnPVP(_enemyGridData);
 }
 
 int PVPManager::GetRewardPoint(bool isWin) {
@@ -239,10 +239,9 @@ void PVPManager::AddPoint(bool isWin, int amount, bool syncDisplayPoint) {
 }
 
 void PVPManager::SyncDisplayPoint() {
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) {
-        for (Oxbrace::BaseUIView* view : ui->GetOpenedViewsWithIdentifier(Define::UIName::PVP_POINT_FLY_UI))
-            view->CloseSelf(false);
-    }
+    for (Oxbrace::BaseUIView* view :
+         Oxbrace::UIManager::I()->GetOpenedViewsWithIdentifier(Define::UIName::PVP_POINT_FLY_UI))
+        view->CloseSelf(false);
     SetDisplayPoint(Point());
 }
 
@@ -286,11 +285,7 @@ bool PVPManager::ClaimReward(int rewardId, int mul, bool syncDisplayCoin) {
     _saveData.claimedRewardIds.push_back(rewardId);
     MarkChanged();
     if (row->type == ERewardType::Map) {
-        if (MapManager* maps = MapManager::I())
-            maps->ClaimMap(row->mapId);
-        else
-            engine::Debug::LogError("PVPManager: no map owner to give map " + std::to_string(row->mapId) +
-                                    " to");
+        MapManager::I()->ClaimMap(row->mapId);
     } else {
         row->ClaimReward(mul, syncDisplayCoin);
     }
@@ -313,7 +308,7 @@ void PVPManager::OnSetData(bool) {
 void PVPManager::OnAllDataLoaded() {
     SetDisplayPoint(Point());
     _userTopRankData = PVPTopRankData{};
-    _userTopRankData.playerName = UserData::IsSingletonAlive() ? UserData::I()->DisplayName() : std::string{};
+    _userTopRankData.playerName = UserData::I()->DisplayName();
     _userTopRankData.point = Point();
     _userTopRankData.rank = std::max(1, INIT_RANK - Point() / POINT_AMOUNT_PER_RANK);
     if (IsUnlock()) {
@@ -322,7 +317,7 @@ void PVPManager::OnAllDataLoaded() {
         return;
     }
     SubscribeLevelChange();
-    if (UserData::IsSingletonAlive() && UserData::I()->CurLevel() >= UNLOCK_LEVEL) Unlock(false);
+    if (UserData::I()->CurLevel() >= UNLOCK_LEVEL) Unlock(false);
 }
 
 }  // namespace Quillfen

@@ -34,27 +34,17 @@ engine::Sprite RewardData::DefaultIcon(ERewardType type) {
 void RewardData::ClaimReward(int mul, bool syncDisplayCoin) const {
     switch (type) {
         case ERewardType::Coin:
-            if (UserData* profile = UserData::I())
-                profile->AddCoin(mul * quantity, syncDisplayCoin);
-            else
-                engine::Debug::LogError("RewardData " + std::to_string(id) +
-                                        ": no profile to add the coins to");
+            UserData::I()->AddCoin(mul * quantity, syncDisplayCoin);
             return;
         case ERewardType::Unit: {
-            const MainManager* main = MainManager::I();
-            const UnitData* row =
-                main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(unitId) : nullptr;
+            const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+            const UnitData* row = units ? units->GetUnitData(unitId) : nullptr;
             if (!row) {
                 engine::Debug::LogError("RewardData " + std::to_string(id) + ": the unit \"" + unitId +
                                         "\" is not in the unit table; nothing granted");
                 return;
             }
-            if (PlayerController* controller = PlayerController::I()) {
-                controller->SpawnPlayerUnit(*row);
-            } else if (UserData* profile = UserData::I()) {
-                // Without a board the unit waits in its family's queue, as one that found no free cell.
-                profile->CacheFreeUnit(*row);
-            }
+            PlayerController::I()->SpawnPlayerUnit(*row);
             return;
         }
         case ERewardType::Map:

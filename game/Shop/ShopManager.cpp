@@ -53,7 +53,7 @@ int ShopManager::ClaimAdsBundle() {
     }
     SetAdsBundleWatched(AdsBundleWatched() + 1);
     int reward = AdsBundleReward();
-    if (UserData* profile = UserData::I()) profile->AddCoin(reward, false);
+    UserData::I()->AddCoin(reward, false);
     return reward;
 }
 
@@ -65,7 +65,7 @@ void ShopManager::OnSetData(bool) {
 }
 
 void ShopManager::OnAllDataLoaded() {
-    if (UserData* profile = UserData::I()) profile->CheckNewDay();
+    UserData::I()->CheckNewDay();
 }
 
 }  // namespace Quillfen

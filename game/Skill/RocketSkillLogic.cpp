@@ -75,12 +75,10 @@ void RocketSkillLogic::SkeletonAnimation_OnEvent(const std::string& eventName) {
 }
 
 void RocketSkillLogic::Shoot(BaseUnit& target) {
-    if (_attackAudioClip)
-        if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-            sound->PlaySFX(_attackAudioClip, false, 1, 1);
-    PoolManager* pools = PoolManager::I();
-    if (!_projectilePool || !pools) return;
-    auto* rocket = dynamic_cast<RocketSkillProjectile*>(pools->GetPool(*_projectilePool).GetPooledObject());
+    if (_attackAudioClip) Oxbrace::SoundManager::I()->PlaySFX(_attackAudioClip, false, 1, 1);
+    if (!_projectilePool) return;
+    auto* rocket =
+        dynamic_cast<RocketSkillProjectile*>(PoolManager::I()->GetPool(*_projectilePool).GetPooledObject());
     if (!rocket) return;
     const engine::Vec3 from = _shootPos ? _shootPos->Position() : transform().Position();
     rocket->Init(from, target, Power(), _explosionPool);

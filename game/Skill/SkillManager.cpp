@@ -20,8 +20,7 @@ using EStatus = SkillData::EStatus;
 
 namespace {
 int CurLevel() {
-    const UserData* profile = UserData::I();
-    return profile ? profile->CurLevel() : 0;
+    return UserData::I()->CurLevel();
 }
 }  // namespace
 

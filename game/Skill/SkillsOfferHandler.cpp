@@ -14,10 +14,8 @@ SkillsOfferHandler::SkillsOfferHandler(SkillsOfferButton* skillsOfferButton)
 
 void SkillsOfferHandler::Start() {
     if (I() != this) return;
-    if (GameManager* game = GameManager::I()) {
-        game->GameState.OnValueChanged.Add(this, &SkillsOfferHandler::GameState_OnValueChanged);
-        _subscribed = true;
-    }
+    GameManager::I()->GameState.OnValueChanged.Add(this, &SkillsOfferHandler::GameState_OnValueChanged);
+    _subscribed = true;
 }
 
 void SkillsOfferHandler::OnDestroy() {
@@ -45,10 +43,8 @@ void SkillsOfferHandler::GameState_OnValueChanged(EGameState state) {
 }
 
 bool SkillsOfferHandler::IsOfferedInThisFight() {
-    const GameManager* game = GameManager::I();
-    if (!game || game->GameMode.Value() != EGameMode::Normal) return true;
-    const UserData* profile = UserData::I();
-    return profile && profile->CurLevel() >= MIN_LEVEL_INDEX;
+    if (GameManager::I()->GameMode.Value() != EGameMode::Normal) return true;
+    return UserData::I()->CurLevel() >= MIN_LEVEL_INDEX;
 }
 
 void SkillsOfferHandler::DelayShow() {
@@ -76,15 +72,14 @@ void SkillsOfferHandler::HideButton() {
 void SkillsOfferHandler::Use() {
     // Only inside a running fight: a skill phase begun at Home or on a result would pull the game
     // back into a battle that is over.
-    const GameManager* game = GameManager::I();
-    const EGameState state = game ? game->GameState.Value() : EGameState::Home;
+    const EGameState state = GameManager::I()->GameState.Value();
     if (!_isHandling || (state != EGameState::Battle && state != EGameState::Skill)) {
         engine::Debug::Log("SkillsOfferHandler: no battle is running; the skills offer is not used");
         return;
     }
     HideButton();
     DelayShow();
-    if (BattleManager* battle = BattleManager::I()) battle->UseSkill(true);
+    BattleManager::I()->UseSkill(true);
 }
 
 }  // namespace Quillfen

@@ -37,7 +37,7 @@ void InternalOsNotification::SetConsentStatus(NotificationStatus status) {
     if (_saveData.ConsentStatus == status) return;
     _saveData.ConsentStatus = status;
     MarkChanged();
-    if (Oxbrace::SaveManager* save = Oxbrace::SaveManager::I()) save->Save(true);
+    Oxbrace::SaveManager::I()->Save(true);
 }
 
 void InternalOsNotification::RequestPermission() {

@@ -27,11 +27,10 @@ void RatingPopupSub::StarButton_OnClick(int index) {
     _answering = true;
     for (size_t i = 0; i < _starFills.size(); ++i)
         if (_starFills[i]) _starFills[i]->SetActive(static_cast<int>(i) <= index);
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->DisableInteract(this);
+    Oxbrace::UIManager::I()->DisableInteract(this);
     Oxbrace::DelayExtension::InvokeDelay(*this, CLOSE_DELAY_SECONDS, [this, index] {
         ReleaseInput();
-        if (index == REVIEW_STAR)
-            if (ReviewClientManager* review = ReviewClientManager::I()) review->ShowNativeRatingPopup();
+        if (index == REVIEW_STAR) ReviewClientManager::I()->ShowNativeRatingPopup();
         CloseSelf(false);
     });
 }
@@ -39,7 +38,8 @@ void RatingPopupSub::StarButton_OnClick(int index) {
 void RatingPopupSub::ReleaseInput() {
     if (!_answering) return;
     _answering = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+    // Also on disable, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this);
 }
 
 void RatingPopupSub::OnDisable() {

@@ -12,6 +12,7 @@
 #include "game/Main/GameLayers.h"
 #include "game/UI/Offer/SkillsOfferButton.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ TEST_P(SkillsOfferFrame, TheButtonBouncesAboutAndStaysWholeOnScreen) {
     const auto [width, height] = GetParam();
     engine::Screen::SetSize(width, height);
     Quillfen::GameLayers::Define();
-    engine::GameObject& owner = engine::GameObject::Create("GameManager");
+    Quillfen::testing_main::CompleteGameScene();
+    engine::GameObject& owner = engine::GameObject::Create("SkillsOffer");
     app::SkillsOfferScene::Build(owner);
     Frame();
     engine::GameObject* canvas = world->FindByPath("BattleCanvas");

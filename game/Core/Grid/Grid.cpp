@@ -44,8 +44,8 @@ void Grid::SpawnUnits(const GridData& gridData) {
     DestroyUnits();
     if (Rows.empty())
         throw std::logic_error("Grid '" + gameObject().Path() + "': the board did not start (see its cells)");
-    const MainManager* main = MainManager::I();
-    if (!main || !main->unitConfigSO) {
+    const MainManager& main = *MainManager::I();
+    if (!main.unitConfigSO) {
         throw std::logic_error("Grid '" + gameObject().Path() +
                                "': units are spawned from MainManager's unit table");
     }
@@ -56,14 +56,14 @@ void Grid::SpawnUnits(const GridData& gridData) {
                                         std::to_string(index) + " (\"" + id + "\") is outside 0 to " +
                                         std::to_string(_slots.size() - 1));
         }
-        if (!main->unitConfigSO->GetUnitData(id)) {
+        if (!main.unitConfigSO->GetUnitData(id)) {
             throw std::invalid_argument("Grid '" + gameObject().Path() + "': layout cell " +
                                         std::to_string(index) + " names \"" + id +
                                         "\", which is not in the unit table");
         }
     }
     for (const auto& [index, id] : gridData.slotUnitDic) {
-        const UnitData* row = main->unitConfigSO->GetUnitData(id);
+        const UnitData* row = main.unitConfigSO->GetUnitData(id);
         BaseUnit& unit = row->CreateUnit(_isPlayer);
         _slots[static_cast<size_t>(index)]->SetUnit(unit);
     }

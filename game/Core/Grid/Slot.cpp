@@ -15,7 +15,7 @@ void Slot::SetUnit(BaseUnit& unit) {
     unit.SetSlot(this);
     if (HasBubbleOffer) {
         HasBubbleOffer = false;
-        if (UnitBubbleOfferManager* offers = UnitBubbleOfferManager::I()) offers->EndOffer(*this);
+        UnitBubbleOfferManager::I()->EndOffer(*this);
     }
     unit.transform().SetParent(&UnitContainer(), false);
     unit.transform().SetLocalPosition({});

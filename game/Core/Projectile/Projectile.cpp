@@ -36,9 +36,9 @@ void Projectile::Init(RangedUnit& owner, engine::Vec3 position, engine::Vec2 mov
     _returningToPool = false;
     _launched = false;
     _timer = LIFE_TIME;
-    if (const MainManager* main = MainManager::I())
-        gameObject().SetLayer(
-            FirstNamedLayer(owner.IsPlayer() ? main->playerProjectileLM : main->enemyProjectileLM));
+    const MainManager& main = *MainManager::I();
+    gameObject().SetLayer(
+        FirstNamedLayer(owner.IsPlayer() ? main.playerProjectileLM : main.enemyProjectileLM));
     transform().SetPosition(position);
     transform().SetRotationZ(Oxbrace::MathUtils::AngleBetween2D(moveDir, {0, 1}));
     // Fired, not flown here: the first physics step tests it only where it leaves.
@@ -85,7 +85,7 @@ void Projectile::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!unit || unit->IsDead()) return;
     if (!_explosionEffects.empty()) PlayHitEffect(transform().Position());
     if (const RangedUnit* owner = _owner.Get()) unit->GetHit(owner->GetAttackPerHit());
-    if (_hitClip && Oxbrace::SoundManager::IsSingletonAlive()) Oxbrace::SoundManager::I()->PlaySFX(_hitClip);
+    if (_hitClip) Oxbrace::SoundManager::I()->PlaySFX(_hitClip);
     BackToPool();
 }
 

@@ -37,24 +37,17 @@ void BaseUnit::Awake() {
 }
 
 void BaseUnit::Init(const Quillfen::UnitData& unitData, bool isPlayer) {
-    GameManager* game = GameManager::I();
-    const MainManager* main = MainManager::I();
-    if (!game)
-        throw std::logic_error("BaseUnit '" + unitData.id +
-                               "': Init needs the GameManager of scene \"Game\"");
-    if (!main)
-        throw std::logic_error("BaseUnit '" + unitData.id +
-                               "': Init needs the MainManager of scene \"Main\"");
-
-    _statScale = isPlayer ? 1.0f : game->EnemyStatScale;
+    const GameManager& game = *GameManager::I();
+    const MainManager& main = *MainManager::I();
+    _statScale = isPlayer ? 1.0f : game.EnemyStatScale;
     _unitData = &unitData;
     _isPlayer = isPlayer;
-    gameObject().SetLayer(FirstNamedLayer(isPlayer ? main->playerUnitLM : main->enemyUnitLM));
+    gameObject().SetLayer(FirstNamedLayer(isPlayer ? main.playerUnitLM : main.enemyUnitLM));
     _maxHp = UnitData::ScaledStat(unitData.hp, _statScale);
     if (_hpBar) _hpBar->Init(this, _isPlayer);
     InitStateMachine();
     SubscribeGameState();
-    GameState_OnValueChanged(game->GameState.Value());
+    GameState_OnValueChanged(game.GameState.Value());
 }
 
 void BaseUnit::InitStateMachine() {
@@ -86,8 +79,7 @@ void BaseUnit::GameState_OnValueChanged(EGameState state) {
 
 void BaseUnit::GetHit(int damage) {
     if (_isDead) return;
-    const GameManager* game = GameManager::I();
-    if (!game || game->GameState.Value() == EGameState::Home) return;
+    if (GameManager::I()->GameState.Value() == EGameState::Home) return;
     damage = std::max(damage, 0);
     Hp.SetValue(std::max(Hp.Value() - damage, 0));
     SpawnAttackText(damage);
@@ -113,8 +105,7 @@ void BaseUnit::Die() {
 
 void BaseUnit::Freeze() {
     if (_isDead || !_stateMachine) return;
-    const GameManager* game = GameManager::I();
-    if (!game || game->GameState.Value() == EGameState::Home) return;
+    if (GameManager::I()->GameState.Value() == EGameState::Home) return;
     _stateMachine->TransitionTo(_stateMachine->FreezeState());
 }
 
@@ -144,13 +135,13 @@ void BaseUnit::Destroy() {
 }
 
 void BaseUnit::SpawnAttackText(int damage) {
-    PoolManager* pools = PoolManager::I();
-    if (!pools || !pools->_attackTextPf) return;
-    Oxbrace::PooledObject* text = pools->GetAttackTextPool().GetPooledObject();
+    PoolManager& pools = *PoolManager::I();
+    if (!pools._attackTextPf) return;
+    Oxbrace::PooledObject* text = pools.GetAttackTextPool().GetPooledObject();
     if (!text) return;
     auto* attackText = dynamic_cast<AttackText*>(text);
     if (!attackText) {
-        throw std::logic_error("BaseUnit: the damage-text template '" + pools->_attackTextPf->path +
+        throw std::logic_error("BaseUnit: the damage-text template '" + pools._attackTextPf->path +
                                "' makes no AttackText");
     }
     attackText->Init(_isPlayer, damage);
@@ -166,17 +157,17 @@ void BaseUnit::Update() {
 }
 
 void BaseUnit::SubscribeGameState() {
-    GameManager* game = GameManager::I();
-    if (!game || _subscribed) return;
-    game->GameState.OnValueChanged.Add(this, &BaseUnit::GameState_OnValueChanged);
+    if (_subscribed) return;
+    GameManager::I()->GameState.OnValueChanged.Add(this, &BaseUnit::GameState_OnValueChanged);
     _subscribed = true;
 }
 
 void BaseUnit::UnsubscribeGameState() {
     if (!_subscribed) return;
     _subscribed = false;
-    if (GameManager* game = GameManager::I())
-        game->GameState.OnValueChanged.Remove(this, &BaseUnit::GameState_OnValueChanged);
+    // On disable and destruction, which tearing down reaches after the game manager may be gone.
+    if (GameManager::IsSingletonAlive())
+        GameManager::I()->GameState.OnValueChanged.Remove(this, &BaseUnit::GameState_OnValueChanged);
 }
 
 void BaseUnit::OnDisable() {

@@ -9,9 +9,7 @@
 namespace Quillfen {
 
 PooledEffect* PooledEffect::Spawn(const engine::Template& effect, engine::Vec3 position) {
-    PoolManager* pools = PoolManager::I();
-    if (!pools) return nullptr;
-    auto* copy = dynamic_cast<PooledEffect*>(pools->GetPool(effect).GetPooledObject());
+    auto* copy = dynamic_cast<PooledEffect*>(PoolManager::I()->GetPool(effect).GetPooledObject());
     if (!copy) return nullptr;
     copy->transform().SetPosition(position);
     copy->Play();

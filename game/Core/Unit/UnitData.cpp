@@ -76,11 +76,7 @@ BaseUnit& UnitData::CreateUnit(bool isPlayer) const {
     if (!unitTemplate)
         throw std::logic_error("unit \"" + id + "\": no unit template is registered at \"" + prefabPath +
                                "\"");
-    PoolManager* pools = PoolManager::I();
-    if (!pools)
-        throw std::logic_error("unit \"" + id +
-                               "\": units are made through the PoolManager of scene \"Main\"");
-    auto* unit = dynamic_cast<BaseUnit*>(pools->GetPool(*unitTemplate).GetPooledObject());
+    auto* unit = dynamic_cast<BaseUnit*>(PoolManager::I()->GetPool(*unitTemplate).GetPooledObject());
     if (!unit)
         throw std::logic_error("unit \"" + id + "\": the root of template \"" + prefabPath + "\" is no unit");
     unit->Init(*this, isPlayer);

@@ -70,8 +70,7 @@ void UnitVisual::EndSwing() {
     std::function<void()> complete = std::move(_onCompleteAnimCallback);
     _onCompleteAnimCallback = nullptr;
     const BaseUnit* unit = _unit.Get();
-    const GameManager* game = GameManager::I();
-    if (complete && unit && !unit->IsDead() && game && game->GameState.Value() == EGameState::Battle)
+    if (complete && unit && !unit->IsDead() && GameManager::I()->GameState.Value() == EGameState::Battle)
         complete();
 }
 
@@ -145,8 +144,7 @@ int UnitVisual::ComputeSortingOrder() const {
 
 void UnitVisual::UpdateDrawOrder() {
     const BaseUnit* unit = _unit.Get();
-    const PlayerController* controller = PlayerController::I();
-    if (unit && controller && controller->PickedUnit() == unit) {
+    if (unit && PlayerController::I()->PickedUnit() == unit) {
         SetRendererSortingLayerName(Define::SortingLayersName::PICKED_UNIT);
         return;
     }

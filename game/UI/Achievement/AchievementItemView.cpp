@@ -31,8 +31,8 @@ void SetShown(engine::Component* part, bool shown) {
 }
 
 const UnitData* UnitOf(const std::string& unitId) {
-    const MainManager* main = MainManager::I();
-    return main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(unitId) : nullptr;
+    const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+    return units ? units->GetUnitData(unitId) : nullptr;
 }
 
 }  // namespace
@@ -89,15 +89,15 @@ void AchievementItemView::ShowState() {
 // the same frame) pays nothing.
 void AchievementItemView::ClaimButton_OnClick() {
     GameSound::PlayButtonSFX();
-    AchievementManager* manager = AchievementManager::I();
-    if (!_achievementData || !manager) return;
+    AchievementManager& manager = *AchievementManager::I();
+    if (!_achievementData) return;
     const int reward = _achievementData->reward;
     const engine::Vec2 from = _coinIcon ? _coinIcon->transform().Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;
-    if (!manager->Claim(_achievementData->id)) return;
+    if (!manager.Claim(_achievementData->id)) return;
 
     if (reward <= 0) return;
-    if (UserData* profile = UserData::I()) profile->AddCoin(reward, false);
+    UserData::I()->AddCoin(reward, false);
     CoinFlyUI::Fly(reward, from, to, COIN_PARTICLES, nullptr, CoinFlyUI::ROW_CLAIM_SPEED);
 }
 

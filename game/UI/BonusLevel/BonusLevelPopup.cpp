@@ -46,13 +46,8 @@ void BonusLevelPopup::PlayButton_OnClick() {
 }
 
 void BonusLevelPopup::PlayBonusLevel() {
-    BonusLevelManager* bonus = BonusLevelManager::I();
-    if (!bonus) {
-        engine::Debug::LogError("BonusLevelPopup: there is no bonus level manager; no bonus fight is set up");
-        return;
-    }
     try {
-        bonus->Play();
+        BonusLevelManager::I()->Play();
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("BonusLevelPopup: the bonus fight could not be set up: ") +
                                 e.what());

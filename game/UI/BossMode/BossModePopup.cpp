@@ -36,8 +36,7 @@ void SetShown(engine::Component* part, bool shown) {
 }
 
 const BossModeConfigSO* Table() {
-    const BossModeManager* bosses = BossModeManager::I();
-    return bosses ? bosses->GetBossModeConfigSO() : nullptr;
+    return BossModeManager::I()->GetBossModeConfigSO();
 }
 
 }  // namespace
@@ -53,14 +52,12 @@ void BossModePopup::Awake() {
 
 void BossModePopup::OnOpen() {
     BasePopup::OnOpen();
-    BossModeManager* bosses = BossModeManager::I();
-    if (bosses) bosses->SetIsPopupOpened(true);
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlayMusicAddressable(Define::SoundName::BGM_BOSS, true, BOSS_MUSIC_VOLUME);
+    BossModeManager& bosses = *BossModeManager::I();
+    bosses.SetIsPopupOpened(true);
+    Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BOSS, true, BOSS_MUSIC_VOLUME);
 
     int index = 0;
-    if (!bosses ||
-        (!bosses->TryGetFirstCanClaimBossIndex(index) && !bosses->TryGetFirstCanFightBossIndex(index)))
+    if (!bosses.TryGetFirstCanClaimBossIndex(index) && !bosses.TryGetFirstCanFightBossIndex(index))
         index = BossCount() - 1;
     _curBossIndex = index < 0 ? 0 : index;
     SetShown(_rewardDetail.Get(), false);
@@ -69,10 +66,9 @@ void BossModePopup::OnOpen() {
 
 void BossModePopup::OnClose() {
     BasePopup::OnClose();
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, BATTLE_MUSIC_VOLUME, 1, false, false,
-                                    BATTLE_MUSIC_FADE_SECONDS);
-    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
+    Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, BATTLE_MUSIC_VOLUME,
+                                                     1, false, false, BATTLE_MUSIC_FADE_SECONDS);
+    GameAds::I()->ShowBanner();
 }
 
 int BossModePopup::BossCount() const {
@@ -87,8 +83,8 @@ const BossModeData* BossModePopup::RowAt(int index) const {
 }
 
 const UnitData* BossModePopup::UnitOf(const std::string& unitId) {
-    const MainManager* main = MainManager::I();
-    return main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(unitId) : nullptr;
+    const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+    return units ? units->GetUnitData(unitId) : nullptr;
 }
 
 void BossModePopup::Browse(int step) {
@@ -153,13 +149,13 @@ void BossModePopup::RefreshBosses() {
 
 void BossModePopup::FightButton_OnClick() {
     GameSound::PlayButtonSFX();
-    GameManager* game = GameManager::I();
+    GameManager& game = *GameManager::I();
     // A second press while the popup is already on its way out would set the army up twice.
-    if (!_bossModeData || _bossModeData->status != EStatus::NotCleared || IsClosing() || !game ||
-        game->GameState.Value() != EGameState::Home)
+    if (!_bossModeData || _bossModeData->status != EStatus::NotCleared || IsClosing() ||
+        game.GameState.Value() != EGameState::Home)
         return;
     const BossModeData row = *_bossModeData;
-    game->SpawnBoss(row);
+    game.SpawnBoss(row);
     CloseSelf(false);
     const UnitData* boss = UnitOf(row.bossId);
     if (!boss) return;
@@ -177,10 +173,9 @@ void BossModePopup::OnTapChestReward() {
             return;
         case EStatus::CanClaim: {
             SetShown(_rewardDetail.Get(), false);
-            BossModeManager* bosses = BossModeManager::I();
             const BossModeData row = *_bossModeData;
             // The record says whether this chest may still be opened; only a yes pays.
-            if (!bosses || !bosses->ClaimReward(row.bossId)) return;
+            if (!BossModeManager::I()->ClaimReward(row.bossId)) return;
             RefreshRewards();
             RefreshButtons();
             BossModeRewardPopup::OpenFor(row);

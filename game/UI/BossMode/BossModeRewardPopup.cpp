@@ -23,8 +23,8 @@ namespace Quillfen {
 namespace {
 
 const UnitData* UnitOf(const std::string& unitId) {
-    const MainManager* main = MainManager::I();
-    return main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(unitId) : nullptr;
+    const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+    return units ? units->GetUnitData(unitId) : nullptr;
 }
 
 }  // namespace
@@ -37,15 +37,12 @@ void BossModeRewardPopup::OpenFor(const BossModeData& bossModeData) {
 
 void BossModeRewardPopup::Grant(const BossModeData& bossModeData) {
     if (const UnitData* unit = UnitOf(bossModeData.unitIdReward)) {
-        if (PlayerController* controller = PlayerController::I())
-            controller->SpawnPlayerUnit(*unit);
-        else if (UserData* profile = UserData::I())
-            profile->CacheFreeUnit(*unit);  // no board: it waits as one that found no free cell
+        PlayerController::I()->SpawnPlayerUnit(*unit);
     } else {
         engine::Debug::LogError("BossModeRewardPopup: the chest unit \"" + bossModeData.unitIdReward +
                                 "\" of boss \"" + bossModeData.bossId + "\" is not in the unit table");
     }
-    if (UserData* profile = UserData::I()) profile->AddCoin(bossModeData.coinReward, false);
+    UserData::I()->AddCoin(bossModeData.coinReward, false);
 }
 
 void BossModeRewardPopup::Init(const BossModeData& bossModeData) {
@@ -55,8 +52,8 @@ void BossModeRewardPopup::Init(const BossModeData& bossModeData) {
     const UnitData* unit = UnitOf(bossModeData.unitIdReward);
     if (_unitRewardImage && unit) _unitRewardImage->sprite = unit->buyIcon();
 
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
-        ui->DisableInteract(this);
+    if (!_locked) {
+        Oxbrace::UIManager::I()->DisableInteract(this);
         _locked = true;
     }
     Grant(bossModeData);
@@ -87,7 +84,8 @@ void BossModeRewardPopup::OnDestroy() {
 void BossModeRewardPopup::ReleaseLock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this, false);
+    // Also on destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this, false);
 }
 
 }  // namespace Quillfen

@@ -67,7 +67,7 @@ void MyCollectionMapItemView::UpdateUI() {
 // nothing.
 void MyCollectionMapItemView::SelectButton_OnClick() {
     GameSound::PlayButtonSFX();
-    if (MapManager* maps = MapManager::I(); maps && _mapData) maps->SetCurMapId(_mapData->id);
+    if (_mapData) MapManager::I()->SetCurMapId(_mapData->id);
 }
 
 void MyCollectionMapItemView::StopListening() {

@@ -10,8 +10,7 @@
 namespace Quillfen {
 
 void MyCollectionMapScroll::Awake() {
-    const MapManager* maps = MapManager::I();
-    const MapConfigSO* table = maps ? maps->GetMapConfigSO() : nullptr;
+    const MapConfigSO* table = MapManager::I()->GetMapConfigSO();
     if (!table) return;
     for (const MapData& row : table->MapDatas()) {
         engine::GameObject& go =
@@ -26,7 +25,7 @@ void MyCollectionMapScroll::Awake() {
 
 void MyCollectionMapScroll::OnEnable() {
     MyCollectionScroll::OnEnable();
-    if (MapManager* maps = MapManager::I()) maps->ClearNotifyNewMapStatus();
+    MapManager::I()->ClearNotifyNewMapStatus();
     for (const auto& item : _itemViews)
         if (item) item->Show();
 }

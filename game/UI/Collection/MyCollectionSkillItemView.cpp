@@ -123,8 +123,7 @@ void MyCollectionSkillItemView::UpdateUI() {
                                      std::to_string(row.increasePowerPerLevel) + ")</color>"
                                : "<color=#BBEEA4>Power: " + std::to_string(row.power) + "</color>";
     }
-    const UserData* profile = UserData::I();
-    UpdateButtons(profile ? profile->Coin() : 0);
+    UpdateButtons(UserData::I()->Coin());
 }
 
 void MyCollectionSkillItemView::UserData_OnCoinChanged(int coin) {
@@ -139,26 +138,24 @@ void MyCollectionSkillItemView::UpdateButtons(int coin) {
 }
 
 void MyCollectionSkillItemView::UnlockButton_OnClick() {
-    AskForAd(*this, Define::AdsPlacement::UNLOCK_SKILL, [](int skillId) {
-        if (SkillManager* skills = SkillManager::I()) skills->WatchAds(skillId);
-    });
+    AskForAd(*this, Define::AdsPlacement::UNLOCK_SKILL,
+             [](int skillId) { SkillManager::I()->WatchAds(skillId); });
 }
 
 // Paid first: a press the balance cannot cover (the coins fell since the button was shown, a second
 // press in the same frame) upgrades nothing.
 void MyCollectionSkillItemView::UpgradeButton_OnClick() {
-    UserData* profile = UserData::I();
-    SkillManager* skills = SkillManager::I();
-    if (!_skillData || !profile || !skills || _skillData->status != EStatus::Unlocked) return;
+    UserData& profile = *UserData::I();
+    SkillManager& skills = *SkillManager::I();
+    if (!_skillData || _skillData->status != EStatus::Unlocked) return;
     GameSound::PlaySFX(Define::SoundName::SFX_BUY);
-    if (!profile->SpendCoin(_skillData->upgradePrice, true)) return;
-    skills->UpgradeSkill(_skillData->id);
+    if (!profile.SpendCoin(_skillData->upgradePrice, true)) return;
+    skills.UpgradeSkill(_skillData->id);
 }
 
 void MyCollectionSkillItemView::UpgradeAdsButton_OnClick() {
-    AskForAd(*this, Define::AdsPlacement::UPGRADE_SKILL, [](int skillId) {
-        if (SkillManager* skills = SkillManager::I()) skills->UpgradeSkill(skillId);
-    });
+    AskForAd(*this, Define::AdsPlacement::UPGRADE_SKILL,
+             [](int skillId) { SkillManager::I()->UpgradeSkill(skillId); });
 }
 
 void MyCollectionSkillItemView::StopListening() {

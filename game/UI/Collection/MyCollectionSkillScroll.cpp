@@ -10,8 +10,7 @@
 namespace Quillfen {
 
 void MyCollectionSkillScroll::Awake() {
-    const SkillManager* skills = SkillManager::I();
-    const SkillConfigSO* table = skills ? skills->GetSkillConfigSO() : nullptr;
+    const SkillConfigSO* table = SkillManager::I()->GetSkillConfigSO();
     if (!table) return;
     for (const SkillData& row : table->SkillDatas()) {
         engine::GameObject& go =
@@ -26,7 +25,7 @@ void MyCollectionSkillScroll::Awake() {
 
 void MyCollectionSkillScroll::OnEnable() {
     MyCollectionScroll::OnEnable();
-    if (SkillManager* skills = SkillManager::I()) skills->ClearNotifyNewSkillStatus();
+    SkillManager::I()->ClearNotifyNewSkillStatus();
     for (const auto& item : _itemViews)
         if (item) item->Show();
 }

@@ -17,8 +17,7 @@ void MyCollectionUnitItemView::Init(const UnitData& unitData) {
 void MyCollectionUnitItemView::UpdateUI() {
     if (!_unitData) return;
     if (_unitInfoUI) _unitInfoUI->Init(*_unitData);
-    const UserData* profile = UserData::I();
-    const bool unlocked = profile && profile->IsUnitUnlocked(_unitData->id);
+    const bool unlocked = UserData::I()->IsUnitUnlocked(_unitData->id);
     if (_unitImage) _unitImage->color = unlocked ? engine::Color::White() : engine::Color::Black();
     if (!unlocked) {
         if (_hpText) _hpText->text = HIDDEN_STAT;

@@ -8,8 +8,7 @@
 namespace Quillfen {
 
 void MyCollectionUnitScroll::Awake() {
-    const MainManager* main = MainManager::I();
-    const UnitConfigSO* units = main ? main->unitConfigSO : nullptr;
+    const UnitConfigSO* units = MainManager::I()->unitConfigSO;
     if (!units) return;
     for (const UnitData* unit : units->GetUnitDatasByType(_unitType)) {
         engine::GameObject& go =

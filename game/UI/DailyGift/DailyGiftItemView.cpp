@@ -36,8 +36,7 @@ std::string DailyGiftItemView::QuantityText(const RewardData& reward) {
 }
 
 bool DailyGiftItemView::Init(int dayIndex) {
-    const DailyGiftManager* manager = DailyGiftManager::I();
-    const DailyGiftConfigSO* table = manager ? manager->_config : nullptr;
+    const DailyGiftConfigSO* table = DailyGiftManager::I()->_config;
     if (!table || dayIndex < 0 || dayIndex >= table->Count()) {
         // More days drawn than gifts authored: an empty day would look claimable for ever.
         if (table) engine::Debug::Log("DailyGiftItemView: no gift for day " + std::to_string(dayIndex + 1));
@@ -56,15 +55,14 @@ bool DailyGiftItemView::Init(int dayIndex) {
 
     engine::Sprite icon = reward.icon;
     if (reward.type == ERewardType::Unit) {
-        const MainManager* main = MainManager::I();
-        const UnitData* unit =
-            main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(reward.unitId) : nullptr;
+        const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+        const UnitData* unit = units ? units->GetUnitData(reward.unitId) : nullptr;
         if (unit) icon = unit->icon();
     }
     SetSprite(_image.Get(), icon);
     SetSprite(_darkImage.Get(), icon);
 
-    const bool claimed = dayIndex < manager->ClaimCount();
+    const bool claimed = dayIndex < DailyGiftManager::I()->ClaimCount();
     SetShown(_normalGroup.Get(), !claimed);
     SetShown(_darkGroup.Get(), claimed);
     return true;

@@ -26,7 +26,7 @@ void DailyGiftPopup::Awake() {
 void DailyGiftPopup::OnOpen() {
     BasePopup::OnOpen();
     // The post-win chain does not bring the calendar up again in this run once it has been seen.
-    if (DailyGiftManager* manager = DailyGiftManager::I()) manager->SetAlreadyShowPopup(true);
+    DailyGiftManager::I()->SetAlreadyShowPopup(true);
     if (!_listening) {
         _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add(this, &DailyGiftPopup::Refresh);
         _listening = true;
@@ -53,13 +53,11 @@ void DailyGiftPopup::StopListening() {
 void DailyGiftPopup::Refresh() {
     for (size_t i = 0; i < _itemViews.size(); ++i)
         if (DailyGiftItemView* item = _itemViews[i].Get()) item->Init(static_cast<int>(i));
-    const DailyGiftManager* manager = DailyGiftManager::I();
-    SetShown(_claimButton.Get(), manager && manager->CanClaim());
+    SetShown(_claimButton.Get(), DailyGiftManager::I()->CanClaim());
 }
 
 void DailyGiftPopup::ClaimButton_OnClick() {
-    DailyGiftManager* manager = DailyGiftManager::I();
-    if (manager) manager->ClaimToday();  // refused when nothing is due: then nothing is paid
+    DailyGiftManager::I()->ClaimToday();  // refused when nothing is due: then nothing is paid
     GameSound::PlayButtonSFX();
     SetShown(_claimButton.Get(), false);
 }

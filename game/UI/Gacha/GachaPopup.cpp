@@ -26,8 +26,8 @@ namespace Quillfen {
 namespace {
 
 const UnitData* FindUnit(const std::string& unitId) {
-    const MainManager* main = MainManager::I();
-    return main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(unitId) : nullptr;
+    const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+    return units ? units->GetUnitData(unitId) : nullptr;
 }
 
 // The row's ids as the table prepared them at load, else split from the raw text.
@@ -45,10 +45,7 @@ std::vector<std::string> UnitIdsOf(const GachaData& row) {
 }
 
 void GiveUnit(const UnitData& unit) {
-    if (PlayerController* controller = PlayerController::I())
-        controller->SpawnPlayerUnit(unit);
-    else if (UserData* profile = UserData::I())
-        profile->CacheFreeUnit(unit);  // no board: it waits as a unit that found no free cell
+    PlayerController::I()->SpawnPlayerUnit(unit);
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void GachaPopup::OnOpen() {
 void GachaPopup::OnClaimButtonClicked() {
     GameSound::PlayButtonSFX();
     if (_rolling) return;
-    if (PlayerController* controller = PlayerController::I(); controller && controller->IsFullSlot.Value()) {
+    if (PlayerController::I()->IsFullSlot.Value()) {
         MessagePopup::Show(Define::KeyText::NO_EMPTY_SLOT);
         return;
     }
@@ -213,16 +210,15 @@ void GachaPopup::SetClaimButtonShown(bool shown) {
 
 void GachaPopup::Lock() {
     if (_locked) return;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) {
-        ui->DisableInteract(this);
-        _locked = true;
-    }
+    Oxbrace::UIManager::I()->DisableInteract(this);
+    _locked = true;
 }
 
 void GachaPopup::Unlock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this, false);
+    // Also on disable and destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this, false);
 }
 
 }  // namespace Quillfen

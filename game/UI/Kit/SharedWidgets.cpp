@@ -121,8 +121,7 @@ AudioSource& BonusWheelSound(GameObject& popup) {
     sound.SetPlayOnAwake(false);
     sound.SetLoop(true);
     sound.SetClip(AudioClips::Load(WHEEL_SOUND));
-    if (const Oxbrace::SoundManager* manager = Oxbrace::SoundManager::I())
-        sound.SetOutputAudioMixerGroup(manager->SfxMixerGroup());
+    sound.SetOutputAudioMixerGroup(Oxbrace::SoundManager::I()->SfxMixerGroup());
     return sound;
 }
 

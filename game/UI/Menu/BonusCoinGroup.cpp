@@ -14,8 +14,7 @@ void BonusCoinGroup::OnEnable() {
             this, &BonusCoinGroup::BonusLevelManager_OnCurCoinBunusChanged);
         _subscribed = true;
     }
-    const BonusLevelManager* bonus = BonusLevelManager::I();
-    Draw(bonus ? bonus->CurCoinBonus() : 0);
+    Draw(BonusLevelManager::I()->CurCoinBonus());
 }
 
 void BonusCoinGroup::OnDisable() {

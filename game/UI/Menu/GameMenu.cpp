@@ -25,12 +25,10 @@ namespace {
 
 using UIName = Define::UIName;
 
-// What a feature's manager says; the managers live in scene "Main" for the whole run, so none is
-// missing but while the scenes are torn down.
+// What a feature's manager says.
 template <class Manager>
 bool Says(bool (Manager::*query)() const) {
-    const Manager* manager = Manager::I();
-    return manager && (manager->*query)();
+    return ((*Manager::I()).*query)();
 }
 
 void SetActive(engine::GameObject* go, bool active) {
@@ -68,12 +66,10 @@ void GameMenu::Awake() {
 
 void GameMenu::OnOpen() {
     BaseUIView::OnOpen();
-    GameManager* game = GameManager::I();
+    GameManager& game = *GameManager::I();
     if (!_subscribed) {
-        if (game) {
-            _stateKey = game->GameState.OnValueChanged.Add(this, &GameMenu::GameState_OnChanged);
-            _modeKey = game->GameMode.OnValueChanged.Add(this, &GameMenu::GameMode_OnChanged);
-        }
+        _stateKey = game.GameState.OnValueChanged.Add(this, &GameMenu::GameState_OnChanged);
+        _modeKey = game.GameMode.OnValueChanged.Add(this, &GameMenu::GameMode_OnChanged);
         _closedKey = Oxbrace::UIManager::OnClosedView.Add(this, &GameMenu::UIManager_OnClosedView);
         _lastClaimDayKey = DailyGiftManager::OnLastClaimDayChanged.Add([self = engine::Ref<GameMenu>(this)] {
             if (self) SetActive(self->_dailyGiftButton.Get(), Says(&DailyGiftManager::IsShowIcon));
@@ -84,8 +80,8 @@ void GameMenu::OnOpen() {
             FlyOffersManager::OnUnitOfferAnimationCompleted.Add(this, &GameMenu::RefreshOfferButtons);
         _subscribed = true;
     }
-    GameState_OnChanged(game ? game->GameState.Value() : EGameState::Home);
-    GameMode_OnChanged(game ? game->GameMode.Value() : EGameMode::Normal);
+    GameState_OnChanged(game.GameState.Value());
+    GameMode_OnChanged(game.GameMode.Value());
     RefreshFeatureButtons();
     StartChain();
 }
@@ -95,9 +91,9 @@ void GameMenu::OnClose() {
     StopAllCoroutines();
     if (!_subscribed) return;
     _subscribed = false;
-    if (GameManager* game = GameManager::I()) {
-        game->GameState.OnValueChanged.Remove(_stateKey);
-        game->GameMode.OnValueChanged.Remove(_modeKey);
+    if (GameManager::IsSingletonAlive()) {
+        GameManager::I()->GameState.OnValueChanged.Remove(_stateKey);
+        GameManager::I()->GameMode.OnValueChanged.Remove(_modeKey);
     }
     Oxbrace::UIManager::OnClosedView.Remove(_closedKey);
     DailyGiftManager::OnLastClaimDayChanged.Remove(_lastClaimDayKey);
@@ -166,18 +162,16 @@ void GameMenu::OnOpenPopupButtonClicked(const std::string& popupName) {
 
 void GameMenu::StartButton_OnClick() {
     GameSound::PlayButtonSFX();
-    GameManager* game = GameManager::I();
-    BattleManager* battle = BattleManager::I();
-    if (!game || !battle || game->GameState.Value() != EGameState::Home) return;  // a second press mid-start
+    if (GameManager::I()->GameState.Value() != EGameState::Home) return;  // a second press mid-start
     if (MessagePopup::ShowIfOffline()) return;
-    battle->StartBattle();
-    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
+    BattleManager::I()->StartBattle();
+    GameAds::I()->ShowBanner();
 }
 
 bool GameMenu::CanShowRateUsPopup() {
-    const UserData* profile = UserData::I();
-    if (!profile || profile->RateShowRemain() <= 0) return false;
-    int level = profile->CurLevel();
+    const UserData& profile = *UserData::I();
+    if (profile.RateShowRemain() <= 0) return false;
+    int level = profile.CurLevel();
     return level == 8 || level == 15;
 }
 
@@ -195,18 +189,11 @@ std::function<bool()> GameMenu::OpenPopup(const std::string& identifier) {
 
 // Conditions are read when the waits before them end, not when the chain starts.
 engine::Routine GameMenu::CRPostBattleChain() {
-    co_await engine::WaitWhile([] {
-        const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-        return ui && ui->IsSpecificViewShown(UIName::FADER_UI);
-    });
-    co_await engine::WaitWhile([] {
-        const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-        return ui && !ui->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup).empty();
-    });
-    const UserData* profile = UserData::I();
-    const BattleManager* battle = BattleManager::I();
-    if (!profile || !battle || !battle->IsPlayerWin) co_return;
-    int level = profile->CurLevel();
+    co_await engine::WaitWhile([] { return Oxbrace::UIManager::I()->IsSpecificViewShown(UIName::FADER_UI); });
+    co_await engine::WaitWhile(
+        [] { return !Oxbrace::UIManager::I()->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup).empty(); });
+    if (!BattleManager::I()->IsPlayerWin) co_return;
+    int level = UserData::I()->CurLevel();
 
     FlyOffersManager::I()->IsCoinOfferReady.SetValue(false);
     FlyOffersManager::I()->IsUnitOfferReady.SetValue(false);
@@ -223,8 +210,7 @@ engine::Routine GameMenu::CRPostBattleChain() {
             co_await engine::WaitWhile(OpenPopup(UIName::DAILY_GIFT_POPUP));
         co_await engine::WaitWhile(OpenPopup(UIName::ACHIEVEMENT_POPUP));
     }
-    const GameManager* game = GameManager::I();
-    if (game && game->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
+    if (GameManager::I()->LastGameMode.Value() == EGameMode::Normal && CanShowRateUsPopup())
         co_await engine::WaitWhile(OpenPopup(UIName::RATE_US_POPUP));
     if (Says(&BonusLevelManager::IsShowBonusLevel))
         co_await engine::WaitWhile(OpenPopup(UIName::BONUS_LEVEL_POPUP));

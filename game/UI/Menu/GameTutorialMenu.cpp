@@ -33,9 +33,9 @@ void SetActive(engine::GameObject* go, bool active) {
 }
 
 Slot* PlayerSlot(int index) {
-    const GameManager* game = GameManager::I();
-    if (!game || !game->playerGrid) return nullptr;
-    const auto& slots = game->playerGrid->Slots();
+    const GameManager& game = *GameManager::I();
+    if (!game.playerGrid) return nullptr;
+    const auto& slots = game.playerGrid->Slots();
     return index < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(index)].Get() : nullptr;
 }
 
@@ -63,8 +63,7 @@ void GameTutorialMenu::OnOpen() {
         _subscribed = true;
     }
     RefreshPrices();
-    const TutorialManager* tutorial = TutorialManager::I();
-    TutorialManager_OnTutorialStepChanged(tutorial ? tutorial->TutorialStep() : ETutorialStep::BuyRanged);
+    TutorialManager_OnTutorialStepChanged(TutorialManager::I()->TutorialStep());
 }
 
 void GameTutorialMenu::OnClose() {
@@ -97,8 +96,8 @@ void GameTutorialMenu::HandleMoveUnitTutorial(ETutorialStep step) {
     to->ToggleHighlight(step == ETutorialStep::MoveUnit);
     engine::Camera* camera = engine::Camera::Main();
     if (!camera || !_moveUnitTutorialFinger) return;
-    const Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    float scale = ui && ui->RootCanvas ? ui->RootCanvas->ScaleFactor() : 1;
+    const Oxbrace::UIManager& ui = *Oxbrace::UIManager::I();
+    float scale = ui.RootCanvas ? ui.RootCanvas->ScaleFactor() : 1;
     if (scale <= 0) scale = 1;
     // Screen points count y down from the top; the finger is anchored at the canvas's lower left, so
     // its position counts y up, in canvas units.
@@ -117,39 +116,35 @@ void GameTutorialMenu::HandleMoveUnitTutorial(ETutorialStep step) {
 }
 
 void GameTutorialMenu::OnBuyButtonClicked(EUnitType unitType, BuyUnitButton::EState) {
-    TutorialManager* tutorial = TutorialManager::I();
-    UserData* profile = UserData::I();
-    PlayerController* controller = PlayerController::I();
-    const MainManager* main = MainManager::I();
-    const GameManager* game = GameManager::I();
-    if (!tutorial || !profile || !controller || !main || !main->unitConfigSO || !game) return;
-    if (game->GameState.Value() != EGameState::Home) return;
+    TutorialManager& tutorial = *TutorialManager::I();
+    UserData& profile = *UserData::I();
+    PlayerController& controller = *PlayerController::I();
+    const MainManager& main = *MainManager::I();
+    if (!main.unitConfigSO || GameManager::I()->GameState.Value() != EGameState::Home) return;
     bool melee = unitType == EUnitType::Melee;
     // A click the step does not ask for would leave the tutorial on a step it cannot finish.
-    if (tutorial->TutorialStep() != (melee ? ETutorialStep::BuyMelee : ETutorialStep::BuyRanged)) return;
-    const UnitData* unitData = main->unitConfigSO->GetUnitData(unitType, 1);
+    if (tutorial.TutorialStep() != (melee ? ETutorialStep::BuyMelee : ETutorialStep::BuyRanged)) return;
+    const UnitData* unitData = main.unitConfigSO->GetUnitData(unitType, 1);
     if (!unitData) return;
-    if (!profile->SpendCoin(CoinCalculator::GetUnitPrice(unitType), true)) return;
+    if (!profile.SpendCoin(CoinCalculator::GetUnitPrice(unitType), true)) return;
     GameSound::PlaySFX(Define::SoundName::SFX_BUY);
     if (melee) {
-        tutorial->SetTutorialStep(ETutorialStep::MergeUnit);
+        tutorial.SetTutorialStep(ETutorialStep::MergeUnit);
         // A taken cell sends the unit on to the next free one; nothing standing there is replaced.
-        controller->SpawnPlayerUnit(*unitData, PlayerSlot(TUTORIAL_FROM_SLOT));
+        controller.SpawnPlayerUnit(*unitData, PlayerSlot(TUTORIAL_FROM_SLOT));
     } else {
-        tutorial->SetTutorialStep(ETutorialStep::MoveUnit);
-        controller->SpawnPlayerUnit(*unitData);
+        tutorial.SetTutorialStep(ETutorialStep::MoveUnit);
+        controller.SpawnPlayerUnit(*unitData);
     }
 }
 
 void GameTutorialMenu::StartButton_OnClick() {
     GameSound::PlayButtonSFX();
-    const GameManager* game = GameManager::I();
-    BattleManager* battle = BattleManager::I();
-    if (!game || !battle || game->GameState.Value() != EGameState::Home) return;
+    if (GameManager::I()->GameState.Value() != EGameState::Home) return;
     if (MessagePopup::ShowIfOffline()) return;
     SetActive(_startTutorial.Get(), false);
-    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
-    battle->StartBattle();
+    GameAds::I()->ShowBanner();
+    BattleManager::I()->StartBattle();
 }
 
 }  // namespace Quillfen

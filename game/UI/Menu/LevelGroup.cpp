@@ -15,7 +15,7 @@ void LevelGroup::OnEnable() {
         _levelKey = UserData::OnCurLevelChanged.Add(this, &LevelGroup::UserData_OnCurLevelChanged);
         _subscribed = true;
     }
-    if (const UserData* profile = UserData::I()) Draw(profile->CurLevel());
+    Draw(UserData::I()->CurLevel());
 }
 
 void LevelGroup::OnDisable() {
@@ -32,8 +32,7 @@ void LevelGroup::Draw(int level) {
     if (_levelText) _levelText->text = "Level " + std::to_string(level + 1);
     int n = static_cast<int>(_levelProgressItemViews.size());
     if (n == 0 || level < 0) return;
-    const MainManager* main = MainManager::I();
-    const LevelConfigSO* levels = main ? main->levelConfigSO : nullptr;
+    const LevelConfigSO* levels = MainManager::I()->levelConfigSO;
     int block = level / n, position = level % n;
     for (int i = 0; i < n; ++i) {
         LevelProgressItemView* item = _levelProgressItemViews[static_cast<size_t>(i)].Get();

@@ -53,8 +53,7 @@ void RefundIcon::Update() {
 
 void RefundIcon::Redraw() {
     if (!_image) return;
-    const PlayerController* controller = PlayerController::I();
-    bool hot = _isPointerOver && controller && controller->PickedUnit();
+    bool hot = _isPointerOver && PlayerController::I()->PickedUnit();
     _image->color = hot ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
 }
 

@@ -49,8 +49,8 @@ void ExtraCashPopup::AdsButton_OnClick() {
     GameSound::PlayButtonSFX();
     _adPending = true;
     if (_adsButton) _adsButton->interactable = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
-        ui->DisableInteract(this);
+    if (!_locked) {
+        Oxbrace::UIManager::I()->DisableInteract(this);
         _locked = true;
     }
     engine::Ref<ExtraCashPopup> self(this);
@@ -90,7 +90,8 @@ void ExtraCashPopup::OnAdResult(bool earned) {
 void ExtraCashPopup::ReleaseLock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+    // Also on destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this);
 }
 
 }  // namespace Quillfen

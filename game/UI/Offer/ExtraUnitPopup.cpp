@@ -70,8 +70,8 @@ void ExtraUnitPopup::ClaimButton_OnClick() {
     GameSound::PlayButtonSFX();
     _adPending = true;
     if (_claimButton) _claimButton->interactable = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
-        ui->DisableInteract(this);
+    if (!_locked) {
+        Oxbrace::UIManager::I()->DisableInteract(this);
         _locked = true;
     }
     engine::Ref<ExtraUnitPopup> self(this);
@@ -100,7 +100,8 @@ void ExtraUnitPopup::OnAdResult(bool earned) {
 void ExtraUnitPopup::ReleaseLock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+    // Also on destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this);
 }
 
 }  // namespace Quillfen

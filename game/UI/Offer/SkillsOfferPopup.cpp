@@ -18,10 +18,8 @@ void SkillsOfferPopup::OnOpen() {
     BasePopup::OnOpen();
     ++_opening;
     _adPending = false;
-    if (BattleManager* battle = BattleManager::I()) battle->PauseBattle();
-    _closedCallback = [] {
-        if (BattleManager* battle = BattleManager::I()) battle->UnPauseBattle();
-    };
+    BattleManager::I()->PauseBattle();
+    _closedCallback = [] { BattleManager::I()->UnPauseBattle(); };
 }
 
 void SkillsOfferPopup::AdsButton_OnClick() {
@@ -36,7 +34,7 @@ void SkillsOfferPopup::AdsButton_OnClick() {
             self->_adPending = false;
             if (!earned) return;
             self->CloseSelf(false);
-            if (SkillsOfferHandler* offer = SkillsOfferHandler::I()) offer->Use();
+            SkillsOfferHandler::I()->Use();
         },
         Define::AdsPlacement::SKILLS_OFFER);
 }

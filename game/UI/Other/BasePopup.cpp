@@ -99,7 +99,7 @@ void BasePopup::FinishClosing(bool destroy) {
     _fadeTween.Kill();
     _phase = EPhase::Closed;
     ReleaseLocks();
-    if (UIManager::IsSingletonAlive()) UIManager::I()->Close(*this, destroy);
+    UIManager::I()->Close(*this, destroy);
     RunOnce(_closedCallback);
 }
 
@@ -128,7 +128,6 @@ void BasePopup::StopTweens() {
 }
 
 void BasePopup::Lock() {
-    if (!UIManager::IsSingletonAlive()) return;
     UIManager::I()->DisableInteract(this);
     ++_heldLocks;
 }
@@ -136,6 +135,7 @@ void BasePopup::Lock() {
 void BasePopup::Unlock() {
     if (_heldLocks == 0) return;
     --_heldLocks;
+    // Locks are also released while tearing down, when the view manager may be gone already.
     if (UIManager::IsSingletonAlive()) UIManager::I()->EnableInteract(this, false);
 }
 
@@ -144,7 +144,6 @@ void BasePopup::ReleaseLocks() {
 }
 
 bool BasePopup::IsListedOpen() const {
-    if (!UIManager::IsSingletonAlive()) return false;
     auto views = UIManager::I()->GetOpenedViewsInLayer(UILayer());
     return std::find(views.begin(), views.end(), this) != views.end();
 }

@@ -25,7 +25,7 @@ void CoinBar::OnDestroy() {
 }
 
 void CoinBar::OnEnable() {
-    if (UserData::IsSingletonAlive()) UserData_OnDisplayCoinChanged(UserData::I()->DisplayCoin());
+    UserData_OnDisplayCoinChanged(UserData::I()->DisplayCoin());
     if (!_subscribed) {
         _displayCoinKey = UserData::OnDisplayCoinChanged.Add(this, &CoinBar::UserData_OnDisplayCoinChanged);
         _subscribed = true;
@@ -43,7 +43,7 @@ void CoinBar::UserData_OnDisplayCoinChanged(int value) {
 }
 
 void CoinBar::PlusButton_OnClick() {
-    if (!GameManager::IsSingletonAlive() || GameManager::I()->GameState.Value() != EGameState::Home) return;
+    if (GameManager::I()->GameState.Value() != EGameState::Home) return;
     GameSound::PlayButtonSFX();
     Oxbrace::UIManager::I()->Open(Define::UIName::SHOP_POPUP);
 }

@@ -98,12 +98,11 @@ void CoinFlyUI::OnClose() {
 }
 
 void CoinFlyUI::AddValueOnParticleFinish() {
-    if (UserData::IsSingletonAlive())
-        UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _addPerCoin);
+    UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _addPerCoin);
 }
 
 void CoinFlyUI::AddValueOnLastParticleFinish() {
-    if (UserData::IsSingletonAlive()) UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _remain);
+    UserData::I()->SetDisplayCoin(UserData::I()->DisplayCoin() + _remain);
 }
 
 void CoinFlyUI::Fly(int totalCoin, engine::Vec2 from, engine::Vec2 to, int particleCount,

@@ -24,9 +24,8 @@ void LoadingUI::OnOpen() {
         StopCoroutine(_spelling);
         _spelling = StartCoroutine(CRSpellText());
     }
-    if (Oxbrace::SoundManager::IsSingletonAlive())
-        Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, 0.7f, 1, false,
-                                                         false, 1);
+    Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, 0.7f, 1, false,
+                                                     false, 1);
 }
 
 void LoadingUI::OnDisable() {

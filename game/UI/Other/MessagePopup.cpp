@@ -52,8 +52,7 @@ MessagePopup* MessagePopup::Show(const std::string& message) {
 }
 
 bool MessagePopup::ShowIfOffline() {
-    const Oxbrace::InternetChecker* net = Oxbrace::InternetChecker::I();
-    if (!net || net->InternetStatus()) return false;
+    if (Oxbrace::InternetChecker::I()->InternetStatus()) return false;
     Show(Define::KeyText::INTERNET_NOT_AVAILABLE);
     return true;
 }

@@ -28,7 +28,7 @@ void NoEnergyPopup::AdsButton_OnClick() {
             if (!self || !self->_adPending) return;
             self->_adPending = false;
             if (!earned) return;
-            if (PVPManager* ladder = PVPManager::I()) ladder->SetEnergy(ladder->Energy() + ENERGY_ADS_AMOUNT);
+            PVPManager::I()->SetEnergy(PVPManager::I()->Energy() + ENERGY_ADS_AMOUNT);
             self->CloseSelf(false);
         },
         Define::AdsPlacement::EXTRA_PVP_ENERGY);

@@ -19,9 +19,8 @@ void PVPBattleBar::OnEnable() {
             this, &PVPBattleBar::BattleManager_OnUnitDeadCountChanged);
         _subscribed = true;
     }
-    const BattleManager* battle = BattleManager::I();
-    BattleManager_OnUnitDeadCountChanged(battle ? battle->PlayerDeadCount : 0,
-                                         battle ? battle->EnemyDeadCount : 0);
+    const BattleManager& battle = *BattleManager::I();
+    BattleManager_OnUnitDeadCountChanged(battle.PlayerDeadCount, battle.EnemyDeadCount);
 }
 
 void PVPBattleBar::OnDisable() {
@@ -38,11 +37,9 @@ void PVPBattleBar::KillTweens() {
 }
 
 void PVPBattleBar::BattleManager_OnUnitDeadCountChanged(int playerDeadCount, int enemyDeadCount) {
-    const BattleManager* battle = BattleManager::I();
-    const int playerAlive =
-        battle ? std::max(0, static_cast<int>(battle->PlayerUnits.size()) - playerDeadCount) : 0;
-    const int enemyAlive =
-        battle ? std::max(0, static_cast<int>(battle->EnemyUnits.size()) - enemyDeadCount) : 0;
+    const BattleManager& battle = *BattleManager::I();
+    const int playerAlive = std::max(0, static_cast<int>(battle.PlayerUnits.size()) - playerDeadCount);
+    const int enemyAlive = std::max(0, static_cast<int>(battle.EnemyUnits.size()) - enemyDeadCount);
     const int alive = playerAlive + enemyAlive;
     // With nobody left on either side the bar is even rather than divided by zero.
     _blue = alive > 0 ? static_cast<float>(playerAlive) / static_cast<float>(alive) : 0.5f;

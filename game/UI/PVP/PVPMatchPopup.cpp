@@ -43,10 +43,9 @@ void PVPMatchPopup::Init(const std::string& enemyName, const GridData& enemyGrid
     if (_enemyGroup) _enemyGroup->SetActive(false);
     _enemyShowcaseId.clear();
 
-    const UserData* profile = UserData::I();
+    const UserData& profile = *UserData::I();
     const UnitData* showcase =
-        UpdateUI(profile ? profile->GetPlayerGridData() : GridData{}, _userUnitIcons, _userUSG, _userNameText,
-                 profile ? profile->DisplayName() : std::string{});
+        UpdateUI(profile.GetPlayerGridData(), _userUnitIcons, _userUSG, _userNameText, profile.DisplayName());
     _userShowcaseId = showcase ? showcase->id : std::string{};
 
     _drawnWait = engine::Random::Range(MIN_WAIT_SECONDS, MAX_WAIT_SECONDS + 1);
@@ -61,8 +60,7 @@ const UnitData* PVPMatchPopup::UpdateUI(const GridData& gridData,
     if (nameText) nameText->text = name;
 
     std::vector<const UnitData*> melee, ranged, all;
-    const MainManager* main = MainManager::I();
-    const UnitConfigSO* table = main ? main->unitConfigSO : nullptr;
+    const UnitConfigSO* table = MainManager::I()->unitConfigSO;
     for (const auto& [slot, unitId] : gridData.slotUnitDic) {
         const UnitData* unit = table ? table->GetUnitData(unitId) : nullptr;
         if (!unit) continue;
@@ -122,10 +120,9 @@ engine::Routine PVPMatchPopup::CRCountDown(int wait, std::string enemyName, Grid
     if (_countDownText) _countDownText->gameObject().SetActive(false);
     co_await engine::WaitForSeconds(FOUND_SECONDS);
 
-    Oxbrace::UIManager* ui = Oxbrace::UIManager::I();
-    if (!ui) co_return;
-    ui->Close(*this);
-    if (auto* menu = ui->Open<PVPMenu>(Define::UIName::PVP_MENU)) menu->Init(enemyName);
+    Oxbrace::UIManager& ui = *Oxbrace::UIManager::I();
+    ui.Close(*this);
+    if (auto* menu = ui.Open<PVPMenu>(Define::UIName::PVP_MENU)) menu->Init(enemyName);
 }
 
 }  // namespace Quillfen

@@ -19,8 +19,8 @@ void PVPMenu::Awake() {
 }
 
 void PVPMenu::Init(const std::string& enemyName) {
-    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
-    if (_userNameText) _userNameText->text = UserData::I() ? UserData::I()->DisplayName() : std::string{};
+    GameAds::I()->ShowBanner();
+    if (_userNameText) _userNameText->text = UserData::I()->DisplayName();
     if (_enemyNameText) _enemyNameText->text = enemyName;
     StopCoroutine(_countDownHandle);
     _countDownHandle = StartCoroutine(CRCountDown());
@@ -43,7 +43,7 @@ engine::Routine PVPMenu::CRCountDown() {
             GameSound::PlaySFX(Define::SoundName::SFX_START_BATTLE);
         }
     }
-    if (BattleManager* battle = BattleManager::I()) battle->StartBattle();
+    BattleManager::I()->StartBattle();
     if (_countDownGroup) _countDownGroup->SetActive(false);
     // The bar reads the battle's armies when it is switched on, so it comes after the start.
     if (_bar) _bar->SetActive(true);
@@ -51,7 +51,7 @@ engine::Routine PVPMenu::CRCountDown() {
 
 void PVPMenu::SurrenderButton_OnClick() {
     GameSound::PlayButtonSFX();
-    if (BattleManager* battle = BattleManager::I()) battle->Surrender();
+    BattleManager::I()->Surrender();
 }
 
 }  // namespace Quillfen

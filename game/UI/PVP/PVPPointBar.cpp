@@ -10,8 +10,7 @@
 namespace Quillfen {
 
 void PVPPointBar::OnEnable() {
-    const PVPManager* ladder = PVPManager::I();
-    PVPManager_OnDisplayPointChanged(ladder ? ladder->DisplayPoint() : 0);
+    PVPManager_OnDisplayPointChanged(PVPManager::I()->DisplayPoint());
     if (_subscribed) return;
     _displayPointKey =
         PVPManager::OnDisplayPointChanged.Add(this, &PVPPointBar::PVPManager_OnDisplayPointChanged);

@@ -5,11 +5,11 @@
 namespace Quillfen {
 
 void PVPPointFlyUI::AddValueOnParticleFinish() {
-    if (PVPManager* ladder = PVPManager::I()) ladder->SetDisplayPoint(ladder->DisplayPoint() + _addPerCoin);
+    PVPManager::I()->SetDisplayPoint(PVPManager::I()->DisplayPoint() + _addPerCoin);
 }
 
 void PVPPointFlyUI::AddValueOnLastParticleFinish() {
-    if (PVPManager* ladder = PVPManager::I()) ladder->SetDisplayPoint(ladder->DisplayPoint() + _remain);
+    PVPManager::I()->SetDisplayPoint(PVPManager::I()->DisplayPoint() + _remain);
 }
 
 }  // namespace Quillfen

@@ -50,17 +50,17 @@ void PVPRankingPopup::OnOpen() {
     Unsubscribe();
     _energyKey = PVPManager::OnEnergyChanged.Add(this, &PVPRankingPopup::PVPManager_OnEnergyChanged);
     _subscribed = true;
-    const PVPManager* ladder = PVPManager::I();
-    PVPManager_OnEnergyChanged(ladder ? ladder->Energy() : 0);
-    if (ladder && _myPVPRankingItemView) _myPVPRankingItemView->Init(ladder->UserTopRankData());
-    _scrollerData = ladder ? ladder->GetTopRankDatas() : std::vector<PVPTopRankData>{};
+    const PVPManager& ladder = *PVPManager::I();
+    PVPManager_OnEnergyChanged(ladder.Energy());
+    if (_myPVPRankingItemView) _myPVPRankingItemView->Init(ladder.UserTopRankData());
+    _scrollerData = ladder.GetTopRankDatas();
     if (_scroller) _scroller->ReloadData(static_cast<int>(_scrollerData.size()), 1);
 }
 
 void PVPRankingPopup::OnClose() {
     BasePopup::OnClose();
     Unsubscribe();
-    if (GameAds* ads = GameAds::I()) ads->ShowBanner();
+    GameAds::I()->ShowBanner();
 }
 
 void PVPRankingPopup::Unsubscribe() {
@@ -86,15 +86,15 @@ void PVPRankingPopup::RewardsButton_OnClick() {
 
 void PVPRankingPopup::FightButton_OnClick() {
     GameSound::PlayButtonSFX();
-    PVPManager* ladder = PVPManager::I();
-    if (!ladder || IsClosing()) return;  // a second press while the match starts
+    PVPManager& ladder = *PVPManager::I();
+    if (IsClosing()) return;  // a second press while the match starts
     if (MessagePopup::ShowIfOffline()) return;
-    if (ladder->Energy() <= 0) {
+    if (ladder.Energy() <= 0) {
         Oxbrace::UIManager::I()->Open(Define::UIName::NO_ENERGY_POPUP);
         return;
     }
     CloseSelf(false);
-    ladder->FindEnemy();
+    ladder.FindEnemy();
 }
 
 }  // namespace Quillfen

@@ -33,16 +33,14 @@ int PVPResultPopup::GetRewardCoin() {
 
 void PVPResultPopup::Lock() {
     if (_holdingLock) return;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) {
-        ui->DisableInteract(this);
-        _holdingLock = true;
-    }
+    Oxbrace::UIManager::I()->DisableInteract(this);
+    _holdingLock = true;
 }
 
 void PVPResultPopup::Unlock() {
     if (!_holdingLock) return;
     _holdingLock = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this, false);
+    Oxbrace::UIManager::I()->EnableInteract(this, false);
 }
 
 void PVPResultPopup::CollectReward(int mul) {
@@ -52,8 +50,7 @@ void PVPResultPopup::CollectReward(int mul) {
         if (*button) (*button)->interactable = false;
     Lock();
     const int total = mul * RewardCoin();
-    PVPManager* ladder = PVPManager::I();
-    if (ladder) ladder->AddPoint(IsWin(), total, false);
+    PVPManager::I()->AddPoint(IsWin(), total, false);
 
     engine::Ref<PVPResultPopup> self(this);
     const int opening = _opening;
@@ -76,9 +73,8 @@ void PVPResultPopup::BackToGameMenu() {
     FaderUI* fader = Oxbrace::UIManager::I()->Open<FaderUI>(Define::UIName::FADER_UI);
     engine::Ref<FaderUI> faderRef(fader);
     auto closed = [faderRef, reopenLadder] {
-        if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-            sound->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false,
-                                        MUSIC_FADE_SECONDS);
+        Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1,
+                                                         false, false, MUSIC_FADE_SECONDS);
         Oxbrace::UIManager::I()->Close(Define::UIName::PVP_MENU);
         Oxbrace::UIManager::I()->Open(Define::UIName::GAME_MENU);
         if (faderRef)
@@ -89,7 +85,7 @@ void PVPResultPopup::BackToGameMenu() {
     engine::Ref<PVPResultPopup> self(this);
     auto covered = [self, closed] {
         // The ladder's fights never move the campaign on: home is the current level's army.
-        if (GameManager* game = GameManager::I()) game->SpawnLevel();
+        GameManager::I()->SpawnLevel();
         if (!self || !self->gameObject().ActiveSelf()) {
             closed();
             return;

@@ -78,9 +78,8 @@ void PVPRewardItemView::UpdateUI() {
             }
             break;
         case ERewardType::Unit: {
-            const MainManager* main = MainManager::I();
-            const UnitData* unit =
-                main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(data.unitId) : nullptr;
+            const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+            const UnitData* unit = units ? units->GetUnitData(data.unitId) : nullptr;
             if (_unitImage) {
                 if (unit) _unitImage->sprite = unit->buyIcon();
                 _unitImage->gameObject().SetActive(true);
@@ -88,8 +87,7 @@ void PVPRewardItemView::UpdateUI() {
             break;
         }
         case ERewardType::Map: {
-            const MapManager* maps = MapManager::I();
-            const MapConfigSO* table = maps ? maps->GetMapConfigSO() : nullptr;
+            const MapConfigSO* table = MapManager::I()->GetMapConfigSO();
             const MapData* map = table ? table->GetMapData(data.mapId) : nullptr;
             if (_mapImage) {
                 if (map) _mapImage->sprite = map->mapUISprite;
@@ -103,11 +101,11 @@ void PVPRewardItemView::UpdateUI() {
 
 void PVPRewardItemView::ClaimButton_OnClick() {
     GameSound::PlayButtonSFX();
-    PVPManager* ladder = PVPManager::I();
-    if (!_data || !ladder) return;
+    PVPManager& ladder = *PVPManager::I();
+    if (!_data) return;
     const PVPRewardData data = *_data;  // the status check below rewrites the row
     // The ladder pays the milestone itself, and only once: a second press pays nothing.
-    if (!ladder->ClaimReward(data.id)) return;
+    if (!ladder.ClaimReward(data.id)) return;
     if (data.type != ERewardType::Coin) return;
     const engine::Vec2 from = _coinImage ? _coinImage->transform().Position().XY() : engine::Vec2{};
     const engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;

@@ -29,8 +29,7 @@ void PVPRewardPopup::Awake() {
 void PVPRewardPopup::OnOpen() {
     BasePopup::OnOpen();
     _datas.clear();
-    const PVPManager* ladder = PVPManager::I();
-    if (const PVPRewardConfigSO* table = ladder ? ladder->GetPVPRewardConfigSO() : nullptr)
+    if (const PVPRewardConfigSO* table = PVPManager::I()->GetPVPRewardConfigSO())
         for (const PVPRewardData& row : table->Datas()) _datas.push_back(&row);
     if (_scroller) _scroller->ReloadData(static_cast<int>(_datas.size()), 1);
 }

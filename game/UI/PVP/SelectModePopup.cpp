@@ -30,8 +30,7 @@ void SelectModePopup::OnOpen() {
     Unsubscribe();
     _unlockKey = PVPManager::OnIsUnlockChanged.Add(this, &SelectModePopup::PVPManager_OnIsUnlockChanged);
     _subscribed = true;
-    const PVPManager* ladder = PVPManager::I();
-    PVPManager_OnIsUnlockChanged(ladder && ladder->IsUnlock());
+    PVPManager_OnIsUnlockChanged(PVPManager::I()->IsUnlock());
 }
 
 void SelectModePopup::OnClose() {
@@ -59,8 +58,7 @@ void SelectModePopup::UnlockButton_OnClick() {
         [self](bool earned) {
             if (!self) return;
             self->_adPending = false;
-            if (earned)
-                if (PVPManager* ladder = PVPManager::I()) ladder->Unlock(true);
+            if (earned) PVPManager::I()->Unlock(true);
         },
         Define::AdsPlacement::UNLOCK_PVP_MODE);
 }

@@ -46,9 +46,8 @@ void MergeUnitPopup::Init(const UnitData& unitData, std::function<void()> closed
     _paid = false;
     _closedCallback = std::move(closedCallback);
     if (_unitInfoUI) _unitInfoUI->Init(unitData);
-    const UserData* profile = UserData::I();
     if (_adsButton)
-        _adsButton->gameObject().SetActive(profile && profile->CurLevel() >= MIN_LEVEL_SHOW_ADS_BUTTON);
+        _adsButton->gameObject().SetActive(UserData::I()->CurLevel() >= MIN_LEVEL_SHOW_ADS_BUTTON);
     _rewardCoin = CoinCalculator::GetMergeUnitRewardCoin(unitData.level);
     if (_adsButtonText) _adsButtonText->text = CoinCalculator::GetNumberText(_rewardCoin, 10000);
     if (_unitSkeletonGraphic) {
@@ -97,9 +96,9 @@ void MergeUnitPopup::OnAdResult(bool earned) {
     _paid = true;
     RefreshButtons();
     GameSound::PlayButtonSFX();
-    if (UserData* profile = UserData::I()) profile->AddCoin(_rewardCoin, false);
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
-        ui->DisableInteract(this);
+    UserData::I()->AddCoin(_rewardCoin, false);
+    if (!_locked) {
+        Oxbrace::UIManager::I()->DisableInteract(this);
         _locked = true;
     }
     engine::Ref<MergeUnitPopup> self(this);
@@ -117,7 +116,8 @@ void MergeUnitPopup::OnAdResult(bool earned) {
 void MergeUnitPopup::ReleaseLock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+    // Also on destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this);
 }
 
 }  // namespace Quillfen

@@ -25,7 +25,7 @@ void RateUsPopup::OnOpen() {
 void RateUsPopup::StarButton_OnClick(int index) {
     if (IsClosing()) return;  // one answer per showing
     GameSound::PlayButtonSFX();
-    if (UserData* profile = UserData::I()) profile->SetRateShowRemain(0);
+    UserData::I()->SetRateShowRemain(0);
     for (size_t i = 0; i < _fillStars.size(); ++i)
         if (_fillStars[i]) _fillStars[i]->SetActive(static_cast<int>(i) <= index);
     if (index >= STORE_REVIEW_FROM_STAR) Dastrel::Libs::ReviewClientManager::I()->ShowNativeRatingPopup();
@@ -35,8 +35,7 @@ void RateUsPopup::StarButton_OnClick(int index) {
 void RateUsPopup::RemindLaterButton_OnClick() {
     if (IsClosing()) return;
     GameSound::PlayButtonSFX();
-    if (UserData* profile = UserData::I(); profile && profile->CurLevel() > STOP_ASKING_AFTER_LEVEL)
-        profile->SetRateShowRemain(0);
+    if (UserData::I()->CurLevel() > STOP_ASKING_AFTER_LEVEL) UserData::I()->SetRateShowRemain(0);
     CloseSelf(false);
 }
 

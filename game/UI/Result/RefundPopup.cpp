@@ -93,14 +93,14 @@ void RefundPopup::Pay(int multiplier) {
         CloseSelf(false);
         return;
     }
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
-        ui->DisableInteract(this);
+    if (!_locked) {
+        Oxbrace::UIManager::I()->DisableInteract(this);
         _locked = true;
     }
     const int total = multiplier * _refundCoin;
     // The coins and the unit's leaving the board are one sale, made in this one call: a save made while
     // the coins fly never holds the coins and the unit both.
-    if (UserData* profile = UserData::I()) profile->AddCoin(total, false);
+    UserData::I()->AddCoin(total, false);
     CompleteSale();
 
     engine::Ref<RefundPopup> self(this);
@@ -126,7 +126,8 @@ void RefundPopup::CompleteSale() {
 void RefundPopup::ReleaseLock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+    // Also on destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this);
 }
 
 }  // namespace Quillfen

@@ -58,8 +58,7 @@ void ResultPopup::OnOpen() {
     _paid = false;
     _adPending = false;
     _returning = false;
-    BattleManager* battle = BattleManager::I();
-    _isWin = battle && battle->IsPlayerWin;
+    _isWin = BattleManager::I()->IsPlayerWin;
     _rewardCoin = GetRewardCoin();
     if (_collectButtonText)
         _collectButtonText->text = "COLLECT +" + CoinCalculator::GetNumberText(_rewardCoin, 10000);
@@ -99,22 +98,16 @@ void ResultPopup::OnClose() {
 }
 
 int ResultPopup::GetRewardCoin() {
-    GameManager* game = GameManager::I();
-    if (game && game->GameMode.Value() == EGameMode::Bonus) {
-        const BonusLevelManager* bonus = BonusLevelManager::I();
-        return bonus ? bonus->CurCoinBonus() : 0;
-    }
+    if (GameManager::I()->GameMode.Value() == EGameMode::Bonus) return BonusLevelManager::I()->CurCoinBonus();
     return _isWin ? CoinCalculator::GetWinCoin() : CoinCalculator::GetLoseCoin();
 }
 
 void ResultPopup::ShowUnit() {
-    UserData* profile = UserData::I();
-    MainManager* main = MainManager::I();
-    if (!_unitSkeletonGraphic || !profile || !main || !main->unitConfigSO ||
-        profile->GetUnlockedUnits().empty())
-        return;
-    const std::string id = Oxbrace::RandomItem(profile->GetUnlockedUnits());
-    const UnitData* row = main->unitConfigSO->GetUnitData(id);
+    UserData& profile = *UserData::I();
+    MainManager& main = *MainManager::I();
+    if (!_unitSkeletonGraphic || !main.unitConfigSO || profile.GetUnlockedUnits().empty()) return;
+    const std::string id = Oxbrace::RandomItem(profile.GetUnlockedUnits());
+    const UnitData* row = main.unitConfigSO->GetUnitData(id);
     if (!row) return;
     try {
         _unitSkeletonGraphic->UpdateUI(*row, _isWin ? "Victory" : "Die", true);
@@ -173,20 +166,17 @@ void ResultPopup::CollectReward(int mul) {
     if (_paid) return;
     _paid = true;
     RefreshButtons();
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I(); ui && !_locked) {
-        ui->DisableInteract(this);
+    if (!_locked) {
+        Oxbrace::UIManager::I()->DisableInteract(this);
         _locked = true;
     }
     const int total = mul * _rewardCoin;
     // The coins and the next level go to the profile together, in this one call: a save made while
     // the coins fly, the interstitial shows or the screen fades holds both or neither, so a restart
     // never plays a paid level again.
-    if (UserData* profile = UserData::I()) {
-        profile->AddCoin(total, false);
-        GameManager* game = GameManager::I();
-        if (_isWin && game && game->GameMode.Value() == EGameMode::Normal)
-            profile->SetCurLevel(profile->CurLevel() + 1);
-    }
+    UserData::I()->AddCoin(total, false);
+    if (_isWin && GameManager::I()->GameMode.Value() == EGameMode::Normal)
+        UserData::I()->SetCurLevel(UserData::I()->CurLevel() + 1);
 
     engine::Ref<ResultPopup> self(this);
     const int opening = _openCount;
@@ -199,14 +189,14 @@ void ResultPopup::CollectReward(int mul) {
 }
 
 void ResultPopup::CheckInterstitial() {
-    GameAds* ads = GameAds::I();
-    if (!ads || !ads->IsInterstitialAdsReady()) {
+    GameAds& ads = *GameAds::I();
+    if (!ads.IsInterstitialAdsReady()) {
         BackToGameMenu();
         return;
     }
     engine::Ref<ResultPopup> self(this);
     const int opening = _openCount;
-    ads->ShowInterstitial(
+    ads.ShowInterstitial(
         [self, opening](bool) {
             if (self && self->_openCount == opening) self->BackToGameMenu();
         },
@@ -217,23 +207,20 @@ void ResultPopup::BackToGameMenu() {
     if (_returning) return;
     _returning = true;
     ReleaseLock();
-    if (Oxbrace::SoundManager* sound = Oxbrace::SoundManager::I())
-        sound->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1, false, false,
-                                    MUSIC_FADE_SECONDS);
+    Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1,
+                                                     false, false, MUSIC_FADE_SECONDS);
     const bool isWin = _isWin;
     auto afterFade = [isWin] {
-        GameManager* g = GameManager::I();
-        if (isWin && g && g->LastGameMode.Value() == EGameMode::Boss) {
+        if (isWin && GameManager::I()->LastGameMode.Value() == EGameMode::Boss)
             Oxbrace::UIManager::I()->Open(Define::UIName::BOSS_MODE_POPUP);
-        } else if (GameAds* ads = GameAds::I()) {
-            ads->ShowBanner();
-        }
+        else
+            GameAds::I()->ShowBanner();
     };
     FaderUI* fader = Oxbrace::UIManager::I()->Open<FaderUI>(Define::UIName::FADER_UI);
     engine::Ref<ResultPopup> self(this);
     engine::Ref<FaderUI> faderRef(fader);
     auto covered = [self, faderRef, afterFade] {
-        if (GameManager* g = GameManager::I()) g->SpawnLevel();
+        GameManager::I()->SpawnLevel();
         auto uncover = [faderRef, afterFade] {
             if (faderRef)
                 faderRef->FadeOut(afterFade);
@@ -255,7 +242,8 @@ void ResultPopup::BackToGameMenu() {
 void ResultPopup::ReleaseLock() {
     if (!_locked) return;
     _locked = false;
-    if (Oxbrace::UIManager* ui = Oxbrace::UIManager::I()) ui->EnableInteract(this);
+    // Also on destruction, which tearing down reaches after the view manager may be gone.
+    if (Oxbrace::UIManager::IsSingletonAlive()) Oxbrace::UIManager::I()->EnableInteract(this);
 }
 
 }  // namespace Quillfen

@@ -108,20 +108,13 @@ void RewardPopup::OnAdResult(bool earned) {
     CloseSelf(false);
 }
 
-// RewardData grants no map: the map owner claims it. Without the owner the map is written down as
-// owed, and the owner claims it when it loads, so a map won here is never lost.
+// RewardData grants no map: the map owner claims it.
 void RewardPopup::Grant() const {
     if (_rewardData.type != ERewardType::Map) {
         _rewardData.ClaimReward(1, true);
         return;
     }
-    if (MapManager* maps = MapManager::I())
-        maps->ClaimMap(_rewardData.mapId);
-    else if (DailyGiftManager* gifts = DailyGiftManager::I())
-        gifts->OweMapReward(_rewardData.mapId);
-    else
-        engine::Debug::LogError("RewardPopup: map " + std::to_string(_rewardData.mapId) +
-                                " cannot be recorded: there is no DailyGiftManager");
+    MapManager::I()->ClaimMap(_rewardData.mapId);
 }
 
 }  // namespace Quillfen

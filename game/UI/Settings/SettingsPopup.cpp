@@ -12,8 +12,8 @@
 namespace Quillfen {
 
 namespace {
-Oxbrace::SoundManager* Sound() {
-    return Oxbrace::SoundManager::I();
+Oxbrace::SoundManager& Sound() {
+    return *Oxbrace::SoundManager::I();
 }
 }  // namespace
 
@@ -48,29 +48,25 @@ void SettingsPopup::OnOpen() {
 }
 
 void SettingsPopup::SetPopupData() {
-    if (Oxbrace::SoundManager* sound = Sound()) {
-        _tempMusicStatus = sound->MusicStatus();
-        _tempSoundStatus = sound->SFXStatus();
-    }
+    _tempMusicStatus = Sound().MusicStatus();
+    _tempSoundStatus = Sound().SFXStatus();
     if (_musicButton) _musicButton->UpdateUI(_tempMusicStatus);
     if (_soundButton) _soundButton->UpdateUI(_tempSoundStatus);
 }
 
 void SettingsPopup::MusicButton_OnClick() {
-    Oxbrace::SoundManager* sound = Sound();
-    if (!sound) return;
-    sound->SetMusicStatus(!sound->MusicStatus());
+    Oxbrace::SoundManager& sound = Sound();
+    sound.SetMusicStatus(!sound.MusicStatus());
     GameSound::PlayButtonSFX();
-    if (_musicButton) _musicButton->UpdateUI(sound->MusicStatus());
+    if (_musicButton) _musicButton->UpdateUI(sound.MusicStatus());
 }
 
 void SettingsPopup::SoundButton_OnClick() {
-    Oxbrace::SoundManager* sound = Sound();
-    if (!sound) return;
-    sound->SetSFXStatus(!sound->SFXStatus());
+    Oxbrace::SoundManager& sound = Sound();
+    sound.SetSFXStatus(!sound.SFXStatus());
     // After the switch, so turning effects back on is heard and turning them off is not.
     GameSound::PlayButtonSFX();
-    if (_soundButton) _soundButton->UpdateUI(sound->SFXStatus());
+    if (_soundButton) _soundButton->UpdateUI(sound.SFXStatus());
 }
 
 void SettingsPopup::ConfirmButton_OnClick() {
@@ -80,10 +76,8 @@ void SettingsPopup::ConfirmButton_OnClick() {
 
 // Plays no click: leaving without keeping anything should sound like nothing happened.
 void SettingsPopup::CloseButton_OnClick() {
-    if (Oxbrace::SoundManager* sound = Sound()) {
-        sound->SetMusicStatus(_tempMusicStatus);
-        sound->SetSFXStatus(_tempSoundStatus);
-    }
+    Sound().SetMusicStatus(_tempMusicStatus);
+    Sound().SetSFXStatus(_tempSoundStatus);
     CloseSelf(false);
 }
 

@@ -37,18 +37,17 @@ std::string ShopAdsBundleItemView::RemainingText(int watched, int limit) {
 }
 
 void ShopAdsBundleItemView::Init() {
-    const ShopManager* shop = ShopManager::I();
-    int watched = shop ? shop->AdsBundleWatched() : 0;
-    int limit = shop ? shop->DailyAdsBundleLimit() : 0;
-    _rewardQuantity = UserData::IsSingletonAlive() ? ShopManager::AdsBundleReward() : 0;
+    const ShopManager& shop = *ShopManager::I();
+    int watched = shop.AdsBundleWatched();
+    int limit = shop.DailyAdsBundleLimit();
+    _rewardQuantity = ShopManager::AdsBundleReward();
     if (_quantityText) _quantityText->text = CoinCalculator::GetNumberText(_rewardQuantity, NUMBER_TEXT_FROM);
     if (_remainingText) _remainingText->text = RemainingText(watched, limit);
 }
 
 void ShopAdsBundleItemView::Button_OnClick() {
     GameSound::PlayButtonSFX();
-    const ShopManager* shop = ShopManager::I();
-    if (!shop || !shop->CanClaimAdsBundle()) {
+    if (!ShopManager::I()->CanClaimAdsBundle()) {
         MessagePopup::Show(Define::KeyText::AD_LIMIT_REACHED);
         return;
     }
@@ -60,11 +59,10 @@ void ShopAdsBundleItemView::Button_OnClick() {
 }
 
 void ShopAdsBundleItemView::OnAdsResult(bool earned) {
-    ShopManager* shop = ShopManager::I();
-    if (!earned || !shop) return;
+    if (!earned) return;
     // The flight carries what was credited; it is what the row showed unless the prices moved meanwhile,
     // and flying anything else would leave the shown balance off the real one.
-    int credited = shop->ClaimAdsBundle();
+    int credited = ShopManager::I()->ClaimAdsBundle();
     if (credited > 0) {
         engine::Vec2 from = _button ? _button->transform().Position().XY() : transform().Position().XY();
         engine::Vec2 to = _coinBar ? _coinBar->IconPostion() : from;

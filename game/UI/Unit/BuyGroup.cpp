@@ -11,21 +11,21 @@ BuyGroup::BuyGroup(const Parts& parts)
       _refundIcon(parts.refundIcon) {}
 
 void BuyGroup::OnEnable() {
-    PlayerController* controller = PlayerController::I();
-    if (!controller) return;
+    PlayerController& controller = *PlayerController::I();
     if (!_subscribed) {
         _fullKey =
-            controller->IsFullSlot.OnValueChanged.Add(this, &BuyGroup::PlayerController_OnIsFullSlotChanged);
+            controller.IsFullSlot.OnValueChanged.Add(this, &BuyGroup::PlayerController_OnIsFullSlotChanged);
         _subscribed = true;
     }
-    PlayerController_OnIsFullSlotChanged(controller->IsFullSlot.Value());
+    PlayerController_OnIsFullSlotChanged(controller.IsFullSlot.Value());
 }
 
 void BuyGroup::OnDisable() {
     if (!_subscribed) return;
     _subscribed = false;
-    if (PlayerController* controller = PlayerController::I())
-        controller->IsFullSlot.OnValueChanged.Remove(_fullKey);
+    // Tearing down may have taken the controller first.
+    if (PlayerController::IsSingletonAlive())
+        PlayerController::I()->IsFullSlot.OnValueChanged.Remove(_fullKey);
 }
 
 void BuyGroup::PlayerController_OnIsFullSlotChanged(bool isFull) {

@@ -25,8 +25,7 @@ constexpr float PULSE_SCALE = 1.1f;
 constexpr float PULSE_SECONDS = 1;
 
 const UnitConfigSO* Units() {
-    const MainManager* main = MainManager::I();
-    return main ? main->unitConfigSO : nullptr;
+    return MainManager::I()->unitConfigSO;
 }
 
 std::string FreeCaption(int count) {
@@ -98,7 +97,7 @@ void BuyUnitButton::UpdateButton(EState state) {
 const UnitData* BuyUnitButton::GetUnitData() const {
     const UnitConfigSO* units = Units();
     if (!units) return nullptr;
-    if (_state == EState::Free && UserData::IsSingletonAlive()) {
+    if (_state == EState::Free) {
         const auto& queue = UserData::I()->GetFreeUnitQueue(_unitType);
         if (!queue.empty())
             if (const UnitData* row = units->GetUnitData(queue.front())) return row;

@@ -37,8 +37,7 @@ void BuyUnitButtonController::Awake() {
 
 void BuyUnitButtonController::OnEnable() {
     // A new battle since the last visit clears an old offer, used or not.
-    if (BattleManager::IsSingletonAlive() && BattleManager::I()->BattleCount != _lastBattleCount)
-        _currentOfferType = EOfferType::None;
+    if (BattleManager::I()->BattleCount != _lastBattleCount) _currentOfferType = EOfferType::None;
     if (!_subscribed) {
         _coinKey = UserData::OnCoinChanged.Add(this, &BuyUnitButtonController::UserData_OnCoinChanged);
         _freeQueueKey =
@@ -69,15 +68,14 @@ void BuyUnitButtonController::UserData_OnBuyUnitCountChanged(EUnitType, int) {
 }
 
 EState BuyUnitButtonController::GetButtonCurrentState(EUnitType type) {
-    if (!UserData::IsSingletonAlive()) return EState::Ads;
     const UserData& profile = *UserData::I();
     if (!profile.GetFreeUnitQueue(type).empty()) return EState::Free;
     return profile.Coin() < CoinCalculator::GetUnitPrice(type) ? EState::Ads : EState::Normal;
 }
 
 bool BuyUnitButtonController::IsLose() {
-    const BattleManager* battle = BattleManager::I();
-    return battle && !battle->IsPlayerWin && battle->BattleCount > 0;
+    const BattleManager& battle = *BattleManager::I();
+    return !battle.IsPlayerWin && battle.BattleCount > 0;
 }
 
 bool BuyUnitButtonController::CanCheckOffer() {
@@ -103,31 +101,27 @@ void BuyUnitButtonController::UpdateButton() {
 }
 
 void BuyUnitButtonController::Spawn(const UnitData& unitData, int count) {
-    PlayerController* controller = PlayerController::I();
-    if (!controller) return;
-    for (int i = 0; i < count; ++i) controller->SpawnPlayerUnit(unitData);
+    for (int i = 0; i < count; ++i) PlayerController::I()->SpawnPlayerUnit(unitData);
 }
 
 void BuyUnitButtonController::OnButtonClicked(EUnitType type, EState state) {
-    const MainManager* main = MainManager::I();
-    const UnitData* unitData =
-        main && main->unitConfigSO ? main->unitConfigSO->GetUnitData(type, 1) : nullptr;
-    PlayerController* controller = PlayerController::I();
-    if (!unitData || !controller) return;
+    const UnitConfigSO* units = MainManager::I()->unitConfigSO;
+    const UnitData* unitData = units ? units->GetUnitData(type, 1) : nullptr;
+    PlayerController& controller = *PlayerController::I();
+    if (!unitData) return;
     GameSound::PlaySFX(Define::SoundName::SFX_BUY);
     switch (state) {
         case EState::Normal: {
             // The face may be older than the balance (a coin change raised while the button was hidden):
             // the price is checked again here, and a refused spend only redraws the faces.
-            if (UserData* profile = UserData::I();
-                profile && profile->SpendCoin(CoinCalculator::GetUnitPrice(type), true))
-                controller->SpawnPlayerUnit(*unitData);
+            if (UserData::I()->SpendCoin(CoinCalculator::GetUnitPrice(type), true))
+                controller.SpawnPlayerUnit(*unitData);
             else
                 UpdateButton();
             break;
         }
         case EState::Free:
-            controller->SpawnQueuedFreeUnit(type);
+            controller.SpawnQueuedFreeUnit(type);
             break;
         case EState::Ads:
             GameAds::I()->ShowReward(

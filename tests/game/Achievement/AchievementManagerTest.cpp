@@ -12,6 +12,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
@@ -46,6 +47,7 @@ protected:
         manager = &managers.AddComponent<AchievementManager>();
         manager->_achievementConfigSO = &table;
         manager->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the manager listens to the profile
     }
     ~AchievementManagerTest() override {
@@ -102,6 +104,7 @@ protected:
             manager->_achievementConfigSO = &table;
         }
         manager->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
     }
     ~AchievementBoardTest() override { world.reset(); }  // before the table the manager holds

@@ -15,6 +15,7 @@
 #include "game/Core/Unit/PooledEffect.h"
 #include "game/Main/CoinCalculator.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 
 namespace Quillfen {
 namespace {
@@ -46,6 +47,7 @@ protected:
         bonus->SetData("");
         coinKey =
             BonusLevelManager::OnCurCoinBunusChanged.Add([this](int coins) { coinEvents.push_back(coins); });
+        Quillfen::testing_main::CompleteMainScene();
         Frame();  // the level's army
     }
     ~BonusLevelTest() override { BonusLevelManager::OnCurCoinBunusChanged.Clear(); }

@@ -13,6 +13,7 @@
 #include "game/BossMode/BossModeConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
@@ -237,6 +238,7 @@ protected:
         manager = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>();
         manager->_bossModeConfigSO = &bosses;
         manager->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
     }
     void RunGameSeconds(float seconds) {

@@ -11,6 +11,7 @@
 #include "game/Skill/SkillConfigSO.h"
 #include "game/Skill/SkillManager.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Skill/SkillKit.h"
 
 namespace Quillfen {
@@ -21,6 +22,7 @@ using skilltest::FakeSkill;
 class BattleManagerTest : public testing_flow::FlowFixture {
 protected:
     BattleManagerTest() {
+        Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the level's army and the saved board
         stateKey = game->GameState.OnValueChanged.Add([this](EGameState s) { states.push_back(s); });
         resultKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
@@ -44,12 +46,8 @@ protected:
             unlocked += (id > 1 ? "," : "") + std::to_string(id);
         }
         skillTable.LoadFromText(tsv, "skills.tsv");
-        SkillManager* owner = nullptr;
-        {
-            engine::World::BuildScope build(*world);
-            owner = &main->gameObject().AddComponent<SkillManager>();
-            owner->_skillConfigSO = &skillTable;
-        }
+        SkillManager* owner = SkillManager::I();  // the game's, with no table until now
+        owner->_skillConfigSO = &skillTable;
         owner->SetData("{\"unlockedSkills\":[" + unlocked + "]}");
         Frame();
         std::vector<FakeSkill*> logics;

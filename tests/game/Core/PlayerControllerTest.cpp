@@ -15,6 +15,7 @@
 #include "game/UI/Result/RefundPopup.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
@@ -22,7 +23,11 @@ namespace {
 
 class PlayerControllerTest : public testing_flow::FlowFixture {
 protected:
-    PlayerControllerTest() { Frame(); }  // Start: the level's army and the saved board
+    PlayerControllerTest() {
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
+        Frame();
+    }  // Start: the level's army and the saved board
 
     const UnitData& Row(const char* id) const { return *units.GetUnitData(id); }
     bool MeleeMarker(int index) const { return PlayerSlot(index)._meleeMergeableVFX->ActiveSelf(); }

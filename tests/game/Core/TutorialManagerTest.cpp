@@ -8,6 +8,7 @@
 #include "game/Core/GameManager.h"
 #include "game/Core/TutorialManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/UI/GameViews.h"
 
@@ -23,6 +24,8 @@ protected:
         viewtest::GameViews();
         stepKey =
             TutorialManager::OnTutorialStepChanged.Add([this](ETutorialStep s) { announced.push_back(s); });
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
     }
     ~TutorialManagerTest() override { TutorialManager::OnTutorialStepChanged.Remove(stepKey); }
 

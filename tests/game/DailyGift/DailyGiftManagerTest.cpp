@@ -16,6 +16,7 @@
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/UI/GameViews.h"
 
@@ -44,6 +45,10 @@ protected:
         manager->_config = &gifts;
         manager->SetData("");
         viewtest::GameViews();
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
+        // A full board: a gift's units wait in the free queues, where the tests count them.
+        PlayerController::I()->IsFullSlot.SetValue(true);
         Frame();
         DailyGiftManager::OnLastClaimDayChanged.Add([this] { ++claimEvents; });
     }
@@ -143,15 +148,12 @@ TEST_F(DailyGiftManagerTest, LoadingSetsTheBadgeFromTheRecord) {
     }
 }
 
-TEST_F(DailyGiftManagerTest, OwedMapsAreKeptOnceUntilTaken) {
+TEST_F(DailyGiftManagerTest, StoredOwedMapsAreKeptUntilTaken) {
+    manager->SetData(R"({"claimCount":1,"lastClaimDay":-1,"owedMapIds":[6,1]})");
     manager->SetDataChanged(false);
-    manager->OweMapReward(6);
-    manager->OweMapReward(6);
-    manager->OweMapReward(1);
-    EXPECT_TRUE(manager->DataChanged());
-    manager->SetData(manager->GetData());
     EXPECT_EQ(manager->TakeOwedMapIds(), (std::vector<int>{6, 1}));
     EXPECT_TRUE(manager->OwedMapIds().empty());
+    EXPECT_TRUE(manager->DataChanged());
 }
 
 TEST_F(DailyGiftManagerTest, ANewDayLetsThePopupShowAgain) {

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
 
-using CoinCalculatorTest = testing_profile::ProfileFixture;
+class CoinCalculatorTest : public testing_profile::ProfileFixture {
+protected:
+    CoinCalculatorTest() { testing_main::CompleteMainScene(); }
+};
 
 TEST_F(CoinCalculatorTest, PriceGrowsWithEachUnitOfItsFamily) {
     NewSavedProfile();

@@ -18,6 +18,8 @@
 #include "game/UI/Other/MessagePopup.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
+#include "tests/game/Main/MainSceneKit.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/UI/GameViews.h"
 #include "tests/game/UI/ViewParts.h"
 #include "tests/sdk/ads/AdFixture.h"
@@ -34,11 +36,13 @@ using sdk::ELoadOutcome;
 using sdk::EShowOutcome;
 using sdk::ScriptedShow;
 
-class GameAdsTest : public adtest::AdFixture {
+class GameAdsTest : public adtest::AdFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     GameAdsTest() {
+        AddNewProfile(engine::GameObject::Create("UserData"));
         ui = &viewtest::GameViews();
         Build();
+        Quillfen::testing_main::CompleteMainScene();
     }
     // The facade beside its wrapper, as in scene "Main", started.
     void Build() {

@@ -14,6 +14,7 @@
 #include "game/Main/UserData.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/services/analytics/AnalyticsKit.h"
 
@@ -228,6 +229,7 @@ protected:
         auto& object = engine::GameObject::Create("AnalyticsManagers");
         analyticstest::StartClient(object.AddComponent<AnalyticsManager>());
         object.AddComponent<GameAnalytics>();
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
     }
     static std::string TimeText(float seconds) {

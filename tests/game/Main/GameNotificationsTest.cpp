@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/Save/SaveManager.h"
 #include "game/Core/LevelConfigSO.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/DailyGift/DailyGiftConfigSO.h"
@@ -13,6 +14,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "services/notifications/InternalOsNotification.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/services/notifications/NotificationFixture.h"
 
@@ -34,8 +36,12 @@ protected:
         gifts.Load();
         managers = &engine::GameObject::Create("Managers");
         profile = &AddNewProfile(*managers);
+        // The save service asks for an immediate save when the consent changes; no record is registered,
+        // so nothing is written.
+        managers->AddComponent<Oxbrace::SaveManager>()._autoSave = false;
         scheduler = &managers->AddComponent<InternalOsNotification>();
         facade = &managers->AddComponent<GameNotifications>();
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
     }
     ~GameNotificationsTest() override {
@@ -46,7 +52,7 @@ protected:
         UserData::OnUnlockedUnitsChanged.Clear();
     }
     DailyGiftManager& Gifts(bool claimedToday) {
-        auto& gift = managers->AddComponent<DailyGiftManager>();
+        DailyGiftManager& gift = *DailyGiftManager::I();
         gift._config = &gifts;
         gift.SetData(claimedToday ? R"({"lastClaimDay":)" + std::to_string(DailyGiftManager::Today()) + "}"
                                   : "");
@@ -67,13 +73,13 @@ TEST_F(GameNotificationsTest, OnlyTheEveningGiftReminderIsGivenAndTodayOnlyWhile
 
     struct Case {
         const char* name;
-        int gift;  // -1: no daily gift manager, 0: claimable, 1: claimed today
+        int gift;  // 0: claimable, 1: claimed today
         size_t reminders;
     };
-    const Case cases[] = {{"no gift manager", -1, 30}, {"claimable", 0, 31}, {"claimed today", 1, 30}};
+    const Case cases[] = {{"claimable", 0, 31}, {"claimed today", 1, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DailyGiftManager* gift = c.gift < 0 ? nullptr : &Gifts(c.gift == 1);
+        Gifts(c.gift == 1);
         auto support = facade->GetSupportDataNotification();
         ASSERT_TRUE(support && support->data && support->data->size() == 1u);
         const auto& entry = support->data->front();
@@ -88,10 +94,6 @@ TEST_F(GameNotificationsTest, OnlyTheEveningGiftReminderIsGivenAndTodayOnlyWhile
         EXPECT_EQ(LocalNotifications::Scheduled().front().notification.fireTime,
                   (engine::DateTime{2024, 3, 14, 20, 0, 0}).AddDays(c.gift == 0 ? 0 : 1));
         Resume();
-        if (gift) {
-            engine::GameObject::Destroy(*gift);
-            Frame();
-        }
     }
 }
 

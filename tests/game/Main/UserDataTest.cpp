@@ -9,12 +9,16 @@
 
 #include "framework/Helper/TimeUtils.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
 
-using UserDataTest = testing_profile::ProfileFixture;
+class UserDataTest : public testing_profile::ProfileFixture {
+protected:
+    UserDataTest() { testing_main::CompleteMainScene(); }
+};
 
 TEST_F(UserDataTest, NewProfileStartsWithTheTwoStartingUnits) {
     std::vector<int> shown;

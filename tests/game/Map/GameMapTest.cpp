@@ -13,15 +13,18 @@
 #include "game/Map/MapSpriteRenderer.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
+#include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
 namespace {
 
 // The shipped maps with a new profile's record, a game manager that spawns nothing, two bare grids, and
 // the battlefield with each board somewhere of its own.
-class GameMapTest : public coretest::CoreFixture {
+class GameMapTest : public coretest::CoreFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     GameMapTest() {
+        AddNewProfile(engine::GameObject::Create("UserData"));
         RedDotManager::Reset();
         table.Load();
         auto& managers = engine::GameObject::Create("Managers");
@@ -45,6 +48,7 @@ protected:
         battlefield->_normalEnemyBoard = &Board(normal, {0, 0.5f});
         battlefield->_pvpUserBoard = &Board(pvp, {1, -2});
         battlefield->_pvpEnemyBoard = &Board(pvp, {-1, 2});
+        Quillfen::testing_main::CompleteMainScene();
     }
     ~GameMapTest() override {
         world.reset();

@@ -13,6 +13,7 @@
 #include "game/Map/MapManager.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
@@ -40,6 +41,7 @@ protected:
         manager = &managers.AddComponent<MapManager>();
         manager->_mapConfigSO = &table;
         manager->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the manager listens to the profile
     }
     ~MapManagerTest() override {
@@ -48,7 +50,6 @@ protected:
         UserData::OnCurLevelChanged.Clear();
         MapManager::OnCurMapIdChanged.Clear();
         MapManager::OnCheckedMapsStatus.Clear();
-        DailyGiftManager::OnMapRewardOwed.Clear();
     }
 
     std::vector<EStatus> Statuses() const {
@@ -167,14 +168,12 @@ TEST_F(MapManagerTest, ClaimedRewardMapsOpenAndTheBadgeStaysDownOnceSeen) {
 }
 
 TEST_F(MapManagerTest, MapsOwedByTheDailyGiftAreClaimed) {
-    auto& gifts = manager->gameObject().AddComponent<DailyGiftManager>();
-    // Owed in an earlier run: claimed once every record is loaded.
+    DailyGiftManager& gifts = *DailyGiftManager::I();
+    // Owed in a save of an earlier build: claimed once every record is loaded.
     gifts.SetData(R"({"claimCount":1,"lastClaimDay":-1,"owedMapIds":[5]})");
     manager->OnAllDataLoaded();
     EXPECT_EQ(table.GetMapData(5)->status, EStatus::Unlocked);
-    // Owed while the game runs: claimed at once.
-    gifts.OweMapReward(6);
-    EXPECT_EQ(manager->GetSaveData().claimedMapIds, (std::vector<int>{5, 6}));
+    EXPECT_EQ(manager->GetSaveData().claimedMapIds, std::vector<int>{5});
     EXPECT_TRUE(gifts.OwedMapIds().empty());
 }
 

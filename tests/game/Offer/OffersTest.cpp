@@ -20,6 +20,7 @@
 #include "game/Offer/UnitBubbleOfferManager.h"
 #include "game/UI/Result/MergeUnitPopup.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/ViewParts.h"
@@ -40,6 +41,7 @@ protected:
             offers->_bubbleButton = engine::Templates::Load(BUBBLE_PATH);
         }
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
         Frames(3);
     }
     ~OffersTest() override {
@@ -126,14 +128,13 @@ TEST_F(OffersTest, TheUnitOfferIsOneLevelBelowTheBestOfEachFamilyAndPlacesItsPai
 
 // Earned while there is no board to stand on (the game scene is away): the pair waits in the free
 // queues, as a full board's units do.
-TEST_F(OffersTest, AUnitOfferClaimedWithoutABoardQueuesItsPair) {
+TEST_F(OffersTest, AUnitOfferClaimedOnAFullBoardQueuesItsPair) {
     FlyOffersManager& fly = *FlyOffersManager::I();
     fly.StartUnitOffer();
     ASSERT_TRUE(fly.IsUnitOfferReady.Value());
     const FlyUnitOfferReward offer = fly.GetFlyUnitOfferReward();
-    engine::GameObject::Destroy(*controller);
-    Frame();
-    ASSERT_EQ(PlayerController::I(), nullptr);
+    SetPlayerBoard("K1,K1,K1,K1,K1 K1,K1,K1,K1,K1 K1,K1,K1,K1,K1");
+    ASSERT_TRUE(controller->IsFullSlot.Value());
     fly.ClaimUnitOffer();
     fly.ClaimUnitOffer();
     EXPECT_EQ(profile->GetFreeUnitQueue(EUnitType::Melee), std::vector<std::string>{offer.meleeUnit->id});

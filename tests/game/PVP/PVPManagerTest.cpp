@@ -25,6 +25,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "game/UI/PVP/PVPMatchPopup.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
@@ -78,6 +79,7 @@ protected:
         mapOwner->SetData("");
         ladder->SetData("");
         ladder->OnAllDataLoaded();
+        Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the ladder listens for new days
     }
     ~PVPManagerTest() override {

@@ -4,6 +4,7 @@
 
 #include "game/Reward/RewardData.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 
 namespace Quillfen {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 class RewardDataTest : public testing_flow::FlowFixture {
 protected:
     RewardDataTest() {
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
         SetPlayerBoard(",,,, ,,,, ,,,,");
         profile->SyncDisplayCoin();

@@ -11,6 +11,7 @@
 #include "game/Main/UserData.h"
 #include "game/Shop/ShopManager.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 
 namespace Quillfen {
@@ -30,6 +31,7 @@ protected:
         profile = &AddNewProfile(managers);
         shop = &managers.AddComponent<ShopManager>();
         shop->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
         shop->OnAllDataLoaded();  // as the save service does at start-up: the first new-day check
     }

@@ -11,6 +11,7 @@
 #include "game/Skill/SkillManager.h"
 #include "game/Skill/SkillTemplates.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Skill/SkillKit.h"
 
 namespace Quillfen {
@@ -28,6 +29,7 @@ protected:
         engine::World::BuildScope build(*world);
         skills = &main->gameObject().AddComponent<SkillManager>();
         skills->_skillConfigSO = &table;
+        Quillfen::testing_main::CompleteMainScene();
     }
     ~SkillManagerTest() override {
         world.reset();

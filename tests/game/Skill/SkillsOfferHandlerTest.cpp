@@ -12,6 +12,7 @@
 #include "game/Skill/SkillsOfferHandler.h"
 #include "game/UI/Offer/SkillsOfferButton.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Skill/SkillKit.h"
 
 namespace Quillfen {
@@ -31,6 +32,7 @@ protected:
         canvas.AddComponent<engine::Canvas>();
         button = &SkillsOfferButton::Build(&canvas.transform());  // hidden until the offer shows
         handler = &game->gameObject().AddComponent<SkillsOfferHandler>(button);
+        Quillfen::testing_main::CompleteMainScene();
     }
     ~SkillsOfferHandlerTest() override {
         world.reset();

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/ViewTemplates.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
 namespace {
@@ -34,7 +35,10 @@ const PathCase PATHS[] = {
     {PopupFixture::SLIDING, false, 0, BasePopup::SLIDE_SECONDS, BasePopup::SLIDE_SECONDS},
 };
 
-class BasePopupTest : public PopupFixture {};
+class BasePopupTest : public PopupFixture {
+protected:
+    BasePopupTest() { Quillfen::testing_main::CompleteMainScene(); }
+};
 
 // Both paths keep time by the real clock, so a paused game (time scale 0) opens and closes popups
 // just as a running one does; only the tween path holds the input lock while it opens.

@@ -22,6 +22,7 @@
 #include "game/UI/BossMode/BossWarningPopup.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 
 namespace Quillfen {
 namespace {
@@ -42,6 +43,7 @@ protected:
             record->_bossModeConfigSO = &bosses;
         }
         record->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
     }
     ~BossScreensTest() override {

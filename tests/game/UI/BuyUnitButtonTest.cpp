@@ -14,6 +14,7 @@
 #include "game/UI/Unit/BuyUnitButton.h"
 #include "game/UI/Unit/BuyUnitButtonController.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/ViewParts.h"
 
@@ -29,6 +30,7 @@ class BuyUnitButtonTest : public testing_flow::FlowFixture {
 protected:
     BuyUnitButtonTest() {
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
         Frames(3);  // Start: the level's army, the saved board and the ad facade
         profile->ModifyBuyUnitCount(EUnitType::Ranged, 1);  // melee 160, ranged 288
         engine::World::BuildScope build(*world);

@@ -8,6 +8,7 @@
 #include "game/Main/Define.h"
 #include "game/Main/UserData.h"
 #include "game/UI/Other/CoinFlyUI.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/PopupFixture.h"
 #include "tests/game/UI/ViewParts.h"
 
@@ -20,7 +21,10 @@ using Quillfen::UserData;
 
 class CoinFlyUITest : public popuptest::PopupFixture {
 protected:
-    CoinFlyUITest() { user = &GameObject::Create("UserData").AddComponent<UserData>(); }
+    CoinFlyUITest() {
+        Quillfen::testing_main::CompleteMainScene();
+        user = &GameObject::Create("UserData").AddComponent<UserData>();
+    }
 
     CoinFlyUI& OpenFlight() { return *ui->Open<CoinFlyUI>(Define::UIName::COIN_FLY_UI); }
     // Runs until the flight has closed itself; false if it is still open after `limit` seconds.

@@ -24,6 +24,7 @@
 #include "game/UI/Result/FreeUnitPopup.h"
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/ViewParts.h"
 
@@ -41,6 +42,7 @@ protected:
         openedKey = Oxbrace::UIManager::OnOpenedView.Add([this](Oxbrace::BaseUIView* view) {
             if (view && view->gameObject().Name() == UIName::FREE_UNIT_POPUP) ++freeUnitPopupsOpened;
         });
+        Quillfen::testing_main::CompleteMainScene();
         Frames(3);
     }
     ~GachaPopupTest() override {

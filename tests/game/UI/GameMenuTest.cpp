@@ -24,6 +24,7 @@
 #include "game/UI/Menu/LevelGroup.h"
 #include "game/UI/Menu/LevelProgressItemView.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
@@ -58,6 +59,7 @@ protected:
         for (Oxbrace::ISaveable* record :
              std::initializer_list<Oxbrace::ISaveable*>{bosses, bonus, gift, ladder})
             record->SetData("");
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
         ui->Close(FAKE_MENU, true);  // the one the game scene opened at its start; each test opens its own
         RegisterView(FAKE_MENU, Oxbrace::EUILayer::Menu, true);

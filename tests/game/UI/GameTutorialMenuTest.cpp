@@ -10,6 +10,7 @@
 #include "game/Main/CoinCalculator.h"
 #include "game/UI/Menu/GameTutorialMenu.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
@@ -20,6 +21,7 @@ namespace {
 class GameTutorialMenuTest : public testing_flow::FlowFixture {
 protected:
     GameTutorialMenuTest() {
+        Quillfen::testing_main::CompleteMainScene();
         Frame();
         engine::World::BuildScope build(*world);
         root = &GameTutorialMenu::Build(nullptr, units);

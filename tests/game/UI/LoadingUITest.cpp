@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/Main/Define.h"
 #include "game/UI/Other/LoadingUI.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/PopupFixture.h"
 #include "tests/game/UI/ViewParts.h"
 
@@ -14,7 +15,10 @@ namespace {
 using Quillfen::Define;
 using Quillfen::LoadingUI;
 
-class LoadingUITest : public popuptest::PopupFixture {};
+class LoadingUITest : public popuptest::PopupFixture {
+protected:
+    LoadingUITest() { Quillfen::testing_main::CompleteMainScene(); }
+};
 
 // The line spells "LOADING..." out over each 3 seconds and starts again, for as long as the screen is
 // open, and stops moving once it is closed.

@@ -29,6 +29,7 @@
 #include "game/UI/Collection/MyCollectionTabButton.h"
 #include "game/UI/Collection/MyCollectionUnitItemView.h"
 #include "game/UI/Collection/MyCollectionUnitScroll.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/Skill/SkillKit.h"
@@ -82,6 +83,8 @@ protected:
         maps->_mapConfigSO = &mapTable;
         maps->SetData("");
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
         Frames(3);
     }
     ~MyCollectionPopupTest() override {
@@ -310,8 +313,7 @@ TEST_F(MyCollectionPopupTest, AnEarnedAdCountsOnceTowardsUnlocking) {
 // The player closes the ad, leaves the popup and starts a fight before the reward has come. The late
 // reward counts once the home screen is back: a skill unlocked meanwhile would join the fight under way.
 TEST_F(MyCollectionPopupTest, AnUnlockEarnedLateIntoAFightCountsOnTheHomeScreen) {
-    auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
-    game.SetEnabled(false);  // holds the game state; no level to spawn here
+    Quillfen::GameManager& game = *Quillfen::GameManager::I();  // holds the game state; spawns no level
     Open();
     Press("skillTabButton");
     rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});

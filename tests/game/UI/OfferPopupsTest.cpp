@@ -14,6 +14,8 @@
 #include "game/Main/Define.h"
 #include "game/UI/Offer/ExtraCashPopup.h"
 #include "game/UI/Offer/ExtraUnitPopup.h"
+#include "tests/game/Main/MainSceneKit.h"
+#include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
 
@@ -23,14 +25,17 @@ using namespace engine;
 using Quillfen::Define;
 
 // The offer popups of the game's templates over a live sound service, with the game's rewarded ads.
-class OfferPopupsTest : public popuptest::PopupFixture {
+class OfferPopupsTest : public popuptest::PopupFixture, protected Quillfen::testing_profile::ShippedTables {
 protected:
     OfferPopupsTest() {
+        AddNewProfile(engine::GameObject::Create("UserData"));
         AudioClips::Register(
             AudioClip::FromFloat(Define::SoundName::SFX_BUTTON, std::vector<float>(800, 0.5f), 1, 8000));
         auto& sound = GameObject::Create("SoundManager").AddComponent<Oxbrace::SoundManager>();
         sound.SetData("");
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
         Frames(3);
     }
 

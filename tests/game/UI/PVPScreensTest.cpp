@@ -37,6 +37,7 @@
 #include "game/UI/PVP/PVPRewardPopup.h"
 #include "game/UI/PVP/SelectModePopup.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/ViewParts.h"
 
@@ -73,6 +74,7 @@ protected:
         ads.Start();
         ladder->SetData("");
         ladder->OnAllDataLoaded();
+        Quillfen::testing_main::CompleteMainScene();
         Frames(3);
         net->SetInternetStatus(true);
     }

@@ -29,6 +29,7 @@
 #include "game/UI/DailyGift/DailyGiftPopup.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "tests/game/Core/FlowFixture.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 
 namespace Quillfen {
@@ -65,6 +66,7 @@ protected:
         gift->SetData("");
         bonus->SetData("");
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
         Frames(3);
     }
     ~ProgressPopupsTest() override {

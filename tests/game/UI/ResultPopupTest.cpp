@@ -27,6 +27,7 @@
 #include "game/UI/Result/ResultPopup.h"
 #include "sdk/ads/AdNetwork.h"
 #include "services/ads/AdsManagerMax.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
@@ -57,6 +58,8 @@ protected:
         game = &managers.AddComponent<Quillfen::GameManager>();
         battle = &managers.AddComponent<Quillfen::BattleManager>();
         rewarded.Start();
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
         Frames(3);
     }
 
@@ -136,7 +139,7 @@ TEST_F(ResultPopupTest, TheArrowTurnsOnGameTimeAndTheAdsNumberFollowsIt) {
 }
 
 TEST_F(ResultPopupTest, PaysByModeAndResultAndAdvancesOnlyAfterANormalWin) {
-    GameObject::Create("BonusLevelManager").AddComponent<Quillfen::BonusLevelManager>().SetCurCoinBonus(640);
+    Quillfen::BonusLevelManager::I()->SetCurCoinBonus(640);
     struct Case {
         EGameMode mode;
         bool win;

@@ -17,6 +17,7 @@
 #include "game/RedDot/RedDotManager.h"
 #include "game/UI/Menu/GameMenu.h"
 #include "game/UI/Result/RewardPopup.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
@@ -47,6 +48,8 @@ protected:
         dailyGift->_config = &gifts;
         dailyGift->SetData("");
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
         Frames(3);
     }
     ~RewardPopupTest() override {
@@ -155,18 +158,15 @@ TEST_F(RewardPopupTest, ShownOnlyItGrantsNothingAndOffersOnlyClosing) {
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
 }
 
-TEST_F(RewardPopupTest, AMapRewardIsRecordedForTheMapOwner) {
+TEST_F(RewardPopupTest, AMapRewardIsClaimedByTheMapOwner) {
     RewardPopup& popup = Open();
     RewardData map;
     map.type = ERewardType::Map;
     map.quantity = 1;
     map.mapId = 6;
     popup.Init(map, false, "DailyGift");
-    EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6});
-    Seconds(1);
-    Press(viewtest::Part<engine::Button>(popup, "adsButton"));
-    ASSERT_TRUE(RunUntilClosed(popup));
-    EXPECT_EQ(dailyGift->OwedMapIds(), std::vector<int>{6}) << "a map is owned once";
+    EXPECT_EQ(Quillfen::MapManager::I()->GetSaveData().claimedMapIds, std::vector<int>{6});
+    EXPECT_TRUE(dailyGift->OwedMapIds().empty());
 }
 
 TEST_F(RewardPopupTest, TheDailyClaimShowsItsGiftInTheRewardPopup) {

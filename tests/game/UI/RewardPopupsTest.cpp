@@ -23,6 +23,7 @@
 #include "game/UI/Unit/UnitInfoUI.h"
 #include "sdk/review/ReviewClient.h"
 #include "services/review/ReviewClientManager.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
@@ -47,6 +48,8 @@ protected:
         main.levelConfigSO = &levels;
         GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
+        Quillfen::testing_main::CompleteGameScene();
         Frames(3);
     }
     ~RewardPopupsTest() override { sdk::ReviewClient::EndTestMode(); }

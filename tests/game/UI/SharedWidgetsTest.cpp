@@ -12,6 +12,7 @@
 #include "game/UI/Other/CoinBar.h"
 #include "game/UI/Other/FaderUI.h"
 #include "game/UI/Other/MessagePopup.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/UI/PopupFixture.h"
 #include "tests/game/UI/ViewParts.h"
 
@@ -20,7 +21,10 @@ namespace {
 using namespace engine;
 using Quillfen::Define;
 
-class SharedWidgetsTest : public popuptest::PopupFixture {};
+class SharedWidgetsTest : public popuptest::PopupFixture {
+protected:
+    SharedWidgetsTest() { Quillfen::testing_main::CompleteMainScene(); }
+};
 
 TEST_F(SharedWidgetsTest, MessagePopupShowsItsTextAndRunsItsActionOnceAfterClosing) {
     auto* popup = ui->Open<Quillfen::MessagePopup>(Define::UIName::MESSAGE_POPUP);
@@ -78,6 +82,7 @@ protected:
             return go;
         });
         RectTransform& canvas = MakeCanvas("Hud");
+        Quillfen::testing_main::CompleteMainScene();
         World::BuildScope build(*world);
         bar = &Quillfen::CoinBar::Build(&canvas, Quillfen::ui::Anchor::Center(), {0, 800});
         bar->gameObject().SetActive(false);  // it first wakes when a test shows it

@@ -16,6 +16,7 @@
 #include "game/UI/Other/MessagePopup.h"
 #include "game/UI/Shop/ShopAdsBundleItemView.h"
 #include "game/UI/Shop/ShopPopup.h"
+#include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
 #include "tests/game/Main/RewardedAdsKit.h"
 #include "tests/game/UI/PopupFixture.h"
@@ -41,6 +42,7 @@ protected:
         shop = &managers.AddComponent<ShopManager>();
         shop->SetData("");
         ads.Start();
+        Quillfen::testing_main::CompleteMainScene();
         Frames(3);
     }
     ~ShopPopupTest() override {

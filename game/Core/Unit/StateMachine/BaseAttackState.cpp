@@ -16,8 +16,7 @@ bool IsLiving(const BaseUnit* unit) {
 }
 
 BaseUnit* NearestTarget(const BaseUnit& unit) {
-    const BattleManager* battle = BattleManager::I();
-    return battle ? battle->GetNearestTarget(unit) : nullptr;
+    return BattleManager::I()->GetNearestTarget(unit);
 }
 }  // namespace
 
@@ -27,8 +26,7 @@ void BaseAttackState::Enter() {
 }
 
 bool BaseAttackState::PrepareFrame() {
-    const GameManager* game = GameManager::I();
-    if (!game || game->GameState.Value() == EGameState::Skill) {
+    if (GameManager::I()->GameState.Value() == EGameState::Skill) {
         _animatingAttack = false;
         return false;
     }

@@ -16,9 +16,8 @@ namespace {
 
 // The ice is the freeze skill's: its own ice-break pool, as its template sets it.
 void BreakIce(BaseUnit& unit) {
-    const SkillManager* skills = SkillManager::I();
-    if (!skills) return;  // a unit frozen with no skills in play (a test of units alone)
-    const auto* freeze = dynamic_cast<const FreezeSkillLogic*>(skills->GetSkillLogic(FreezeSkillLogic::ID));
+    const auto* freeze =
+        dynamic_cast<const FreezeSkillLogic*>(SkillManager::I()->GetSkillLogic(FreezeSkillLogic::ID));
     if (!freeze || !freeze->ExplosionPool()) {
         engine::Debug::LogError(
             "FreezeState: skill " + std::to_string(FreezeSkillLogic::ID) +
@@ -42,8 +41,7 @@ void FreezeState::Enter() {
         if (engine::GameObject* ice = visual->FreezeVFX()) ice->SetActive(true);
     // Frozen in the middle of a fight rather than in a skill phase: no Battle change is coming to start
     // the thaw, so it starts now.
-    const GameManager* game = GameManager::I();
-    if (game && game->GameState.Value() == EGameState::Battle)
+    if (GameManager::I()->GameState.Value() == EGameState::Battle)
         _activating = true;
     else
         Subscribe();
@@ -73,17 +71,17 @@ void FreezeState::GameState_OnValueChanged(EGameState state) {
 }
 
 void FreezeState::Subscribe() {
-    GameManager* game = GameManager::I();
-    if (!game || _subscribed) return;
-    game->GameState.OnValueChanged.Add(this, &FreezeState::GameState_OnValueChanged);
+    if (_subscribed) return;
+    GameManager::I()->GameState.OnValueChanged.Add(this, &FreezeState::GameState_OnValueChanged);
     _subscribed = true;
 }
 
 void FreezeState::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
-    if (GameManager* game = GameManager::I())
-        game->GameState.OnValueChanged.Remove(this, &FreezeState::GameState_OnValueChanged);
+    // Also on destruction, which tearing down reaches after the game manager may be gone.
+    if (GameManager::IsSingletonAlive())
+        GameManager::I()->GameState.OnValueChanged.Remove(this, &FreezeState::GameState_OnValueChanged);
 }
 
 }  // namespace Quillfen

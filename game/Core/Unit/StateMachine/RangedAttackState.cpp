@@ -29,14 +29,14 @@ void RangedAttackState::OnSwingHit() {
     engine::Vec2 direction = length <= MIN_DIRECTION_LENGTH ? engine::Vec2{} : aim / length;
 
     const engine::Template* projectileTemplate = _rangedUnit.ProjectilePf();
-    PoolManager* pools = PoolManager::I();
-    if (projectileTemplate && pools) {
-        auto* projectile = dynamic_cast<Projectile*>(pools->GetPool(*projectileTemplate).GetPooledObject());
+    if (projectileTemplate) {
+        auto* projectile =
+            dynamic_cast<Projectile*>(PoolManager::I()->GetPool(*projectileTemplate).GetPooledObject());
         if (projectile) projectile->Init(_rangedUnit, {from.x, from.y, 0}, direction);
     }
     if (_firstHitOfSwing) {
         _firstHitOfSwing = false;
-        if (_rangedUnit.AttackAudioClip() && Oxbrace::SoundManager::IsSingletonAlive())
+        if (_rangedUnit.AttackAudioClip())
             Oxbrace::SoundManager::I()->PlaySFX(_rangedUnit.AttackAudioClip(), false, 1, 1);
     }
 }

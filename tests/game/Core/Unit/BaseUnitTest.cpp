@@ -9,6 +9,7 @@
 #include "game/Core/PlayerController.h"
 #include "game/Core/Unit/UnitVisual.h"
 #include "game/Main/GameLayers.h"
+#include "game/Main/UserData.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
 
 namespace Quillfen {
@@ -263,7 +264,12 @@ TEST_F(BaseUnitTest, DrawOrderFollowsHeightSideAndCellAndStaysInRange) {
     cameraObject.transform().SetPosition({0, 0, -10});
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = 8;
-    auto& controller = game->gameObject().AddComponent<PlayerController>();
+    // The profile's saved board is the one standing, which the controller puts back as it starts.
+    engine::GameObject::Create("UserData")
+        .AddComponent<UserData>()
+        .SetPlayerGridData(playerGrid->GetGridData());
+    PlayerController& controller = *this->controller;
+    controller.SetEnabled(true);  // it starts now, finding the camera
     Frame();
     auto pointer = [&](engine::PlatformEvent::Kind kind, engine::Vec3 world) {
         engine::Input::BeginFrame();

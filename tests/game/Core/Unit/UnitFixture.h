@@ -17,11 +17,13 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/Pool/Pool.h"
 #include "framework/Pool/PooledObject.h"
+#include "framework/Sound/SoundManager.h"
 #include "game/Core/BattleManager.h"
 #include "game/Core/GameManager.h"
 #include "game/Core/Grid/GameBoard.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
+#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/MeleeUnit.h"
 #include "game/Core/Unit/RangedUnit.h"
@@ -33,6 +35,8 @@
 #include "game/Main/GameLayers.h"
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
+#include "game/Offer/UnitBubbleOfferManager.h"
+#include "game/Skill/SkillManager.h"
 #include "game/UI/Unit/UnitWidgets.h"
 #include "tests/engine/core/CoreFixture.h"
 
@@ -75,6 +79,13 @@ protected:
         game->playerGrid = playerGrid;
         game->enemyGrid = enemyGrid;
         battle = &game->gameObject().AddComponent<BattleManager>();
+        // The board controller and the bubble offers of the game scene, idle: no test here drags a unit.
+        controller = &game->gameObject().AddComponent<PlayerController>();
+        controller->SetEnabled(false);
+        game->gameObject().AddComponent<UnitBubbleOfferManager>().SetEnabled(false);
+        // The sound service and the skill owner of scene "Main", which hits and thaws reach.
+        engine::GameObject::Create("SoundManager").AddComponent<Oxbrace::SoundManager>();
+        skills = &engine::GameObject::Create("SkillManager").AddComponent<SkillManager>();
     }
 
     // The world's end puts back the templates, tweens, physics layers, time scale and static events.
@@ -149,6 +160,8 @@ protected:
     Grid* enemyGrid = nullptr;
     GameManager* game = nullptr;
     BattleManager* battle = nullptr;
+    PlayerController* controller = nullptr;
+    SkillManager* skills = nullptr;
 };
 
 }  // namespace Quillfen::unittest

@@ -277,8 +277,6 @@ protected:
              {Define::SoundName::SFX_HIT_MELEE_1, Define::SoundName::SFX_HIT_MELEE_2, SHOT})
             engine::AudioClips::Register(
                 engine::AudioClip::FromFloat(name, std::vector<float>(800, 0.5f), 1, 8000));
-        engine::World::BuildScope build(*world);
-        engine::GameObject::Create("SoundManager").AddComponent<Oxbrace::SoundManager>().SetData("");
     }
     ~MultiHitTest() override {
         world.reset();
@@ -345,10 +343,6 @@ protected:
         });
         freezeRow.id = FreezeSkillLogic::ID;
         freezeRow.skillLogicPf = engine::Templates::Load(FREEZE);
-        {
-            engine::World::BuildScope build(*world);
-            skills = &engine::GameObject::Create("SkillManager").AddComponent<SkillManager>();
-        }
         skills->CreateSkillLogic(freezeRow);
     }
     // Where the ice broke, one entry per break.
@@ -360,7 +354,6 @@ protected:
     }
 
     SkillData freezeRow;
-    SkillManager* skills = nullptr;
 };
 
 TEST_F(FreezeTest, AFrozenUnitWaitsOutTheSkillPhaseAndThawsThreeSecondsIntoTheFight) {
