@@ -576,7 +576,7 @@ void SdlRenderBackend::Execute(const Command& c, const Frame& frame) {
 
 void SdlRenderBackend::DrawLineByPixels(Vec2 a, Vec2 b) {
     // As a window's renderer draws a line of one pixel: a run of one pixel's width when it is upright
-    // or level, else the pixels of the line between its rounded ends, cut to the frame first.
+    // or level, else the pixels of the line between its rounded ends, each then cut by the clip.
     if (a.x == b.x || a.y == b.y) {
         const bool upright = a.x == b.x;
         const float low = upright ? std::min(a.y, b.y) : std::min(a.x, b.x);
@@ -586,13 +586,16 @@ void SdlRenderBackend::DrawLineByPixels(Vec2 a, Vec2 b) {
         SDL_RenderFillRectF(_draw, &run);
         return;
     }
-    int x1 = static_cast<int>(SDL_roundf(a.x)), y1 = static_cast<int>(SDL_roundf(a.y));
-    int x2 = static_cast<int>(SDL_roundf(b.x)), y2 = static_cast<int>(SDL_roundf(b.y));
-    const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
-    if (!SDL_IntersectRectAndLine(&frame, &x1, &y1, &x2, &y2)) return;
+    const int x1 = static_cast<int>(SDL_roundf(a.x)), y1 = static_cast<int>(SDL_roundf(a.y));
+    const int x2 = static_cast<int>(SDL_roundf(b.x)), y2 = static_cast<int>(SDL_roundf(b.y));
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     const bool wide = dx >= dy;
     const int count = (wide ? dx : dy) + 1;
+    // Absurdly long (a corner far out): SDL's own line, rather than walking millions of pixels.
+    if (count > MAX_LINE_PIXELS) {
+        SDL_RenderDrawLineF(_draw, a.x, a.y, b.x, b.y);
+        return;
+    }
     int d = wide ? 2 * dy - dx : 2 * dx - dy;
     const int step1 = wide ? 2 * dy : 2 * dx, step2 = wide ? 2 * (dy - dx) : 2 * (dx - dy);
     int xin1 = wide ? 1 : 0, yin1 = wide ? 0 : 1, xin2 = 1, yin2 = 1;
@@ -600,7 +603,8 @@ void SdlRenderBackend::DrawLineByPixels(Vec2 a, Vec2 b) {
     if (y1 > y2) yin1 = -yin1, yin2 = -yin2;
     _linePixels.clear();
     for (int i = 0, x = x1, y = y1; i < count; ++i) {
-        _linePixels.push_back({x, y});
+        // Those off the frame would be dropped by the clip anyway.
+        if (x >= 0 && y >= 0 && x < _frameWidth && y < _frameHeight) _linePixels.push_back({x, y});
         if (d < 0) {
             d += step1;
             x += xin1;
@@ -611,6 +615,7 @@ void SdlRenderBackend::DrawLineByPixels(Vec2 a, Vec2 b) {
             y += yin2;
         }
     }
+    if (_linePixels.empty()) return;
     SDL_RenderDrawPoints(_draw, _linePixels.data(), static_cast<int>(_linePixels.size()));
 }
 

@@ -32,6 +32,7 @@ public:
     static constexpr size_t TEXT_CACHE_CAPACITY = 256;
     static constexpr int MIN_TEXT_SIZE = 4;
     static constexpr int MAX_TEXT_SIZE = 400;
+    static constexpr int MAX_LINE_PIXELS = 1 << 16;
 
     // Throws std::runtime_error when no font can be found or opened.
     explicit SdlRenderBackend(SDL_Renderer& renderer);
