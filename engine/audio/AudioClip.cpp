@@ -58,6 +58,21 @@ const std::vector<float>& AudioClip::Data() const {
     return _samples;
 }
 
+std::vector<float> AudioClip::SamplesLeavingItAsItIs() const {
+    {
+        std::lock_guard lock(_renderMutex);
+        if (!_rendered.load(std::memory_order_relaxed)) {
+            std::vector<float> samples = _render({});
+            if (samples.size() != _frames * static_cast<size_t>(_channels))
+                throw std::logic_error("audio clip '" + _name + "': rendered " +
+                                       std::to_string(samples.size()) + " samples, expected " +
+                                       std::to_string(_frames * static_cast<size_t>(_channels)));
+            return samples;
+        }
+    }
+    return _samples;
+}
+
 void AudioClip::Prepare(std::stop_token stop) const {
     if (!HasSamples()) Render(stop);
 }

@@ -48,6 +48,9 @@ public:
     // Renders a deferred clip's samples first when they are not made yet (and waits for a render that
     // another thread has begun). Throws std::logic_error when the renderer gives the wrong count.
     const std::vector<float>& Data() const;
+    // A copy of the samples; a deferred clip that nothing has read yet renders them for this caller only
+    // and stays unrendered, as a recorder that mixes down what it heard must leave it.
+    std::vector<float> SamplesLeavingItAsItIs() const;
     // Whether the samples exist already (a deferred clip that nothing has read yet says false).
     bool HasSamples() const { return _rendered.load(std::memory_order_acquire); }
     // Renders the samples ahead of their first read unless `stop` is requested first; for a worker.

@@ -1,8 +1,11 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 #include <utility>
 
+#include "engine/audio/OutputLimiter.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -12,6 +15,7 @@ void HeadlessAudioBackend::Play(VoiceId voice, const AudioClipPtr& clip, const V
     Voice v;
     v.id = voice;
     v.clipName = clip ? clip->Name() : std::string();
+    v.clip = clip;
     v.gain = settings.gain;
     v.pitch = settings.pitch;
     v.loop = settings.loop;
@@ -59,6 +63,49 @@ std::vector<std::string> HeadlessAudioBackend::PlayedClipNames() const {
     out.reserve(_voices.size());
     for (const Voice& v : _voices) out.push_back(v.clipName);
     return out;
+}
+
+std::vector<float> HeadlessAudioBackend::Mixdown(double from, double to, int frequency) const {
+    constexpr size_t CHANNELS = 2;
+    const double rate = static_cast<double>(frequency);
+    const size_t frames = to > from ? static_cast<size_t>((to - from) * rate) : 0;
+    OutputLimiter limiter(frequency, static_cast<int>(CHANNELS));
+    const size_t lag = static_cast<size_t>(limiter.LookAheadFrames());
+    // The limiter's look-ahead holds the last frames back: silence after the window pushes them out.
+    std::vector<float> mix((frames + lag) * CHANNELS, 0.0f);
+    std::unordered_map<const AudioClip*, std::vector<float>> samplesOf;  // each clip rendered once
+    for (const Voice& v : _voices) {
+        if (!v.clip || v.clip->SampleFrames() == 0) continue;
+        const AudioClip& clip = *v.clip;
+        const double step = static_cast<double>(clip.Frequency()) * v.pitch / rate;  // clip frames a frame
+        const double length = static_cast<double>(clip.SampleFrames());
+        double end = v.stopTime >= 0 ? v.stopTime : to;
+        if (!v.loop) end = std::min(end, v.startTime + length / step / rate);
+        if (end <= from || v.startTime >= to) continue;
+        auto found = samplesOf.find(&clip);
+        if (found == samplesOf.end()) found = samplesOf.emplace(&clip, clip.SamplesLeavingItAsItIs()).first;
+        const std::vector<float>& in = found->second;
+        const size_t inChannels = static_cast<size_t>(clip.Channels());
+        const float gain = v.gain * OutputLimiter::VOICE_HEADROOM;
+        const size_t first = v.startTime > from ? static_cast<size_t>((v.startTime - from) * rate) : 0;
+        const size_t last = std::min(frames, static_cast<size_t>((end - from) * rate));
+        for (size_t f = first; f < last; ++f) {
+            double position = (from + static_cast<double>(f) / rate - v.startTime) * rate * step;
+            if (v.loop) position = std::fmod(position, length);
+            const size_t i0 = std::min(static_cast<size_t>(position), clip.SampleFrames() - 1);
+            const size_t i1 =
+                v.loop ? (i0 + 1) % clip.SampleFrames() : std::min(i0 + 1, clip.SampleFrames() - 1);
+            const float frac = static_cast<float>(position - static_cast<double>(i0));
+            for (size_t c = 0; c < CHANNELS; ++c) {
+                const size_t source = std::min(c, inChannels - 1);  // mono to both speakers
+                const float a = in[i0 * inChannels + source], b = in[i1 * inChannels + source];
+                mix[f * CHANNELS + c] += (a + (b - a) * frac) * gain;
+            }
+        }
+    }
+    limiter.Process(mix);
+    mix.erase(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(lag * CHANNELS));
+    return mix;
 }
 
 void HeadlessAudioBackend::ForgetOldest() {

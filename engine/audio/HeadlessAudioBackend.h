@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Plays nothing and remembers what would have played, for tests and headless runs. Keeps at most
+// Plays nothing and remembers what would have played, for tests and headless runs, and can mix it down
+// as a device would have sounded it. Keeps at most
 // MAX_VOICES voices: when full, it forgets the oldest finished eighth of them at once (the oldest voices
 // still playing only when too few have finished), so a long run does not move the whole record each time
 // a sound starts.
@@ -20,6 +21,7 @@ public:
     struct Voice {
         VoiceId id = 0;
         std::string clipName;
+        AudioClipPtr clip;
         float gain = 0;  // the latest gain
         float pitch = 1;
         bool loop = false;
@@ -43,6 +45,13 @@ public:
     std::vector<const Voice*> Playing() const;
     // Names of the clips started so far, in order.
     std::vector<std::string> PlayedClipNames() const;
+    // What the speakers would have given from `from` to `to` seconds of real time: every voice kept that
+    // sounds then, its clip resampled by its pitch at OutputLimiter::VOICE_HEADROOM of its latest gain,
+    // summed and limited as a device's mix is. Interleaved stereo frames at `frequency`. A pause is not
+    // kept with its time, so a voice sounds through it. The clips are rendered for the mix only: a clip
+    // nobody rendered before stays so.
+    std::vector<float> Mixdown(double from, double to, int frequency = MIX_FREQUENCY) const;
+    static constexpr int MIX_FREQUENCY = 44100;
     void Clear() { _voices.clear(); }
 
 private:

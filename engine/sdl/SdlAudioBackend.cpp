@@ -16,17 +16,6 @@ namespace engine {
 namespace {
 constexpr int FIRST_CHANNELS = 16;
 constexpr int MAX_CHANNELS = 256;
-// Room for a few loud sounds at once: music and effects each peak near full scale on their own.
-constexpr float HEADROOM = 0.7f;
-constexpr float KNEE = 0.8f;
-
-// Rounds off peaks above the knee instead of letting them clip hard when many sounds meet.
-float SoftLimit(float x) {
-    const float magnitude = std::abs(x);
-    if (magnitude <= KNEE) return x;
-    const float limited = KNEE + (1.0f - KNEE) * std::tanh((magnitude - KNEE) / (1.0f - KNEE));
-    return x < 0 ? -limited : limited;
-}
 
 // SDL2_mixer's functions, from the library opened the first time a window run starts its sound.
 #define QUILLFEN_MIXER_FUNCTIONS(X) \
@@ -66,16 +55,11 @@ const Mixer& TheMixer() {
     return mixer;
 }
 
-// Runs on the audio thread over the final mix; it touches nothing but the buffer.
-void LimitS16(void*, Uint8* stream, int length) {
-    auto* samples = reinterpret_cast<Sint16*>(stream);
-    for (int i = 0, n = length / 2; i < n; ++i)
-        samples[i] = static_cast<Sint16>(std::lround(SoftLimit(samples[i] / 32768.0f) * 32767.0f));
-}
-
-void LimitF32(void*, Uint8* stream, int length) {
+// Runs on the audio thread over the final mix; it touches nothing but the buffer and the limiter. The
+// mix is in floats, which SDL sums without clipping, so the limiter sees every peak as it is.
+void LimitF32(void* limiter, Uint8* stream, int length) {
     auto* samples = reinterpret_cast<float*>(stream);
-    for (int i = 0, n = length / 4; i < n; ++i) samples[i] = SoftLimit(samples[i]);
+    static_cast<OutputLimiter*>(limiter)->Process({samples, static_cast<size_t>(length) / sizeof(float)});
 }
 }  // namespace
 
@@ -94,7 +78,9 @@ SdlAudioBackend::SdlAudioBackend() {
         return;
     }
     _audioSubsystem = true;
-    if (TheMixer().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Floats, not 16-bit: a 16-bit mix clips each sum at full scale before the limiter can see it, and
+    // a busy battle then sounds in flat, square-topped runs.
+    if (TheMixer().OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         Debug::Log(std::string("Audio: cannot open the audio device (") + SDL_GetError() +
                    "), the game plays silently");
         return;
@@ -104,17 +90,15 @@ SdlAudioBackend::SdlAudioBackend() {
     TheMixer().QuerySpec(&frequency, &_format, &channels);
     _frequency = frequency;
     _channels = channels;
-    _open = _frequency > 0 && _channels > 0;
+    _open = _frequency > 0 && _channels > 0 && _format == AUDIO_F32SYS;
     if (!_open) {
-        Debug::Log("Audio: the audio device reports no usable format, the game plays silently");
+        Debug::Log("Audio: the audio device takes no float samples, the game plays silently");
         TheMixer().CloseAudio();
         return;
     }
+    _limiter = std::make_unique<OutputLimiter>(_frequency, _channels);
     _channelVoices.assign(static_cast<size_t>(TheMixer().AllocateChannels(FIRST_CHANNELS)), 0);
-    if (_format == AUDIO_S16SYS)
-        TheMixer().SetPostMix(LimitS16, nullptr);
-    else if (_format == AUDIO_F32SYS)
-        TheMixer().SetPostMix(LimitF32, nullptr);
+    TheMixer().SetPostMix(LimitF32, _limiter.get());
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -201,7 +185,8 @@ int SdlAudioBackend::FreeChannel() {
 }
 
 int SdlAudioBackend::ToMixVolume(float gain) {
-    return static_cast<int>(std::lround(std::clamp(gain * HEADROOM, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(
+        std::lround(std::clamp(gain * OutputLimiter::VOICE_HEADROOM, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void SdlAudioBackend::Play(VoiceId voice, const AudioClipPtr& clip, const VoiceSettings& settings) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/OutputLimiter.h"
 
 namespace engine {
 
@@ -57,7 +58,8 @@ private:
     int _channels = 0;
     std::map<ChunkKey, std::unique_ptr<Converted>> _chunks;
     std::unordered_map<VoiceId, int> _voiceChannels;
-    std::vector<VoiceId> _channelVoices;  // which voice each mixer channel last started
+    std::vector<VoiceId> _channelVoices;      // which voice each mixer channel last started
+    std::unique_ptr<OutputLimiter> _limiter;  // used by the audio thread while the device is open
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/HeadlessPlatform.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenRects.h"
 
 namespace e2e {
@@ -80,6 +81,10 @@ public:
         _boot.reset();
         engine::Device::ForceNetwork(std::nullopt);
         engine::Device::SetUniqueIdentifier("");
+        // A run at another window size must not leave it to the next test, which may lay out a canvas
+        // before any loop has told it the screen.
+        engine::Screen::SetSize(static_cast<int>(engine::HeadlessRenderBackend::DEFAULT_WIDTH),
+                                static_cast<int>(engine::HeadlessRenderBackend::DEFAULT_HEIGHT));
     }
 
     // Runs frames until the predicate holds (true) or the frame budget is spent (false).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/audio/OutputLimiter.h"
 #include "engine/core/Time.h"
 #include "framework/UI/UIManager.h"
 #include "game/Core/GameManager.h"
@@ -20,6 +21,7 @@
 #include "game/Offer/FlyOffersManager.h"
 #include "game/PVP/PVPManager.h"
 #include "tests/e2e/GamePlayer.h"
+#include "tests/e2e/LoudestBattle.h"
 
 namespace {
 
@@ -396,6 +398,55 @@ TEST_F(SoundE2E, TheLadderSoundsItsSearchItsCountAndTheWayHome) {
     PlayAll(speakers, steps);
     if (HasFatalFailure()) return;
     speakers.ExpectEffectsPooled(10);
+}
+
+// The loudest battle, as the speakers would give it: a full board against a full army, every unit
+// striking or shooting, hits landing together all the time, the music off. However many sounds meet,
+// no sample comes near full scale and no wave is cut flat: the mix keeps its headroom and the limiter
+// rounds the rest.
+TEST_F(SoundE2E, TheLoudestBattleNeverReachesTheCeiling) {
+    ASSERT_TRUE(player.ReachTheHomeMenu());
+    e2e::ArrangeTheLoudestBattle();
+    player.Frames(30);
+    const double from = engine::Time::UnscaledSeconds();
+    player.Click(MENU + "/startButton");
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return player.State() == EGameState::Win || player.State() == EGameState::Lose; }, 120 * 60));
+    const double to = engine::Time::UnscaledSeconds();
+    const auto& voices = run.Audio().Voices();
+    ASSERT_LT(voices.size(), engine::HeadlessAudioBackend::MAX_VOICES)
+        << "the record forgot some of the fight";
+    std::vector<double> starts;
+    for (const Voice& v : voices)
+        if (v.startTime >= from && !IsMusic(v)) starts.push_back(v.startTime);
+    ASSERT_GT(starts.size(), 100u) << "a quiet fight";
+    std::sort(starts.begin(), starts.end());
+    size_t together = 0;  // the most sounds that began within a tenth of a second
+    for (size_t i = 0, j = 0; i < starts.size(); ++i) {
+        while (starts[i] - starts[j] > 0.1) ++j;
+        together = std::max(together, i - j + 1);
+    }
+    EXPECT_GE(together, 6u) << "no volley of hits";
+
+    const std::vector<float> mix = run.Audio().Mixdown(from, to);
+    constexpr float FULL_SCALE = 32767;
+    constexpr float OLD_CEILING = 31205 / FULL_SCALE;  // where the clipped mix sat before
+    float peak = 0;
+    for (float sample : mix) peak = std::max(peak, std::fabs(sample));
+    // Samples at the old ceiling, and runs of equal samples at the top on one speaker: a wave cut flat.
+    size_t atTheTop = 0, longestRun = 0;
+    size_t run[2] = {};
+    for (size_t i = 0; i < mix.size(); ++i) {
+        const float level = std::fabs(mix[i]);
+        atTheTop += level >= OLD_CEILING ? 1 : 0;
+        size_t& speaker = run[i % 2];
+        speaker = i >= 2 && level >= 0.99f * peak && mix[i] == mix[i - 2] ? speaker + 1 : 0;
+        longestRun = std::max(longestRun, speaker);
+    }
+    EXPECT_GT(peak, 0.5f) << "the fight is not loud";
+    EXPECT_EQ(atTheTop, 0u) << "of " << mix.size() << " samples; the peak is " << peak * FULL_SCALE;
+    EXPECT_LE(peak, engine::OutputLimiter::CEILING * 1.0001f);
+    EXPECT_LT(longestRun, 2u) << "the loudest samples sit flat at the top";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Label.h"
 #include "game/Core/TutorialManager.h"
+#include "game/Main/CoinCalculator.h"
+#include "game/Main/UserData.h"
 #include "tests/e2e/GamePlayer.h"
 
 namespace {
@@ -69,6 +72,53 @@ TEST(TutorialE2E, TheNewUnitPopupsOkAnswersOnePressOnceThePopupStands) {
         player.Frames(1);
     }
     EXPECT_TRUE(run.RunUntil([&] { return !run.IsActive(popup); }, 30)) << "the press on OK did nothing";
+}
+
+// A price a buy button shows is what its next press charges, from the first buy of the tutorial to the
+// home menu that follows it: the buttons never show the price of the buy before.
+TEST(TutorialE2E, EveryPriceShownIsWhatTheNextPressCharges) {
+    DataFolder data;
+    GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheTutorialMenu());
+    using Quillfen::EUnitType;
+    const std::string menu = "UIRoot/Menu/GameTutorialMenu";
+    auto shown = [&](const std::string& button) {
+        engine::GameObject* label = run.World().FindByPath(button + "/normalGroup/buttonText");
+        return label ? label->GetComponent<engine::Label>()->PlainText() : "(no price shown)";
+    };
+    auto charge = [](EUnitType type) {
+        return Quillfen::CoinCalculator::GetNumberText(Quillfen::CoinCalculator::GetUnitPrice(type), 10000);
+    };
+    auto expectPricesShown = [&](const std::string& when) {
+        player.Frames(2);
+        EXPECT_EQ(shown(menu + "/buyMeleeButton"), charge(EUnitType::Melee)) << when;
+        EXPECT_EQ(shown(menu + "/buyRangedButton"), charge(EUnitType::Ranged)) << when;
+    };
+    // A press that buys takes off the coins the button showed.
+    auto pressAndExpectItsPrice = [&](const std::string& button) {
+        const std::string price = shown(button);
+        const int coins = Quillfen::UserData::I()->Coin();
+        player.Click(button);
+        EXPECT_EQ(std::to_string(coins - Quillfen::UserData::I()->Coin()), price) << button;
+    };
+
+    expectPricesShown("on the first look");
+    pressAndExpectItsPrice(menu + "/buyRangedButton");
+    expectPricesShown("right after the first Slinger");
+    player.DragCell(12, 2);
+    expectPricesShown("after the first move");
+    ASSERT_TRUE(player.Fight(menu + "/startButton"));
+    expectPricesShown("back from the first fight");
+    pressAndExpectItsPrice(menu + "/buyMeleeButton");
+    expectPricesShown("right after the Recruit");
+    player.DragCell(12, 2);
+    player.Click("UIRoot/Popup/MergeUnitPopup/card/okButton");
+    expectPricesShown("after the merge");
+    ASSERT_TRUE(player.Fight(menu + "/startButton"));
+    ASSERT_TRUE(run.RunUntil([&] { return run.IsActive(e2e::GamePlayer::BUY_RANGED); }, 600));
+    player.PutAwayWhatTheChainBrings();
+    pressAndExpectItsPrice(e2e::GamePlayer::BUY_RANGED);
 }
 
 }  // namespace

@@ -137,15 +137,22 @@ void BaseUnit::Destroy() {
 void BaseUnit::SpawnAttackText(int damage) {
     PoolManager& pools = *PoolManager::I();
     if (!pools._attackTextPf) return;
+    engine::Transform& canvas = _unitCanvas ? *_unitCanvas : transform();
+    // Hits that land together on one unit add up in one number: a volley reads as numbers, not a blob.
+    if (AttackText* gathering = AttackText::Gathering(canvas)) {
+        gathering->AddDamage(damage);
+        return;
+    }
     Oxbrace::PooledObject* text = pools.GetAttackTextPool().GetPooledObject();
     if (!text) return;
+    // Under the unit before it is given its number, so that it takes its place among the numbers shown.
+    text->transform().SetParent(&canvas, false);
     auto* attackText = dynamic_cast<AttackText*>(text);
     if (!attackText) {
         throw std::logic_error("BaseUnit: the damage-text template '" + pools._attackTextPf->path +
                                "' makes no AttackText");
     }
     attackText->Init(_isPlayer, damage);
-    text->transform().SetParent(_unitCanvas ? _unitCanvas.Get() : &transform(), false);
 }
 
 void BaseUnit::LogCurStateName() const {

@@ -60,6 +60,8 @@ void GameTutorialMenu::OnOpen() {
     if (!_subscribed) {
         _stepKey = TutorialManager::OnTutorialStepChanged.Add(
             this, &GameTutorialMenu::TutorialManager_OnTutorialStepChanged);
+        _buyCountKey =
+            UserData::OnBuyUnitCountChanged.Add(this, &GameTutorialMenu::UserData_OnBuyUnitCountChanged);
         _subscribed = true;
     }
     RefreshPrices();
@@ -72,6 +74,7 @@ void GameTutorialMenu::OnClose() {
     if (!_subscribed) return;
     _subscribed = false;
     TutorialManager::OnTutorialStepChanged.Remove(_stepKey);
+    UserData::OnBuyUnitCountChanged.Remove(_buyCountKey);
 }
 
 void GameTutorialMenu::RefreshPrices() {
@@ -86,7 +89,12 @@ void GameTutorialMenu::TutorialManager_OnTutorialStepChanged(ETutorialStep step)
     SetActive(_startTutorial.Get(), step == ETutorialStep::StartLevel1 || step == ETutorialStep::StartLevel2);
     SetActive(_buyMeleeTutorial.Get(), step == ETutorialStep::BuyMelee);
     if (move) HandleMoveUnitTutorial(step);
-    RefreshPrices();  // a buy raised the price
+}
+
+// The step moves on before the bought unit is placed, and placing it is what raises the price: the
+// labels follow the count itself, so a price shown is always what the next press charges.
+void GameTutorialMenu::UserData_OnBuyUnitCountChanged(EUnitType, int) {
+    RefreshPrices();
 }
 
 void GameTutorialMenu::HandleMoveUnitTutorial(ETutorialStep step) {

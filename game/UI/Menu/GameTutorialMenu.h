@@ -52,11 +52,13 @@ private:
     engine::Ref<engine::RectTransform> _moveUnitTutorialFinger;
 
     void TutorialManager_OnTutorialStepChanged(ETutorialStep step);
+    void UserData_OnBuyUnitCountChanged(EUnitType type, int count);
     void StartButton_OnClick();
     void RefreshPrices();
 
     engine::SequenceHandle _seq;
     engine::ListenerKey _stepKey;
+    engine::ListenerKey _buyCountKey;
     bool _subscribed = false;
     bool _bound = false;
 };

@@ -60,23 +60,27 @@ Button& FlyingButton(Transform* parent, const char* name, const char* caption, C
 GameObject& BubbleOfferButton::Build(Transform* parent) {
     GameObject& root = GameObject::Create("BubbleOfferButton", parent);
     auto& bubble = root.AddComponent<BubbleOfferButton>();
+    // As wide as its cell and centred half a bob under the cell's middle, so that bobbing up and down it
+    // never leaves the cell it offers; it takes presses where it is drawn, before the cells do.
     auto& back = root.AddComponent<ShapeRenderer>();
     back.shape = EShape::Circle;
-    back.size = {1.6f, 1.6f};
-    back.offset = {0, 0.6f};
+    back.size = {1.3f, 1.3f};
+    back.offset = {0, -BOB_HEIGHT / 2};
     back.color = Color::FromBytes(170, 220, 255, 110);
     back.sortingLayerName = "Effect";
-    // The bubble floats above its cell: it takes presses where it is drawn, like the cells do.
     root.SetLayer(GameLayers::SLOT);
     auto& pressArea = root.AddComponent<CircleCollider2D>();
     pressArea.offset = back.offset;
     pressArea.radius = back.size.x / 2;
+    // The unit stands inside, a little smaller than on the board, its feet near the bubble's bottom.
     GameObject& container = GameObject::Create("unitContainer", &root.transform());
+    container.transform().SetLocalPosition({0, back.offset.y - 0.45f, 0});
+    container.transform().SetLocalScale({0.75f, 0.75f, 1});
     bubble._unitContainer = &container.transform();
     GameObject& time = GameObject::Create("timeText", &root.transform());
-    time.transform().SetLocalPosition({0, 1.6f, 0});
+    time.transform().SetLocalPosition({0, back.offset.y + back.size.y / 2 + 0.25f, 0});
     auto& label = time.AddComponent<TextRenderer>();
-    label.fontSize = 0.5f;
+    label.fontSize = 0.45f;
     label.bold = true;
     label.color = palette::Accent;
     label.sortingLayerName = "Effect";

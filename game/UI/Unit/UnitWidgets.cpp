@@ -57,7 +57,8 @@ GameObject& HpBar::Build(Transform* parent) {
 GameObject& AttackText::Build(Transform* parent) {
     GameObject& root = GameObject::Create("AttackText", parent);
     auto& label = root.AddComponent<TextRenderer>();
-    label.fontSize = 0.5f;
+    // Narrower than a cell, so that the numbers of a whole volley find room beside one another.
+    label.fontSize = 0.4f;
     label.boxSize = {3, 0.8f};
     label.bold = true;
     label.sortingLayerName = WIDGET_LAYER;

@@ -38,6 +38,8 @@ protected:
         Quillfen::testing_main::CompleteGameScene();
         Frames(3);
     }
+    // Its button sound is a clip of its own: a later test in this process finds the game's sounds again.
+    ~OfferPopupsTest() override { AudioClips::Clear(); }
 
     static int ButtonSoundsPlayed() {
         auto& backend = dynamic_cast<HeadlessAudioBackend&>(AudioSystem::Backend());

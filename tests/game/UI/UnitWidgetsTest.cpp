@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Templates.h"
+#include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -173,6 +174,44 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
         EXPECT_NE(text->transform().Parent(), unit._unitCanvas.Get());
         unit.Destroy();
     }
+}
+
+// Hits that land on a unit soon after its number appeared add up in that number; a hit after that shows
+// a number of its own, placed clear of the one still rising.
+TEST_F(UnitWidgetsTest, HitsLandingTogetherAddUpInOneNumberAndALaterOneStandsApart) {
+    game->GameState.SetWithoutNotify(Quillfen::EGameState::Battle);  // hits count only off the home screen
+    BaseUnit& unit = Spawn(Row(1000), false);
+    auto texts = [&] {
+        std::vector<Quillfen::AttackText*> shown;
+        for (const Transform* child : unit._unitCanvas->Children())
+            if (auto* text = child->gameObject().GetComponent<Quillfen::AttackText>();
+                text && text->gameObject().ActiveSelf())
+                shown.push_back(text);
+        return shown;
+    };
+    unit.GetHit(7);
+    Seconds(0.1);
+    unit.GetHit(30);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0]->GetComponent<TextRenderer>()->text, "- 37");
+    Seconds(Quillfen::AttackText::GATHER_SECONDS);
+    unit.GetHit(5);
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts()[1]->GetComponent<TextRenderer>()->text, "- 5");
+    Frames(1);
+    // Their letters as a screen lays them out, in world units.
+    engine::HeadlessRenderBackend screen;
+    auto letters = [&](const Quillfen::AttackText& text) {
+        const engine::TextRenderer& label = *text.GetComponent<engine::TextRenderer>();
+        const Vec2 size = screen.MeasureText(label.text, label.fontSize, label.bold);
+        const Vec3 scale = label.transform().LossyScale();
+        return engine::Rect::FromCenter(label.transform().Position().XY(),
+                                        {size.x * scale.x, size.y * scale.y});
+    };
+    const engine::Rect a = letters(*texts()[0]), b = letters(*texts()[1]);
+    EXPECT_FALSE(a.Overlaps(b)) << "the two numbers stand on one another at (" << a.x << ", " << a.y
+                                << ") and (" << b.x << ", " << b.y << ")";
+    unit.Destroy();
 }
 
 // A unit that goes back to its pool takes its texts along; they must still come home.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vec.h"
+
+namespace Quillfen {
+
+class AttackText;
+
+// Keeps the damage texts shown at once apart, so that a volley of hits reads as numbers and not as a
+// blob. Each text stands where its own motion puts it (over its unit, rising) while that place is free;
+// otherwise it takes the nearest free place beside, above or just under it, clear of the texts shown
+// before it and inside the camera's view, and keeps that place while it rises, so it never wanders.
+class AttackTextLayout {
+public:
+    // Room left between two texts, in world units.
+    static constexpr float GAP = 0.05f;
+
+    // Takes a text in, placed at once among the texts shown.
+    static void Add(AttackText& text);
+    static void Remove(AttackText& text);
+    // Places every text shown this frame, after their motion; the first call of a frame does the work.
+    static void Arrange();
+
+private:
+    struct Box {
+        engine::Vec2 center;
+        engine::Vec2 size;
+    };
+    static Box BoxOf(const AttackText& text, engine::Vec2 center);
+    // Moves the text to its own place or the nearest one clear of `placed`; returns where it stands.
+    static Box Place(AttackText& text, const std::vector<Box>& placed);
+    static float OverlapArea(const Box& a, const Box& b);
+    static engine::Vec2 InsideView(const Box& box, const engine::Rect& view);
+
+    static std::vector<AttackText*>& Shown();  // oldest first
+    static inline int64_t _arrangedFrame = -1;
+};
+
+}  // namespace Quillfen
