@@ -35,6 +35,7 @@
 #include "game/Core/Grid/GameBoard.h"
 #include "game/Core/Grid/Grid.h"
 #include "game/Core/Grid/Slot.h"
+#include "game/Core/PlayerController.h"
 #include "game/Core/Unit/BaseUnit.h"
 #include "game/Core/Unit/UnitConfigSO.h"
 #include "game/Core/Unit/UnitTemplates.h"
@@ -88,8 +89,8 @@ struct Battle {
     int frameOfRound = 0;
 
     // `unitsASide` units on each side, on as many boards of 15 cells as they need, side by side; without
-    // the widgets and sounds only the units, shots, effects and the engine under them run.
-    explicit Battle(bool widgetsAndSound = true, int unitsASide = Grid::SLOT_COUNT) {
+    // the widgets the units fight with no health bars or damage texts.
+    explicit Battle(bool widgets = true, int unitsASide = Grid::SLOT_COUNT) {
         const int boardsASide = (unitsASide + Grid::SLOT_COUNT - 1) / Grid::SLOT_COUNT;
         Time::Reset();
         Time::SetClock(&clock);
@@ -101,11 +102,10 @@ struct Battle {
                                Define::SortingLayersName::UNIT, "Effect",
                                Define::SortingLayersName::PICKED_UNIT, "UI"});
         Quillfen::UnitTemplates::Register();
-        if (widgetsAndSound) {
-            Quillfen::UnitWidgets::Register();
-            // As the game's start-up does: the hit sounds are then found by their keys, as in a battle.
-            AudioClips::LoadAssetSounds();
-        }
+        if (widgets) Quillfen::UnitWidgets::Register();
+        // As the game's start-up does: the hit sounds are then found by their keys, as in a battle (the
+        // game always has its sound managers, so a fight without them is no fight of the game's).
+        AudioClips::LoadAssetSounds();
         units.Load();
         units.Init();
         for (const char* id : {"K10", "V10"}) {
@@ -126,14 +126,15 @@ struct Battle {
             main.enemyUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_UNIT);
             main.playerProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_SHOT);
             main.enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
-            if (widgetsAndSound) {
-                managers.AddComponent<Oxbrace::SoundManager>();
-                managers.AddComponent<GameSound>();
-            }
+            managers.AddComponent<Oxbrace::SoundManager>();
+            managers.AddComponent<GameSound>();
             // Units find their targets through it, as in the game's battles.
             battle = &managers.AddComponent<BattleManager>();
-            auto& pools = GameObject::Create("PoolManager").AddComponent<PoolManager>();
-            if (widgetsAndSound) pools._attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+            // A unit asks it whether the player holds it; nobody does here.
+            GameObject::Create("PlayerController").AddComponent<PlayerController>().SetEnabled(false);
+            GameObject::Create("PoolManager")
+                .AddComponent<PoolManager>(widgets ? Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT)
+                                                   : nullptr);
             for (int k = 0; k < boardsASide; ++k) {
                 Quillfen::GameBoard::Boards built = Quillfen::GameBoard::Build();
                 // Past the first, each pair of boards stands to the right of the one before.
@@ -251,7 +252,7 @@ void BM_BattleFrame15v15(benchmark::State& state) {
 // Whole rounds of the fight, from the walk up to the clash.
 BENCHMARK(BM_BattleFrame15v15)->Unit(benchmark::kMicrosecond)->Iterations(10 * ROUND_FRAMES);
 
-void MeasureAllocations(benchmark::State& state, bool widgetsAndSound) {
+void MeasureAllocations(benchmark::State& state, bool widgets) {
     // A counter that missed the C library's own calls would report every frame clean.
     const long seen = bench::AllocationCount();
     void* probe = std::malloc(16);
@@ -262,7 +263,7 @@ void MeasureAllocations(benchmark::State& state, bool widgetsAndSound) {
         return;
     }
     Debug::SetEcho(false);
-    Battle battle(widgetsAndSound);
+    Battle battle(widgets);
     battle.WarmUp();
     long frames = 0;
     long before = bench::AllocationCount();
@@ -288,7 +289,7 @@ void BM_BattleAllocationsPerSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleAllocationsPerSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3 * ROUND_FRAMES);
 
-// The units, their shots and hit effects alone.
+// The units, their shots, hit effects and sounds, without health bars and damage texts.
 void BM_BattleAllocationsPerSteadyFrameUnitsOnly(benchmark::State& state) {
     MeasureAllocations(state, false);
 }
