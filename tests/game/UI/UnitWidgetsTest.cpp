@@ -242,11 +242,13 @@ TEST_F(UnitWidgetsTest, UnitInfoShowsShortNumbersAndSkipsWhatThePanelLacks) {
     UnitInfoUI& full = UnitInfoUI::Build(&panel.transform(), Quillfen::ui::Anchor::Center(), {}, true, true);
     row.level = 3;
     row.hp = 10000;
+    row.prefabPath = "sample_figure";  // the icon is drawn from looks/sample_figure.json
     full.Init(row);
     EXPECT_EQ(viewtest::Part<Label>(full, "hpText").text, "10K");
     EXPECT_EQ(viewtest::Part<Label>(full, "nameText").text, "Squire");
     const Image& icon = viewtest::Part<Image>(full, "icon");
-    EXPECT_EQ(icon.sprite.name, row.icon().name);
+    ASSERT_NE(icon.sprite.picture, nullptr);
+    EXPECT_EQ(icon.sprite.picture, row.icon().picture);
     EXPECT_TRUE(NearlyEqual(icon.GetRectTransform()->SizeDelta(), row.icon().nativeSize));
 }
 
