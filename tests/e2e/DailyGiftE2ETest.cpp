@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
 #include "framework/UI/UIManager.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/DailyGift/DailyGiftManager.h"
@@ -9,6 +11,8 @@
 #include "game/Main/UserData.h"
 #include "game/RedDot/RedDotManager.h"
 #include "tests/e2e/GamePlayer.h"
+#include "tests/e2e/LayoutCheck.h"
+#include "tests/e2e/PictureKit.h"
 
 namespace {
 
@@ -81,6 +85,47 @@ TEST(DailyGiftE2E, TheGiftButtonClaimsTodaysGift) {
     EXPECT_TRUE(run.RunUntil([&] { return run.IsActive(MENU + "/startButton"); }, 120));
     EXPECT_TRUE(run.IsActive(MENU + "/dailyGiftButton")) << "six gifts are still to come";
     EXPECT_FALSE(run.IsActive(MENU + "/dailyGiftButton/redDot/dot"));
+}
+
+// The calendar marks the one day whose gift waits today, and no day once it is claimed; a claimed day's
+// word reads clearly against what the frame draws behind it, whatever the dimmed gift's colours.
+TEST(DailyGiftE2E, TheDayToClaimIsMarkedAndAClaimedDayReadsClearly) {
+    e2e::DataFolder data;
+    e2e::GameRun run(data);
+    e2e::GamePlayer player(run);
+    ASSERT_TRUE(player.ReachTheHomeMenu());
+    auto& ui = *Oxbrace::UIManager::I();
+    ASSERT_NE(ui.Open(UIName::DAILY_GIFT_POPUP), nullptr);
+    player.Frames(80);
+    auto marked = [&] {
+        std::string days;
+        for (int day = 1; day <= 7; ++day)
+            if (run.IsActive(GIFT_POPUP + "/card/days/day" + std::to_string(day) + "/todayMark"))
+                days += (days.empty() ? "" : ", ") + std::to_string(day);
+        return days;
+    };
+    EXPECT_EQ(marked(), "1") << "the days marked as today's";
+
+    player.Click(GIFT_POPUP + "/card/claimButton");
+    player.Click(REWARD_POPUP + "/card/closeButton");
+    player.Frames(60);
+    EXPECT_EQ(marked(), "") << "a day is still marked once today's gift is claimed";
+    engine::GameObject* word =
+        run.World().FindByPath(GIFT_POPUP + "/card/days/day1/darkGroup/claimedStamp/check");
+    if (!word) word = run.World().FindByPath(GIFT_POPUP + "/card/days/day1/darkGroup/check");
+    ASSERT_NE(word, nullptr) << "no CLAIMED on the claimed day";
+    const auto* label = word->GetComponent<engine::Label>();
+    ASSERT_EQ(label->PlainText(), "CLAIMED");
+    const engine::Rect box = *label->DrawnTextBounds();
+    const e2e::Picture behind = e2e::Picture::Of(run.Platform().Backend().LastFrame(), box);
+    engine::Color mean{0, 0, 0, 1};
+    for (const engine::Color& c : behind.pixels) mean = {mean.r + c.r, mean.g + c.g, mean.b + c.b, 1};
+    const float n = static_cast<float>(behind.pixels.size());
+    mean = {mean.r / n, mean.g / n, mean.b / n, 1};
+    // WCAG's least contrast for text of this size.
+    EXPECT_GE(e2e::LayoutCheck::Contrast(label->color, mean), 4.5f)
+        << "CLAIMED in (" << label->color.r << ", " << label->color.g << ", " << label->color.b << ") on ("
+        << mean.r << ", " << mean.g << ", " << mean.b << ")";
 }
 
 }  // namespace

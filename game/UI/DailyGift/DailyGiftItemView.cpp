@@ -62,9 +62,11 @@ bool DailyGiftItemView::Init(int dayIndex) {
     SetSprite(_image.Get(), icon);
     SetSprite(_darkImage.Get(), icon);
 
-    const bool claimed = dayIndex < DailyGiftManager::I()->ClaimCount();
+    const DailyGiftManager& gifts = *DailyGiftManager::I();
+    const bool claimed = dayIndex < gifts.ClaimCount();
     SetShown(_normalGroup.Get(), !claimed);
     SetShown(_darkGroup.Get(), claimed);
+    SetShown(_todayMark.Get(), dayIndex == gifts.ClaimCount() && gifts.CanClaim());
     return true;
 }
 

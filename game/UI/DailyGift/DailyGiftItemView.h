@@ -15,7 +15,8 @@ namespace Quillfen {
 
 struct RewardData;
 
-// One day of the gift calendar: bright while its gift is still to come, dark once claimed.
+// One day of the gift calendar: bright while its gift is still to come, marked on the day it can be
+// claimed, dark once claimed.
 class DailyGiftItemView : public engine::Component {
 public:
     // Fills the day from the gift table's row at dayIndex (from 0). A day the table has no gift for is
@@ -37,6 +38,7 @@ private:
     engine::Ref<engine::Label> _darkQuantityText;
     engine::Ref<engine::Image> _image;
     engine::Ref<engine::Image> _darkImage;
+    engine::Ref<engine::GameObject> _todayMark;
 };
 
 }  // namespace Quillfen

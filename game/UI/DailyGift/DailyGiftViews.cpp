@@ -25,6 +25,7 @@ using Quillfen::Define;
 
 constexpr Color DAY_DARK = Color::FromBytes(34, 38, 56);
 constexpr Color DAY_DARK_TEXT = Color::FromBytes(150, 150, 160);
+constexpr Color CLAIMED_STAMP = Color::FromBytes(28, 104, 52);  // a green deep enough for a light word
 
 }  // namespace
 
@@ -32,6 +33,11 @@ DailyGiftItemView& DailyGiftItemView::Build(Transform* parent, int dayIndex, Vec
     GameObject& day = Node(parent, "day" + std::to_string(dayIndex + 1), Anchor::Center(), at, {280, 340});
     auto& item = day.AddComponent<DailyGiftItemView>();
 
+    // The day whose gift waits today: a gold rim round its face, drawn under it.
+    Image& today = Panel(&day.transform(), "todayMark", Sprite::Rounded(34), palette::Accent,
+                         Anchor::Stretch(), {}, {20, 20});
+    today.raycastTarget = false;
+    item._todayMark = &today.gameObject();
     Image& normal = Panel(&day.transform(), "normalGroup", Sprite::Rounded(26), palette::Row,
                           Anchor::Stretch(), {}, {0, 0});
     item._normalGroup = &normal.gameObject();
@@ -51,8 +57,11 @@ DailyGiftItemView& DailyGiftItemView::Build(Transform* parent, int dayIndex, Vec
                              Color::White().WithAlpha(0.35f), Anchor::Center(), {0, 0}, {140, 140});
     item._darkQuantityText = &Text(&dark.transform(), "darkQuantityText", "", 46, DAY_DARK_TEXT,
                                    Anchor::Bottom(), {0, 45}, {260, 60});
-    Text(&dark.transform(), "check", "CLAIMED", 40, palette::Good, Anchor::Center(), {0, 0}, {260, 60}).bold =
-        true;
+    // A stamp of its own over the dimmed gift, so that the word reads whatever the gift's colours.
+    Image& stamp = Panel(&dark.transform(), "claimedStamp", Sprite::Rounded(24), CLAIMED_STAMP,
+                         Anchor::Center(), {0, 0}, {230, 66});
+    stamp.raycastTarget = false;
+    Text(&stamp.transform(), "check", "CLAIMED", 40, palette::Text, Anchor::Stretch()).bold = true;
     dark.gameObject().SetActive(false);
     return item;
 }
@@ -65,7 +74,7 @@ GameObject& DailyGiftPopup::Build(Transform* parent) {
     CardTitle(c, "DAILY GIFT");
 
     // Three rows of three, three and one: the last day stands alone in the middle.
-    GameObject& days = Node(c, "days", Anchor::Center(), {0, 60}, {940, 1100});
+    GameObject& days = Node(c, "days", Anchor::Center(), {0, 50}, {940, 1100});
     for (int i = 0; i < DailyGiftViews::GIFT_DAYS; ++i) {
         const int row = i / 3, col = i % 3;
         const float x =

@@ -41,6 +41,7 @@ void PVPMatchPopup::Init(const std::string& enemyName, const GridData& enemyGrid
         _countDownText->gameObject().SetActive(true);
     }
     if (_enemyGroup) _enemyGroup->SetActive(false);
+    if (_searchingGroup) _searchingGroup->SetActive(true);
     _enemyShowcaseId.clear();
 
     const UserData& profile = *UserData::I();
@@ -116,6 +117,7 @@ engine::Routine PVPMatchPopup::CRCountDown(int wait, std::string enemyName, Grid
     _enemyShowcaseId = showcase ? showcase->id : std::string{};
     GameSound::PlaySFX(Define::SoundName::SFX_FIND_MATCH);
     if (_enemyGroup) _enemyGroup->SetActive(true);
+    if (_searchingGroup) _searchingGroup->SetActive(false);
     if (_matchingEnemyText) _matchingEnemyText->text = "Found The Enemy";
     if (_countDownText) _countDownText->gameObject().SetActive(false);
     co_await engine::WaitForSeconds(FOUND_SECONDS);

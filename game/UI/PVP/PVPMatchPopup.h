@@ -51,6 +51,7 @@ private:
     engine::Ref<UnitSkeletonGraphic> _userUSG;
     engine::Ref<UnitSkeletonGraphic> _enemyUSG;
     engine::Ref<engine::GameObject> _enemyGroup;
+    engine::Ref<engine::GameObject> _searchingGroup;  // the opponent's half while the search runs
     std::vector<engine::Ref<engine::Image>> _userUnitIcons;
     std::vector<engine::Ref<engine::Image>> _enemyUnitIcons;
 

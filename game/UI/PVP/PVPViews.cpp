@@ -278,10 +278,13 @@ struct Side {
     std::vector<Ref<Image>> icons;
 };
 
-Side MatchSide(Transform* parent, const std::string& prefix, Color color, float y) {
+Image& SidePlate(Transform* parent, const std::string& prefix, Color color, float y) {
+    return Panel(parent, prefix + "Plate", Sprite::Rounded(40), color.WithAlpha(0.35f), Anchor::Center(),
+                 {0, y}, {1000, 600});
+}
+
+Side MatchSide(Transform* parent, const std::string& prefix, float y) {
     Side side{};
-    Panel(parent, prefix + "Plate", Sprite::Rounded(40), color.WithAlpha(0.35f), Anchor::Center(), {0, y},
-          {1000, 600});
     side.name =
         &Text(parent, prefix + "NameText", "", 72, palette::Text, Anchor::Center(), {0, y + 230}, {900, 110});
     side.name->bold = true;
@@ -305,24 +308,36 @@ GameObject& PVPMatchPopup::Build(Transform* parent) {
     Backdrop(&root.transform(), Color::FromBytes(18, 20, 34));
     Transform* r = &root.transform();
 
-    Side user = MatchSide(r, "user", BLUE_SIDE, -520);
+    SidePlate(r, "user", BLUE_SIDE, -520);
+    Side user = MatchSide(r, "user", -520);
     view._userNameText = user.name;
     view._userUSG = user.usg;
     view._userUnitIcons = user.icons;
 
+    // The opponent's half stands ready from the start: its plate, and while the search runs a question
+    // mark where the opponent will stand, with the seconds counted beside it.
+    Image& enemyPlate = SidePlate(r, "enemy", RED_SIDE, 520);
+    GameObject& searching = Node(r, "searchingGroup", Anchor::Center(), {0, 520}, {1000, 600});
+    Text(&searching.transform(), "unknownEnemy", "?", 300, palette::Text.WithAlpha(0.7f), Anchor::Center(),
+         {-220, -20}, {380, 420})
+        .bold = true;
+    view._searchingGroup = &searching;
+    Label& count = Text(&enemyPlate.transform(), "countDownText", "0", 160, palette::Text, Anchor::Center(),
+                        {220, -20}, {360, 200});
+    count.bold = true;
+    view._countDownText = &count;
+
     GameObject& enemy = Node(r, "enemyGroup", Anchor::Stretch(), {}, {0, 0});
-    Side foe = MatchSide(&enemy.transform(), "enemy", RED_SIDE, 520);
+    Side foe = MatchSide(&enemy.transform(), "enemy", 520);
     view._enemyGroup = &enemy;
     view._enemyNameText = foe.name;
     view._enemyUSG = foe.usg;
     view._enemyUnitIcons = foe.icons;
 
+    // Between the two halves: what the search is doing, and the two sides' VS.
     view._matchingEnemyText =
-        &Text(r, "matchingEnemyText", "", 70, palette::Accent, Anchor::Center(), {0, 60}, {1000, 110});
-    Label& count = Text(r, "countDownText", "0", 120, palette::Text, Anchor::Center(), {0, -60}, {400, 150});
-    count.bold = true;
-    view._countDownText = &count;
-    Text(r, "versus", "VS", 90, palette::Bad, Anchor::Center(), {400, 0}, {200, 130}).bold = true;
+        &Text(r, "matchingEnemyText", "", 70, palette::Accent, Anchor::Center(), {0, 130}, {1000, 110});
+    Text(r, "versus", "VS", 110, palette::Bad, Anchor::Center(), {0, -70}, {260, 150}).bold = true;
     return root;
 }
 
@@ -376,10 +391,15 @@ GameObject& PVPMenu::Build(Transform* parent) {
     view._bar = &PVPBattleBar::Build(r).gameObject();
     view._bar->SetActive(false);
 
-    GameObject& count = Node(r, "countDownGroup", Anchor::Center(), {0, 0}, {900, 300});
+    // The seconds to the fight, under what they count down to.
+    GameObject& count = Node(r, "countDownGroup", Anchor::Center(), {0, 0}, {900, 360});
     Panel(&count.transform(), "back", Sprite::Rounded(40), Color::FromBytes(16, 18, 30, 170),
           Anchor::Stretch(), {}, {0, 0});
-    Label& text = Text(&count.transform(), "countDownText", "", 140, palette::Accent, Anchor::Stretch());
+    Text(&count.transform(), "countDownTitle", "GET READY TO FIGHT", 56, palette::Text, Anchor::Top(),
+         {0, -60}, {860, 80})
+        .bold = true;
+    Label& text = Text(&count.transform(), "countDownText", "", 140, palette::Accent, Anchor::Bottom(),
+                       {0, 110}, {860, 180});
     text.bold = true;
     view._countDownText = &text;
     view._countDownGroup = &count;
