@@ -1,4 +1,6 @@
 #include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,8 +22,71 @@
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "framework/Save/SaveManager.h"
 
 namespace {
+
+// A whole number in the variable's text, or false (with a message naming the variable) when it holds
+// none.
+template <class T>
+bool ReadWhole(const char* variable, std::string_view text, T& out) {
+    auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (error == std::errc{} && rest == text.data() + text.size()) return true;
+    engine::Debug::LogError(std::string(variable) + " is not a whole number: '" + std::string(text) + "'");
+    return false;
+}
+
+// What the environment asks of the run, for programs that check the game from outside: where it stops
+// itself (at a frame, at a step of a save write) and with which signal, and the play script's trace.
+void ReadStops(engine::Application::Options& run) {
+    using engine::Application;
+    if (const char* frame = std::getenv(Application::STOP_AT_FRAME_VARIABLE)) {
+        int64_t at = -1;
+        if (ReadWhole(Application::STOP_AT_FRAME_VARIABLE, frame, at) && at > 0) run.stopAtFrame = at;
+    }
+    if (const char* signal = std::getenv(Application::STOP_SIGNAL_VARIABLE)) {
+        const std::string_view name(signal);
+        if (name == "KILL" || name == "TERM")
+            run.stopSignal = name == "KILL" ? SIGKILL : SIGTERM;
+        else
+            engine::Debug::LogError(std::string(Application::STOP_SIGNAL_VARIABLE) +
+                                    " is not KILL or TERM: '" + signal + "'");
+    }
+    if (const char* trace = std::getenv(Application::SCRIPT_TRACE_VARIABLE);
+        trace && std::string_view(trace) == "1" && run.script)
+        run.script->SetTrace(true);
+    if (const char* step = std::getenv(Oxbrace::SaveManager::STOP_AT_SAVE_STEP_VARIABLE)) {
+        const std::string_view text(step);
+        const size_t colon = text.find(':');
+        int save = 0;
+        int stepInSave = 0;
+        if (colon == std::string_view::npos ||
+            !ReadWhole(Oxbrace::SaveManager::STOP_AT_SAVE_STEP_VARIABLE, text.substr(0, colon), save) ||
+            !ReadWhole(Oxbrace::SaveManager::STOP_AT_SAVE_STEP_VARIABLE, text.substr(colon + 1),
+                       stepInSave)) {
+            engine::Debug::LogError(std::string(Oxbrace::SaveManager::STOP_AT_SAVE_STEP_VARIABLE) +
+                                    " must be SAVE:STEP, as in 3:5");
+            return;
+        }
+        // As a power cut would: nothing after the step's start runs, not even the end of the write. Every
+        // write gets its own copy of the hook, so the count lives apart from it.
+        struct Count {
+            int saves = 0;
+            int steps = 0;
+        };
+        auto count = std::make_shared<Count>();
+        Oxbrace::SaveManager::SetWriteStepHook(
+            [save, stepInSave, count](Oxbrace::SaveFileStore::EWriteStep at) {
+                if (at == Oxbrace::SaveFileStore::EWriteStep::CreateFolder) {
+                    ++count->saves;
+                    count->steps = 0;
+                }
+                ++count->steps;
+                if (count->saves == save && count->steps == stepInSave) ::raise(SIGKILL);
+                return true;
+            });
+    }
+}
 
 // What the environment asks of the run: every frame drawn, to compare runs; the first frame reported
 // to a program timing the start-up.
@@ -69,6 +134,7 @@ int main(int argc, char** argv) {
         run.screenshotPath = o.screenshotPath;
         ReadEnvironment(run);
         if (!o.scriptPath.empty()) run.script = engine::PlayScript::Load(o.scriptPath);
+        ReadStops(run);
         if (!o.headless) {
             engine::NativeDialog::SetHandler(engine::ShowSdlMessageBox);
             // The sound library loads while the window opens.

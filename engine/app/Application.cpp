@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <unistd.h>
@@ -95,6 +96,7 @@ bool Application::FrameIsSeen() const {
 
 bool Application::RunFrame() {
     if (_shutDown) return false;
+    if (_frames + 1 == _options.stopAtFrame) ::raise(_options.stopSignal);
     auto frameStart = std::chrono::steady_clock::now();
     if (_platform.IsHeadless()) _steppedClock.Advance(1.0 / 60.0);
 

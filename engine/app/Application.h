@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,11 +29,21 @@ public:
         // the start-up), or -1: one line is written to it, and it is closed, once the first frame is on
         // the screen.
         int firstFrameFd = -1;
+        // For a program that checks what a stopped run leaves behind: at the start of this frame of the
+        // run (counted from 1) the process sends itself `stopSignal` (SIGKILL dies before the frame, a
+        // SIGTERM quits after it). -1: never.
+        int64_t stopAtFrame = -1;
+        int stopSignal = SIGKILL;
     };
 
     // The environment variables the game's executable fills those two options from.
     static constexpr const char* DRAW_EVERY_FRAME_VARIABLE = "QUILLFEN_DRAW_EVERY_FRAME";  // "1" turns it on
     static constexpr const char* FIRST_FRAME_FD_VARIABLE = "QUILLFEN_FIRST_FRAME_FD";
+    // A frame number, and "KILL" (the default) or "TERM".
+    static constexpr const char* STOP_AT_FRAME_VARIABLE = "QUILLFEN_STOP_AT_FRAME";
+    static constexpr const char* STOP_SIGNAL_VARIABLE = "QUILLFEN_STOP_SIGNAL";
+    // "1" turns the play script's trace on.
+    static constexpr const char* SCRIPT_TRACE_VARIABLE = "QUILLFEN_SCRIPT_TRACE";
 
     Application(IPlatform& platform, World& world, Options options);
     ~Application();

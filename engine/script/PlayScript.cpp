@@ -1,5 +1,7 @@
 #include "engine/script/PlayScript.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -232,6 +234,12 @@ PlayScript::EStatus PlayScript::Step(World& world, std::vector<PlatformEvent>& e
         }
         const Command& c = _commands[_next];
         _frameInCommand = 0;
+        // The script steps before the frame's clock moves on: the frame it starts in is the next one.
+        if (_trace) {
+            std::fprintf(stderr, "script line %d: %s at frame %lld\n", c.line, c.name.c_str(),
+                         static_cast<long long>(Time::FrameCount() + 1));
+            std::fflush(stderr);
+        }
         bool consumesFrame = StartCommand(world, c, events);
         if (_status != EStatus::Running) break;
         if (!_busy) ++_next;

@@ -54,6 +54,10 @@ public:
     void AfterRender(IRenderBackend& backend);
 
     bool QuitRequested() const { return _quit; }
+    // With the trace on, each command says on standard error, as it starts, its line and the frame it
+    // starts in ("script line 7: click at frame 812"), so that a program driving the game knows where the
+    // script was when it stopped.
+    void SetTrace(bool on) { _trace = on; }
     // Whether the frame being made will be read: a screenshot is due once it is drawn.
     bool WantsFrame() const { return !_pendingScreenshot.empty(); }
     const std::string& Error() const { return _error; }
@@ -70,6 +74,7 @@ private:
     std::vector<Command> _commands;
     size_t _next = 0;
     bool _busy = false;  // the current command spans frames
+    bool _trace = false;
     EStatus _status = EStatus::Running;
     std::string _error;
     bool _quit = false;

@@ -44,9 +44,20 @@ ISaveable* SaveManager::Live(const Entry& entry) {
     return life && life->alive ? entry.record : nullptr;
 }
 
+SaveFileStore::StepHook& SaveManager::WriteStepHook() {
+    static SaveFileStore::StepHook hook;
+    return hook;
+}
+
+void SaveManager::SetWriteStepHook(SaveFileStore::StepHook hook) {
+    WriteStepHook() = std::move(hook);
+}
+
 SaveFileStore SaveManager::MakeStore() {
-    return SaveFileStore(PathUtils::GetDataPath(), engine::Device::UniqueIdentifier(),
-                         [](const std::string& line) { engine::Debug::LogError(line); });
+    SaveFileStore store(PathUtils::GetDataPath(), engine::Device::UniqueIdentifier(),
+                        [](const std::string& line) { engine::Debug::LogError(line); });
+    if (WriteStepHook()) store.SetStepHook(WriteStepHook());
+    return store;
 }
 
 void SaveManager::Report(const std::string& message) {

@@ -38,6 +38,12 @@ public:
     // Emptied when the run ends (engine::RunStatics), as every run registers its own records.
     static void ClearRegistry();
 
+    // Called before each step of every write of the save (see SaveFileStore::StepHook), for a program
+    // that checks what a write stopped at each of its steps leaves behind. Empty: none.
+    static void SetWriteStepHook(SaveFileStore::StepHook hook);
+    // "S:K": the run kills itself before the K-th step (from 1) of its S-th write of the save (from 1).
+    static constexpr const char* STOP_AT_SAVE_STEP_VARIABLE = "QUILLFEN_STOP_AT_SAVE_STEP";
+
     // Reads the save and hands every registered record its text ("" when it has none), then, with
     // `notification`, tells every record that all are loaded. A record that cannot take its text starts
     // from its defaults and the failure is reported with its key. When any record could not take all of
@@ -65,6 +71,7 @@ private:
     using Registry = engine::SerializableDictionary<std::string, Entry>;
 
     static Registry& Records();
+    static SaveFileStore::StepHook& WriteStepHook();
     static ISaveable* Live(const Entry& entry);
     static SaveFileStore MakeStore();
     static void Report(const std::string& message);

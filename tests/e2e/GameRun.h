@@ -11,6 +11,7 @@
 
 #include "app/GameBoot.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/Debug.h"
@@ -62,6 +63,8 @@ public:
                                             engine::HeadlessRenderBackend::DEFAULT_HEIGHT}) {
         engine::Time::Reset();
         engine::Input::Reset();
+        // A process starts with no sound loaded, whatever earlier tests of this one left behind.
+        engine::AudioClips::Clear();
         engine::Device::SetPersistentDataPath(data.path.string());
         engine::Device::SetUniqueIdentifier(DEVICE_ID);
         engine::Device::ForceNetwork(network);

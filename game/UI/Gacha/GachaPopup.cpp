@@ -146,6 +146,9 @@ void GachaPopup::StartRoll() {
     Lock();
     SetClaimButtonShown(false);
     GameSound::PlaySFX(Define::SoundName::SFX_GACHA);
+    // The ad is watched: the unit is the player's now, whatever stops the roll (a quit, a kill). The
+    // roll only shows which one it is; the card covers the board meanwhile.
+    GiveWinner();
 
     if (!gameObject().ActiveInHierarchy()) {  // the ad ended after the popup had gone: no show, just the unit
         FinishRoll(false);
@@ -163,33 +166,35 @@ void GachaPopup::StartRoll() {
     _rollSequence = roll;
 }
 
+const UnitData* GachaPopup::WinnerUnit() const {
+    const GachaItemView* cell = _gachaItemViews[static_cast<size_t>(_winnerIndex)].Get();
+    return cell ? cell->unitData : nullptr;
+}
+
+void GachaPopup::GiveWinner() {
+    if (const UnitData* unit = WinnerUnit())
+        GiveUnit(*unit);
+    else
+        engine::Debug::LogError("GachaPopup: the winning cell " + std::to_string(_winnerIndex) +
+                                " shows no unit");
+}
+
 void GachaPopup::FinishRoll(bool announce) {
     if (!_rolling) return;
     _rolling = false;
     Unlock();
     SetClaimButtonShown(true);
-    GachaItemView* cell = _gachaItemViews[static_cast<size_t>(_winnerIndex)].Get();
-    const UnitData* unit = cell ? cell->unitData : nullptr;
-    if (!unit) {
-        engine::Debug::LogError("GachaPopup: the winning cell " + std::to_string(_winnerIndex) +
-                                " shows no unit");
-        return;
-    }
-    GiveUnit(*unit);
-    if (!announce) return;
+    const UnitData* unit = WinnerUnit();
+    if (!announce || !unit) return;
     Oxbrace::UIManager::I()->Open<FreeUnitPopup>(Define::UIName::FREE_UNIT_POPUP,
                                                  [unit](FreeUnitPopup* popup) { popup->Init(*unit, 1); });
 }
 
+// The unit was given when the roll began; a roll cut short only ends, unannounced.
 void GachaPopup::OnDisable() {
     BasePopup::OnDisable();
     if (!_rolling) return;
     _rollSequence.Kill();
-    if (gameObject().IsPendingDestroy()) {
-        _rolling = false;  // the game is going away; nothing is left to place the unit on
-        Unlock();
-        return;
-    }
     FinishRoll(false);
 }
 

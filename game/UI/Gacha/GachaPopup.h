@@ -17,10 +17,11 @@ namespace Quillfen {
 class GachaConfigSO;
 class GachaItemView;
 struct GachaData;
+struct UnitData;
 
 // A random unit for a rewarded ad. Every opening draws one unit per row of the odds table into the
-// cells; an earned ad rolls a row by weight, a light wanders over the cells and stops on the winner,
-// and the winner's unit goes to the board and is announced.
+// cells; an earned ad rolls a row by weight and the winner's unit goes to the board at once, then a
+// light wanders over the cells, stops on the winner and the unit is announced.
 class GachaPopup : public BasePopup {
 public:
     static constexpr float START_DELAY = 0.25f;
@@ -42,7 +43,7 @@ public:
 
 protected:
     void Awake() override;
-    // A roll cut short (the popup closed under it by other means) still pays: the ad was watched.
+    // A roll cut short (the popup closed under it, the game going away) has paid already.
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -54,6 +55,8 @@ private:
     void Ads_OnResult(bool earned);
     void StartRoll();
     void FinishRoll(bool announce);
+    const UnitData* WinnerUnit() const;
+    void GiveWinner();
     int UsableCellCount() const;
     void SetClaimButtonShown(bool shown);
     void Lock();

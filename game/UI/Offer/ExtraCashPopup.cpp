@@ -71,13 +71,14 @@ void ExtraCashPopup::OnAdResult(bool earned) {
         return;
     }
     _paid = true;
+    // The ad is watched: the claim credits the coins now, so a stop while they fly keeps them; the
+    // flight only moves the shown balance.
+    if (std::function<void()> claim = std::move(_onClaimClick)) claim();
+    _onClaimClick = nullptr;
     engine::Ref<ExtraCashPopup> self(this);
     const int opening = _opening;
-    // The claim credits the coins after the flight; until then the flight only moves the shown balance.
     auto landed = [self, opening] {
         if (!self || self->_opening != opening) return;
-        if (std::function<void()> claim = std::move(self->_onClaimClick)) claim();
-        self->_onClaimClick = nullptr;
         self->CloseSelf(false);
         self->ReleaseLock();
     };

@@ -17,9 +17,9 @@ namespace Quillfen {
 
 class CoinBar;
 
-// Offers a sum of coins for a rewarded ad. The claim action credits the coins once their flight to the
-// coin bar has landed; one opening pays at most once, and an ad answering after the popup has gone
-// pays nothing.
+// Offers a sum of coins for a rewarded ad. The claim action credits the coins as soon as the ad is
+// watched, and they then fly to the coin bar; one opening pays at most once, and an ad answering after
+// the popup has gone pays nothing.
 class ExtraCashPopup : public BasePopup {
 public:
     static constexpr int PARTICLES = 5;

@@ -31,9 +31,7 @@ void RefundPopup::OnClose() {
     BasePopup::OnClose();
     ++_initCount;
     _adPending = false;
-    // Closed by the view manager while the coins fly: the landing will not sell any more, so the sale
-    // the coins paid for is made here, and input is given back.
-    CompleteSale();
+    // Closed by the view manager while the coins fly: the sale is made already; input is given back.
     ReleaseLock();
 }
 
@@ -100,14 +98,16 @@ void RefundPopup::Pay(int multiplier) {
         _locked = true;
     }
     const int total = multiplier * _refundCoin;
+    // The coins and the unit's leaving the board are one sale, made in this one call: a save made while
+    // the coins fly never holds the coins and the unit both.
     UserData::I()->AddCoin(total, false);
+    CompleteSale();
 
     engine::Ref<RefundPopup> self(this);
     const int sale = _initCount;
     auto landed = [self, sale] {
         if (!self || self->_initCount != sale) return;
         self->CloseSelf(false);
-        self->CompleteSale();
         self->ReleaseLock();
     };
     const engine::Vec2 from = _coinIcon ? _coinIcon->Position().XY() : engine::Vec2{};

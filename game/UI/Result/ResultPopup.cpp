@@ -171,7 +171,12 @@ void ResultPopup::CollectReward(int mul) {
         _locked = true;
     }
     const int total = mul * _rewardCoin;
+    // The coins and the next level go to the profile together, in this one call: a save made while
+    // the coins fly, the interstitial shows or the screen fades holds both or neither, so a restart
+    // never plays a paid level again.
     UserData::I()->AddCoin(total, false);
+    if (_isWin && GameManager::I()->GameMode.Value() == EGameMode::Normal)
+        UserData::I()->SetCurLevel(UserData::I()->CurLevel() + 1);
 
     engine::Ref<ResultPopup> self(this);
     const int opening = _openCount;
@@ -204,9 +209,6 @@ void ResultPopup::BackToGameMenu() {
     ReleaseLock();
     Oxbrace::SoundManager::I()->PlayMusicAddressable(Define::SoundName::BGM_BATTLE, true, MUSIC_VOLUME, 1,
                                                      false, false, MUSIC_FADE_SECONDS);
-    if (_isWin && GameManager::I()->GameMode.Value() == EGameMode::Normal)
-        UserData::I()->SetCurLevel(UserData::I()->CurLevel() + 1);
-
     const bool isWin = _isWin;
     auto afterFade = [isWin] {
         if (isWin && GameManager::I()->LastGameMode.Value() == EGameMode::Boss)

@@ -42,7 +42,8 @@ public:
 
     // The plain reward; random, so taken once on opening.
     virtual int GetRewardCoin();
-    // Pays mul times the reward; a second payment in one opening is ignored.
+    // Pays mul times the reward, and after a normal-mode win moves the level on in the same call; a
+    // second payment in one opening is ignored.
     virtual void CollectReward(int mul);
     // Back to the home screen; runs once per opening.
     virtual void BackToGameMenu();

@@ -214,8 +214,9 @@ TEST_F(GachaPopupTest, TheHighlightWalkVisitsEveryCellTwiceAndEndsOnTheWinner) {
         }
 }
 
-// An earned ad: input held and the button gone while the light walks, the unit of the cell it stops
-// on placed on the board once the walk ends, and announced once.
+// An earned ad: the unit of the cell the light will stop on is placed on the board at once (a stop while
+// the light walks keeps it), input held and the button gone while the light walks, and the unit
+// announced once the walk ends, and given only once.
 TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
     engine::Random::InitState(3);
     GachaPopup& popup = Open();
@@ -236,7 +237,7 @@ TEST_F(GachaPopupTest, TheRollStopsOnItsCellAndGivesThatCellsUnitOnce) {
         if (lit >= 0 && (walk.empty() || walk.back() != lit)) walk.push_back(lit);
     }
     EXPECT_TRUE(popup.IsRolling()) << "the roll ended early";
-    EXPECT_EQ(UnitsOwned(), before);
+    EXPECT_EQ(UnitsOwned(), before + 1) << "the watched ad's unit waits for the walk";
     EXPECT_GE(static_cast<int>(walk.size()), n) << "the light hardly moved";
     Frames(12);
     ASSERT_FALSE(popup.IsRolling());
