@@ -11,16 +11,16 @@ namespace app {
 
 void GameFlowScene::Build(engine::GameObject& gameManagerObject, engine::GameObject& cameraObject) {
     gameManagerObject.AddComponent<Quillfen::BattleManager>();
-    auto& controller = gameManagerObject.AddComponent<Quillfen::PlayerController>();
-    controller._slotLM = engine::PhysicsLayers::MaskOf(Quillfen::GameLayers::SLOT);
+    gameManagerObject.AddComponent<Quillfen::PlayerController>(
+        engine::PhysicsLayers::MaskOf(Quillfen::GameLayers::SLOT));
 
     // The boards are laid out for a size of 8; a narrow screen needs a little more to keep the side
     // columns in view.
-    auto& camera = cameraObject.AddComponent<Quillfen::GameCamera>();
-    camera._cam = cameraObject.GetComponent<engine::Camera>();
-    camera._normalPhoneData = {8.0f, 7.0f};
-    camera._tallPhoneData = {8.4f, 7.4f};
-    camera._ipadPhoneData = {8.0f, 7.0f};
+    cameraObject.AddComponent<Quillfen::GameCamera>(
+        Quillfen::GameCamera::Parts{.cam = cameraObject.GetComponent<engine::Camera>(),
+                                    .normalPhoneData = {8.0f, 7.0f},
+                                    .tallPhoneData = {8.4f, 7.4f},
+                                    .ipadPhoneData = {8.0f, 7.0f}});
 }
 
 }  // namespace app

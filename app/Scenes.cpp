@@ -41,7 +41,7 @@
 #include "game/Main/MainManager.h"
 #include "game/Main/PoolManager.h"
 #include "game/Main/UserData.h"
-#include "game/Map/GameMapScene.h"
+#include "game/Map/GameMap.h"
 #include "game/Map/MapManager.h"
 #include "game/Offer/UnitBubbleOfferManager.h"
 #include "game/PVP/PVPManager.h"
@@ -105,34 +105,35 @@ void BuildMain(Scene&) {
     managers.AddComponent<Quillfen::GameNotifications>();
     managers.AddComponent<Dastrel::Libs::ReviewClientManager>();
     managers.AddComponent<Quillfen::TutorialManager>();
-    managers.AddComponent<Quillfen::BossModeManager>()._bossModeConfigSO = &assets.bosses;
-    auto& bonusLevel = managers.AddComponent<Quillfen::BonusLevelManager>();
-    bonusLevel._bonusLevelConfigSO = &assets.bonusLevels;
-    bonusLevel._blastCoinVfxPf = Templates::Load(Quillfen::BonusCoinVfx::PATH);
-    managers.AddComponent<Quillfen::DailyGiftManager>()._config = &assets.dailyGifts;
-    managers.AddComponent<Quillfen::AchievementManager>()._achievementConfigSO = &assets.achievements;
-    managers.AddComponent<Quillfen::MapManager>()._mapConfigSO = &assets.maps;
+    managers.AddComponent<Quillfen::BossModeManager>(&assets.bosses);
+    managers.AddComponent<Quillfen::BonusLevelManager>(
+        Quillfen::BonusLevelManager::Parts{.bonusLevelConfigSO = &assets.bonusLevels,
+                                           .blastCoinVfxPf = Templates::Load(Quillfen::BonusCoinVfx::PATH)});
+    managers.AddComponent<Quillfen::DailyGiftManager>(&assets.dailyGifts);
+    managers.AddComponent<Quillfen::AchievementManager>(&assets.achievements);
+    managers.AddComponent<Quillfen::MapManager>(&assets.maps);
     managers.AddComponent<Quillfen::ShopManager>();
-    auto& ladder = managers.AddComponent<Quillfen::PVPManager>();
-    ladder._pvpTopRankConfigSO = &assets.pvpTopRanks;
-    ladder._pvpNormalRankConfigSO = &assets.pvpNormalRanks;
-    ladder._pvpPlayerNameConfigSO = &assets.pvpPlayerNames;
-    ladder._pvpRewardConfigSO = &assets.pvpRewards;
-    managers.AddComponent<Quillfen::SkillManager>()._skillConfigSO = &assets.skills;
-    GameObject::Create("PoolManager").AddComponent<Quillfen::PoolManager>()._attackTextPf =
-        Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+    managers.AddComponent<Quillfen::PVPManager>(
+        Quillfen::PVPManager::Tables{.pvpTopRankConfigSO = &assets.pvpTopRanks,
+                                     .pvpNormalRankConfigSO = &assets.pvpNormalRanks,
+                                     .pvpPlayerNameConfigSO = &assets.pvpPlayerNames,
+                                     .pvpRewardConfigSO = &assets.pvpRewards});
+    managers.AddComponent<Quillfen::SkillManager>(&assets.skills);
+    GameObject::Create("PoolManager")
+        .AddComponent<Quillfen::PoolManager>(Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT));
 
     GameObject& uiRoot = RootCanvas("UIRoot", 10);
     uiRoot.AddComponent<Oxbrace::UIManager>();
 
-    auto& main = GameObject::Create("MainManager").AddComponent<Quillfen::MainManager>();
+    // The start-up's object first, then the console it wakes, as the scene lists them.
+    GameObject& mainObject = GameObject::Create("MainManager");
+    auto& main = mainObject.AddComponent<Quillfen::MainManager>(&Quillfen::CheatViews::BuildDebugConsole());
     main.unitConfigSO = &assets.units;
     main.levelConfigSO = &assets.levels;
     main.playerUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_UNIT);
     main.enemyUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_UNIT);
     main.playerProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_SHOT);
     main.enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
-    main._ingameDebugConsole = &Quillfen::CheatViews::BuildDebugConsole();
 }
 
 void BuildGame(Scene&) {
@@ -141,15 +142,15 @@ void BuildGame(Scene&) {
     cameraObject.AddComponent<Camera>().orthographicSize = 8;
 
     Quillfen::GameBoard::Boards boards = Quillfen::GameBoard::Build();
-    Quillfen::GameMapScene::Build();  // behind the boards; it moves them onto its battlefield's places
+    Quillfen::GameMap::Build();  // behind the boards; it moves them onto its battlefield's places
     auto& game = GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
     game.playerGrid = boards.playerGrid;
     game.enemyGrid = boards.enemyGrid;
     GameFlowScene::Build(game.gameObject(), cameraObject);
     SkillsOfferScene::Build(game.gameObject());
     GameObject::Create("UnitBubbleOfferManager")
-        .AddComponent<Quillfen::UnitBubbleOfferManager>()
-        ._bubbleButton = Templates::Load(Quillfen::OfferViews::BUBBLE_OFFER_BUTTON);
+        .AddComponent<Quillfen::UnitBubbleOfferManager>(
+            Templates::Load(Quillfen::OfferViews::BUBBLE_OFFER_BUTTON));
 }
 
 }  // namespace

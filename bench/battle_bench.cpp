@@ -132,8 +132,9 @@ struct Battle {
             battle = &managers.AddComponent<BattleManager>();
             // A unit asks it whether the player holds it; nobody does here.
             GameObject::Create("PlayerController").AddComponent<PlayerController>().SetEnabled(false);
-            auto& pools = GameObject::Create("PoolManager").AddComponent<PoolManager>();
-            if (widgets) pools._attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+            GameObject::Create("PoolManager")
+                .AddComponent<PoolManager>(widgets ? Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT)
+                                                   : nullptr);
             for (int k = 0; k < boardsASide; ++k) {
                 Quillfen::GameBoard::Boards built = Quillfen::GameBoard::Build();
                 // Past the first, each pair of boards stands to the right of the one before.

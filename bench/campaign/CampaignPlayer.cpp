@@ -681,7 +681,7 @@ private:
         PrepareBoard();
         if (_screen.BonusFight()) {
             const auto& bonus = *Quillfen::BonusLevelManager::I();
-            const auto& row = bonus._bonusLevelConfigSO->GetLevelBonusData(bonus.BonusLevelIndex() - 1);
+            const auto& row = bonus.Table()->GetLevelBonusData(bonus.BonusLevelIndex() - 1);
             Fight(START, EFight::Bonus, std::to_string(row.id), coins);
             return;
         }

@@ -10,6 +10,9 @@
 
 namespace Quillfen {
 
+AchievementManager::AchievementManager(AchievementConfigSO* achievementConfigSO)
+    : _achievementConfigSO(achievementConfigSO) {}
+
 using EStatus = AchievementData::EStatus;
 using EConditionType = AchievementData::EConditionType;
 

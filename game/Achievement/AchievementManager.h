@@ -32,9 +32,6 @@ public:
     // After every recheck of the rows' statuses.
     static inline engine::StaticEvent<> OnCheckedAchievements;
 
-    // --- set in the scene
-    AchievementConfigSO* _achievementConfigSO = nullptr;
-
     // Sets each row's status and the Achievement badge (on while a row can be claimed).
     void CheckAchievements();
     bool IsClaimed(int achievementId) const;
@@ -44,12 +41,22 @@ public:
     // second press cannot pay twice.
     bool Claim(int achievementId);
 
+    AchievementManager() = default;
+    // The scene hands the manager its table.
+    explicit AchievementManager(AchievementConfigSO* achievementConfigSO);
+
+    // The table the achievements come from; null until the scene has handed it over.
+    const AchievementConfigSO* Table() const { return _achievementConfigSO; }
+
 protected:
     void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the scene
+    AchievementConfigSO* _achievementConfigSO = nullptr;
+
     void UserData_OnUnlockedUnitsChanged(const std::vector<std::string>& unlockedUnits);
     void UserData_OnCurLevelChanged(int curLevel);
     AchievementData* FindRow(int achievementId) const;

@@ -32,8 +32,7 @@ GameObject& BuildBlastCoin(Transform* parent) {
     coins.playOnEnable = false;
     coins.sortingLayerName = "Effect";
     coins.sortingOrder = 2;
-    effect._bursts.emplace_back(&coins);
-    effect._duration = coins.lifetime + 0.2f;
+    effect.TakeParts({.bursts = {&coins}, .duration = coins.lifetime + 0.2f});
     return root;
 }
 

@@ -14,6 +14,9 @@
 
 namespace Quillfen {
 
+BonusLevelManager::BonusLevelManager(const Parts& parts)
+    : _bonusLevelConfigSO(parts.bonusLevelConfigSO), _blastCoinVfxPf(parts.blastCoinVfxPf) {}
+
 void BonusLevelManager::SetBonusLevelIndex(int value) {
     if (_saveData.bonusLevelIndex == value) return;
     _saveData.bonusLevelIndex = value;

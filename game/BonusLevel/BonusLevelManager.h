@@ -38,10 +38,6 @@ public:
     // The coins collected in the running bonus fight, after every change.
     static inline engine::StaticEvent<int> OnCurCoinBunusChanged;
 
-    // --- set in the scene
-    const BonusLevelConfigSO* _bonusLevelConfigSO = nullptr;
-    const engine::Template* _blastCoinVfxPf = nullptr;  // played where an enemy falls; none: no effect
-
     int BonusLevelIndex() const { return _saveData.bonusLevelIndex; }
     void SetBonusLevelIndex(int value);
 
@@ -65,11 +61,28 @@ public:
     int BonusPerUnit() const { return _bonusPerUnit; }
     bool IsCounting() const { return _counting; }
 
+    // What the scene hands the manager: its table and the burst of coins played where an enemy falls
+    // (none: no effect).
+    struct Parts {
+        const BonusLevelConfigSO* bonusLevelConfigSO = nullptr;
+        const engine::Template* blastCoinVfxPf = nullptr;
+    };
+
+    BonusLevelManager() = default;
+    explicit BonusLevelManager(const Parts& parts);
+
+    // The table the bonus fights come from; null until the scene has handed it over.
+    const BonusLevelConfigSO* Table() const { return _bonusLevelConfigSO; }
+
 protected:
     void OnDestroy() override;
     void OnSetData(bool hadText) override;
 
 private:
+    // --- set in the scene
+    const BonusLevelConfigSO* _bonusLevelConfigSO = nullptr;
+    const engine::Template* _blastCoinVfxPf = nullptr;  // played where an enemy falls; none: no effect
+
     void SetUpFight(GameManager& game);
     void BaseUnit_OnDied(BaseUnit& unit);
     void GameState_OnValueChanged(EGameState state);

@@ -9,6 +9,8 @@
 
 namespace Quillfen {
 
+BossModeManager::BossModeManager(BossModeConfigSO* bossModeConfigSO) : _bossModeConfigSO(bossModeConfigSO) {}
+
 using EStatus = BossModeData::EStatus;
 
 bool BossModeManager::Contains(const std::vector<std::string>& ids, const std::string& id) {

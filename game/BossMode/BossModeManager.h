@@ -35,9 +35,6 @@ public:
     // After the rows' statuses were worked out again or one of them changed.
     static inline engine::StaticEvent<> OnBossStatusChanged;
 
-    // --- set in the scene
-    BossModeConfigSO* _bossModeConfigSO = nullptr;
-
     BossModeConfigSO* GetBossModeConfigSO() const { return _bossModeConfigSO; }
 
     bool IsPopupOpened() const { return _saveData.isPopupOpened; }
@@ -60,7 +57,14 @@ public:
     // The first row whose boss is beaten and whose chest is closed; false with the row count when none.
     bool TryGetFirstCanClaimBossIndex(int& index) const;
 
+    BossModeManager() = default;
+    // The scene hands the manager its table.
+    explicit BossModeManager(BossModeConfigSO* bossModeConfigSO);
+
 private:
+    // --- set in the scene
+    BossModeConfigSO* _bossModeConfigSO = nullptr;
+
     void OnSetData(bool hadText) override;
     static bool Contains(const std::vector<std::string>& ids, const std::string& id);
 

@@ -7,6 +7,12 @@
 
 namespace Quillfen {
 
+GameCamera::GameCamera(const Parts& parts)
+    : _cam(parts.cam),
+      _normalPhoneData(parts.normalPhoneData),
+      _tallPhoneData(parts.tallPhoneData),
+      _ipadPhoneData(parts.ipadPhoneData) {}
+
 void GameCamera::Start() {
     ChooseCameraSizeData();
 }

@@ -15,11 +15,6 @@ namespace Quillfen {
 // once at start.
 class GameCamera : public Oxbrace::SingletonMono<GameCamera> {
 public:
-    engine::Ref<engine::Camera> _cam;
-    CameraData _normalPhoneData;
-    CameraData _tallPhoneData;
-    CameraData _ipadPhoneData;
-
     // Over game time, easing in (sine). A zoom in progress is dropped where it stands.
     void ZoomIn(float duration);
     // Over game time, easing out (sine); 0 sets the size at once.
@@ -29,10 +24,26 @@ public:
     // The screen shape's sizes and the home size at once; Start does this.
     void ChooseCameraSizeData();
 
+    // What the scene hands the camera: the camera it drives and its sizes for each shape of screen.
+    struct Parts {
+        engine::Camera* cam = nullptr;
+        CameraData normalPhoneData;
+        CameraData tallPhoneData;
+        CameraData ipadPhoneData;
+    };
+
+    GameCamera() = default;
+    explicit GameCamera(const Parts& parts);
+
 protected:
     void Start() override;
 
 private:
+    engine::Ref<engine::Camera> _cam;
+    CameraData _normalPhoneData;
+    CameraData _tallPhoneData;
+    CameraData _ipadPhoneData;
+
     void ZoomTo(float size, float duration, bool easeIn);
 
     const CameraData* _curCameraSizeData = &_normalPhoneData;

@@ -53,6 +53,8 @@ void Unlock(const UnitData& row) {
 
 }  // namespace
 
+PlayerController::PlayerController(engine::LayerMask slotLM) : _slotLM(slotLM) {}
+
 // ---------------------------------------------------------------- life
 
 void PlayerController::Start() {

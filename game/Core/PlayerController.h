@@ -30,9 +30,6 @@ struct UnitData;
 // board is full.
 class PlayerController : public Oxbrace::SingletonMono<PlayerController> {
 public:
-    // --- set in the scene
-    engine::LayerMask _slotLM = engine::PhysicsLayers::ALL_LAYERS;
-
     // True when every cell of the player's board holds a unit.
     Oxbrace::ObservableValue<bool> IsFullSlot{false};
 
@@ -60,12 +57,19 @@ public:
     // The sale itself: the unit leaves the board. The coins are the seller's business.
     void Refund(BaseUnit& unit);
 
+    PlayerController() = default;
+    // The scene hands the controller the layers its cells are on, which the pointer picks.
+    explicit PlayerController(engine::LayerMask slotLM);
+
 protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the scene
+    engine::LayerMask _slotLM = engine::PhysicsLayers::ALL_LAYERS;
+
     void TryPick();
     Slot* PressedSlot(engine::Vec2 point);
     void Drag();

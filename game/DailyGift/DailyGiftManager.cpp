@@ -18,6 +18,8 @@
 
 namespace Quillfen {
 
+DailyGiftManager::DailyGiftManager(const DailyGiftConfigSO* config) : _config(config) {}
+
 void DailyGiftManager::Start() {
     if (_subscribed) return;
     _newDayKey = UserData::OnNewDay.Add(this, &DailyGiftManager::UserData_OnNewDay);

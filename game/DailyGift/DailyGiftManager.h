@@ -38,9 +38,6 @@ public:
 
     static inline engine::StaticEvent<> OnLastClaimDayChanged;
 
-    // --- set in the scene
-    const DailyGiftConfigSO* _config = nullptr;
-
     int ClaimCount() const { return _saveData.claimCount; }
     int LastClaimDay() const { return _saveData.lastClaimDay; }
     bool IsShowIcon() const;
@@ -65,12 +62,22 @@ public:
 
     static int Today();
 
+    DailyGiftManager() = default;
+    // The scene hands the manager its table.
+    explicit DailyGiftManager(const DailyGiftConfigSO* config);
+
+    // The table the gifts come from; null until the scene has handed it over.
+    const DailyGiftConfigSO* Table() const { return _config; }
+
 protected:
     void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the scene
+    const DailyGiftConfigSO* _config = nullptr;
+
     void UserData_OnNewDay();
     int RowCount() const;
     void RefreshBadge() const;

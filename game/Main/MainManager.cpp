@@ -48,6 +48,8 @@ constexpr MainManager::SavedRecord Saved() {
 
 }  // namespace
 
+MainManager::MainManager(engine::GameObject* ingameDebugConsole) : _ingameDebugConsole(ingameDebugConsole) {}
+
 const std::array<MainManager::SavedRecord, 14> MainManager::SAVED_RECORDS = {
     Saved<Dastrel::Libs::AdsManagerMax>(),
     Saved<UserData>(),

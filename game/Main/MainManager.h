@@ -19,7 +19,6 @@ class LevelConfigSO;
 // network check, then scene "Game" on top and the new-day check.
 class MainManager : public Oxbrace::SingletonMono<MainManager> {
 public:
-    engine::Ref<engine::GameObject> _ingameDebugConsole;
     int playerUnitLM = 0;
     int enemyUnitLM = 0;
     int playerProjectileLM = 0;
@@ -41,12 +40,18 @@ public:
     // shop after every record has its data.
     static const std::array<SavedRecord, 14> SAVED_RECORDS;
 
+    MainManager() = default;
+    // The scene hands the start-up the debug console, which it wakes in development builds.
+    explicit MainManager(engine::GameObject* ingameDebugConsole);
+
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::GameObject> _ingameDebugConsole;
+
     engine::Routine CRFill(float value, float duration);
     void SaveManager_OnSaveFailing();
 

@@ -8,6 +8,8 @@
 
 namespace Quillfen {
 
+PoolManager::PoolManager(const engine::Template* attackTextPf) : _attackTextPf(attackTextPf) {}
+
 engine::Routine PoolManager::Init() {
     // One pool a frame: by the next one a pool, or this manager, may be gone, so only handles are kept.
     engine::Ref<PoolManager> self = this;

@@ -15,15 +15,22 @@ namespace Quillfen {
 // made on first request.
 class PoolManager : public Oxbrace::SingletonMono<PoolManager> {
 public:
-    const engine::Template* _attackTextPf = nullptr;  // the floating damage text
-
     // Registers and fills the pools placed under this object, one a frame.
     engine::Routine Init();
     Oxbrace::Pool& GetPool(const engine::Template& objectToPool);
     Oxbrace::Pool& GetAttackTextPool();
     bool HasPool(const std::string& templatePath) const;
 
+    PoolManager() = default;
+    // The scene hands the pools the template of the damage text.
+    explicit PoolManager(const engine::Template* attackTextPf);
+
+    // The template of the damage text, which the damage-text pool makes its texts from.
+    const engine::Template* AttackTextTemplate() const { return _attackTextPf; }
+
 private:
+    const engine::Template* _attackTextPf = nullptr;  // the floating damage text
+
     std::unordered_map<std::string, engine::Ref<Oxbrace::Pool>> _poolDic;  // by template path
 };
 

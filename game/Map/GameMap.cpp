@@ -23,6 +23,15 @@ void MoveOnto(const engine::Ref<Grid>& grid, const engine::Ref<engine::Transform
 
 }  // namespace
 
+GameMap::GameMap(const Parts& parts)
+    : _normalMapSR(parts.normalMapSR),
+      _normalMap(parts.normalMap),
+      _pvpMap(parts.pvpMap),
+      _normalUserBoard(parts.normalUserBoard),
+      _normalEnemyBoard(parts.normalEnemyBoard),
+      _pvpUserBoard(parts.pvpUserBoard),
+      _pvpEnemyBoard(parts.pvpEnemyBoard) {}
+
 void GameMap::Start() {
     if (!_mapSubscribed) {
         _mapKey = MapManager::OnCurMapIdChanged.Add(this, &GameMap::MapManager_OnCurMapIdChanged);

@@ -15,6 +15,29 @@ class MapSpriteRenderer;
 // ladder fight, with both grids standing on the boards of whichever battlefield shows.
 class GameMap : public engine::Component {
 public:
+    // The battlefields behind the boards: the selected map's picture and the ladder's arena, each with the
+    // places of its two boards.
+    static engine::GameObject& Build();
+
+    // The two battlefields, the selected map's picture and the places of each battlefield's boards.
+    struct Parts {
+        MapSpriteRenderer* normalMapSR = nullptr;
+        engine::GameObject* normalMap = nullptr;
+        engine::GameObject* pvpMap = nullptr;
+        engine::Transform* normalUserBoard = nullptr;
+        engine::Transform* normalEnemyBoard = nullptr;
+        engine::Transform* pvpUserBoard = nullptr;
+        engine::Transform* pvpEnemyBoard = nullptr;
+    };
+
+    GameMap() = default;
+    explicit GameMap(const Parts& parts);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
     // --- set in the scene
     engine::Ref<MapSpriteRenderer> _normalMapSR;
     engine::Ref<engine::GameObject> _normalMap;
@@ -24,11 +47,6 @@ public:
     engine::Ref<engine::Transform> _pvpUserBoard;
     engine::Ref<engine::Transform> _pvpEnemyBoard;
 
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
     void MapManager_OnCurMapIdChanged(int mapId);
     void GameManager_OnGameModeChanged(EGameMode mode);
     void ApplyCurrentMap();

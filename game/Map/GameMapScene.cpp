@@ -29,22 +29,23 @@ Transform& Board(GameObject& battlefield, const char* name, float y) {
 
 }  // namespace
 
-GameObject& GameMapScene::Build() {
+GameObject& GameMap::Build() {
     GameObject& root = GameObject::Create("GameMap");
-    auto& map = root.AddComponent<Quillfen::GameMap>();
+    GameMap::Parts parts;
 
     GameObject& normal = GameObject::Create("normalMap", &root.transform());
-    map._normalMap = &normal;
-    map._normalMapSR = &Picture(normal);  // the picture comes from the selected map when the scene starts
-    map._normalUserBoard = &Board(normal, "normalUserBoard", 0);
-    map._normalEnemyBoard = &Board(normal, "normalEnemyBoard", 0);
+    parts.normalMap = &normal;
+    parts.normalMapSR = &Picture(normal);  // the picture comes from the selected map when the scene starts
+    parts.normalUserBoard = &Board(normal, "normalUserBoard", 0);
+    parts.normalEnemyBoard = &Board(normal, "normalEnemyBoard", 0);
 
     GameObject& pvp = GameObject::Create("pvpMap", &root.transform());
-    map._pvpMap = &pvp;
-    Picture(pvp).SetSprite(SkeletonDataLoader::Load(ARENA_LOOK));
-    map._pvpUserBoard = &Board(pvp, "pvpUserBoard", -PVP_BOARD_SHIFT);
-    map._pvpEnemyBoard = &Board(pvp, "pvpEnemyBoard", PVP_BOARD_SHIFT);
+    parts.pvpMap = &pvp;
+    Picture(pvp).SetSprite(SkeletonDataLoader::Load(GameMapScene::ARENA_LOOK));
+    parts.pvpUserBoard = &Board(pvp, "pvpUserBoard", -GameMapScene::PVP_BOARD_SHIFT);
+    parts.pvpEnemyBoard = &Board(pvp, "pvpEnemyBoard", GameMapScene::PVP_BOARD_SHIFT);
     pvp.SetActive(false);
+    root.AddComponent<GameMap>(parts);
     return root;
 }
 

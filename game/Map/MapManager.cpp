@@ -12,6 +12,8 @@
 
 namespace Quillfen {
 
+MapManager::MapManager(MapConfigSO* mapConfigSO) : _mapConfigSO(mapConfigSO) {}
+
 using EStatus = MapData::EStatus;
 using EUnlockType = MapData::EUnlockType;
 

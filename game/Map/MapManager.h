@@ -44,9 +44,6 @@ public:
     // After every status check.
     static inline engine::StaticEvent<> OnCheckedMapsStatus;
 
-    // --- set in the scene
-    MapConfigSO* _mapConfigSO = nullptr;
-
     MapConfigSO* GetMapConfigSO() const { return _mapConfigSO; }
 
     int CurMapId() const { return _saveData.curMapId; }
@@ -64,12 +61,19 @@ public:
     // Maps that a daily gift granted while nobody claimed them are claimed now.
     void OnAllDataLoaded() override;
 
+    MapManager() = default;
+    // The scene hands the manager its table.
+    explicit MapManager(MapConfigSO* mapConfigSO);
+
 protected:
     void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the scene
+    MapConfigSO* _mapConfigSO = nullptr;
+
     void UserData_OnCurLevelChanged(int curLevel);
     void ClaimOwedMaps();
     MapData::EStatus StatusOf(const MapData& row) const;

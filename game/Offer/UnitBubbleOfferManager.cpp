@@ -23,6 +23,9 @@
 
 namespace Quillfen {
 
+UnitBubbleOfferManager::UnitBubbleOfferManager(const engine::Template* bubbleButton)
+    : _bubbleButton(bubbleButton) {}
+
 void UnitBubbleOfferManager::Start() {
     _gameStateKey = GameManager::I()->GameState.OnValueChanged.Add(
         this, &UnitBubbleOfferManager::GameState_OnValueChanged);

@@ -21,9 +21,6 @@ class UnitBubbleOfferManager : public Oxbrace::SingletonMono<UnitBubbleOfferMana
 public:
     static constexpr int MIN_LEVEL_SHOW_OFFER = 2;
 
-    // --- set in the scene: the pooled bubble
-    const engine::Template* _bubbleButton = nullptr;
-
     // At Home, from the third level on.
     static bool CanSpawnOffer();
     // A bubble holding a unit of mergedRow on a random empty cell; none without such a cell.
@@ -40,11 +37,18 @@ public:
     }
     bool IsClaimPending() const { return _claimPending; }
 
+    UnitBubbleOfferManager() = default;
+    // The scene hands the manager the template of the offer bubble.
+    explicit UnitBubbleOfferManager(const engine::Template* bubbleButton);
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the scene: the pooled bubble
+    const engine::Template* _bubbleButton = nullptr;
+
     void GameState_OnValueChanged(EGameState state);
     void OnClaimAnswered(bool earned, const UnitData& row, engine::Ref<Slot> slot);
     void Prune();

@@ -26,6 +26,12 @@
 
 namespace Quillfen {
 
+PVPManager::PVPManager(const Tables& tables)
+    : _pvpTopRankConfigSO(tables.pvpTopRankConfigSO),
+      _pvpNormalRankConfigSO(tables.pvpNormalRankConfigSO),
+      _pvpPlayerNameConfigSO(tables.pvpPlayerNameConfigSO),
+      _pvpRewardConfigSO(tables.pvpRewardConfigSO) {}
+
 using EStatus = PVPRewardData::EStatus;
 
 namespace {

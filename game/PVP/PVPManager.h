@@ -63,12 +63,6 @@ public:
     static inline engine::StaticEvent<int> OnDisplayPointChanged;
     static inline engine::StaticEvent<> OnCheckedRewardStatus;
 
-    // --- set in the scene
-    PVPTopRankConfigSO* _pvpTopRankConfigSO = nullptr;
-    PVPNormalRankConfigSO* _pvpNormalRankConfigSO = nullptr;
-    PVPPlayerNameConfigSO* _pvpPlayerNameConfigSO = nullptr;
-    PVPRewardConfigSO* _pvpRewardConfigSO = nullptr;
-
     bool IsUnlock() const { return _saveData.isUnlock; }
     void SetIsUnlock(bool value);
     int Energy() const { return _saveData.energy; }
@@ -129,12 +123,29 @@ public:
 
     void OnAllDataLoaded() override;
 
+    // The ladder's four tables, which the scene hands the manager.
+    struct Tables {
+        PVPTopRankConfigSO* pvpTopRankConfigSO = nullptr;
+        PVPNormalRankConfigSO* pvpNormalRankConfigSO = nullptr;
+        PVPPlayerNameConfigSO* pvpPlayerNameConfigSO = nullptr;
+        PVPRewardConfigSO* pvpRewardConfigSO = nullptr;
+    };
+
+    PVPManager() = default;
+    explicit PVPManager(const Tables& tables);
+
 protected:
     void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the scene
+    PVPTopRankConfigSO* _pvpTopRankConfigSO = nullptr;
+    PVPNormalRankConfigSO* _pvpNormalRankConfigSO = nullptr;
+    PVPPlayerNameConfigSO* _pvpPlayerNameConfigSO = nullptr;
+    PVPRewardConfigSO* _pvpRewardConfigSO = nullptr;
+
     void UserData_OnCurLevelChanged(int curLevel);
     void UserData_OnNewDay();
     void SubscribeLevelChange();

@@ -25,9 +25,6 @@ public:
 
     static constexpr const char* SAVE_KEY = "ShopManager";
 
-    // --- set in the scene
-    ShopConfigSO _config;
-
     int AdsBundleWatched() const { return _saveData.adsBundleWatched; }
     void SetAdsBundleWatched(int value);
     int DailyAdsBundleLimit() const { return _config.DailyAdsBundleLimit; }
@@ -49,6 +46,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // --- set in the scene
+    ShopConfigSO _config;
+
     void UserData_OnNewDay();
 
     friend class Oxbrace::SaveRecord<ShopManager>;

@@ -11,6 +11,10 @@
 #include "engine/fx/ParticleBurst.h"
 #include "game/Skill/BaseSkillLogic.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Quillfen {
 
 // Hits and freezes up to TARGET_COUNT random living enemies when its animation reaches "Freeze". The
@@ -24,21 +28,23 @@ public:
     static constexpr const char* FREEZE_EVENT = "Freeze";
     static constexpr const char* PLAY_ANIM = "animation";
 
-    // --- set in the template
-    engine::Ref<engine::GameObject> _vfx;
-    std::vector<engine::Ref<engine::ParticleBurst>> _particles;
-    engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
-    const engine::Template* _explostionPool = nullptr;
-
     const engine::Template* ExplosionPool() const { return _explostionPool; }
 
     void Activate(const std::vector<BaseUnit*>& enemyUnits) override;
+
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the template
+    engine::Ref<engine::GameObject> _vfx;
+    std::vector<engine::Ref<engine::ParticleBurst>> _particles;
+    engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
+    const engine::Template* _explostionPool = nullptr;
+
     void Subscribe();
     void SkeletonAnimation_OnEvent(const std::string& eventName);
     engine::Routine CRTimeline();

@@ -25,6 +25,17 @@ public:
     static constexpr const char* IDLE_ANIM = "Idle";
     static constexpr const char* ATTACK_ANIM = "Attack";
 
+    void Activate(const std::vector<BaseUnit*>& enemyUnits) override;
+
+    int CurShootCount() const { return _curShootCount; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
     // --- set in the template
     engine::Vec3 _initPos;
     engine::Vec3 _targetPos;
@@ -35,15 +46,6 @@ public:
     const engine::Template* _explosionPool = nullptr;
     engine::AudioClipPtr _attackAudioClip;  // the shot; none: the rockets fly silently
 
-    void Activate(const std::vector<BaseUnit*>& enemyUnits) override;
-
-    int CurShootCount() const { return _curShootCount; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
     void Subscribe();
     void SkeletonAnimation_OnEvent(const std::string& eventName);
     void Shoot(BaseUnit& target);

@@ -6,6 +6,11 @@
 #include "engine/tween/TweenHandle.h"
 #include "framework/Pool/PooledObject.h"
 
+namespace engine {
+class Transform;
+class GameObject;
+}  // namespace engine
+
 namespace Quillfen {
 
 class BaseUnit;
@@ -14,17 +19,19 @@ class BaseUnit;
 // explodes there; the target takes the power if it is still alive.
 class RocketSkillProjectile : public Oxbrace::PooledObject {
 public:
-    // --- set in the template
-    float _duration = 1.0f;  // seconds of flight
-
     void Init(engine::Vec3 initPos, BaseUnit& target, int power, const engine::Template* explosionPool);
 
     bool IsFlying() const { return _flying; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void OnDisable() override;
 
 private:
+    // --- set in the template
+    float _duration = 1.0f;  // seconds of flight
+
     void Arrive();
 
     engine::Ref<BaseUnit> _target;

@@ -16,6 +16,8 @@
 
 namespace Quillfen {
 
+SkillManager::SkillManager(SkillConfigSO* skillConfigSO) : _skillConfigSO(skillConfigSO) {}
+
 using EStatus = SkillData::EStatus;
 
 namespace {

@@ -44,9 +44,6 @@ public:
     // After every status check.
     static inline engine::StaticEvent<> OnCheckedSkillsStatus;
 
-    // --- set in the scene
-    SkillConfigSO* _skillConfigSO = nullptr;
-
     SkillConfigSO* GetSkillConfigSO() const { return _skillConfigSO; }
 
     // Works out every row again and raises OnCheckedSkillsStatus; makes the missing logics.
@@ -71,12 +68,19 @@ public:
     std::vector<BaseSkillLogic*> GetSkillLogics(bool includeLocked) const;
     BaseSkillLogic* GetSkillLogic(int skillId) const;
 
+    SkillManager() = default;
+    // The scene hands the manager its table.
+    explicit SkillManager(SkillConfigSO* skillConfigSO);
+
 protected:
     void OnSetData(bool hadText) override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // --- set in the scene
+    SkillConfigSO* _skillConfigSO = nullptr;
+
     static bool Contains(const std::vector<int>& ids, int id);
     const SkillData& RowOf(int skillId) const;
     void RepairLoadedRecord();

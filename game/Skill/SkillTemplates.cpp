@@ -166,9 +166,11 @@ std::shared_ptr<const SkeletonData> SaucerLook() {
     return data;
 }
 
-GameObject& BuildBigBang(Transform* parent) {
+}  // namespace
+
+GameObject& BigBangSkillLogic::Build(Transform* parent) {
     GameObject& root = GameObject::Create("BigBang", parent);
-    auto& logic = root.AddComponent<Quillfen::BigBangSkillLogic>();
+    auto& logic = root.AddComponent<BigBangSkillLogic>();
     GameObject& vfx = GameObject::Create("vfx", &root.transform());
     vfx.transform().SetPosition({0, ENEMY_MIDDLE_Y, 0});
     Shape(vfx, EShape::Circle, {7.5f, 7.5f}, Color::FromBytes(255, 200, 90, 120), 0);
@@ -178,32 +180,19 @@ GameObject& BuildBigBang(Transform* parent) {
     return root;
 }
 
-GameObject& BuildFlamethrower(Transform* parent) {
+GameObject& FlamethrowerSkillLogic::Build(Transform* parent) {
     GameObject& root = GameObject::Create("Flamethrower", parent);
-    auto& logic = root.AddComponent<Quillfen::FlamethrowerSkillLogic>();
+    auto& logic = root.AddComponent<FlamethrowerSkillLogic>();
     // One per column a burn can pick; tall enough to cover the enemy board in every mode.
-    for (int i = 0; i < Quillfen::FlamethrowerSkillLogic::COLUMN_COUNT; ++i) {
-        GameObject& column = GameObject::Create("flamethrower" + std::to_string(i), &root.transform());
-        column.transform().SetPosition({0, ENEMY_MIDDLE_Y, 0});
-        auto& flame = column.AddComponent<Quillfen::Flamethrower>();
-        auto& area = column.AddComponent<BoxCollider2D>();
-        area.size = {GameBoard::COLUMN_STEP * 0.7f, GameBoard::ROW_STEP * 3 + 1.4f};
-        area.isTrigger = true;
-        area.SetEnabled(false);  // only the shape of the burn; it takes no part in contacts
-        flame._collider = &area;
-        Shape(column, EShape::Rectangle, {area.size.x, area.size.y}, Color::FromBytes(255, 120, 40, 110), 0);
-        auto& fire = Burst(column, 40, 0.6f, 1, 3, 0.4f, Color::FromBytes(255, 220, 90),
-                           Color::FromBytes(220, 40, 10, 0), 1);
-        fire.emitRadius = 0.5f;
-        fire.gravity = {0, -3};
-        logic._flamethrowers.emplace_back(&flame);
+    for (int i = 0; i < FlamethrowerSkillLogic::COLUMN_COUNT; ++i) {
+        logic._flamethrowers.emplace_back(&Flamethrower::Build(root.transform(), i));
     }
     return root;
 }
 
-GameObject& BuildFreeze(Transform* parent) {
+GameObject& FreezeSkillLogic::Build(Transform* parent) {
     GameObject& root = GameObject::Create("Freeze", parent);
-    auto& logic = root.AddComponent<Quillfen::FreezeSkillLogic>();
+    auto& logic = root.AddComponent<FreezeSkillLogic>();
     GameObject& vfx = GameObject::Create("vfx", &root.transform());
     vfx.transform().SetPosition({0, ENEMY_MIDDLE_Y, 0});
     logic._vfx = &vfx;
@@ -217,20 +206,9 @@ GameObject& BuildFreeze(Transform* parent) {
     return root;
 }
 
-GameObject& BuildRocketProjectile(Transform* parent) {
-    GameObject& root = GameObject::Create("RocketProjectile", parent);
-    root.AddComponent<Quillfen::RocketSkillProjectile>();
-    Shape(root, EShape::Rectangle, {0.16f, 0.5f}, Color::FromBytes(230, 80, 60), 3);
-    auto& trail = Burst(root, 0, 0.3f, 0.2f, 0.6f, 0.14f, Color::FromBytes(255, 200, 120),
-                        Color::FromBytes(120, 120, 120, 0), 2);
-    trail.loop = true;
-    trail.emissionRate = 40;
-    return root;
-}
-
-GameObject& BuildRocket(Transform* parent) {
+GameObject& RocketSkillLogic::Build(Transform* parent) {
     GameObject& root = GameObject::Create("Rocket", parent);
-    auto& logic = root.AddComponent<Quillfen::RocketSkillLogic>();
+    auto& logic = root.AddComponent<RocketSkillLogic>();
     logic._initPos = {-FIELD_HALF_WIDTH, 0, 0};
     logic._targetPos = {-3.6f, 0, 0};
     GameObject& character = GameObject::Create("character", &root.transform());
@@ -246,34 +224,64 @@ GameObject& BuildRocket(Transform* parent) {
     return root;
 }
 
-GameObject& BuildUFO(Transform* parent) {
+GameObject& UFOSkillLogic::Build(Transform* parent) {
     GameObject& root = GameObject::Create("UFO", parent);
-    auto& logic = root.AddComponent<Quillfen::UFOSkillLogic>();
+    auto& logic = root.AddComponent<UFOSkillLogic>();
     logic._startPos = {-FIELD_HALF_WIDTH, 0, 0};
     logic._endPos = {FIELD_HALF_WIDTH, 0, 0};
-    GameObject& saucer = GameObject::Create("ufo", &root.transform());
+    logic._ufo = &UFO::Build(root.transform());
+    return root;
+}
+
+GameObject& RocketSkillProjectile::Build(Transform* parent) {
+    GameObject& root = GameObject::Create("RocketProjectile", parent);
+    root.AddComponent<RocketSkillProjectile>();
+    Shape(root, EShape::Rectangle, {0.16f, 0.5f}, Color::FromBytes(230, 80, 60), 3);
+    auto& trail = Burst(root, 0, 0.3f, 0.2f, 0.6f, 0.14f, Color::FromBytes(255, 200, 120),
+                        Color::FromBytes(120, 120, 120, 0), 2);
+    trail.loop = true;
+    trail.emissionRate = 40;
+    return root;
+}
+
+Flamethrower& Flamethrower::Build(Transform& logic, int index) {
+    GameObject& column = GameObject::Create("flamethrower" + std::to_string(index), &logic);
+    column.transform().SetPosition({0, ENEMY_MIDDLE_Y, 0});
+    auto& flame = column.AddComponent<Flamethrower>();
+    auto& area = column.AddComponent<BoxCollider2D>();
+    area.size = {GameBoard::COLUMN_STEP * 0.7f, GameBoard::ROW_STEP * 3 + 1.4f};
+    area.isTrigger = true;
+    area.SetEnabled(false);  // only the shape of the burn; it takes no part in contacts
+    flame._collider = &area;
+    Shape(column, EShape::Rectangle, {area.size.x, area.size.y}, Color::FromBytes(255, 120, 40, 110), 0);
+    auto& fire = Burst(column, 40, 0.6f, 1, 3, 0.4f, Color::FromBytes(255, 220, 90),
+                       Color::FromBytes(220, 40, 10, 0), 1);
+    fire.emitRadius = 0.5f;
+    fire.gravity = {0, -3};
+    return flame;
+}
+
+UFO& UFO::Build(Transform& logic) {
+    GameObject& saucer = GameObject::Create("ufo", &logic);
     // The player's shots' layer: it touches the enemy's units and nothing else.
     saucer.SetLayer(GameLayers::PLAYER_SHOT);
-    auto& ufo = saucer.AddComponent<Quillfen::UFO>();
+    auto& ufo = saucer.AddComponent<UFO>();
     ufo._skeletonAnimation = &Figure(saucer, SaucerLook(), "", 5);
     ufo._explosionPool = Templates::Load(EXPLOSION);
     auto& body = saucer.AddComponent<BoxCollider2D>();
     body.size = SAUCER_BOX;
     body.offset = {0, SAUCER_FLIGHT_HEIGHT};
     body.isTrigger = true;
-    logic._ufo = &ufo;
-    return root;
+    return ufo;
 }
 
-}  // namespace
-
 std::vector<std::string> SkillTemplates::Register() {
-    Templates::Register(ROCKET_PROJECTILE, BuildRocketProjectile);
-    Templates::Register(BIG_BANG, BuildBigBang);
-    Templates::Register(FLAMETHROWER, BuildFlamethrower);
-    Templates::Register(FREEZE, BuildFreeze);
-    Templates::Register(ROCKET, BuildRocket);
-    Templates::Register(UFO, BuildUFO);
+    Templates::Register(ROCKET_PROJECTILE, RocketSkillProjectile::Build);
+    Templates::Register(BIG_BANG, BigBangSkillLogic::Build);
+    Templates::Register(FLAMETHROWER, FlamethrowerSkillLogic::Build);
+    Templates::Register(FREEZE, FreezeSkillLogic::Build);
+    Templates::Register(ROCKET, RocketSkillLogic::Build);
+    Templates::Register(UFO, UFOSkillLogic::Build);
     return {ROCKET_PROJECTILE, BIG_BANG, FLAMETHROWER, FREEZE, ROCKET, UFO};
 }
 

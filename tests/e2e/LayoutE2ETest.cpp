@@ -72,7 +72,7 @@ std::vector<Look> LooksOf(const std::string& id, e2e::GamePlayer& player) {
         return {{"a unit to look at",
                  [](BaseUIView& v) { static_cast<RewardPopup&>(v).Init(Unit("K2"), true, ""); }},
                 {"a daily gift of coins", [](BaseUIView& v) {
-                     const auto& gifts = DailyGiftManager::I()->_config->RewardDatas();
+                     const auto& gifts = DailyGiftManager::I()->Table()->RewardDatas();
                      static_cast<RewardPopup&>(v).Init(gifts.front(), false, "DailyGift");
                  }}};
     }

@@ -157,7 +157,7 @@ TEST(SaveE2E, ValuesOutOfRangeInEveryRecordAreRepairedOneMessageEach) {
         {"DailyBonusManager", R"({"claimCount":99})",
          [] {
              const DailyGiftManager& gifts = *DailyGiftManager::I();
-             return gifts.GetSaveData().claimCount == gifts._config->Count();
+             return gifts.GetSaveData().claimCount == gifts.Table()->Count();
          },
          "field 'claimCount' is 99"},
         {"AchievementManager", R"({"claimedList":[999]})",

@@ -14,6 +14,7 @@
 #include "game/Main/UserData.h"
 #include "game/UI/Achievement/AchievementItemView.h"
 #include "tests/e2e/GamePlayer.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace {
 
@@ -152,8 +153,9 @@ TEST(UnitNamesE2E, TheTutorialTheBuyButtonsAndTheGoalsCallEachUnitByItsRowName) 
         << "no achievement list";
     int aboutUnits = 0;
     for (const Quillfen::AchievementItemView* item : items) {
-        const Ids condition = NamedUnits(item->_conditionText->text);
-        EXPECT_EQ(NamedUnits(item->_title->text), condition) << item->_title->text;
+        const Ids condition = NamedUnits(viewtest::Part<engine::Label>(*item, "conditionText").text);
+        EXPECT_EQ(NamedUnits(viewtest::Part<engine::Label>(*item, "title").text), condition)
+            << viewtest::Part<engine::Label>(*item, "title").text;
         aboutUnits += condition.empty() ? 0 : 1;
     }
     EXPECT_GT(aboutUnits, 0) << "no achievement about a unit to check";

@@ -59,7 +59,9 @@ GameObject& MergeableMarker(Transform& cell, const char* name, Color color) {
     return marker;
 }
 
-Quillfen::Slot& BuildSlot(Transform& board, int index, bool isPlayer) {
+}  // namespace
+
+Slot& Slot::Build(Transform& board, int index, bool isPlayer) {
     int row = index / Quillfen::Grid::MAX_COLUMN_COUNT;
     int column = index % Quillfen::Grid::MAX_COLUMN_COUNT;
     GameObject& cell = GameObject::Create("Slot" + std::to_string(index), &board);
@@ -70,7 +72,7 @@ Quillfen::Slot& BuildSlot(Transform& board, int index, bool isPlayer) {
     Color tile = isPlayer ? (light ? Color::FromBytes(74, 98, 140) : Color::FromBytes(66, 88, 128))
                           : (light ? Color::FromBytes(132, 78, 82) : Color::FromBytes(120, 70, 76));
     AddShape(cell, EShape::Rectangle, TILE_SIZE, tile, BACKGROUND_LAYER, 1);
-    auto& slot = cell.AddComponent<Quillfen::Slot>();
+    Slot::Parts parts;
 
     GameObject& highlight = GameObject::Create("highlight", &cell.transform());
     auto& edge = AddShape(highlight, EShape::Rectangle, {TILE_SIZE.x - 0.06f, TILE_SIZE.y - 0.06f},
@@ -78,33 +80,30 @@ Quillfen::Slot& BuildSlot(Transform& board, int index, bool isPlayer) {
     edge.filled = false;
     edge.thickness = 5;
     highlight.SetActive(false);
-    slot._highlight = &highlight;
-    slot._meleeMergeableVFX =
+    parts.highlight = &highlight;
+    parts.meleeMergeableVFX =
         &MergeableMarker(cell.transform(), "meleeMergeableVFX", Color::FromBytes(255, 150, 60));
-    slot._rangerMergeableVFX =
+    parts.rangerMergeableVFX =
         &MergeableMarker(cell.transform(), "rangerMergeableVFX", Color::FromBytes(90, 220, 255));
 
     GameObject& meleeMerge = GameObject::Create("meleeMergeVFX", &cell.transform());
-    slot._meleeMergeVFX = &MergeBurst(meleeMerge, Color::FromBytes(255, 180, 80));
+    parts.meleeMergeVFX = &MergeBurst(meleeMerge, Color::FromBytes(255, 180, 80));
     GameObject& rangedMerge = GameObject::Create("rangedMergeVFX", &cell.transform());
-    slot._rangedMergeVFX = &MergeBurst(rangedMerge, Color::FromBytes(120, 230, 255));
+    parts.rangedMergeVFX = &MergeBurst(rangedMerge, Color::FromBytes(120, 230, 255));
 
     GameObject& container = GameObject::Create("unitContainer", &cell.transform());
     container.transform().SetLocalPosition({0, GameBoard::FEET_Y, 0});
-    slot._unitContainer = &container.transform();
-    return slot;
+    parts.unitContainer = &container.transform();
+    return cell.AddComponent<Slot>(parts);
 }
 
-Quillfen::Grid& BuildGrid(const char* name, bool isPlayer) {
+Grid& Grid::Build(const char* name, bool isPlayer) {
     GameObject& board = GameObject::Create(name);
-    auto& grid = board.AddComponent<Quillfen::Grid>();
-    grid._isPlayer = isPlayer;
-    for (int i = 0; i < Quillfen::Grid::SLOT_COUNT; ++i)
-        grid._slots.emplace_back(&BuildSlot(board.transform(), i, isPlayer));
-    return grid;
+    Grid::Parts parts{.isPlayer = isPlayer};
+    for (int i = 0; i < Grid::SLOT_COUNT; ++i)
+        parts.slots.push_back(&Slot::Build(board.transform(), i, isPlayer));
+    return board.AddComponent<Grid>(parts);
 }
-
-}  // namespace
 
 float GameBoard::CellX(int column) {
     return (static_cast<float>(column) - (Quillfen::Grid::MAX_COLUMN_COUNT - 1) / 2.0f) * COLUMN_STEP;
@@ -122,8 +121,8 @@ GameBoard::Boards GameBoard::Build() {
     AddShape(middle, EShape::Rectangle, {10, 0.08f}, Color::FromBytes(90, 120, 92), BACKGROUND_LAYER, -9);
 
     Boards boards;
-    boards.enemyGrid = &BuildGrid("EnemyGrid", false);
-    boards.playerGrid = &BuildGrid("PlayerGrid", true);
+    boards.enemyGrid = &Grid::Build("EnemyGrid", false);
+    boards.playerGrid = &Grid::Build("PlayerGrid", true);
     return boards;
 }
 

@@ -14,6 +14,8 @@
 
 namespace Quillfen {
 
+Grid::Grid(const Parts& parts) : _isPlayer(parts.isPlayer), _slots(parts.slots.begin(), parts.slots.end()) {}
+
 void Grid::Awake() {
     Rows.clear();
     if (_slots.size() != SLOT_COUNT) {

@@ -20,12 +20,6 @@ public:
     static constexpr int MAX_ROW_COUNT = 3;
     static constexpr int SLOT_COUNT = MAX_COLUMN_COUNT * MAX_ROW_COUNT;
 
-    // --- set in the scene
-    // Units spawned on this board belong to the player.
-    bool _isPlayer = false;
-    // The 15 cells in cell-index order.
-    std::vector<engine::Ref<Slot>> _slots;
-
     // Three rows of five cells, built when the board wakes.
     std::vector<std::vector<engine::Ref<Slot>>> Rows;
 
@@ -47,9 +41,28 @@ public:
     // Every cell holds a unit; a cell with only a bubble offer is not full.
     bool IsGridFull() const;
 
+    // A board of SLOT_COUNT cells named `name`, the player's below the middle line or the enemy's above.
+    static Grid& Build(const char* name, bool isPlayer);
+
+    // A board's side and its cells in index order, as the board's look lays them out.
+    struct Parts {
+        bool isPlayer = false;
+        std::vector<Slot*> slots;
+    };
+
+    Grid() = default;
+    explicit Grid(const Parts& parts);
+
 protected:
     // A board without exactly 15 cells is reported and never starts: SpawnUnits then throws.
     void Awake() override;
+
+private:
+    // --- set in the scene
+    // Units spawned on this board belong to the player.
+    bool _isPlayer = false;
+    // The 15 cells in cell-index order.
+    std::vector<engine::Ref<Slot>> _slots;
 };
 
 }  // namespace Quillfen

@@ -6,6 +6,14 @@
 
 namespace Quillfen {
 
+Slot::Slot(const Parts& parts)
+    : _highlight(parts.highlight),
+      _meleeMergeableVFX(parts.meleeMergeableVFX),
+      _rangerMergeableVFX(parts.rangerMergeableVFX),
+      _meleeMergeVFX(parts.meleeMergeVFX),
+      _rangedMergeVFX(parts.rangedMergeVFX),
+      _unitContainer(parts.unitContainer) {}
+
 engine::Transform& Slot::UnitContainer() const {
     return _unitContainer ? *_unitContainer : transform();
 }

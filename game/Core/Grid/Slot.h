@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/fx/ParticleBurst.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Quillfen {
 
 class BaseUnit;
@@ -13,14 +17,6 @@ class BaseUnit;
 // drop-target highlight, the markers of a unit that has a merge partner and the merge effects.
 class Slot : public engine::Component {
 public:
-    // --- set in the scene
-    engine::Ref<engine::GameObject> _highlight;
-    engine::Ref<engine::GameObject> _meleeMergeableVFX;
-    engine::Ref<engine::GameObject> _rangerMergeableVFX;
-    engine::Ref<engine::ParticleBurst> _meleeMergeVFX;
-    engine::Ref<engine::ParticleBurst> _rangedMergeVFX;
-    engine::Ref<engine::Transform> _unitContainer;
-
     // Set by the bubble offer placed on the cell; cleared by SetUnit or the offer's end.
     bool HasBubbleOffer = false;
     // Set once when the board starts.
@@ -47,7 +43,32 @@ public:
     // The merge effect of the family of the cell's unit; nothing on an empty cell.
     void PlayMergeVFX();
 
+    // The `index`-th cell of `board`: its tile, which the pointer picks, the highlight, the merge
+    // markers and bursts, and the place its unit stands.
+    static Slot& Build(engine::Transform& board, int index, bool isPlayer);
+
+    // The cell's highlight, merge markers and bursts, and the place its unit stands.
+    struct Parts {
+        engine::GameObject* highlight = nullptr;
+        engine::GameObject* meleeMergeableVFX = nullptr;
+        engine::GameObject* rangerMergeableVFX = nullptr;
+        engine::ParticleBurst* meleeMergeVFX = nullptr;
+        engine::ParticleBurst* rangedMergeVFX = nullptr;
+        engine::Transform* unitContainer = nullptr;
+    };
+
+    Slot() = default;
+    explicit Slot(const Parts& parts);
+
 private:
+    // --- set in the scene
+    engine::Ref<engine::GameObject> _highlight;
+    engine::Ref<engine::GameObject> _meleeMergeableVFX;
+    engine::Ref<engine::GameObject> _rangerMergeableVFX;
+    engine::Ref<engine::ParticleBurst> _meleeMergeVFX;
+    engine::Ref<engine::ParticleBurst> _rangedMergeVFX;
+    engine::Ref<engine::Transform> _unitContainer;
+
     engine::Ref<BaseUnit> _unit;
 };
 

@@ -19,6 +19,14 @@
 
 namespace Quillfen {
 
+void Projectile::TakeParts(const Parts& parts) {
+    _speed = parts.speed;
+    _particles.assign(parts.particles.begin(), parts.particles.end());
+    _looks.assign(parts.looks.begin(), parts.looks.end());
+    _explosionEffects = parts.explosionEffects;
+    _collider = parts.collider;
+}
+
 void Projectile::Awake() {
     // A variant without an impact strikes without one (PlayHitEffect checks the index).
     if (_explosionEffects.size() < _particles.size()) {

@@ -22,17 +22,23 @@ class Projectile : public Oxbrace::PooledObject, public engine::ITriggerHandler2
 public:
     static constexpr float LIFE_TIME = 2.0f;
 
-    // --- set in the template
-    float _speed = 17;  // world units per second
-    // Look variants of the flying shot; one is picked per shot.
-    std::vector<engine::Ref<engine::ParticleBurst>> _particles;
-    // The figure drawn with each variant, in the same order (none for a variant that is its burst
-    // alone). Variants are components switched on and off rather than objects, so handing a shot out
-    // of its pool and back changes no object tree.
-    std::vector<engine::Ref<engine::Renderer>> _looks;
-    // Impact effect of each variant, in the same order; at least as many as _particles.
-    std::vector<const engine::Template*> _explosionEffects;
-    engine::Ref<engine::Collider2D> _collider;
+    static constexpr float DEFAULT_SPEED = 17;  // world units per second
+
+    // What its template makes on it.
+    struct Parts {
+        float speed = DEFAULT_SPEED;
+        // Look variants of the flying shot; one is picked per shot.
+        std::vector<engine::ParticleBurst*> particles;
+        // The figure drawn with each variant, in the same order (none for a variant that is its burst
+        // alone). Variants are components switched on and off rather than objects, so handing a shot
+        // out of its pool and back changes no object tree.
+        std::vector<engine::Renderer*> looks;
+        // Impact effect of each variant, in the same order; at least as many as particles.
+        std::vector<const engine::Template*> explosionEffects;
+        engine::Collider2D* collider = nullptr;
+    };
+    // The template hands them over once it has made them, the shot first on its object.
+    void TakeParts(const Parts& parts);
 
     // Prepares a shot taken from its pool: owner, layer of the owner's side, position, heading.
     void Init(RangedUnit& owner, engine::Vec3 position, engine::Vec2 moveDir);
@@ -54,6 +60,12 @@ protected:
     void Update() override;
 
 private:
+    float _speed = DEFAULT_SPEED;
+    std::vector<engine::Ref<engine::ParticleBurst>> _particles;
+    std::vector<engine::Ref<engine::Renderer>> _looks;
+    std::vector<const engine::Template*> _explosionEffects;
+    engine::Ref<engine::Collider2D> _collider;
+
     void BackToPool();
 
     engine::Ref<RangedUnit> _owner;

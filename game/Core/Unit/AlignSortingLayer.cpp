@@ -6,6 +6,9 @@
 
 namespace Quillfen {
 
+AlignSortingLayer::AlignSortingLayer(const Parts& parts)
+    : _sourceUnit(parts.sourceUnit), _target(parts.target), _offset(parts.offset) {}
+
 void AlignSortingLayer::LateUpdate() {
     const UnitVisual* source = _sourceUnit.Get();
     engine::Renderer* target = _target.Get();

@@ -21,6 +21,13 @@
 
 namespace Quillfen {
 
+void BaseUnit::TakeParts(const Parts& parts) {
+    _collider = parts.collider;
+    _visual = parts.visual;
+    _unitCanvas = parts.unitCanvas;
+    if (parts.hpBar) _hpBar = parts.hpBar;
+}
+
 BaseUnit::BaseUnit() = default;
 BaseUnit::~BaseUnit() = default;
 
@@ -136,7 +143,7 @@ void BaseUnit::Destroy() {
 
 void BaseUnit::SpawnAttackText(int damage) {
     PoolManager& pools = *PoolManager::I();
-    if (!pools._attackTextPf) return;
+    if (!pools.AttackTextTemplate()) return;
     engine::Transform& canvas = _unitCanvas ? *_unitCanvas : transform();
     // Hits that land together on one unit add up in one number: a volley reads as numbers, not a blob.
     if (AttackText* gathering = AttackText::Gathering(canvas)) {
@@ -149,7 +156,7 @@ void BaseUnit::SpawnAttackText(int damage) {
     text->transform().SetParent(&canvas, false);
     auto* attackText = dynamic_cast<AttackText*>(text);
     if (!attackText) {
-        throw std::logic_error("BaseUnit: the damage-text template '" + pools._attackTextPf->path +
+        throw std::logic_error("BaseUnit: the damage-text template '" + pools.AttackTextTemplate()->path +
                                "' makes no AttackText");
     }
     attackText->Init(_isPlayer, damage);

@@ -33,12 +33,16 @@ public:
     // After every death, once the unit is in its die state.
     static inline engine::StaticEvent<BaseUnit&> OnDied;
 
-    // --- set in the template
-    engine::Ref<HpBar> _hpBar;
-    engine::Ref<UnitVisual> _visual;
-    engine::Ref<engine::Collider2D> _collider;
-    // Damage texts are placed under it.
-    engine::Ref<engine::Transform> _unitCanvas;
+    // What the unit's template makes on and under it. Without a bar the unit takes the first one
+    // under it when it wakes.
+    struct Parts {
+        engine::Collider2D* collider = nullptr;
+        UnitVisual* visual = nullptr;
+        engine::Transform* unitCanvas = nullptr;  // damage texts are placed under it
+        HpBar* hpBar = nullptr;
+    };
+    // The template hands them over once it has made them, the unit first on its object.
+    void TakeParts(const Parts& parts);
 
     BaseUnit();
     ~BaseUnit() override;
@@ -97,6 +101,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<HpBar> _hpBar;
+    engine::Ref<UnitVisual> _visual;
+    engine::Ref<engine::Collider2D> _collider;
+    engine::Ref<engine::Transform> _unitCanvas;
+
     void SubscribeGameState();
     void UnsubscribeGameState();
 

@@ -8,6 +8,12 @@
 
 namespace Quillfen {
 
+void PooledEffect::TakeParts(const Parts& parts) {
+    _bursts.assign(parts.bursts.begin(), parts.bursts.end());
+    _figures.assign(parts.figures.begin(), parts.figures.end());
+    _duration = parts.duration;
+}
+
 PooledEffect* PooledEffect::Spawn(const engine::Template& effect, engine::Vec3 position) {
     auto* copy = dynamic_cast<PooledEffect*>(PoolManager::I()->GetPool(effect).GetPooledObject());
     if (!copy) return nullptr;

@@ -18,10 +18,17 @@ public:
     // The animation a flash plays once per effect.
     static constexpr const char* PLAY_ANIM = "Play";
 
-    // --- set in the template
-    std::vector<engine::Ref<engine::ParticleBurst>> _bursts;
-    std::vector<engine::Ref<engine::SkeletonAnimation>> _figures;
-    float _duration = 0.8f;  // seconds of game time before it goes back
+    static constexpr float DEFAULT_DURATION = 0.8f;
+
+    // What its template makes under it: the bursts and figures it plays, and how long it lasts.
+    struct Parts {
+        std::vector<engine::ParticleBurst*> bursts;
+        std::vector<engine::SkeletonAnimation*> figures;
+        float duration = DEFAULT_DURATION;  // seconds of game time before it goes back
+    };
+    // The template hands them over once it has made them, the effect first on its object so that it
+    // counts its time before its bursts draw.
+    void TakeParts(const Parts& parts);
 
     // Takes one from the template's pool (PoolManager) and plays it at the position; null when
     // there is no PoolManager or the template's root is no PooledEffect.
@@ -34,6 +41,10 @@ protected:
     void Update() override;
 
 private:
+    std::vector<engine::Ref<engine::ParticleBurst>> _bursts;
+    std::vector<engine::Ref<engine::SkeletonAnimation>> _figures;
+    float _duration = DEFAULT_DURATION;
+
     float _timeLeft = 0;
 };
 

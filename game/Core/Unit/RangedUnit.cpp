@@ -4,6 +4,12 @@
 
 namespace Quillfen {
 
+void RangedUnit::TakeParts(const ShotParts& parts) {
+    _shootPos = parts.shootPos;
+    _projectilePf = parts.projectilePf;
+    _attackAudioClip = parts.attackAudioClip;
+}
+
 engine::Vec2 RangedUnit::ShootPos() const {
     const engine::Transform& from = _shootPos ? *_shootPos : transform();
     return from.Position().XY();

@@ -272,20 +272,20 @@ GameObject& BuildEffect(const EffectSpec& spec, Transform* parent) {
     SkeletonAnimation& flash = AddFigure(root, spec.look, Quillfen::PooledEffect::PLAY_ANIM);
     flash.color = spec.tint;
     flash.sortingLayerName = EFFECT_LAYER;
-    effect._figures.emplace_back(&flash);
-    effect._bursts.emplace_back(&AddBurst(root, spec.burst));
-    effect._duration = spec.burst.lifetime + 0.2f;
+    effect.TakeParts({.bursts = {&AddBurst(root, spec.burst)},
+                      .figures = {&flash},
+                      .duration = spec.burst.lifetime + 0.2f});
     return root;
 }
 
 GameObject& BuildProjectile(const ProjectileSpec& spec, Transform* parent) {
     GameObject& root = GameObject::Create("Projectile", parent);
     auto& projectile = root.AddComponent<Quillfen::Projectile>();
-    projectile._speed = spec.speed;
+    Quillfen::Projectile::Parts parts{.speed = spec.speed};
     auto& collider = root.AddComponent<CircleCollider2D>();
     collider.radius = spec.radius;
     collider.isTrigger = true;
-    projectile._collider = &collider;
+    parts.collider = &collider;
     for (const VariantSpec& v : spec.variants) {
         auto& trail = root.AddComponent<ParticleBurst>();
         trail.loop = true;
@@ -306,10 +306,11 @@ GameObject& BuildProjectile(const ProjectileSpec& spec, Transform* parent) {
         look.color = v.tint;
         look.sortingLayerName = EFFECT_LAYER;
         look.sortingOrder = 2;
-        projectile._particles.emplace_back(&trail);
-        projectile._looks.emplace_back(&look);
-        projectile._explosionEffects.push_back(Templates::Load(v.impact));
+        parts.particles.push_back(&trail);
+        parts.looks.push_back(&look);
+        parts.explosionEffects.push_back(Templates::Load(v.impact));
     }
+    projectile.TakeParts(parts);
     return root;
 }
 
@@ -318,10 +319,8 @@ template <class R>
 R& AlignedRenderer(GameObject& go, Quillfen::UnitVisual& visual, int offset) {
     auto& renderer = go.AddComponent<R>();
     renderer.sortingLayerName = Quillfen::Define::SortingLayersName::UNIT;
-    auto& align = go.AddComponent<Quillfen::AlignSortingLayer>();
-    align._sourceUnit = &visual;
-    align._target = &renderer;
-    align._offset = offset;
+    go.AddComponent<Quillfen::AlignSortingLayer>(
+        Quillfen::AlignSortingLayer::Parts{.sourceUnit = &visual, .target = &renderer, .offset = offset});
     return renderer;
 }
 
@@ -338,7 +337,7 @@ GameObject& BuildUnit(const UnitSpec& spec, Transform* parent) {
     auto& collider = root.AddComponent<BoxCollider2D>();
     collider.size = {0.55f * s, 1.0f * s};
     collider.offset = {0, 0.55f * s};
-    unit->_collider = &collider;
+    Quillfen::BaseUnit::Parts unitParts{.collider = &collider};
 
     GameObject& visualObject = GameObject::Create("visual", &root.transform());
     GameObject& figureObject = GameObject::Create("figure", &visualObject.transform());
@@ -348,10 +347,7 @@ GameObject& BuildUnit(const UnitSpec& spec, Transform* parent) {
                   Quillfen::UnitVisual::IDLE_ANIM);
     figure.sortingLayerName = Quillfen::Define::SortingLayersName::UNIT;
     auto& visual = visualObject.AddComponent<Quillfen::UnitVisual>();
-    visual._unit = unit;
-    visual._skeletonAnimation = &figure;
-    visual._meshRenderer = &figure;
-    unit->_visual = &visual;
+    unitParts.visual = &visual;
 
     // The level, readable at a glance: a ring in the level's colour with the number, under the feet.
     GameObject& badge = GameObject::Create("levelBadge", &visualObject.transform());
@@ -381,23 +377,27 @@ GameObject& BuildUnit(const UnitSpec& spec, Transform* parent) {
                     {0.3f * s, 1.35f * s}, {-0.2f * s, 1.4f * s}, {-0.44f * s, 0.9f * s}};
     block.color = Color::FromBytes(150, 220, 255, 140);
     ice.SetActive(false);
-    visual._freezeVFX = &ice;
+    visual.TakeParts(
+        {.unit = unit, .skeletonAnimation = &figure, .meshRenderer = &figure, .freezeVFX = &ice});
 
     GameObject& canvas = GameObject::Create("unitCanvas", &root.transform());
     canvas.transform().SetLocalPosition({0, 1.4f * s, 0});
-    unit->_unitCanvas = &canvas.transform();
+    unitParts.unitCanvas = &canvas.transform();
     if (const Template* bar = Templates::Load("Units/HpBar"))
         Templates::Instantiate(*bar, &canvas.transform());
+    unit->TakeParts(unitParts);
 
     if (melee) {
-        melee->_meleeAttackEffect = Templates::Load(spec.attackTemplate);
+        melee->TakeParts(Templates::Load(spec.attackTemplate));
     } else {
         GameObject& shootPos = GameObject::Create("shootPos", &visualObject.transform());
         shootPos.transform().SetLocalPosition({0.42f * s, 0.72f * s, 0});
-        ranged->_shootPos = &shootPos.transform();
-        ranged->_projectilePf = Templates::Load(spec.attackTemplate);
-        if (AudioClips::Library().Contains(spec.shotSound))
-            ranged->_attackAudioClip = AudioClips::Load(spec.shotSound);
+        ranged->TakeParts(
+            Quillfen::RangedUnit::ShotParts{.shootPos = &shootPos.transform(),
+                                            .projectilePf = Templates::Load(spec.attackTemplate),
+                                            .attackAudioClip = AudioClips::Library().Contains(spec.shotSound)
+                                                                   ? AudioClips::Load(spec.shotSound)
+                                                                   : AudioClipPtr{}});
     }
     return root;
 }

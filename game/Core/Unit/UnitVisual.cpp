@@ -14,6 +14,13 @@
 
 namespace Quillfen {
 
+void UnitVisual::TakeParts(const Parts& parts) {
+    _unit = parts.unit;
+    _skeletonAnimation = parts.skeletonAnimation;
+    _meshRenderer = parts.meshRenderer;
+    _freezeVFX = parts.freezeVFX;
+}
+
 namespace {
 const std::shared_ptr<const engine::SkeletonData> NO_DATA;
 }

@@ -37,11 +37,15 @@ public:
     // Player units draw in front of enemies at the same height.
     static constexpr int PLAYER_SORTING_BONUS = 15;
 
-    // --- set in the template
-    engine::Ref<BaseUnit> _unit;
-    engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
-    engine::Ref<engine::Renderer> _meshRenderer;
-    engine::Ref<engine::GameObject> _freezeVFX;
+    // What the unit's template makes under it: its unit, the figure and its renderer, and the ice.
+    struct Parts {
+        BaseUnit* unit = nullptr;
+        engine::SkeletonAnimation* skeletonAnimation = nullptr;
+        engine::Renderer* meshRenderer = nullptr;
+        engine::GameObject* freezeVFX = nullptr;
+    };
+    // The template hands them over once it has made them.
+    void TakeParts(const Parts& parts);
 
     engine::Renderer* MeshRenderer() const { return _meshRenderer.Get(); }
     engine::GameObject* FreezeVFX() const { return _freezeVFX.Get(); }
@@ -84,6 +88,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<BaseUnit> _unit;
+    engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
+    engine::Ref<engine::Renderer> _meshRenderer;
+    engine::Ref<engine::GameObject> _freezeVFX;
+
     void SkeletonAnimation_OnEvent(const std::string& eventName);
     void EndSwing();
     void UpdateDrawOrder();

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Image;
@@ -23,6 +24,19 @@ class AchievementItemView : public engine::Component {
 public:
     static constexpr int COIN_PARTICLES = 5;
 
+    // The row is read live from the achievement table, whose statuses the manager keeps current.
+    void Init(const AchievementData& achievementData, CoinBar* coinBar);
+    float Height() const;
+    const AchievementData* Data() const { return _achievementData; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
     engine::Ref<engine::Label> _title;
     engine::Ref<engine::Label> _coinText;
     engine::Ref<engine::Label> _conditionText;
@@ -35,17 +49,6 @@ public:
     engine::Ref<engine::Button> _claimedButton;
     engine::Ref<engine::RectTransform> _rectTf;
 
-    // The row is read live from the achievement table, whose statuses the manager keeps current.
-    void Init(const AchievementData& achievementData, CoinBar* coinBar);
-    float Height() const;
-    const AchievementData* Data() const { return _achievementData; }
-
-protected:
-    void Awake() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
     void ClaimButton_OnClick();
     void AchievementManager_OnCheckedAchievements();
     void ShowState();

@@ -28,7 +28,7 @@ void AchievementPopup::OnOpen() {
 
 engine::Routine AchievementPopup::CRReload() {
     co_await engine::WaitForSeconds(RELOAD_DELAY_SECONDS);
-    const AchievementConfigSO* table = AchievementManager::I()->_achievementConfigSO;
+    const AchievementConfigSO* table = AchievementManager::I()->Table();
     _achievementDatas =
         table ? ClaimableFirst(table->AchievementDatas()) : std::vector<const AchievementData*>{};
     if (_scroller) _scroller->ReloadData(static_cast<int>(_achievementDatas.size()), 1);

@@ -7,6 +7,7 @@
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class Transform;
 class GameObject;
 class RecyclingList;
 struct Template;
@@ -24,10 +25,6 @@ class AchievementPopup : public Oxbrace::BaseUIView {
 public:
     static constexpr float RELOAD_DELAY_SECONDS = 0.1f;  // game time
 
-    const engine::Template* _achievementItemViewPf = nullptr;
-    engine::Ref<CoinBar> _coinBar;
-    engine::Ref<engine::RecyclingList> _scroller;
-
     void OnOpen() override;
 
     // The rows as listed: the claimable ones first, each group in table order.
@@ -37,10 +34,16 @@ public:
 
     static std::vector<const AchievementData*> ClaimableFirst(const std::vector<AchievementData>& rows);
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
 
 private:
+    const engine::Template* _achievementItemViewPf = nullptr;
+    engine::Ref<CoinBar> _coinBar;
+    engine::Ref<engine::RecyclingList> _scroller;
+
     engine::Routine CRReload();
     engine::GameObject& CreateCell(engine::Transform& content);
     void BindCell(engine::GameObject& cell, int index);

@@ -34,10 +34,12 @@ Button& Badge(Transform* parent, const std::string& name, const char* caption, C
     return badge;
 }
 
-GameObject& BuildAchievementItemView(Transform* parent) {
+}  // namespace
+
+GameObject& AchievementItemView::Build(Transform* parent) {
     GameObject& root = Node(parent, "AchievementItemView", Anchor{{0, 1}, {1, 1}}, {},
                             {0, AchievementViews::ACHIEVEMENT_ROW_HEIGHT});
-    auto& item = root.AddComponent<Quillfen::AchievementItemView>();
+    auto& item = root.AddComponent<AchievementItemView>();
     item._rectTf = &RectOf(root);
     Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), palette::Row, Anchor::Stretch(), {},
                         {-24, -16});
@@ -74,9 +76,9 @@ GameObject& BuildAchievementItemView(Transform* parent) {
     return root;
 }
 
-GameObject& BuildAchievementPopup(Transform* parent) {
+GameObject& AchievementPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::ACHIEVEMENT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::AchievementPopup>();
+    auto& view = root.AddComponent<AchievementPopup>();
     view._achievementItemViewPf = Oxbrace::ViewTemplates::Load(AchievementViews::ACHIEVEMENT_ITEM);
     Image& card = ViewCard(root, {1000, 1560}, {0, -60});
     view._coinBar = &CoinBar::Build(&root.transform());
@@ -102,11 +104,9 @@ GameObject& BuildAchievementPopup(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void AchievementViews::Register() {
-    Oxbrace::ViewTemplates::Register(ACHIEVEMENT_ITEM, BuildAchievementItemView);
-    Oxbrace::ViewTemplates::Register(Define::UIName::ACHIEVEMENT_POPUP, BuildAchievementPopup);
+    Oxbrace::ViewTemplates::Register(ACHIEVEMENT_ITEM, AchievementItemView::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::ACHIEVEMENT_POPUP, AchievementPopup::Build);
 }
 
 }  // namespace Quillfen

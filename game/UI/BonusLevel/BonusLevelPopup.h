@@ -4,8 +4,10 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -13,17 +15,19 @@ namespace Quillfen {
 // Start button; decline and nothing is recorded, so the offer comes again at this level.
 class BonusLevelPopup : public BasePopup {
 public:
-    engine::Ref<engine::Button> _playButton;
-    engine::Ref<engine::Button> _noThanksButton;
-
     void OnOpen() override;
 
     bool IsWaitingForAd() const { return _waitingForAd; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Awake() override;
 
 private:
+    engine::Ref<engine::Button> _playButton;
+    engine::Ref<engine::Button> _noThanksButton;
+
     void PlayButton_OnClick();
     void NoThanksButton_OnClick();
     void OnRewardResult(bool earned, int opening);

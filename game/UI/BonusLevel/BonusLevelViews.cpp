@@ -21,9 +21,11 @@ using namespace engine;
 using namespace ui;
 using Quillfen::Define;
 
-GameObject& BuildBonusLevelPopup(Transform* parent) {
+}  // namespace
+
+GameObject& BonusLevelPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BONUS_LEVEL_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::BonusLevelPopup>();
+    auto& view = root.AddComponent<BonusLevelPopup>();
     Image& card = BasePopup::BuildCard(view, root, {920, 1000});
     Transform* c = &card.transform();
     CardTitle(c, "BONUS LEVEL", false);
@@ -45,10 +47,8 @@ GameObject& BuildBonusLevelPopup(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void BonusLevelViews::Register() {
-    Oxbrace::ViewTemplates::Register(Define::UIName::BONUS_LEVEL_POPUP, BuildBonusLevelPopup);
+    Oxbrace::ViewTemplates::Register(Define::UIName::BONUS_LEVEL_POPUP, BonusLevelPopup::Build);
 }
 
 }  // namespace Quillfen

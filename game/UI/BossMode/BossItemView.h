@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace Quillfen {
 
@@ -11,10 +17,15 @@ class UnitSkeletonGraphic;
 // One boss figure of the boss list, standing idle.
 class BossItemView : public engine::Component {
 public:
-    engine::Ref<UnitSkeletonGraphic> _unitSkeletonGraphic;
-
     // A figure that cannot be drawn is logged and left out; the list stays usable.
     void Init(const UnitData& unitData);
+
+    // A boss's figure named `name`, standing on `feet`, `height` canvas units tall.
+    static BossItemView& Build(engine::Transform* parent, const std::string& name, engine::Vec2 feet,
+                               float height);
+
+private:
+    engine::Ref<UnitSkeletonGraphic> _unitSkeletonGraphic;
 };
 
 }  // namespace Quillfen

@@ -5,6 +5,7 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Image;
@@ -26,6 +27,22 @@ public:
     static constexpr float BATTLE_MUSIC_VOLUME = 0.7f;
     static constexpr float BATTLE_MUSIC_FADE_SECONDS = 1;
 
+    void OnOpen() override;
+    void OnClose() override;
+
+    // Bound to the chest: shows what an unbeaten boss leaves, opens the chest of a beaten one.
+    void OnTapChestReward();
+
+    int CurBossIndex() const { return _curBossIndex; }
+    // The row shown; null when the boss table is empty.
+    const BossModeData* ShownBoss() const { return _bossModeData; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+
+private:
     engine::Ref<engine::Label> _bossNameText;
     engine::Ref<engine::Button> _fightButton;
     engine::Ref<BossItemView> _leftBoss;
@@ -44,20 +61,6 @@ public:
     engine::Ref<engine::GameObject> _rewardDetail;
     engine::Ref<engine::GameObject> _chestHighlightVFX;
 
-    void OnOpen() override;
-    void OnClose() override;
-
-    // Bound to the chest: shows what an unbeaten boss leaves, opens the chest of a beaten one.
-    void OnTapChestReward();
-
-    int CurBossIndex() const { return _curBossIndex; }
-    // The row shown; null when the boss table is empty.
-    const BossModeData* ShownBoss() const { return _bossModeData; }
-
-protected:
-    void Awake() override;
-
-private:
     void Browse(int step);
     void FightButton_OnClick();
     void Refresh();

@@ -4,6 +4,8 @@
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Image;
 class Label;
 class RectTransform;
@@ -20,11 +22,6 @@ class BossModeRewardPopup : public Oxbrace::BaseUIView {
 public:
     static constexpr int COIN_PARTICLES = 5;
 
-    engine::Ref<engine::Label> _coinRewardText;
-    engine::Ref<engine::Image> _unitRewardImage;
-    engine::Ref<CoinBar> _coinBar;
-    engine::Ref<engine::RectTransform> _coinIconTf;
-
     // Shows the row's chest and pays it, once per call.
     void Init(const BossModeData& bossModeData);
 
@@ -35,10 +32,17 @@ public:
 
     void OnClose() override;
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Label> _coinRewardText;
+    engine::Ref<engine::Image> _unitRewardImage;
+    engine::Ref<CoinBar> _coinBar;
+    engine::Ref<engine::RectTransform> _coinIconTf;
+
     void CoinsLanded();
     void ReleaseLock();
 

@@ -32,21 +32,26 @@ constexpr Color CHEST_WOOD = Color::FromBytes(150, 96, 48);
 constexpr Color CHEST_LID = Color::FromBytes(112, 70, 34);
 constexpr Color WARNING_RED = Color::FromBytes(200, 36, 36);
 
-Quillfen::BossItemView& BossFigure(Transform* parent, const std::string& name, Vec2 feet, float height) {
+}  // namespace
+
+BossItemView& BossItemView::Build(Transform* parent, const std::string& name, Vec2 feet, float height) {
     GameObject& node = Node(parent, name, Anchor::Center(), feet, {height, height});
-    auto& item = node.AddComponent<Quillfen::BossItemView>();
+    auto& item = node.AddComponent<BossItemView>();
     item._unitSkeletonGraphic =
         &UnitSkeletonGraphic::Build(&node.transform(), Anchor::Center(), {0, -height / 2}, height);
     return item;
 }
 
+namespace {
 Button& Arrow(Transform* card, const std::string& name, const char* caption, Vec2 at) {
     return TextButton(card, name, caption, palette::Accent, Anchor::Center(), at, {130, 170});
 }
 
-GameObject& BuildBossModePopup(Transform* parent) {
+}  // namespace
+
+GameObject& BossModePopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_MODE_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::BossModePopup>();
+    auto& view = root.AddComponent<BossModePopup>();
     Image& card = BasePopup::BuildCard(view, root, {1000, 1560}, {0, -20});
     Transform* c = &card.transform();
 
@@ -55,9 +60,9 @@ GameObject& BuildBossModePopup(Transform* parent) {
         &Text(c, "bossNameText", "", 64, palette::Text, Anchor::Top(), {0, -220}, {860, 100});
 
     // The neighbours stand smaller behind the shown boss.
-    view._leftBoss = &BossFigure(c, "leftBoss", {-300, 120}, 240);
-    view._rightBoss = &BossFigure(c, "rightBoss", {300, 120}, 240);
-    view._curBoss = &BossFigure(c, "curBoss", {0, 60}, 420);
+    view._leftBoss = &BossItemView::Build(c, "leftBoss", {-300, 120}, 240);
+    view._rightBoss = &BossItemView::Build(c, "rightBoss", {300, 120}, 240);
+    view._curBoss = &BossItemView::Build(c, "curBoss", {0, 60}, 420);
 
     Button& left = Arrow(c, "leftButton", "<", {-420, 300});
     Button& right = Arrow(c, "rightButton", ">", {420, 300});
@@ -120,9 +125,9 @@ GameObject& BuildBossModePopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildBossWarningPopup(Transform* parent) {
+GameObject& BossWarningPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_WARNING_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::BossWarningPopup>();
+    auto& view = root.AddComponent<BossWarningPopup>();
     Backdrop(&root.transform(), Color::FromBytes(40, 0, 0, 170));
 
     Image& title = Panel(&root.transform(), "warningTitle", Sprite::Plain(), WARNING_RED, Anchor::Center(),
@@ -153,9 +158,9 @@ GameObject& BuildBossWarningPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildBossModeRewardPopup(Transform* parent) {
+GameObject& BossModeRewardPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::BOSS_MODE_REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::BossModeRewardPopup>();
+    auto& view = root.AddComponent<BossModeRewardPopup>();
     Image& card = ViewCard(root, {900, 900});
     view._coinBar = &CoinBar::Build(&root.transform());
     Transform* c = &card.transform();
@@ -170,12 +175,10 @@ GameObject& BuildBossModeRewardPopup(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void BossModeViews::Register() {
-    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_MODE_POPUP, BuildBossModePopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_WARNING_POPUP, BuildBossWarningPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_MODE_REWARD_POPUP, BuildBossModeRewardPopup);
+    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_MODE_POPUP, BossModePopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_WARNING_POPUP, BossWarningPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::BOSS_MODE_REWARD_POPUP, BossModeRewardPopup::Build);
 }
 
 }  // namespace Quillfen

@@ -6,6 +6,7 @@
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class Transform;
 class GameObject;
 class Image;
 class Label;
@@ -26,18 +27,20 @@ public:
     static constexpr float BOSS_DELAY_SECONDS = 1.5f;
     static constexpr float SHOW_BOSS_SECONDS = 2;
 
+    // Starts the warning over for this boss; one already running is dropped.
+    void Init(const UnitData& unitData);
+
+    void OnClose() override;
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+private:
     engine::Ref<engine::Label> _nameText;
     engine::Ref<UnitSkeletonGraphic> _unitSkeletonGraphic;
     engine::Ref<engine::UIParticleEmitter> _particleSystem;
     engine::Ref<engine::Image> _warningTitle;
     engine::Ref<engine::GameObject> _bossView;
 
-    // Starts the warning over for this boss; one already running is dropped.
-    void Init(const UnitData& unitData);
-
-    void OnClose() override;
-
-private:
     void StopWarning();
     engine::Routine CRRevealBoss();
 

@@ -4,6 +4,8 @@
 #include "game/Core/Unit/EUnitType.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class CanvasGroup;
 }  // namespace engine
@@ -14,12 +16,6 @@ namespace Quillfen {
 // hides the rest. The console commands are static: they work with no panel open.
 class CheatUI : public Oxbrace::BaseUIView {
 public:
-    engine::Button* _toggleButton = nullptr;
-    engine::Button* _increaseLevelButton = nullptr;
-    engine::Button* _decreaseLevelButton = nullptr;
-    engine::Button* _toggleConsoleButton = nullptr;  // its caption is a label among its children
-    engine::CanvasGroup* _cheatGroup = nullptr;
-
     // Registers the commands below with the debug console, by name and with their descriptions.
     static void RegisterConsoleCommands();
 
@@ -40,10 +36,18 @@ public:
     static void LoadBannerAdMob();
     static void LoadBannerAdMobEvent();
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
 
 private:
+    engine::Button* _toggleButton = nullptr;
+    engine::Button* _increaseLevelButton = nullptr;
+    engine::Button* _decreaseLevelButton = nullptr;
+    engine::Button* _toggleConsoleButton = nullptr;  // its caption is a label among its children
+    engine::CanvasGroup* _cheatGroup = nullptr;
+
     void ToggleButton_OnClick();
     void IncreaseLevelButton_OnClick();
     void DecreaseLevelButton_OnClick();

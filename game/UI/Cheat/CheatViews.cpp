@@ -30,18 +30,20 @@ constexpr Color CHEAT = Color::FromBytes(150, 60, 160);
 const Anchor TOP_LEFT{{0, 1}, {0, 1}};
 const Anchor BOTTOM_LEFT{{0, 0}, {0, 0}};
 
+}  // namespace
+
 // A small toggle in the bottom-left corner beside the banner, clear of the menus, and over it a column
 // of buttons that starts hidden, so a development build plays as a release one until the toggle is
 // pressed. The toggle stays outside the group so that a hidden body can be shown again.
-GameObject& BuildCheatUI(Transform* parent) {
+GameObject& CheatUI::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::CHEAT_UI, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::CheatUI>();
+    auto& view = root.AddComponent<CheatUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;
     view._toggleButton =
         &TextButton(&root.transform(), "toggleButton", "Cheat", CHEAT, BOTTOM_LEFT, {75, 55}, {130, 90});
 
     GameObject& body = Node(&root.transform(), "cheatGroup", TOP_LEFT, {150, -400}, {280, 280});
-    view._cheatGroup = &body.AddComponent<CanvasGroup>();
+    view._cheatGroup = &body.AddComponent<engine::CanvasGroup>();
     view._cheatGroup->alpha = 0;
     view._cheatGroup->blocksRaycasts = false;
     view._increaseLevelButton = &TextButton(&body.transform(), "increaseLevelButton", "Level +", CHEAT,
@@ -53,10 +55,8 @@ GameObject& BuildCheatUI(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void CheatViews::Register() {
-    Oxbrace::ViewTemplates::Register(Define::UIName::CHEAT_UI, BuildCheatUI);
+    Oxbrace::ViewTemplates::Register(Define::UIName::CHEAT_UI, CheatUI::Build);
 }
 
 GameObject& CheatViews::BuildDebugConsole() {

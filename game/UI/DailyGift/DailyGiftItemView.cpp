@@ -36,7 +36,7 @@ std::string DailyGiftItemView::QuantityText(const RewardData& reward) {
 }
 
 bool DailyGiftItemView::Init(int dayIndex) {
-    const DailyGiftConfigSO* table = DailyGiftManager::I()->_config;
+    const DailyGiftConfigSO* table = DailyGiftManager::I()->Table();
     if (!table || dayIndex < 0 || dayIndex >= table->Count()) {
         // More days drawn than gifts authored: an empty day would look claimable for ever.
         if (table) engine::Debug::Log("DailyGiftItemView: no gift for day " + std::to_string(dayIndex + 1));

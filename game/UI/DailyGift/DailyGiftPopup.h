@@ -7,8 +7,10 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
-}
+}  // namespace engine
 
 namespace Quillfen {
 
@@ -18,19 +20,21 @@ class DailyGiftItemView;
 // gift while one is due.
 class DailyGiftPopup : public BasePopup {
 public:
-    engine::Ref<engine::Button> _claimButton;
-    std::vector<engine::Ref<DailyGiftItemView>> _itemViews;
-
     void OnOpen() override;
     void OnClose() override;
 
     void Refresh();
+
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Button> _claimButton;
+    std::vector<engine::Ref<DailyGiftItemView>> _itemViews;
+
     void ClaimButton_OnClick();
     void StopListening();
 

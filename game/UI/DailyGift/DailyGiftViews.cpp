@@ -26,9 +26,11 @@ using Quillfen::Define;
 constexpr Color DAY_DARK = Color::FromBytes(34, 38, 56);
 constexpr Color DAY_DARK_TEXT = Color::FromBytes(150, 150, 160);
 
-Quillfen::DailyGiftItemView& GiftDay(Transform* parent, int dayIndex, Vec2 at) {
+}  // namespace
+
+DailyGiftItemView& DailyGiftItemView::Build(Transform* parent, int dayIndex, Vec2 at) {
     GameObject& day = Node(parent, "day" + std::to_string(dayIndex + 1), Anchor::Center(), at, {280, 340});
-    auto& item = day.AddComponent<Quillfen::DailyGiftItemView>();
+    auto& item = day.AddComponent<DailyGiftItemView>();
 
     Image& normal = Panel(&day.transform(), "normalGroup", Sprite::Rounded(26), palette::Row,
                           Anchor::Stretch(), {}, {0, 0});
@@ -55,9 +57,9 @@ Quillfen::DailyGiftItemView& GiftDay(Transform* parent, int dayIndex, Vec2 at) {
     return item;
 }
 
-GameObject& BuildDailyGiftPopup(Transform* parent) {
+GameObject& DailyGiftPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::DAILY_GIFT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::DailyGiftPopup>();
+    auto& view = root.AddComponent<DailyGiftPopup>();
     Image& card = BasePopup::BuildCard(view, root, {1000, 1500}, {0, -20});
     Transform* c = &card.transform();
     CardTitle(c, "DAILY GIFT");
@@ -69,7 +71,7 @@ GameObject& BuildDailyGiftPopup(Transform* parent) {
         const float x =
             i == DailyGiftViews::GIFT_DAYS - 1 && col == 0 ? 0 : static_cast<float>(col - 1) * 300;
         view._itemViews.emplace_back(
-            &GiftDay(&days.transform(), i, {x, 370 - static_cast<float>(row) * 370}));
+            &DailyGiftItemView::Build(&days.transform(), i, {x, 370 - static_cast<float>(row) * 370}));
     }
     view._claimButton =
         &TextButton(c, "claimButton", "CLAIM", palette::Good, Anchor::Bottom(), {0, 130}, {460, 160});
@@ -77,10 +79,8 @@ GameObject& BuildDailyGiftPopup(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void DailyGiftViews::Register() {
-    Oxbrace::ViewTemplates::Register(Define::UIName::DAILY_GIFT_POPUP, BuildDailyGiftPopup);
+    Oxbrace::ViewTemplates::Register(Define::UIName::DAILY_GIFT_POPUP, DailyGiftPopup::Build);
 }
 
 }  // namespace Quillfen

@@ -4,6 +4,8 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
+class GameObject;
 class Button;
 class Label;
 }  // namespace engine
@@ -15,15 +17,17 @@ class NoEnergyPopup : public BasePopup {
 public:
     static constexpr int ENERGY_ADS_AMOUNT = 3;
 
-    engine::Ref<engine::Button> _adsButton;
-    engine::Ref<engine::Label> _adsButtonText;
-
     bool IsAdPending() const { return _adPending; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Awake() override;
 
 private:
+    engine::Ref<engine::Button> _adsButton;
+    engine::Ref<engine::Label> _adsButtonText;
+
     void AdsButton_OnClick();
 
     bool _adPending = false;

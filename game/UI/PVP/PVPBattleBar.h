@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+class Transform;
 class Image;
 class RectTransform;
 class SkeletonGraphic;
@@ -20,6 +21,19 @@ class PVPBattleBar : public engine::Component {
 public:
     static constexpr float TWEEN_SECONDS = 0.25f;
 
+    // The shares last applied (tweens may still be on their way there).
+    float BlueShare() const { return _blue; }
+    float RedShare() const { return _red; }
+    bool IsBlueAhead() const { return _blueAhead; }
+
+    // The tug of war between the two sides' points, across the top of the ladder's battle view.
+    static PVPBattleBar& Build(engine::Transform* parent);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
     engine::Ref<engine::Image> _blueFill;
     engine::Ref<engine::Image> _redFill;
     engine::Ref<engine::Image> _pointImage;
@@ -29,16 +43,6 @@ public:
     engine::Ref<engine::RectTransform> _leftPos;
     engine::Ref<engine::RectTransform> _rightPos;
 
-    // The shares last applied (tweens may still be on their way there).
-    float BlueShare() const { return _blue; }
-    float RedShare() const { return _red; }
-    bool IsBlueAhead() const { return _blueAhead; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
     void BattleManager_OnUnitDeadCountChanged(int playerDeadCount, int enemyDeadCount);
     void KillTweens();
 

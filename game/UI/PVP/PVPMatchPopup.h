@@ -9,6 +9,7 @@
 #include "game/Core/Grid/GridData.h"
 
 namespace engine {
+class Transform;
 class GameObject;
 class Image;
 class Label;
@@ -28,16 +29,6 @@ public:
     static constexpr float FOUND_SECONDS = 2;
     static constexpr int ICONS_PER_SIDE = 3;
 
-    engine::Ref<engine::Label> _countDownText;
-    engine::Ref<engine::Label> _userNameText;
-    engine::Ref<engine::Label> _enemyNameText;
-    engine::Ref<engine::Label> _matchingEnemyText;
-    engine::Ref<UnitSkeletonGraphic> _userUSG;
-    engine::Ref<UnitSkeletonGraphic> _enemyUSG;
-    engine::Ref<engine::GameObject> _enemyGroup;
-    std::vector<engine::Ref<engine::Image>> _userUnitIcons;
-    std::vector<engine::Ref<engine::Image>> _enemyUnitIcons;
-
     void Init(const std::string& enemyName, const GridData& enemyGridData);
     // Fills one side: its name, its showcase unit and up to three unit icons. Returns the showcase
     // unit, null for a side without units.
@@ -50,7 +41,19 @@ public:
     const std::string& UserShowcaseId() const { return _userShowcaseId; }
     const std::string& EnemyShowcaseId() const { return _enemyShowcaseId; }
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 private:
+    engine::Ref<engine::Label> _countDownText;
+    engine::Ref<engine::Label> _userNameText;
+    engine::Ref<engine::Label> _enemyNameText;
+    engine::Ref<engine::Label> _matchingEnemyText;
+    engine::Ref<UnitSkeletonGraphic> _userUSG;
+    engine::Ref<UnitSkeletonGraphic> _enemyUSG;
+    engine::Ref<engine::GameObject> _enemyGroup;
+    std::vector<engine::Ref<engine::Image>> _userUnitIcons;
+    std::vector<engine::Ref<engine::Image>> _enemyUnitIcons;
+
     engine::Routine CRCountDown(int wait, std::string enemyName, GridData enemyGridData);
 
     engine::RoutineHandle _countDownHandle;

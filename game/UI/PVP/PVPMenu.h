@@ -7,6 +7,7 @@
 #include "framework/UI/BaseUIView.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Label;
@@ -21,6 +22,16 @@ public:
     static constexpr int COUNT_DOWN_TIME = 10;
     static constexpr int COUNT_DOWN_SOUND_FROM = 3;
 
+    void Init(const std::string& enemyName);
+
+    int Timer() const { return _timer; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+
+private:
     engine::Ref<engine::Button> _surrenderButton;
     engine::Ref<engine::Label> _countDownText;
     engine::Ref<engine::GameObject> _countDownGroup;
@@ -28,14 +39,6 @@ public:
     engine::Ref<engine::Label> _userNameText;
     engine::Ref<engine::Label> _enemyNameText;
 
-    void Init(const std::string& enemyName);
-
-    int Timer() const { return _timer; }
-
-protected:
-    void Awake() override;
-
-private:
     engine::Routine CRCountDown();
     void SurrenderButton_OnClick();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+class Transform;
 class GameObject;
 class Image;
 class Label;
@@ -18,6 +19,12 @@ struct PVPTopRankData;
 // One place on the ladder: the first three wear a medal and their own background instead of a number.
 class PVPRankingItemView : public engine::Component {
 public:
+    void Init(const PVPTopRankData& data);
+    float Height() const;
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+private:
     engine::Ref<engine::Label> _top1NameText;
     engine::Ref<engine::Label> _normalNameText;
     engine::Ref<engine::Label> _pointText;
@@ -31,9 +38,6 @@ public:
     engine::Ref<engine::GameObject> _top1Icon;
     engine::Ref<engine::GameObject> _top2Icon;
     engine::Ref<engine::GameObject> _top3Icon;
-
-    void Init(const PVPTopRankData& data);
-    float Height() const;
 };
 
 }  // namespace Quillfen

@@ -9,6 +9,7 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Label;
@@ -25,13 +26,6 @@ class PVPRankingItemView;
 // it, the milestone rewards and the fight button.
 class PVPRankingPopup : public BasePopup {
 public:
-    engine::Ref<engine::Label> _energyText;
-    engine::Ref<engine::RecyclingList> _scroller;
-    engine::Ref<engine::Button> _rewardsButton;
-    engine::Ref<engine::Button> _fightButton;
-    engine::Ref<PVPRankingItemView> _myPVPRankingItemView;
-    const engine::Template* _pvpRankingItemViewPf = nullptr;
-
     // Runs once when the popup has finished opening.
     void Init(std::function<void()> openedCallback);
 
@@ -42,11 +36,20 @@ public:
     // The shown row for a list index; null when it is scrolled out.
     PVPRankingItemView* CellAt(int index) const;
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Label> _energyText;
+    engine::Ref<engine::RecyclingList> _scroller;
+    engine::Ref<engine::Button> _rewardsButton;
+    engine::Ref<engine::Button> _fightButton;
+    engine::Ref<PVPRankingItemView> _myPVPRankingItemView;
+    const engine::Template* _pvpRankingItemViewPf = nullptr;
+
     void PVPManager_OnEnergyChanged(int energy);
     void RewardsButton_OnClick();
     void FightButton_OnClick();

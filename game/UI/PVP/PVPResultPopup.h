@@ -3,6 +3,11 @@
 #include "engine/core/Ref.h"
 #include "game/UI/Result/ResultPopup.h"
 
+namespace engine {
+class Transform;
+class GameObject;
+}  // namespace engine
+
 namespace Quillfen {
 
 class PVPPointBar;
@@ -16,8 +21,6 @@ public:
     static constexpr int PLAIN_POINT_PARTICLES = 3;
     static constexpr int MULTIPLIED_POINT_PARTICLES = 6;
 
-    engine::Ref<PVPPointBar> _pvpPointBar;
-
     void OnOpen() override;
     void OnClose() override;
 
@@ -27,7 +30,11 @@ public:
 
     bool HasPaidPoints() const { return _pointsPaid; }
 
+    static engine::GameObject& Build(engine::Transform* parent);
+
 private:
+    engine::Ref<PVPPointBar> _pvpPointBar;
+
     void Lock();
     void Unlock();
 

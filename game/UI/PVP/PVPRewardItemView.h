@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Button;
 class CanvasGroup;
 class GameObject;
@@ -25,6 +26,20 @@ public:
     static constexpr float LOCKED_ALPHA = 0.5f;
     static constexpr int COIN_PARTICLES = 5;
 
+    // data lives in the reward table, which outlives the row.
+    void Init(const PVPRewardData& data, CoinBar* coinBar);
+    void UpdateUI();
+    float Height() const;
+    const PVPRewardData* Data() const { return _data; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
     engine::Ref<engine::RectTransform> _rectTransform;
     engine::Ref<engine::Label> _pointText;
     engine::Ref<engine::Label> _coinText;
@@ -36,18 +51,6 @@ public:
     engine::Ref<engine::Image> _coinImage;
     engine::Ref<engine::Image> _mapImage;
 
-    // data lives in the reward table, which outlives the row.
-    void Init(const PVPRewardData& data, CoinBar* coinBar);
-    void UpdateUI();
-    float Height() const;
-    const PVPRewardData* Data() const { return _data; }
-
-protected:
-    void Awake() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
     void ClaimButton_OnClick();
     void Unsubscribe();
 

@@ -71,11 +71,13 @@ RecyclingList& List(Transform* card, float rowHeight, Vec2 position, Vec2 inset)
     return recycler;
 }
 
+}  // namespace
+
 // A pill with the ladder's shield and the shown ladder points.
-Quillfen::PVPPointBar& PointBarWidget(Transform* parent, Anchor anchor, Vec2 position) {
+PVPPointBar& PVPPointBar::Build(Transform* parent, Anchor anchor, Vec2 position) {
     Image& pill = Panel(parent, "pvpPointBar", Sprite::Rounded(50), Color::FromBytes(16, 18, 30, 220), anchor,
                         position, {420, 110});
-    auto& bar = pill.gameObject().AddComponent<Quillfen::PVPPointBar>();
+    auto& bar = pill.gameObject().AddComponent<PVPPointBar>();
     bar._icon = &LadderPointIcon(&pill.transform(), "icon", Anchor::Center(), {-155, 0}, 88);
     bar._text =
         &Text(&pill.transform(), "text", "0", 56, palette::Text, Anchor::Center(), {40, 0}, {300, 90});
@@ -83,9 +85,9 @@ Quillfen::PVPPointBar& PointBarWidget(Transform* parent, Anchor anchor, Vec2 pos
     return bar;
 }
 
-GameObject& BuildSelectModePopup(Transform* parent) {
+GameObject& SelectModePopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::SELECT_MODE_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::SelectModePopup>();
+    auto& view = root.AddComponent<SelectModePopup>();
     Image& card = BasePopup::BuildCard(view, root, {940, 1000});
     Transform* c = &card.transform();
     CardTitle(c, "ARENA");
@@ -109,10 +111,10 @@ GameObject& BuildSelectModePopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildRankingItemView(Transform* parent) {
+GameObject& PVPRankingItemView::Build(Transform* parent) {
     GameObject& root =
         Node(parent, "PVPRankingItemView", Anchor{{0, 1}, {1, 1}}, {}, {0, PVPViews::RANKING_ROW_HEIGHT});
-    auto& item = root.AddComponent<Quillfen::PVPRankingItemView>();
+    auto& item = root.AddComponent<PVPRankingItemView>();
     item._rectTransform = &RectOf(root);
     Image& back = Panel(&root.transform(), "bgImage", Sprite::Rounded(24), Color::White(), Anchor::Stretch(),
                         {}, {-24, -12});
@@ -144,9 +146,9 @@ GameObject& BuildRankingItemView(Transform* parent) {
     return root;
 }
 
-GameObject& BuildRankingPopup(Transform* parent) {
+GameObject& PVPRankingPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_RANKING_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::PVPRankingPopup>();
+    auto& view = root.AddComponent<PVPRankingPopup>();
     view._pvpRankingItemViewPf = Oxbrace::ViewTemplates::Load(PVPViews::RANKING_ITEM);
     Image& card = BasePopup::BuildCard(view, root, {1000, 1640}, {0, -40});
     Transform* c = &card.transform();
@@ -165,7 +167,7 @@ GameObject& BuildRankingPopup(Transform* parent) {
     // The player's own place, pinned under the list.
     GameObject& mine =
         Node(c, "myPVPRankingItemView", Anchor::Bottom(), {0, 330}, {960, PVPViews::RANKING_ROW_HEIGHT});
-    GameObject& row = BuildRankingItemView(&mine.transform());
+    GameObject& row = PVPRankingItemView::Build(&mine.transform());
     RectOf(row).SetAnchorMin({0, 0});
     RectOf(row).SetAnchorMax({1, 1});
     RectOf(row).SetSizeDelta({0, 0});
@@ -177,10 +179,10 @@ GameObject& BuildRankingPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildRewardItemView(Transform* parent) {
+GameObject& PVPRewardItemView::Build(Transform* parent) {
     GameObject& root =
         Node(parent, "PVPRewardItemView", Anchor{{0, 1}, {1, 1}}, {}, {0, PVPViews::REWARD_ROW_HEIGHT});
-    auto& item = root.AddComponent<Quillfen::PVPRewardItemView>();
+    auto& item = root.AddComponent<PVPRewardItemView>();
     item._rectTransform = &RectOf(root);
     Image& back = Panel(&root.transform(), "back", Sprite::Rounded(24), palette::Row, Anchor::Stretch(), {},
                         {-24, -12});
@@ -188,7 +190,7 @@ GameObject& BuildRewardItemView(Transform* parent) {
     Transform* r = &back.transform();
 
     GameObject& reward = Node(r, "reward", Anchor::Stretch(), {}, {0, 0});
-    item._rewardCanvasGroup = &reward.AddComponent<CanvasGroup>();
+    item._rewardCanvasGroup = &reward.AddComponent<engine::CanvasGroup>();
     Transform* w = &reward.transform();
     // The points that reach the milestone, then the reward: its picture over its amount or name.
     LadderPointIcon(w, "pointIcon", Anchor::Center(), {-405, 0}, 70);
@@ -221,9 +223,9 @@ GameObject& BuildRewardItemView(Transform* parent) {
     return root;
 }
 
-GameObject& BuildRewardPopup(Transform* parent) {
+GameObject& PVPRewardPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_REWARD_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::PVPRewardPopup>();
+    auto& view = root.AddComponent<PVPRewardPopup>();
     view._pf = Oxbrace::ViewTemplates::Load(PVPViews::REWARD_ITEM);
     Image& card = BasePopup::BuildCard(view, root, {1000, 1560}, {0, -60});
     view._coinBar = &CoinBar::Build(&root.transform());
@@ -234,9 +236,9 @@ GameObject& BuildRewardPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildNoEnergyPopup(Transform* parent) {
+GameObject& NoEnergyPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::NO_ENERGY_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::NoEnergyPopup>();
+    auto& view = root.AddComponent<NoEnergyPopup>();
     Image& card = BasePopup::BuildCard(view, root, {900, 860});
     Transform* c = &card.transform();
     CardTitle(c, "OUT OF ENERGY");
@@ -251,23 +253,24 @@ GameObject& BuildNoEnergyPopup(Transform* parent) {
     return root;
 }
 
-GameObject& BuildResultPopup(Transform* parent) {
+GameObject& PVPResultPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_RESULT_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::PVPResultPopup>();
+    auto& view = root.AddComponent<PVPResultPopup>();
     ResultPopup::BuildResultCard(view, root);
     // Over the backdrop: the ladder points fly to it.
-    view._pvpPointBar = &PointBarWidget(&root.transform(), Anchor::Top(), CoinBar::HOME_PLACE);
+    view._pvpPointBar = &PVPPointBar::Build(&root.transform(), Anchor::Top(), CoinBar::HOME_PLACE);
     return root;
 }
 
-GameObject& BuildPointFlyUI(Transform* parent) {
+GameObject& PVPPointFlyUI::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_POINT_FLY_UI, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::PVPPointFlyUI>();
+    auto& view = root.AddComponent<PVPPointFlyUI>();
     view._uiLayer = Oxbrace::EUILayer::AlwaysOnTop;  // the points fly over the popup that paid them
     CoinFlyUI::BuildFlight(view, LadderPointSprite(), {70, 70});
     return root;
 }
 
+namespace {
 // One side of the match screen: the name, the showcase unit standing on a plate, and three icons.
 struct Side {
     Label* name;
@@ -293,9 +296,11 @@ Side MatchSide(Transform* parent, const std::string& prefix, Color color, float 
     return side;
 }
 
-GameObject& BuildMatchPopup(Transform* parent) {
+}  // namespace
+
+GameObject& PVPMatchPopup::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_MATCHING_POPUP, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::PVPMatchPopup>();
+    auto& view = root.AddComponent<PVPMatchPopup>();
     view._uiLayer = Oxbrace::EUILayer::Menu;
     Backdrop(&root.transform(), Color::FromBytes(18, 20, 34));
     Transform* r = &root.transform();
@@ -323,9 +328,9 @@ GameObject& BuildMatchPopup(Transform* parent) {
 
 // The tug-of-war bar: the blue share fills from the left, the red from the right, and the marker stands
 // where they meet.
-Quillfen::PVPBattleBar& BattleBar(Transform* parent) {
+PVPBattleBar& PVPBattleBar::Build(Transform* parent) {
     GameObject& holder = Node(parent, "bar", Anchor::Top(), {0, -330}, {900, 80});
-    auto& bar = holder.AddComponent<Quillfen::PVPBattleBar>();
+    auto& bar = holder.AddComponent<PVPBattleBar>();
     Panel(&holder.transform(), "back", Sprite::Rounded(30), Color::FromBytes(12, 14, 24), Anchor::Stretch(),
           {}, {16, 16});
     Image& blue =
@@ -349,9 +354,9 @@ Quillfen::PVPBattleBar& BattleBar(Transform* parent) {
     return bar;
 }
 
-GameObject& BuildPVPMenu(Transform* parent) {
+GameObject& PVPMenu::Build(Transform* parent) {
     GameObject& root = Node(parent, Define::UIName::PVP_MENU, Anchor::Stretch(), {}, {0, 0});
-    auto& view = root.AddComponent<Quillfen::PVPMenu>();
+    auto& view = root.AddComponent<PVPMenu>();
     view._uiLayer = Oxbrace::EUILayer::Menu;
     Transform* r = &root.transform();
 
@@ -368,7 +373,7 @@ GameObject& BuildPVPMenu(Transform* parent) {
     view._enemyNameText = name("enemyNameText", RED_SIDE, 270);
     Text(&names.transform(), "versus", "VS", 50, palette::Text, Anchor::Center(), {}, {100, 100}).bold = true;
 
-    view._bar = &BattleBar(r).gameObject();
+    view._bar = &PVPBattleBar::Build(r).gameObject();
     view._bar->SetActive(false);
 
     GameObject& count = Node(r, "countDownGroup", Anchor::Center(), {0, 0}, {900, 300});
@@ -384,19 +389,17 @@ GameObject& BuildPVPMenu(Transform* parent) {
     return root;
 }
 
-}  // namespace
-
 void PVPViews::Register() {
-    Oxbrace::ViewTemplates::Register(RANKING_ITEM, BuildRankingItemView);
-    Oxbrace::ViewTemplates::Register(REWARD_ITEM, BuildRewardItemView);
-    Oxbrace::ViewTemplates::Register(Define::UIName::SELECT_MODE_POPUP, BuildSelectModePopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_RANKING_POPUP, BuildRankingPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_REWARD_POPUP, BuildRewardPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::NO_ENERGY_POPUP, BuildNoEnergyPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_RESULT_POPUP, BuildResultPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_POINT_FLY_UI, BuildPointFlyUI);
-    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_MATCHING_POPUP, BuildMatchPopup);
-    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_MENU, BuildPVPMenu);
+    Oxbrace::ViewTemplates::Register(RANKING_ITEM, PVPRankingItemView::Build);
+    Oxbrace::ViewTemplates::Register(REWARD_ITEM, PVPRewardItemView::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::SELECT_MODE_POPUP, SelectModePopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_RANKING_POPUP, PVPRankingPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_REWARD_POPUP, PVPRewardPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::NO_ENERGY_POPUP, NoEnergyPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_RESULT_POPUP, PVPResultPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_POINT_FLY_UI, PVPPointFlyUI::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_MATCHING_POPUP, PVPMatchPopup::Build);
+    Oxbrace::ViewTemplates::Register(Define::UIName::PVP_MENU, PVPMenu::Build);
 }
 
 }  // namespace Quillfen

@@ -5,6 +5,7 @@
 #include "game/UI/Other/BasePopup.h"
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Label;
@@ -17,22 +18,24 @@ class SelectModePopup : public BasePopup {
 public:
     static constexpr int UNLOCK_SHOWN_LEVEL = 6;
 
-    engine::Ref<engine::GameObject> _activeGroup;
-    engine::Ref<engine::GameObject> _disableGroup;
-    engine::Ref<engine::Button> _unlockButton;
-    engine::Ref<engine::Label> _lockText;
-    engine::Ref<engine::Button> _startButton;
-
     void OnOpen() override;
     void OnClose() override;
 
     bool IsAdPending() const { return _adPending; }
+
+    static engine::GameObject& Build(engine::Transform* parent);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::GameObject> _activeGroup;
+    engine::Ref<engine::GameObject> _disableGroup;
+    engine::Ref<engine::Button> _unlockButton;
+    engine::Ref<engine::Label> _lockText;
+    engine::Ref<engine::Button> _startButton;
+
     void PVPManager_OnIsUnlockChanged(bool isUnlock);
     void UnlockButton_OnClick();
     void StartButton_OnClick();

@@ -44,8 +44,7 @@ protected:
         table.LoadFromText(std::string(HEADER) + THREE_ROWS, "achievements.tsv");
         auto& managers = engine::GameObject::Create("Managers");
         profile = &AddNewProfile(managers);
-        manager = &managers.AddComponent<AchievementManager>();
-        manager->_achievementConfigSO = &table;
+        manager = &managers.AddComponent<AchievementManager>(&table);
         manager->SetData("");
         Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the manager listens to the profile
@@ -100,8 +99,7 @@ protected:
         table.LoadFromText(std::string(HEADER) + THREE_ROWS, "achievements.tsv");
         {
             engine::World::BuildScope build(*world);
-            manager = &main->gameObject().AddComponent<AchievementManager>();
-            manager->_achievementConfigSO = &table;
+            manager = &main->gameObject().AddComponent<AchievementManager>(&table);
         }
         manager->SetData("");
         Quillfen::testing_main::CompleteMainScene();

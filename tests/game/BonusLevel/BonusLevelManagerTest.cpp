@@ -36,14 +36,15 @@ protected:
     BonusLevelTest() {
         engine::Templates::Register(COIN_VFX, [](engine::Transform* parent) -> engine::GameObject& {
             auto& go = engine::GameObject::Create("BlastCoin", parent);
-            go.AddComponent<PooledEffect>()._duration = 0.5f;
+            go.AddComponent<PooledEffect>().TakeParts({.duration = 0.5f});
             return go;
         });
         bonusLevels.SetUnitConfigSO(&units);
         bonusLevels.LoadFromText(ThreeRows(), "bonus_levels.tsv");
-        bonus = &engine::GameObject::Create("BonusLevelManager").AddComponent<BonusLevelManager>();
-        bonus->_bonusLevelConfigSO = &bonusLevels;
-        bonus->_blastCoinVfxPf = engine::Templates::Load(COIN_VFX);
+        bonus = &engine::GameObject::Create("BonusLevelManager")
+                     .AddComponent<BonusLevelManager>(
+                         BonusLevelManager::Parts{.bonusLevelConfigSO = &bonusLevels,
+                                                  .blastCoinVfxPf = engine::Templates::Load(COIN_VFX)});
         bonus->SetData("");
         coinKey =
             BonusLevelManager::OnCurCoinBunusChanged.Add([this](int coins) { coinEvents.push_back(coins); });

@@ -47,8 +47,7 @@ protected:
     }
 
     BossModeManager* MakeManager() {
-        auto& m = engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>();
-        m._bossModeConfigSO = &bosses;
+        auto& m = engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>(&bosses);
         return &m;
     }
     std::vector<EStatus> Statuses() const {
@@ -235,8 +234,7 @@ protected:
     BossFightTest() {
         bosses.SetUnitConfigSO(&units);
         bosses.LoadFromText(FiveBosses(), "bosses.tsv");
-        manager = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>();
-        manager->_bossModeConfigSO = &bosses;
+        manager = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>(&bosses);
         manager->SetData("");
         Quillfen::testing_main::CompleteMainScene();
         Frame();

@@ -22,6 +22,11 @@ using skilltest::FakeSkill;
 class BattleManagerTest : public testing_flow::FlowFixture {
 protected:
     BattleManagerTest() {
+        {
+            // The skill owner holds the table that UseSkills fills; the scene's other managers join it.
+            engine::World::BuildScope build(*world);
+            engine::GameObject::Create("SkillManager").AddComponent<SkillManager>(&skillTable);
+        }
         Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the level's army and the saved board
         stateKey = game->GameState.OnValueChanged.Add([this](EGameState s) { states.push_back(s); });
@@ -46,8 +51,7 @@ protected:
             unlocked += (id > 1 ? "," : "") + std::to_string(id);
         }
         skillTable.LoadFromText(tsv, "skills.tsv");
-        SkillManager* owner = SkillManager::I();  // the game's, with no table until now
-        owner->_skillConfigSO = &skillTable;
+        SkillManager* owner = SkillManager::I();  // the test's, handed its table when made
         owner->SetData("{\"unlockedSkills\":[" + unlocked + "]}");
         Frame();
         std::vector<FakeSkill*> logics;

@@ -76,9 +76,8 @@ protected:
         cameraObject.transform().SetPosition({0, 0, -10});
         camera = &cameraObject.AddComponent<engine::Camera>();
         camera->orthographicSize = 8;
-        gameCamera = &cameraObject.AddComponent<GameCamera>();
-        gameCamera->_cam = camera;
-        gameCamera->_normalPhoneData = gameCamera->_tallPhoneData = gameCamera->_ipadPhoneData = {8, 7};
+        gameCamera = &cameraObject.AddComponent<GameCamera>(GameCamera::Parts{
+            .cam = camera, .normalPhoneData = {8, 7}, .tallPhoneData = {8, 7}, .ipadPhoneData = {8, 7}});
 
         auto& gameObject = engine::GameObject::Create("GameManager");
         playerGrid = &MakeGrid("PlayerGrid", true, -4.5f);
@@ -166,8 +165,7 @@ protected:
 private:
     Grid& MakeGrid(const char* name, bool isPlayer, float topY) {
         auto& go = engine::GameObject::Create(name);
-        auto& grid = go.AddComponent<Grid>();
-        grid._isPlayer = isPlayer;
+        Grid::Parts grid{.isPlayer = isPlayer};
         for (int i = 0; i < Grid::SLOT_COUNT; ++i) {
             auto& cell = engine::GameObject::Create("Slot" + std::to_string(i), &go.transform());
             int row = i / Grid::MAX_COLUMN_COUNT, col = i % Grid::MAX_COLUMN_COUNT;
@@ -176,13 +174,13 @@ private:
                 isPlayer ? topY - static_cast<float>(row) * CELL : topY - static_cast<float>(2 - row) * CELL;
             cell.transform().SetPosition({(static_cast<float>(col) - 2) * CELL, y, 0});
             cell.AddComponent<engine::BoxCollider2D>().size = {CELL, CELL};
-            auto& slot = cell.AddComponent<Slot>();
-            slot._highlight = &Marker("highlight", cell);
-            slot._meleeMergeableVFX = &Marker("meleeMergeableVFX", cell);
-            slot._rangerMergeableVFX = &Marker("rangerMergeableVFX", cell);
-            grid._slots.emplace_back(&slot);
+            grid.slots.push_back(&cell.AddComponent<Slot>(Slot::Parts{
+                .highlight = &Marker("highlight", cell),
+                .meleeMergeableVFX = &Marker("meleeMergeableVFX", cell),
+                .rangerMergeableVFX = &Marker("rangerMergeableVFX", cell),
+            }));
         }
-        return grid;
+        return go.AddComponent<Grid>(grid);
     }
 
     static engine::GameObject& Marker(const char* name, engine::GameObject& cell) {

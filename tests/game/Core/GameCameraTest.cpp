@@ -26,11 +26,8 @@ protected:
     GameCamera& MakeCamera() {
         auto& go = engine::GameObject::Create("Main Camera");
         cam = &go.AddComponent<engine::Camera>();
-        auto& gameCamera = go.AddComponent<GameCamera>();
-        gameCamera._cam = cam;
-        gameCamera._normalPhoneData = {8, 7};
-        gameCamera._tallPhoneData = {9, 7.5f};
-        gameCamera._ipadPhoneData = {6.5f, 6};
+        auto& gameCamera = go.AddComponent<GameCamera>(GameCamera::Parts{
+            .cam = cam, .normalPhoneData = {8, 7}, .tallPhoneData = {9, 7.5f}, .ipadPhoneData = {6.5f, 6}});
         Frame();  // Start
         return gameCamera;
     }

@@ -30,8 +30,12 @@ protected:
     }  // Start: the level's army and the saved board
 
     const UnitData& Row(const char* id) const { return *units.GetUnitData(id); }
-    bool MeleeMarker(int index) const { return PlayerSlot(index)._meleeMergeableVFX->ActiveSelf(); }
-    bool RangedMarker(int index) const { return PlayerSlot(index)._rangerMergeableVFX->ActiveSelf(); }
+    bool MeleeMarker(int index) const {
+        return viewtest::PartObject(PlayerSlot(index), "meleeMergeableVFX").ActiveSelf();
+    }
+    bool RangedMarker(int index) const {
+        return viewtest::PartObject(PlayerSlot(index), "rangerMergeableVFX").ActiveSelf();
+    }
     void OfferBubble(int index) { PlayerSlot(index).HasBubbleOffer = true; }
     void LoadTutorial(ETutorialStep step) {
         tutorial->SetData("{\"tutorialStep\":" + std::to_string(static_cast<int>(step)) + "}");
@@ -180,7 +184,8 @@ TEST_F(PlayerControllerTest, DropOutcomes) {
         EXPECT_EQ(SavedBoard(), c.after);
         EXPECT_FALSE(controller->IsDragging());
         EXPECT_EQ(controller->PickedUnit(), nullptr);
-        for (int i = 0; i < Grid::SLOT_COUNT; ++i) EXPECT_FALSE(PlayerSlot(i)._highlight->ActiveSelf()) << i;
+        for (int i = 0; i < Grid::SLOT_COUNT; ++i)
+            EXPECT_FALSE(viewtest::PartObject(PlayerSlot(i), "highlight").ActiveSelf()) << i;
         // Whatever happened, every unit left standing is at the origin of its cell.
         for (int i = 0; i < Grid::SLOT_COUNT; ++i) {
             if (BaseUnit* u = PlayerUnitAt(i)) {
@@ -229,13 +234,13 @@ TEST_F(PlayerControllerTest, ThePickedUnitFollowsThePointerAndLightsTheCellUnder
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(6)));
     EXPECT_TRUE(engine::NearlyEqual(unit->transform().Position().XY(),
                                     PlayerSlot(6).transform().Position().XY(), 1e-2f));
-    EXPECT_TRUE(PlayerSlot(6)._highlight->ActiveSelf());
+    EXPECT_TRUE(viewtest::PartObject(PlayerSlot(6), "highlight").ActiveSelf());
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(7)));
-    EXPECT_FALSE(PlayerSlot(6)._highlight->ActiveSelf());
-    EXPECT_TRUE(PlayerSlot(7)._highlight->ActiveSelf());
+    EXPECT_FALSE(viewtest::PartObject(PlayerSlot(6), "highlight").ActiveSelf());
+    EXPECT_TRUE(viewtest::PartObject(PlayerSlot(7), "highlight").ActiveSelf());
     PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(7)));
     EXPECT_EQ(PlayerUnitAt(7), unit);
-    EXPECT_FALSE(PlayerSlot(7)._highlight->ActiveSelf());
+    EXPECT_FALSE(viewtest::PartObject(PlayerSlot(7), "highlight").ActiveSelf());
 
     // A press on an empty cell picks nothing.
     PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(0)));
@@ -300,12 +305,12 @@ TEST_F(PlayerControllerTest, StartingABattleMidDragPutsTheUnitBack) {
     BaseUnit* unit = PlayerUnitAt(0);
     PointerFrame(engine::PlatformEvent::Kind::PointerDown, ScreenOf(PlayerSlot(0)));
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(7)));
-    ASSERT_TRUE(PlayerSlot(7)._highlight->ActiveSelf());
+    ASSERT_TRUE(viewtest::PartObject(PlayerSlot(7), "highlight").ActiveSelf());
     battle->StartBattle();
     EXPECT_FALSE(controller->IsDragging());
     EXPECT_EQ(controller->PickedUnit(), nullptr);
     EXPECT_EQ(unit->transform().LocalPosition(), engine::Vec3{});
-    EXPECT_FALSE(PlayerSlot(7)._highlight->ActiveSelf());
+    EXPECT_FALSE(viewtest::PartObject(PlayerSlot(7), "highlight").ActiveSelf());
     EXPECT_FALSE(MeleeMarker(0));
     PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(7)));
     EXPECT_EQ(PlayerUnitAt(0), unit);
@@ -327,7 +332,8 @@ TEST_F(PlayerControllerTest, ADropOnTheSellIconOpensTheRefundPopupWhoseCollectSe
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(9)));
     icon.SetActive(true);
     PointerFrame(engine::PlatformEvent::Kind::PointerMove, ScreenOf(PlayerSlot(4)));
-    for (int i = 0; i < Grid::SLOT_COUNT; ++i) EXPECT_FALSE(PlayerSlot(i)._highlight->ActiveSelf()) << i;
+    for (int i = 0; i < Grid::SLOT_COUNT; ++i)
+        EXPECT_FALSE(viewtest::PartObject(PlayerSlot(i), "highlight").ActiveSelf()) << i;
     PointerFrame(engine::PlatformEvent::Kind::PointerUp, ScreenOf(PlayerSlot(4)));
 
     Oxbrace::BaseUIView* view = nullptr;

@@ -41,8 +41,7 @@ protected:
         main.unitConfigSO = &units;
         profile = &AddNewProfile(managers);
         profile->CheckNewDay();
-        manager = &managers.AddComponent<DailyGiftManager>();
-        manager->_config = &gifts;
+        manager = &managers.AddComponent<DailyGiftManager>(&gifts);
         manager->SetData("");
         viewtest::GameViews();
         Quillfen::testing_main::CompleteMainScene();

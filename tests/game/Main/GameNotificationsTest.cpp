@@ -41,6 +41,7 @@ protected:
         managers->AddComponent<Oxbrace::SaveManager>()._autoSave = false;
         scheduler = &managers->AddComponent<InternalOsNotification>();
         facade = &managers->AddComponent<GameNotifications>();
+        managers->AddComponent<DailyGiftManager>(&gifts);
         Quillfen::testing_main::CompleteMainScene();
         Frame();
     }
@@ -53,7 +54,6 @@ protected:
     }
     DailyGiftManager& Gifts(bool claimedToday) {
         DailyGiftManager& gift = *DailyGiftManager::I();
-        gift._config = &gifts;
         gift.SetData(claimedToday ? R"({"lastClaimDay":)" + std::to_string(DailyGiftManager::Today()) + "}"
                                   : "");
         return gift;

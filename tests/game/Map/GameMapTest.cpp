@@ -28,8 +28,7 @@ protected:
         RedDotManager::Reset();
         table.Load();
         auto& managers = engine::GameObject::Create("Managers");
-        maps = &managers.AddComponent<MapManager>();
-        maps->_mapConfigSO = &table;
+        maps = &managers.AddComponent<MapManager>(&table);
         maps->SetData("");
 
         game = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();
@@ -38,16 +37,16 @@ protected:
         game->enemyGrid = &engine::GameObject::Create("EnemyGrid").AddComponent<Grid>();
 
         auto& root = engine::GameObject::Create("GameMap");
-        auto& normal = engine::GameObject::Create("normalMap", &root.transform());
-        auto& pvp = engine::GameObject::Create("pvpMap", &root.transform());
-        battlefield = &root.AddComponent<GameMap>();
-        battlefield->_normalMap = &normal;
-        battlefield->_pvpMap = &pvp;
-        battlefield->_normalMapSR = &normal.AddComponent<MapSpriteRenderer>();
-        battlefield->_normalUserBoard = &Board(normal, {0, -0.5f});
-        battlefield->_normalEnemyBoard = &Board(normal, {0, 0.5f});
-        battlefield->_pvpUserBoard = &Board(pvp, {1, -2});
-        battlefield->_pvpEnemyBoard = &Board(pvp, {-1, 2});
+        normal = &engine::GameObject::Create("normalMap", &root.transform());
+        pvp = &engine::GameObject::Create("pvpMap", &root.transform());
+        battlefield = &root.AddComponent<GameMap>(
+            GameMap::Parts{.normalMapSR = &normal->AddComponent<MapSpriteRenderer>(),
+                           .normalMap = normal,
+                           .pvpMap = pvp,
+                           .normalUserBoard = &Board(*normal, {0, -0.5f}),
+                           .normalEnemyBoard = &Board(*normal, {0, 0.5f}),
+                           .pvpUserBoard = &Board(*pvp, {1, -2}),
+                           .pvpEnemyBoard = &Board(*pvp, {-1, 2})});
         Quillfen::testing_main::CompleteMainScene();
     }
     ~GameMapTest() override {
@@ -63,7 +62,9 @@ protected:
         board.transform().SetPosition({at.x, at.y, 0});
         return board.transform();
     }
-    const engine::SkeletonData* Shown() const { return battlefield->_normalMapSR->Sprite().get(); }
+    const engine::SkeletonData* Shown() const {
+        return normal->GetComponent<MapSpriteRenderer>()->Sprite().get();
+    }
     const engine::SkeletonData* PictureOf(int mapId) const {
         return table.GetMapData(mapId)->mapSprite.get();
     }
@@ -75,6 +76,8 @@ protected:
     MapManager* maps = nullptr;
     GameManager* game = nullptr;
     GameMap* battlefield = nullptr;
+    engine::GameObject* normal = nullptr;  // the battlefields the map switches between
+    engine::GameObject* pvp = nullptr;
 };
 
 TEST_F(GameMapTest, ShowsTheSavedMapFromTheStartAndFollowsTheSelection) {
@@ -97,8 +100,8 @@ TEST_F(GameMapTest, TheLadderHasItsOwnBattlefieldAndBoards) {
     for (const Case& c : cases) {
         game->GameMode.SetValue(c.mode);
         SCOPED_TRACE(static_cast<int>(c.mode));
-        EXPECT_EQ(battlefield->_pvpMap->ActiveSelf(), c.pvp);
-        EXPECT_EQ(battlefield->_normalMap->ActiveSelf(), !c.pvp);
+        EXPECT_EQ(pvp->ActiveSelf(), c.pvp);
+        EXPECT_EQ(normal->ActiveSelf(), !c.pvp);
         EXPECT_EQ(PlayerGridAt(), (c.pvp ? engine::Vec2{1, -2} : engine::Vec2{0, -0.5f}));
         EXPECT_EQ(EnemyGridAt(), (c.pvp ? engine::Vec2{-1, 2} : engine::Vec2{0, 0.5f}));
     }

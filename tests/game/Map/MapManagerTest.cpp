@@ -38,8 +38,7 @@ protected:
                            "maps.tsv");
         auto& managers = engine::GameObject::Create("Managers");
         profile = &AddNewProfile(managers);
-        manager = &managers.AddComponent<MapManager>();
-        manager->_mapConfigSO = &table;
+        manager = &managers.AddComponent<MapManager>(&table);
         manager->SetData("");
         Quillfen::testing_main::CompleteMainScene();
         Frame();  // Start: the manager listens to the profile

@@ -37,8 +37,8 @@ protected:
         engine::Templates::Register(BUBBLE_PATH, BubbleOfferButton::Build);
         {
             engine::World::BuildScope build(*world);
-            offers = &engine::GameObject::Create("Offers").AddComponent<UnitBubbleOfferManager>();
-            offers->_bubbleButton = engine::Templates::Load(BUBBLE_PATH);
+            offers = &engine::GameObject::Create("Offers").AddComponent<UnitBubbleOfferManager>(
+                engine::Templates::Load(BUBBLE_PATH));
         }
         ads.Start();
         Quillfen::testing_main::CompleteMainScene();

@@ -27,6 +27,7 @@
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/ProfileFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -72,8 +73,7 @@ protected:
         {
             engine::World::BuildScope build(*world);
             auto& managers = engine::GameObject::Create("LadderManagers");
-            mapOwner = &managers.AddComponent<MapManager>();
-            mapOwner->_mapConfigSO = &maps;
+            mapOwner = &managers.AddComponent<MapManager>(&maps);
             ladder = &MakeLadder(managers);
         }
         mapOwner->SetData("");
@@ -87,21 +87,22 @@ protected:
         engine::Time::SetWallClock(nullptr);  // the fixture's clock; the world's end keeps injected clocks
     }
 
-    PVPManager& MakeLadder(engine::GameObject& owner) {
-        auto& m = owner.AddComponent<PVPManager>();
-        m._pvpTopRankConfigSO = &top;
-        m._pvpNormalRankConfigSO = &bands;
-        m._pvpPlayerNameConfigSO = &names;
-        m._pvpRewardConfigSO = &rewards;
+    // A ladder without the bands below the top cannot choose an opponent for a player there.
+    PVPManager& MakeLadder(engine::GameObject& owner, bool withBands = true) {
+        auto& m = owner.AddComponent<PVPManager>(
+            PVPManager::Tables{.pvpTopRankConfigSO = &top,
+                               .pvpNormalRankConfigSO = withBands ? &bands : nullptr,
+                               .pvpPlayerNameConfigSO = &names,
+                               .pvpRewardConfigSO = &rewards});
         return m;
     }
 
     // A ladder made afresh, as at the next start, from a stored text.
-    PVPManager& Reload(const std::string& text) {
+    PVPManager& Reload(const std::string& text, bool withBands = true) {
         engine::GameObject::Destroy(ladder->gameObject());
         Frame();
         auto& owner = engine::GameObject::Create("Ladder");
-        ladder = &MakeLadder(owner);
+        ladder = &MakeLadder(owner, withBands);
         ladder->SetData(text);
         ladder->OnAllDataLoaded();
         return *ladder;
@@ -211,8 +212,8 @@ TEST_F(PVPManagerTest, EnergyIsFiveEachDaySpentPerFightAndNeverAboveFive) {
 }
 
 TEST_F(PVPManagerTest, AFightWhoseOpponentCannotBeChosenCostsNoEnergy) {
+    Reload("", false);  // the player is below the top: the bands would choose
     ladder->Unlock(false);
-    ladder->_pvpNormalRankConfigSO = nullptr;  // the player is below the top: the bands choose
     EXPECT_THROW(ladder->FindEnemy(), std::logic_error);
     EXPECT_EQ(ladder->Energy(), 5);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Normal);
@@ -349,7 +350,7 @@ TEST_F(PVPManagerTest, AFightLeavesTheMenuForTheMatchAndSpawnsTheOpponent) {
     auto& match = static_cast<PVPMatchPopup&>(*view);
     // The search names the opponent when its count-down is over and shows the best unit of its army.
     Frames(60 * (match.DrawnWait() + 1) + 20);
-    EXPECT_EQ(match._enemyNameText->text, ladder->EnemyName());
+    EXPECT_EQ(viewtest::Part<engine::Label>(match, "enemyNameText").text, ladder->EnemyName());
     const std::string initArmy = ladder->EnemyGridData().ToGridString();
     EXPECT_NE(initArmy.find(match.EnemyShowcaseId()), std::string::npos) << match.EnemyShowcaseId();
     std::multiset<std::string> spawned, chosen;

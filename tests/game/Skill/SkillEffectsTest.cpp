@@ -12,6 +12,7 @@
 #include "game/Skill/SkillData.h"
 #include "game/Skill/SkillTemplates.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(SkillEffectsTest, FlamesBurnUpToThreeOccupiedColumnsOneFlameEach) {
         RunSeconds(0.75);  // the flames are up and have not burnt yet
         std::set<int> flameColumns;
         int flames = 0;
-        for (const auto& flame : skill._flamethrowers) {
+        for (const Flamethrower* flame : viewtest::PartsOf<Flamethrower>(skill)) {
             if (!flame->gameObject().ActiveSelf()) continue;
             ++flames;
             for (BaseUnit* unit : army)
@@ -123,7 +124,8 @@ TEST_F(SkillEffectsTest, FlamesBurnUpToThreeOccupiedColumnsOneFlameEach) {
             if (taken > 0) burnt.insert(army[i]->Slot()->ColumnIndex);
         }
         EXPECT_EQ(burnt, c.burntColumns.empty() ? flameColumns : c.burntColumns);
-        for (const auto& flame : skill._flamethrowers) EXPECT_FALSE(flame->gameObject().ActiveSelf());
+        for (const Flamethrower* flame : viewtest::PartsOf<Flamethrower>(skill))
+            EXPECT_FALSE(flame->gameObject().ActiveSelf());
         engine::GameObject::Destroy(skill.gameObject());
     }
 }
@@ -180,7 +182,7 @@ TEST_F(SkillEffectsTest, RocketsFlyAtDifferentEnemiesUpToSix) {
         skill.Activate(army);
         ASSERT_TRUE(RunUntilDone(skill));
         EXPECT_EQ(skill.CurShootCount(), c.rockets == 6 ? 6 : 4);  // the fourth "hit" found no target
-        EXPECT_FALSE(skill._character->ActiveSelf());
+        EXPECT_FALSE(viewtest::PartObject(skill, "character").ActiveSelf());
         RunSeconds(1.5);  // rockets still in flight land
         int hit = 0;
         for (int taken : Damage(army)) {

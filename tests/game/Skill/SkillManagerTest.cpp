@@ -27,8 +27,7 @@ protected:
         skilltest::RegisterFakeSkill();
         table.LoadFromText(skilltest::FiveFakeSkills(), "skills.tsv");
         engine::World::BuildScope build(*world);
-        skills = &main->gameObject().AddComponent<SkillManager>();
-        skills->_skillConfigSO = &table;
+        skills = &main->gameObject().AddComponent<SkillManager>(&table);
         Quillfen::testing_main::CompleteMainScene();
     }
     ~SkillManagerTest() override {

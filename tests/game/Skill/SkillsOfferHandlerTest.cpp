@@ -26,8 +26,7 @@ protected:
         skilltest::RegisterFakeSkill();
         table.LoadFromText(skilltest::FiveFakeSkills(), "skills.tsv");
         engine::World::BuildScope build(*world);
-        skills = &main->gameObject().AddComponent<SkillManager>();
-        skills->_skillConfigSO = &table;
+        skills = &main->gameObject().AddComponent<SkillManager>(&table);
         auto& canvas = engine::GameObject::Create<engine::RectTransform>("BattleCanvas");
         canvas.AddComponent<engine::Canvas>();
         button = &SkillsOfferButton::Build(&canvas.transform());  // hidden until the offer shows

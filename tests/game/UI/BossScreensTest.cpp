@@ -20,9 +20,11 @@
 #include "game/UI/BossMode/BossItemView.h"
 #include "game/UI/BossMode/BossModePopup.h"
 #include "game/UI/BossMode/BossWarningPopup.h"
+#include "game/UI/Kit/UiKit.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -39,8 +41,7 @@ protected:
         bosses.Load();
         {
             engine::World::BuildScope build(*world);
-            record = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>();
-            record->_bossModeConfigSO = &bosses;
+            record = &engine::GameObject::Create("BossModeManager").AddComponent<BossModeManager>(&bosses);
         }
         record->SetData("");
         Quillfen::testing_main::CompleteMainScene();
@@ -70,6 +71,7 @@ protected:
         return part && part->gameObject().ActiveInHierarchy();
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
+    static bool Shown(const engine::GameObject* go) { return go && go->ActiveInHierarchy(); }
     // The pictures and captions of the chest's contents that are on screen.
     static int ShownRewardParts(BossModePopup& popup) {
         std::vector<engine::Graphic*> parts;
@@ -140,22 +142,23 @@ TEST_F(BossScreensTest, TheListOpensOnTheBossThatMattersAndShowsItsState) {
         BossModePopup& popup = Open();
         EXPECT_TRUE(record->IsPopupOpened());
         EXPECT_EQ(popup.CurBossIndex(), c.index);
-        EXPECT_EQ(Shown(popup._fightButton.Get()), c.fight);
-        EXPECT_EQ(Shown(popup._chestHighlightVFX), c.highlight);
-        EXPECT_EQ(Shown(popup._chestOpen), c.chestOpen);
-        EXPECT_EQ(Shown(popup._chestClose), !c.chestOpen);
-        EXPECT_EQ(popup._coinRewardText->text, c.coinText);
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Button>(popup, "fightButton")), c.fight);
+        EXPECT_EQ(Shown(&viewtest::PartObject(popup, "chestHighlightVFX")), c.highlight);
+        EXPECT_EQ(Shown(&viewtest::PartObject(popup, "chestOpen")), c.chestOpen);
+        EXPECT_EQ(Shown(&viewtest::PartObject(popup, "chestClose")), !c.chestOpen);
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "coinRewardText").text, c.coinText);
         EXPECT_EQ(ShownRewardParts(popup), c.chestOpen ? 0 : 4) << "coin icon and amount, unit and its count";
-        EXPECT_EQ(popup._leftButton->interactable, c.leftUsable);
-        EXPECT_EQ(popup._rightButton->interactable, c.rightUsable);
-        EXPECT_EQ(popup._leftButtonImage->sprite.color,
-                  (c.leftUsable ? popup._activeSprite : popup._deactiveSprite).color);
-        EXPECT_EQ(popup._rightButtonImage->sprite.color,
-                  (c.rightUsable ? popup._activeSprite : popup._deactiveSprite).color);
-        EXPECT_EQ(Shown(popup._leftBoss.Get()), c.leftUsable);
-        EXPECT_EQ(Shown(popup._rightBoss.Get()), c.rightUsable);
+        EXPECT_EQ(viewtest::Part<engine::Button>(popup, "leftButton").interactable, c.leftUsable);
+        EXPECT_EQ(viewtest::Part<engine::Button>(popup, "rightButton").interactable, c.rightUsable);
+        EXPECT_EQ(viewtest::Part<engine::Image>(popup, "leftButton").sprite.color,
+                  (c.leftUsable ? ui::palette::Accent : ui::palette::Locked));
+        EXPECT_EQ(viewtest::Part<engine::Image>(popup, "rightButton").sprite.color,
+                  (c.rightUsable ? ui::palette::Accent : ui::palette::Locked));
+        EXPECT_EQ(Shown(&viewtest::Part<BossItemView>(popup, "leftBoss")), c.leftUsable);
+        EXPECT_EQ(Shown(&viewtest::Part<BossItemView>(popup, "rightBoss")), c.rightUsable);
         const std::string& bossId = bosses.BossModeDatas()[static_cast<size_t>(c.index)].bossId;
-        EXPECT_EQ(popup._bossNameText->text, units.GetUnitData(bossId)->displayName);
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "bossNameText").text,
+                  units.GetUnitData(bossId)->displayName);
         ui->Close(popup);
     }
 }
@@ -171,18 +174,23 @@ TEST_F(BossScreensTest, BrowsingFollowsEachBossStatus) {
         int index;
         bool fight;
     } steps[] = {
-        {popup._rightButton.Get(), 3, true}, {popup._rightButton.Get(), 4, true},
-        {popup._leftButton.Get(), 3, true},  {popup._leftButton.Get(), 2, false},
-        {popup._leftButton.Get(), 1, true},  {popup._leftButton.Get(), 0, false},
+        {&viewtest::Part<engine::Button>(popup, "rightButton"), 3, true},
+        {&viewtest::Part<engine::Button>(popup, "rightButton"), 4, true},
+        {&viewtest::Part<engine::Button>(popup, "leftButton"), 3, true},
+        {&viewtest::Part<engine::Button>(popup, "leftButton"), 2, false},
+        {&viewtest::Part<engine::Button>(popup, "leftButton"), 1, true},
+        {&viewtest::Part<engine::Button>(popup, "leftButton"), 0, false},
     };
     for (const auto& step : steps) {
         Press(*step.arrow);
         EXPECT_EQ(popup.CurBossIndex(), step.index);
-        EXPECT_EQ(Shown(popup._fightButton.Get()), step.fight) << "at " << step.index;
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Button>(popup, "fightButton")), step.fight)
+            << "at " << step.index;
         ASSERT_EQ(popup.ShownBoss(), &bosses.BossModeDatas()[static_cast<size_t>(step.index)]);
     }
-    EXPECT_FALSE(popup._leftButton->interactable);
-    popup._leftButton->onClick();  // even a press that slips through stays at the first boss
+    EXPECT_FALSE(viewtest::Part<engine::Button>(popup, "leftButton").interactable);
+    viewtest::Part<engine::Button>(popup, "leftButton")
+        .onClick();  // even a press that slips through stays at the first boss
     EXPECT_EQ(popup.CurBossIndex(), 0);
 }
 
@@ -192,7 +200,7 @@ TEST_F(BossScreensTest, FightSetsTheBossArmyUpAndTheWarningPlaysThrough) {
     int spawns = 0;
     GameManager::OnSpawnedEnemy.Add([&](EGameMode mode) { spawns += mode == EGameMode::Boss ? 1 : 0; });
     BossModePopup& popup = Open();
-    engine::Button& fight = *popup._fightButton;
+    engine::Button& fight = viewtest::Part<engine::Button>(popup, "fightButton");
     Press(fight);
     const double start = engine::Time::Seconds();  // the frame the press landed in opened the warning
     fight.onClick();                               // a second press while it closes
@@ -208,9 +216,9 @@ TEST_F(BossScreensTest, FightSetsTheBossArmyUpAndTheWarningPlaysThrough) {
     Oxbrace::BaseUIView* view = nullptr;
     ASSERT_TRUE(ViewShown(UIName::BOSS_WARNING_POPUP, &view));
     auto& warning = *static_cast<BossWarningPopup*>(view);
-    EXPECT_EQ(warning._nameText->text, units.GetUnitData("K4")->displayName);
-    EXPECT_TRUE(Shown(warning._warningTitle.Get()));
-    EXPECT_FALSE(Shown(warning._bossView));
+    EXPECT_EQ(viewtest::Part<engine::Label>(warning, "nameText").text, units.GetUnitData("K4")->displayName);
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Image>(warning, "warningTitle")));
+    EXPECT_FALSE(Shown(&viewtest::PartObject(warning, "bossView")));
     EXPECT_TRUE(RunUntil([&] { return !ViewShown(UIName::BOSS_MODE_POPUP); }, 60));
 
     // Seconds from the warning's start until each phase ends: 2 s of blinking, 1.5 s of sparks, 2 s of
@@ -220,10 +228,12 @@ TEST_F(BossScreensTest, FightSetsTheBossArmyUpAndTheWarningPlaysThrough) {
         return engine::Time::Seconds() - start;
     };
     const double frame = 1.0 / 60 + 1e-6;
-    EXPECT_NEAR(secondsUntil([&] { return !Shown(warning._warningTitle.Get()); }), 2.0, frame);
-    EXPECT_FALSE(Shown(warning._bossView)) << "the boss shows only after the sparks";
-    EXPECT_EQ(warning._warningTitle->color.a, 1) << "the blink ends on a visible title";
-    EXPECT_NEAR(secondsUntil([&] { return Shown(warning._bossView); }), 3.5, frame);
+    EXPECT_NEAR(secondsUntil([&] { return !Shown(&viewtest::Part<engine::Image>(warning, "warningTitle")); }),
+                2.0, frame);
+    EXPECT_FALSE(Shown(&viewtest::PartObject(warning, "bossView"))) << "the boss shows only after the sparks";
+    EXPECT_EQ(viewtest::Part<engine::Image>(warning, "warningTitle").color.a, 1)
+        << "the blink ends on a visible title";
+    EXPECT_NEAR(secondsUntil([&] { return Shown(&viewtest::PartObject(warning, "bossView")); }), 3.5, frame);
     EXPECT_NEAR(secondsUntil([&] { return !ViewShown(UIName::BOSS_WARNING_POPUP); }), 5.5, frame);
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Boss) << "the fight itself starts from the home menu";
 }
@@ -234,7 +244,7 @@ TEST_F(BossScreensTest, TheChestPaysOnceAndOnlyAfterItsBossFell) {
     BossModePopup& first = Open();
     const int coin = profile->Coin();
     Press(Chest(first));
-    EXPECT_TRUE(Shown(first._rewardDetail));
+    EXPECT_TRUE(Shown(&viewtest::PartObject(first, "rewardDetail")));
     EXPECT_FALSE(record->IsClaimedReward("K4"));
     EXPECT_FALSE(ViewShown(UIName::BOSS_MODE_REWARD_POPUP));
     EXPECT_EQ(profile->Coin(), coin);
@@ -260,8 +270,8 @@ TEST_F(BossScreensTest, TheChestPaysOnceAndOnlyAfterItsBossFell) {
         EXPECT_EQ(OnBoard(unitId), onBoard + (c.fullBoard ? 0 : 1));
         EXPECT_EQ(Queued(unitId), queued + (c.fullBoard ? 1 : 0));
         EXPECT_TRUE(record->IsClaimedReward(bossId));
-        EXPECT_TRUE(Shown(popup._chestOpen));
-        EXPECT_FALSE(Shown(popup._chestHighlightVFX));
+        EXPECT_TRUE(Shown(&viewtest::PartObject(popup, "chestOpen")));
+        EXPECT_FALSE(Shown(&viewtest::PartObject(popup, "chestHighlightVFX")));
         ASSERT_TRUE(ViewShown(UIName::BOSS_MODE_REWARD_POPUP));
         Oxbrace::BaseUIView* flight = nullptr;
         ASSERT_TRUE(ViewShown(UIName::COIN_FLY_UI, &flight));
@@ -285,8 +295,8 @@ TEST_F(BossScreensTest, AChestTheRecordRefusesPaysNothing) {
     BossModePopup& popup = Open();
     ASSERT_EQ(popup.CurBossIndex(), 1);
     bosses.BossModeDatas()[0].status = EStatus::CanClaim;  // a stale status
-    Press(*popup._leftButton);
-    ASSERT_TRUE(Shown(popup._chestHighlightVFX));
+    Press(viewtest::Part<engine::Button>(popup, "leftButton"));
+    ASSERT_TRUE(Shown(&viewtest::PartObject(popup, "chestHighlightVFX")));
     const int coin = profile->Coin();
     Press(Chest(popup));
     EXPECT_EQ(profile->Coin(), coin);

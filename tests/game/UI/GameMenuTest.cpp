@@ -44,17 +44,15 @@ protected:
         {
             engine::World::BuildScope build(*world);
             auto& managers = engine::GameObject::Create("FeatureManagers");
-            bosses = &managers.AddComponent<BossModeManager>();
-            bosses->_bossModeConfigSO = &assets.bosses;
-            bonus = &managers.AddComponent<BonusLevelManager>();
-            bonus->_bonusLevelConfigSO = &assets.bonusLevels;
-            gift = &managers.AddComponent<DailyGiftManager>();
-            gift->_config = &assets.dailyGifts;
-            ladder = &managers.AddComponent<PVPManager>();
-            ladder->_pvpTopRankConfigSO = &assets.pvpTopRanks;
-            ladder->_pvpNormalRankConfigSO = &assets.pvpNormalRanks;
-            ladder->_pvpPlayerNameConfigSO = &assets.pvpPlayerNames;
-            ladder->_pvpRewardConfigSO = &assets.pvpRewards;
+            bosses = &managers.AddComponent<BossModeManager>(&assets.bosses);
+            bonus = &managers.AddComponent<BonusLevelManager>(
+                BonusLevelManager::Parts{.bonusLevelConfigSO = &assets.bonusLevels});
+            gift = &managers.AddComponent<DailyGiftManager>(&assets.dailyGifts);
+            ladder = &managers.AddComponent<PVPManager>(
+                PVPManager::Tables{.pvpTopRankConfigSO = &assets.pvpTopRanks,
+                                   .pvpNormalRankConfigSO = &assets.pvpNormalRanks,
+                                   .pvpPlayerNameConfigSO = &assets.pvpPlayerNames,
+                                   .pvpRewardConfigSO = &assets.pvpRewards});
         }
         for (Oxbrace::ISaveable* record :
              std::initializer_list<Oxbrace::ISaveable*>{bosses, bonus, gift, ladder})

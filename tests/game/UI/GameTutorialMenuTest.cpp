@@ -65,7 +65,8 @@ TEST_F(GameTutorialMenuTest, EachStepShowsItsHint) {
         EXPECT_EQ(Hints(), c.hints);
         if (c.finger) {
             EXPECT_TRUE(menu->FingerMoving());
-            EXPECT_EQ(PlayerSlot(2)._highlight->ActiveSelf(), c.step == ETutorialStep::MoveUnit);
+            EXPECT_EQ(viewtest::PartObject(PlayerSlot(2), "highlight").ActiveSelf(),
+                      c.step == ETutorialStep::MoveUnit);
         }
         menu->OnClose();
         EXPECT_FALSE(menu->FingerMoving());  // closing stops the finger

@@ -76,11 +76,9 @@ protected:
         main.unitConfigSO = &units;
         auto& managers = GameObject::Create("Managers");
         profile = &AddNewProfile(managers);
-        skills = &managers.AddComponent<SkillManager>();
-        skills->_skillConfigSO = &skillTable;
+        skills = &managers.AddComponent<SkillManager>(&skillTable);
         skills->SetData("");
-        maps = &managers.AddComponent<Quillfen::MapManager>();
-        maps->_mapConfigSO = &mapTable;
+        maps = &managers.AddComponent<Quillfen::MapManager>(&mapTable);
         maps->SetData("");
         ads.Start();
         Quillfen::testing_main::CompleteMainScene();

@@ -25,6 +25,7 @@
 #include "game/PVP/PVPPlayerNameConfigSO.h"
 #include "game/PVP/PVPRewardConfigSO.h"
 #include "game/PVP/PVPTopRankConfigSO.h"
+#include "game/UI/Kit/UiKit.h"
 #include "game/UI/Other/CoinFlyUI.h"
 #include "game/UI/PVP/NoEnergyPopup.h"
 #include "game/UI/PVP/PVPBattleBar.h"
@@ -36,6 +37,7 @@
 #include "game/UI/PVP/PVPRewardItemView.h"
 #include "game/UI/PVP/PVPRewardPopup.h"
 #include "game/UI/PVP/SelectModePopup.h"
+#include "game/UI/Unit/UnitSkeletonGraphic.h"
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/RewardedAdsKit.h"
@@ -64,11 +66,10 @@ protected:
         {
             engine::World::BuildScope build(*world);
             auto& go = engine::GameObject::Create("PVPManager");
-            ladder = &go.AddComponent<PVPManager>();
-            ladder->_pvpTopRankConfigSO = &top;
-            ladder->_pvpNormalRankConfigSO = &bands;
-            ladder->_pvpPlayerNameConfigSO = &names;
-            ladder->_pvpRewardConfigSO = &rewards;
+            ladder = &go.AddComponent<PVPManager>(PVPManager::Tables{.pvpTopRankConfigSO = &top,
+                                                                     .pvpNormalRankConfigSO = &bands,
+                                                                     .pvpPlayerNameConfigSO = &names,
+                                                                     .pvpRewardConfigSO = &rewards});
             net = &go.AddComponent<Oxbrace::InternetChecker>();
         }
         ads.Start();
@@ -107,9 +108,32 @@ protected:
         button->onClick();
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
+    static bool Shown(const engine::GameObject* go) { return go && go->ActiveInHierarchy(); }
+    static bool Shown(const engine::Component* part) {
+        return part && part->gameObject().ActiveInHierarchy();
+    }
     template <class T>
     static bool Shown(const engine::Ref<T>& part) {
         return part && part->gameObject().ActiveInHierarchy();
+    }
+    // One side of the match screen as the popup fills it: its units' icons, its showcase and its name.
+    struct MatchSide {
+        std::vector<engine::Ref<engine::Image>> icons;
+        engine::Ref<UnitSkeletonGraphic> showcase;
+        engine::Ref<engine::Label> name;
+    };
+    static MatchSide SideOf(const PVPMatchPopup& match, const std::string& side) {
+        MatchSide out;
+        for (int i = 0; i < PVPMatchPopup::ICONS_PER_SIDE; ++i)
+            out.icons.emplace_back(
+                &viewtest::Part<engine::Image>(match, side + "UnitIcon" + std::to_string(i)));
+        // The enemy's side stands in its group; the player's showcase is the screen's own.
+        out.showcase =
+            side == "enemy"
+                ? &viewtest::Only<UnitSkeletonGraphic>(viewtest::PartObject(match, "enemyGroup"))
+                : match.transform().Find("skeletonGraphic")->gameObject().GetComponent<UnitSkeletonGraphic>();
+        out.name = &viewtest::Part<engine::Label>(match, side + "NameText");
+        return out;
     }
     void CloseEverything() {
         for (auto layer : {Oxbrace::EUILayer::Menu, Oxbrace::EUILayer::Popup, Oxbrace::EUILayer::AlwaysOnTop})
@@ -135,26 +159,27 @@ protected:
 
 TEST_F(PVPScreensTest, TheModePopupOpensTheLadderByAdAndLeadsToIt) {
     auto& popup = Open<SelectModePopup>(UIName::SELECT_MODE_POPUP);
-    EXPECT_EQ(popup._lockText->text, "Unlock at level 6");
-    EXPECT_TRUE(Shown(popup._disableGroup));
-    EXPECT_FALSE(Shown(popup._activeGroup));
+    EXPECT_EQ(viewtest::Part<engine::Label>(popup, "lockText").text, "Unlock at level 6");
+    EXPECT_TRUE(Shown(&viewtest::PartObject(popup, "disableGroup")));
+    EXPECT_FALSE(Shown(&viewtest::PartObject(popup, "activeGroup")));
 
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
-    Press(popup._unlockButton);
+    Press(&viewtest::Part<engine::Button>(popup, "unlockButton"));
     Frames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_FALSE(ladder->IsUnlock()) << "an ad not watched to the end opens nothing";
-    EXPECT_TRUE(Shown(popup._disableGroup));
+    EXPECT_TRUE(Shown(&viewtest::PartObject(popup, "disableGroup")));
 
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
-    Press(popup._unlockButton);
+    Press(&viewtest::Part<engine::Button>(popup, "unlockButton"));
     Frames(rewardedtest::AD_FRAMES);
     EXPECT_EQ(rewardedtest::RewardedAds::Earned(Define::AdsPlacement::UNLOCK_PVP_MODE), 1);
     EXPECT_TRUE(ladder->IsUnlock());
     EXPECT_TRUE(ladder->IsUnlockByAds());
-    EXPECT_TRUE(Shown(popup._activeGroup)) << "the open group shows without reopening";
-    EXPECT_FALSE(Shown(popup._disableGroup));
+    EXPECT_TRUE(Shown(&viewtest::PartObject(popup, "activeGroup")))
+        << "the open group shows without reopening";
+    EXPECT_FALSE(Shown(&viewtest::PartObject(popup, "disableGroup")));
 
-    Press(popup._startButton);
+    Press(&viewtest::Part<engine::Button>(popup, "startButton"));
     ASSERT_TRUE(RunUntil([&] { return ViewShown(UIName::PVP_RANKING_POPUP); }, 120));
     EXPECT_FALSE(ViewShown(UIName::SELECT_MODE_POPUP));
 }
@@ -162,7 +187,7 @@ TEST_F(PVPScreensTest, TheModePopupOpensTheLadderByAdAndLeadsToIt) {
 TEST_F(PVPScreensTest, TheModePopupOpensOnItsOwnFromLevelSix) {
     profile->SetCurLevel(PVPManager::UNLOCK_LEVEL);
     auto& popup = Open<SelectModePopup>(UIName::SELECT_MODE_POPUP);
-    EXPECT_TRUE(Shown(popup._activeGroup));
+    EXPECT_TRUE(Shown(&viewtest::PartObject(popup, "activeGroup")));
     EXPECT_FALSE(ladder->IsUnlockByAds());
 }
 
@@ -186,8 +211,8 @@ TEST_F(PVPScreensTest, TheFightButtonNeedsTheNetworkAndEnergy) {
         Offline(!c.internet);
         ladder->SetEnergy(c.energy);
         auto& popup = Open<PVPRankingPopup>(UIName::PVP_RANKING_POPUP);
-        EXPECT_EQ(popup._energyText->text, std::to_string(c.energy) + "/5");
-        Press(popup._fightButton);
+        EXPECT_EQ(viewtest::Part<engine::Label>(popup, "energyText").text, std::to_string(c.energy) + "/5");
+        Press(&viewtest::Part<engine::Button>(popup, "fightButton"));
         Frames(60);
         EXPECT_TRUE(ViewShown(c.opens));
         EXPECT_EQ(ladder->Energy(), c.energyAfter);
@@ -200,33 +225,34 @@ TEST_F(PVPScreensTest, TheNoEnergyPopupBuysThreeEnergyOnlyForAnEarnedAd) {
     ladder->Unlock(false);
     ladder->SetEnergy(0);
     auto& ladderPopup = Open<PVPRankingPopup>(UIName::PVP_RANKING_POPUP);
-    EXPECT_EQ(ladderPopup._energyText->text, "0/5");
-    Press(ladderPopup._fightButton);
+    EXPECT_EQ(viewtest::Part<engine::Label>(ladderPopup, "energyText").text, "0/5");
+    Press(&viewtest::Part<engine::Button>(ladderPopup, "fightButton"));
     Frames(60);
     auto* popup =
         dynamic_cast<NoEnergyPopup*>(ui->GetOpenedViewsWithIdentifier(UIName::NO_ENERGY_POPUP).front());
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->_adsButtonText->text, "+3");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*popup, "adsButton/label").text, "+3");
 
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
-    Press(popup->_adsButton);
+    Press(&viewtest::Part<engine::Button>(*popup, "adsButton"));
     Frames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_EQ(ladder->Energy(), 0);
     EXPECT_TRUE(ViewShown(UIName::NO_ENERGY_POPUP)) << "the popup stays for another try";
 
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
-    Press(popup->_adsButton);
+    Press(&viewtest::Part<engine::Button>(*popup, "adsButton"));
     Frames(rewardedtest::AD_FRAMES);
     EXPECT_EQ(rewardedtest::RewardedAds::Earned(Define::AdsPlacement::EXTRA_PVP_ENERGY), 1);
     EXPECT_EQ(ladder->Energy(), 3);
-    EXPECT_EQ(ladderPopup._energyText->text, "3/5") << "the ladder's count follows at once";
+    EXPECT_EQ(viewtest::Part<engine::Label>(ladderPopup, "energyText").text, "3/5")
+        << "the ladder's count follows at once";
     Frames(60);
     EXPECT_FALSE(ViewShown(UIName::NO_ENERGY_POPUP));
 
     ladder->SetEnergy(4);
     ui->Open(UIName::NO_ENERGY_POPUP);
     Frames(60);
-    Press(popup->_adsButton);
+    Press(&viewtest::Part<engine::Button>(*popup, "adsButton"));
     Frames(rewardedtest::AD_FRAMES);
     EXPECT_EQ(ladder->Energy(), PVPManager::MAX_ENERGY) << "never above the day's full energy";
 }
@@ -245,7 +271,9 @@ TEST_F(PVPScreensTest, ARowShowsMedalsForTheTopThreeAndANumberBelow) {
     };
     ladder->Unlock(false);
     auto& popup = Open<PVPRankingPopup>(UIName::PVP_RANKING_POPUP);
-    PVPRankingItemView& row = *popup._myPVPRankingItemView;
+    PVPRankingItemView& row =
+        viewtest::Part<PVPRankingItemView>(popup, "myPVPRankingItemView/PVPRankingItemView");
+    std::vector<engine::Color> placeColours;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);
         PVPTopRankData data;
@@ -253,19 +281,24 @@ TEST_F(PVPScreensTest, ARowShowsMedalsForTheTopThreeAndANumberBelow) {
         data.point = 200;
         data.rank = c.rank;
         row.Init(data);
-        EXPECT_EQ(Shown(row._top1NameText), c.top1Name);
-        EXPECT_EQ(Shown(row._normalNameText), !c.top1Name);
-        EXPECT_EQ(Shown(row._rankingText), c.number);
-        if (c.number) EXPECT_EQ(row._rankingText->text, std::to_string(c.rank));
-        EXPECT_EQ(Shown(row._top1Icon), c.medal1);
-        EXPECT_EQ(Shown(row._top2Icon), c.medal2);
-        EXPECT_EQ(Shown(row._top3Icon), c.medal3);
-        const engine::Sprite& expected = c.rank == 1   ? row._top1BgSprite
-                                         : c.rank == 2 ? row._top2BgSprite
-                                         : c.rank == 3 ? row._top3BgSprite
-                                                       : row._normalBgSprite;
-        EXPECT_EQ(row._bgImage->sprite.color, expected.color);
-        EXPECT_EQ(row._pointText->text, "200");
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Label>(row, "top1NameText")), c.top1Name);
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Label>(row, "normalNameText")), !c.top1Name);
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Label>(row, "rankingText")), c.number);
+        if (c.number)
+            EXPECT_EQ(viewtest::Part<engine::Label>(row, "rankingText").text, std::to_string(c.rank));
+        EXPECT_EQ(Shown(&viewtest::PartObject(row, "top1Icon")), c.medal1);
+        EXPECT_EQ(Shown(&viewtest::PartObject(row, "top2Icon")), c.medal2);
+        EXPECT_EQ(Shown(&viewtest::PartObject(row, "top3Icon")), c.medal3);
+        // Each of the first three places has its own row colour; every other place the list's plain one.
+        const engine::Color colour = viewtest::Part<engine::Image>(row, "bgImage").sprite.color;
+        if (c.rank > 3) {
+            EXPECT_EQ(colour, ui::palette::Row);
+        } else {
+            EXPECT_NE(colour, ui::palette::Row);
+            for (const engine::Color& other : placeColours) EXPECT_NE(colour, other);
+            placeColours.push_back(colour);
+        }
+        EXPECT_EQ(viewtest::Part<engine::Label>(row, "pointText").text, "200");
     }
 }
 
@@ -277,9 +310,12 @@ TEST_F(PVPScreensTest, TheLadderListsTheTopPlayersAndPinsThePlayersOwnPlace) {
         EXPECT_EQ(popup.ScrollerData()[i].rank, static_cast<int>(i) + 1);
     PVPRankingItemView* first = popup.CellAt(0);
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(Shown(first->_top1NameText));
-    EXPECT_EQ(first->_top1NameText->text, popup.ScrollerData()[0].playerName);
-    EXPECT_EQ(popup._myPVPRankingItemView->_rankingText->text, "1200");
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Label>(*first, "top1NameText")));
+    EXPECT_EQ(viewtest::Part<engine::Label>(*first, "top1NameText").text, popup.ScrollerData()[0].playerName);
+    EXPECT_EQ(
+        viewtest::Part<engine::Label>(viewtest::PartObject(popup, "myPVPRankingItemView"), "rankingText")
+            .text,
+        "1200");
 }
 
 TEST_F(PVPScreensTest, AMilestoneIsClaimedOnceWhenItsPointsAreReached) {
@@ -290,25 +326,25 @@ TEST_F(PVPScreensTest, AMilestoneIsClaimedOnceWhenItsPointsAreReached) {
     ASSERT_NE(row, nullptr);
     const PVPRewardData& data = *row->Data();
     ASSERT_EQ(data.type, ERewardType::Coin) << "the shipped first milestone pays coins";
-    EXPECT_TRUE(Shown(row->_lockGroup));
-    EXPECT_FALSE(Shown(row->_claimButton));
-    EXPECT_FLOAT_EQ(row->_rewardCanvasGroup->alpha, 0.5f);
-    EXPECT_TRUE(Shown(row->_coinImage));
-    EXPECT_FALSE(Shown(row->_unitImage));
+    EXPECT_TRUE(Shown(&viewtest::PartObject(*row, "lockGroup")));
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Button>(*row, "claimButton")));
+    EXPECT_FLOAT_EQ(viewtest::Part<engine::CanvasGroup>(*row, "reward").alpha, 0.5f);
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Image>(*row, "coinImage")));
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Image>(*row, "unitImage")));
 
     ladder->AddPoint(false, data.point, true);  // exactly the threshold
-    EXPECT_FALSE(Shown(row->_lockGroup));
-    EXPECT_FLOAT_EQ(row->_rewardCanvasGroup->alpha, 1);
+    EXPECT_FALSE(Shown(&viewtest::PartObject(*row, "lockGroup")));
+    EXPECT_FLOAT_EQ(viewtest::Part<engine::CanvasGroup>(*row, "reward").alpha, 1);
     const int coins = profile->Coin();
-    Press(row->_claimButton);
+    Press(&viewtest::Part<engine::Button>(*row, "claimButton"));
     EXPECT_EQ(profile->Coin(), coins + data.quantity) << "the coins are credited before the flight";
     auto flights = ui->GetOpenedViewsWithIdentifier(UIName::COIN_FLY_UI);
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(dynamic_cast<CoinFlyUI*>(flights.front())->ParticleCount(), PVPRewardItemView::COIN_PARTICLES);
-    EXPECT_TRUE(Shown(row->_claimedGroup));
-    EXPECT_FALSE(Shown(row->_claimButton));
+    EXPECT_TRUE(Shown(&viewtest::PartObject(*row, "claimedGroup")));
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Button>(*row, "claimButton")));
 
-    row->_claimButton->onClick();  // a stale press on the hidden button
+    viewtest::Part<engine::Button>(*row, "claimButton").onClick();  // a stale press on the hidden button
     EXPECT_EQ(profile->Coin(), coins + data.quantity) << "a claimed milestone pays nothing more";
     ASSERT_TRUE(RunUntil([&] { return profile->DisplayCoin() == profile->Coin(); }, 300));
 }
@@ -330,20 +366,20 @@ TEST_F(PVPScreensTest, TheMatchScreenCountsItsDrawnWaitThenHandsOver) {
         waits.push_back(wait);
         ASSERT_GE(wait, PVPMatchPopup::MIN_WAIT_SECONDS);
         ASSERT_LE(wait, PVPMatchPopup::MAX_WAIT_SECONDS);
-        EXPECT_EQ(match->_matchingEnemyText->text, "Matching Enemy...");
+        EXPECT_EQ(viewtest::Part<engine::Label>(*match, "matchingEnemyText").text, "Matching Enemy...");
         EXPECT_EQ(match->UserShowcaseId(), "K3") << "the higher level of the two";
-        std::vector<std::string> counted{match->_countDownText->text};
+        std::vector<std::string> counted{viewtest::Part<engine::Label>(*match, "countDownText").text};
         for (int s = 1; s <= wait; ++s) {
             Seconds(1);
-            counted.push_back(match->_countDownText->text);
-            EXPECT_FALSE(Shown(match->_enemyGroup));
+            counted.push_back(viewtest::Part<engine::Label>(*match, "countDownText").text);
+            EXPECT_FALSE(Shown(&viewtest::PartObject(*match, "enemyGroup")));
         }
         for (int s = 0; s <= wait; ++s) EXPECT_EQ(counted[static_cast<size_t>(s)], std::to_string(s));
         Seconds(1);
-        EXPECT_TRUE(Shown(match->_enemyGroup));
-        EXPECT_EQ(match->_matchingEnemyText->text, "Found The Enemy");
-        EXPECT_EQ(match->_enemyNameText->text, ladder->EnemyName());
-        EXPECT_FALSE(Shown(match->_countDownText));
+        EXPECT_TRUE(Shown(&viewtest::PartObject(*match, "enemyGroup")));
+        EXPECT_EQ(viewtest::Part<engine::Label>(*match, "matchingEnemyText").text, "Found The Enemy");
+        EXPECT_EQ(viewtest::Part<engine::Label>(*match, "enemyNameText").text, ladder->EnemyName());
+        EXPECT_FALSE(Shown(&viewtest::Part<engine::Label>(*match, "countDownText")));
         Seconds(1.9f);
         EXPECT_FALSE(ViewShown(UIName::PVP_MENU));
         Seconds(0.2f);
@@ -370,30 +406,29 @@ TEST_F(PVPScreensTest, ASideShowsItsBestUnitsAsIcons) {
     };
     ladder->Unlock(false);
     auto& match = Open<PVPMatchPopup>(UIName::PVP_MATCHING_POPUP);
+    MatchSide enemy = SideOf(match, "enemy");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
         std::string why;
         auto grid = GridData::Create(units, c.layout, &why);
         ASSERT_TRUE(grid) << why;
-        const UnitData* showcase =
-            match.UpdateUI(*grid, match._enemyUnitIcons, match._enemyUSG, match._enemyNameText, "Foe");
+        const UnitData* showcase = match.UpdateUI(*grid, enemy.icons, enemy.showcase, enemy.name, "Foe");
         EXPECT_EQ(showcase ? showcase->id : std::string{}, c.showcase);
-        EXPECT_EQ(Shown(match._enemyUnitIcons[0]), c.icon0);
-        EXPECT_EQ(Shown(match._enemyUnitIcons[1]), c.icon1);
-        EXPECT_EQ(Shown(match._enemyUnitIcons[2]), c.icon2);
+        EXPECT_EQ(Shown(enemy.icons[0]), c.icon0);
+        EXPECT_EQ(Shown(enemy.icons[1]), c.icon1);
+        EXPECT_EQ(Shown(enemy.icons[2]), c.icon2);
     }
 }
 
 TEST_F(PVPScreensTest, BestUnitsOfEqualLevelShareTheShowcase) {
     auto& match = Open<PVPMatchPopup>(UIName::PVP_MATCHING_POPUP);
+    MatchSide user = SideOf(match, "user");
     auto grid = GridData::Create(units, ",,K3,, ,,V3,, ,,,,");
     ASSERT_TRUE(grid);
     engine::Random::InitState(11);
     int ranged = 0;
     for (int i = 0; i < 200; ++i)
-        ranged +=
-            match.UpdateUI(*grid, match._userUnitIcons, match._userUSG, match._userNameText, "Me")->id ==
-            "V3";
+        ranged += match.UpdateUI(*grid, user.icons, user.showcase, user.name, "Me")->id == "V3";
     EXPECT_GT(ranged, 60);
     EXPECT_LT(ranged, 140);
 }
@@ -406,21 +441,21 @@ TEST_F(PVPScreensTest, TheBattleViewCountsDownThenStartsTheBattle) {
     StartFightAtTheBattleView();
     auto& menu = Open<PVPMenu>(UIName::PVP_MENU);
     menu.Init("Foe");
-    EXPECT_EQ(menu._enemyNameText->text, "Foe");
-    std::vector<std::string> shown{menu._countDownText->text};
+    EXPECT_EQ(viewtest::Part<engine::Label>(menu, "enemyNameText").text, "Foe");
+    std::vector<std::string> shown{viewtest::Part<engine::Label>(menu, "countDownText").text};
     for (int s = 1; s <= PVPMenu::COUNT_DOWN_TIME; ++s) {
         Seconds(1);
-        shown.push_back(menu._countDownText->text);
+        shown.push_back(viewtest::Part<engine::Label>(menu, "countDownText").text);
         EXPECT_EQ(game->GameState.Value(), EGameState::Home) << "at " << s << " s";
     }
     const std::vector<std::string> expected{"10", "9", "8", "7", "6",           "5",
                                             "4",  "3", "2", "1", "BATTLE START"};
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(Shown(menu._bar));
+    EXPECT_FALSE(Shown(&viewtest::PartObject(menu, "bar")));
     Seconds(1);
     EXPECT_NE(game->GameState.Value(), EGameState::Home) << "the battle starts 11 s after the count began";
-    EXPECT_FALSE(Shown(menu._countDownGroup));
-    EXPECT_TRUE(Shown(menu._bar));
+    EXPECT_FALSE(Shown(&viewtest::PartObject(menu, "countDownGroup")));
+    EXPECT_TRUE(Shown(&viewtest::PartObject(menu, "bar")));
 }
 
 TEST_F(PVPScreensTest, GivingUpDuringTheCountStartsNoBattleAndReturnsToTheLadder) {
@@ -430,7 +465,7 @@ TEST_F(PVPScreensTest, GivingUpDuringTheCountStartsNoBattleAndReturnsToTheLadder
     auto& menu = Open<PVPMenu>(UIName::PVP_MENU);
     menu.Init("Foe");
     Seconds(3);
-    Press(menu._surrenderButton);
+    Press(&viewtest::Part<engine::Button>(menu, "surrenderButton"));
     Seconds(PVPMenu::COUNT_DOWN_TIME);
     EXPECT_FALSE(ViewShown(UIName::PVP_MENU));
     EXPECT_TRUE(ViewShown(UIName::PVP_RANKING_POPUP));
@@ -453,23 +488,28 @@ TEST_F(PVPScreensTest, TheBattleBarShowsEachSidesShareOfTheLiving) {
     battle->PlayerUnits.assign(3, nullptr);
     battle->EnemyUnits.assign(2, nullptr);
     auto& menu = Open<PVPMenu>(UIName::PVP_MENU);
-    menu._bar->SetActive(true);
-    auto* bar = menu._bar->GetComponent<PVPBattleBar>();
+    viewtest::PartObject(menu, "bar").SetActive(true);
+    auto* bar = viewtest::PartObject(menu, "bar").GetComponent<PVPBattleBar>();
     ASSERT_NE(bar, nullptr);
-    EXPECT_FLOAT_EQ(bar->_blueFill->FillAmount(), 0.6f) << "set at once when shown";
-    EXPECT_FLOAT_EQ(bar->_redFill->FillAmount(), 0.4f);
-    const float left = bar->_leftPos->AnchoredPosition().x, right = bar->_rightPos->AnchoredPosition().x;
+    EXPECT_FLOAT_EQ(viewtest::Part<engine::Image>(*bar, "blueFill").FillAmount(), 0.6f)
+        << "set at once when shown";
+    EXPECT_FLOAT_EQ(viewtest::Part<engine::Image>(*bar, "redFill").FillAmount(), 0.4f);
+    const float left = viewtest::PartRect(*bar, "leftPos").AnchoredPosition().x,
+                right = viewtest::PartRect(*bar, "rightPos").AnchoredPosition().x;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.playerDead) + " / " + std::to_string(c.enemyDead));
         BattleManager::OnUnitDeadCountChanged(c.playerDead, c.enemyDead);
         Seconds(PVPBattleBar::TWEEN_SECONDS + 0.05f);
-        EXPECT_NEAR(bar->_blueFill->FillAmount(), c.blue, 1e-4);
-        EXPECT_NEAR(bar->_redFill->FillAmount(), 1 - c.blue, 1e-4);
-        EXPECT_NEAR(bar->_pointImage->GetRectTransform()->AnchoredPosition().x,
-                    left + c.blue * (right - left), 0.01);
+        EXPECT_NEAR(viewtest::Part<engine::Image>(*bar, "blueFill").FillAmount(), c.blue, 1e-4);
+        EXPECT_NEAR(viewtest::Part<engine::Image>(*bar, "redFill").FillAmount(), 1 - c.blue, 1e-4);
+        EXPECT_NEAR(
+            viewtest::Part<engine::Image>(*bar, "pointImage").GetRectTransform()->AnchoredPosition().x,
+            left + c.blue * (right - left), 0.01);
         EXPECT_EQ(bar->IsBlueAhead(), c.blueMarker);
-        EXPECT_EQ(bar->_pointImage->sprite.color,
-                  (c.blueMarker ? bar->_bluePointSprite : bar->_redPointSprite).color);
+        // The marker is light blue while the player leads, light red while the enemy does.
+        EXPECT_EQ(
+            viewtest::Part<engine::Image>(*bar, "pointImage").sprite.color,
+            c.blueMarker ? engine::Color::FromBytes(150, 200, 255) : engine::Color::FromBytes(255, 160, 150));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "tests/game/Core/FlowFixture.h"
 #include "tests/game/Main/MainSceneKit.h"
 #include "tests/game/Main/RewardedAdsKit.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -55,12 +56,10 @@ protected:
         {
             engine::World::BuildScope build(*world);
             auto& managers = engine::GameObject::Create("ProgressManagers");
-            goals = &managers.AddComponent<AchievementManager>();
-            goals->_achievementConfigSO = &achievements;
-            gift = &managers.AddComponent<DailyGiftManager>();
-            gift->_config = &gifts;
-            bonus = &managers.AddComponent<BonusLevelManager>();
-            bonus->_bonusLevelConfigSO = &bonusLevels;
+            goals = &managers.AddComponent<AchievementManager>(&achievements);
+            gift = &managers.AddComponent<DailyGiftManager>(&gifts);
+            bonus = &managers.AddComponent<BonusLevelManager>(
+                BonusLevelManager::Parts{.bonusLevelConfigSO = &bonusLevels});
         }
         goals->SetData("");
         gift->SetData("");
@@ -91,6 +90,11 @@ protected:
         return part && part->gameObject().ActiveInHierarchy();
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
+    static bool Shown(const engine::GameObject* go) { return go && go->ActiveInHierarchy(); }
+    // The calendar's days, in order.
+    static std::vector<DailyGiftItemView*> Days(const DailyGiftPopup& popup) {
+        return viewtest::PartsOf<DailyGiftItemView>(popup);
+    }
     bool ViewShown(const char* id, Oxbrace::BaseUIView** view = nullptr) const {
         return ui->IsSpecificViewShown(id, view);
     }
@@ -99,8 +103,8 @@ protected:
         return !ViewShown(id);
     }
     static EStatus ShownState(const AchievementItemView& row) {
-        if (Shown(row._claimButton.Get())) return EStatus::CanClaim;
-        if (Shown(row._claimedButton.Get())) return EStatus::Claimed;
+        if (Shown(&viewtest::Part<engine::Button>(row, "claimButton"))) return EStatus::CanClaim;
+        if (Shown(&viewtest::Part<engine::Button>(row, "claimedButton"))) return EStatus::Claimed;
         return EStatus::Locked;
     }
 
@@ -145,13 +149,14 @@ TEST_F(ProgressPopupsTest, TheAchievementListShowsClaimableRowsFirstWithTheirSta
         AchievementItemView* cell = popup.CellAt(r.index);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(ShownState(*cell), r.state);
-        EXPECT_EQ(Shown(cell->_lockedButton.Get()), r.state == EStatus::Locked);
-        EXPECT_EQ(cell->_conditionText->text, r.condition);
-        EXPECT_EQ(Shown(cell->_achievementIcon), r.trophy);
-        EXPECT_EQ(Shown(cell->_unitIcon.Get()), !r.trophy);
-        EXPECT_EQ(cell->_title->text, popup.AchievementDatas()[static_cast<size_t>(r.index)]->title);
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Button>(*cell, "lockedButton")), r.state == EStatus::Locked);
+        EXPECT_EQ(viewtest::Part<engine::Label>(*cell, "conditionText").text, r.condition);
+        EXPECT_EQ(Shown(&viewtest::PartObject(*cell, "achievementIcon")), r.trophy);
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Image>(*cell, "unitIcon")), !r.trophy);
+        EXPECT_EQ(viewtest::Part<engine::Label>(*cell, "title").text,
+                  popup.AchievementDatas()[static_cast<size_t>(r.index)]->title);
     }
-    EXPECT_EQ(popup.CellAt(1)->_coinText->text, "2000");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*popup.CellAt(1), "coinText").text, "2000");
 }
 
 // A claim pays the row's coins at once and flies them; the row turns Claimed in place, the badge
@@ -164,7 +169,7 @@ TEST_F(ProgressPopupsTest, AnAchievementClaimPaysOnceAndFliesItsCoins) {
 
     AchievementItemView& second = *popup.CellAt(1);
     ASSERT_EQ(second.Data()->id, 4);
-    engine::Button& claim = *second._claimButton;
+    engine::Button& claim = viewtest::Part<engine::Button>(second, "claimButton");
     Press(claim);
     EXPECT_EQ(profile->Coin(), coin + 2000);
     EXPECT_TRUE(goals->IsClaimed(4));
@@ -179,7 +184,7 @@ TEST_F(ProgressPopupsTest, AnAchievementClaimPaysOnceAndFliesItsCoins) {
 
     IdleFrames(180);
     EXPECT_EQ(profile->DisplayCoin(), profile->Coin()) << "the flight lands the whole payment";
-    Press(*popup.CellAt(0)->_claimButton);
+    Press(viewtest::Part<engine::Button>(*popup.CellAt(0), "claimButton"));
     EXPECT_EQ(profile->Coin(), coin + 3000);
     EXPECT_FALSE(RedDotManager::GetRedDotStatus(ERedDotType::Achievement));
 
@@ -209,15 +214,16 @@ TEST_F(ProgressPopupsTest, TheCalendarShowsClaimedDaysDarkAndTheButtonOnlyWhileA
                       ",\"lastClaimDay\":" + std::to_string(c.lastClaimDay) + "}");
         auto& popup = Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
         EXPECT_TRUE(gift->AlreadyShowPopup());
-        EXPECT_EQ(Shown(popup._claimButton.Get()), c.claimable);
-        ASSERT_EQ(popup._itemViews.size(), gifts.RewardDatas().size());
-        for (size_t i = 0; i < popup._itemViews.size(); ++i) {
-            const DailyGiftItemView& day = *popup._itemViews[i];
+        EXPECT_EQ(Shown(&viewtest::Part<engine::Button>(popup, "claimButton")), c.claimable);
+        ASSERT_EQ(Days(popup).size(), gifts.RewardDatas().size());
+        for (size_t i = 0; i < Days(popup).size(); ++i) {
+            const DailyGiftItemView& day = *Days(popup)[i];
             const bool claimed = static_cast<int>(i) < c.claimCount;
-            EXPECT_EQ(Shown(day._darkGroup), claimed) << "day " << i + 1;
-            EXPECT_EQ(Shown(day._normalGroup), !claimed) << "day " << i + 1;
-            EXPECT_EQ(day._dayText->text, "Day " + std::to_string(i + 1));
-            EXPECT_EQ(day._darkDayText->text, day._dayText->text);
+            EXPECT_EQ(Shown(&viewtest::PartObject(day, "darkGroup")), claimed) << "day " << i + 1;
+            EXPECT_EQ(Shown(&viewtest::PartObject(day, "normalGroup")), !claimed) << "day " << i + 1;
+            EXPECT_EQ(viewtest::Part<engine::Label>(day, "dayText").text, "Day " + std::to_string(i + 1));
+            EXPECT_EQ(viewtest::Part<engine::Label>(day, "darkDayText").text,
+                      viewtest::Part<engine::Label>(day, "dayText").text);
         }
         ui->Close(popup);
     }
@@ -229,16 +235,17 @@ TEST_F(ProgressPopupsTest, AGiftDayReadsItsQuantityByKind) {
         const RewardData& row = gifts.RewardDatas()[i];
         const std::string expected =
             row.type == ERewardType::Unit ? "x" + std::to_string(row.quantity) : std::to_string(row.quantity);
-        EXPECT_EQ(popup._itemViews[i]->_quantityText->text, expected) << "day " << i + 1;
-        EXPECT_EQ(popup._itemViews[i]->_darkQuantityText->text, expected);
+        EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[i], "quantityText").text, expected)
+            << "day " << i + 1;
+        EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[i], "darkQuantityText").text, expected);
         if (row.type == ERewardType::Unit) {
             const engine::Sprite icon = units.GetUnitData(row.unitId)->icon();
-            EXPECT_EQ(popup._itemViews[i]->_image->sprite.name, icon.name);
-            EXPECT_EQ(popup._itemViews[i]->_image->sprite.color, icon.color);
+            EXPECT_EQ(viewtest::Part<engine::Image>(*Days(popup)[i], "image").sprite.name, icon.name);
+            EXPECT_EQ(viewtest::Part<engine::Image>(*Days(popup)[i], "image").sprite.color, icon.color);
         }
     }
-    EXPECT_EQ(popup._itemViews[0]->_quantityText->text, "500");
-    EXPECT_EQ(popup._itemViews[2]->_quantityText->text, "x1");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[0], "quantityText").text, "500");
+    EXPECT_EQ(viewtest::Part<engine::Label>(*Days(popup)[2], "quantityText").text, "x1");
 }
 
 // Today's claim darkens its day, pays through the reward screen and hides the button until the next
@@ -248,31 +255,32 @@ TEST_F(ProgressPopupsTest, ClaimingTodaysGiftDarkensItsDayUntilTheNextDay) {
                   "}");
     auto& popup = Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
     const int coin = profile->Coin();
-    Press(*popup._claimButton);
+    Press(viewtest::Part<engine::Button>(popup, "claimButton"));
     EXPECT_EQ(gift->ClaimCount(), 3);
-    EXPECT_FALSE(Shown(popup._claimButton.Get()));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(popup._itemViews[static_cast<size_t>(i)]->_darkGroup)) << i;
-    EXPECT_TRUE(Shown(popup._itemViews[3]->_normalGroup));
+    EXPECT_FALSE(Shown(&viewtest::Part<engine::Button>(popup, "claimButton")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Shown(&viewtest::PartObject(*Days(popup)[static_cast<size_t>(i)], "darkGroup"))) << i;
+    EXPECT_TRUE(Shown(&viewtest::PartObject(*Days(popup)[3], "normalGroup")));
     EXPECT_TRUE(ViewShown(UIName::REWARD_POPUP)) << "the gift is paid through the reward screen";
     EXPECT_EQ(profile->Coin(), coin) << "day 3 is a unit, not coins";
-    popup._claimButton->onClick();  // a press that slips through pays nothing
+    viewtest::Part<engine::Button>(popup, "claimButton")
+        .onClick();  // a press that slips through pays nothing
     EXPECT_EQ(gift->ClaimCount(), 3);
 
     for (Oxbrace::BaseUIView* view : ui->GetOpenedViewsInLayer(Oxbrace::EUILayer::Popup)) ui->Close(*view);
     clock.AdvanceSeconds(24 * 3600);
     Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
-    EXPECT_TRUE(Shown(popup._claimButton.Get())) << "the next day's gift is due";
+    EXPECT_TRUE(Shown(&viewtest::Part<engine::Button>(popup, "claimButton"))) << "the next day's gift is due";
 
     // A day view beyond the table is hidden rather than shown claimable for ever.
     ui->Close(popup);
-    DailyGiftConfigSO shorter;
-    shorter.LoadFromText("id\ttype\tquantity\ticonPath\tunitId\tmapId\n1\tCoin\t500\tIcons/Coin\t\t0\n",
-                         "gifts");
-    gift->_config = &shorter;
+    // The manager's table, reloaded with one gift.
+    gifts.LoadFromText("id\ttype\tquantity\ticonPath\tunitId\tmapId\n1\tCoin\t500\tIcons/Coin\t\t0\n",
+                       "gifts");
     Open<DailyGiftPopup>(UIName::DAILY_GIFT_POPUP);
-    EXPECT_TRUE(Shown(popup._itemViews[0].Get()));
-    EXPECT_FALSE(Shown(popup._itemViews[1].Get()));
-    gift->_config = &gifts;
+    EXPECT_TRUE(Shown(Days(popup)[0]));
+    EXPECT_FALSE(Shown(Days(popup)[1]));
+    gifts.Load();
 }
 
 // The bonus fight is set up only for an earned ad, once per ad, even when the answer comes after the
@@ -284,15 +292,16 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     GameManager::OnSpawnedEnemy.Add([&](EGameMode mode) { spawns += mode == EGameMode::Bonus ? 1 : 0; });
 
     auto& popup = Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
-    Press(*popup._noThanksButton);
+    Press(viewtest::Part<engine::Button>(popup, "noThanksButton"));
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 0);
     EXPECT_TRUE(bonus->IsShowBonusLevel()) << "declining keeps the offer for this level";
 
     Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::ClosedEarly);
-    Press(*popup._playButton);
-    popup._playButton->onClick();  // a second press while the ad runs asks for no second ad
+    Press(viewtest::Part<engine::Button>(popup, "playButton"));
+    viewtest::Part<engine::Button>(popup, "playButton")
+        .onClick();  // a second press while the ad runs asks for no second ad
     IdleFrames(rewardedtest::UNEARNED_AD_FRAMES);
     EXPECT_EQ(rewardedtest::RewardedAds::Shown(), 1);
     EXPECT_TRUE(ViewShown(UIName::BONUS_LEVEL_POPUP)) << "an ad not earned leaves the offer open";
@@ -300,7 +309,7 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     EXPECT_EQ(game->GameMode.Value(), EGameMode::Normal);
 
     rewardedtest::RewardedAds::Next(sdk::EShowOutcome::Completed);
-    Press(*popup._playButton);
+    Press(viewtest::Part<engine::Button>(popup, "playButton"));
     IdleFrames(rewardedtest::AD_FRAMES);
     EXPECT_EQ(rewardedtest::RewardedAds::Earned("BonusLevel"), 1);
     EXPECT_EQ(spawns, 1);
@@ -315,7 +324,7 @@ TEST_F(ProgressPopupsTest, TheBonusOfferStartsABonusFightOnlyAfterAnEarnedAd) {
     ASSERT_TRUE(bonus->IsShowBonusLevel());
     Open<BonusLevelPopup>(UIName::BONUS_LEVEL_POPUP);
     rewardedtest::RewardedAds::Next({sdk::EShowOutcome::RewardAfterClose, 0.9f});
-    Press(*popup._playButton);
+    Press(viewtest::Part<engine::Button>(popup, "playButton"));
     popup.CloseSelf(false);  // as a change of screen takes it away
     EXPECT_TRUE(RunUntilGone(UIName::BONUS_LEVEL_POPUP));
     IdleFrames(90);

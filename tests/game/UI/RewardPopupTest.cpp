@@ -44,8 +44,7 @@ protected:
         main.unitConfigSO = &units;
         auto& managers = GameObject::Create("Managers");
         profile = &AddNewProfile(managers);
-        dailyGift = &managers.AddComponent<Quillfen::DailyGiftManager>();
-        dailyGift->_config = &gifts;
+        dailyGift = &managers.AddComponent<Quillfen::DailyGiftManager>(&gifts);
         dailyGift->SetData("");
         ads.Start();
         Quillfen::testing_main::CompleteMainScene();

@@ -56,15 +56,15 @@ protected:
             GameObject& root = GameObject::Create("unit", parent);
             auto& unit = root.AddComponent<BaseUnit>();
             GameObject& canvas = GameObject::Create("unitCanvas", &root.transform());
-            unit._unitCanvas = &canvas.transform();
             Templates::Instantiate(*Templates::Load(Quillfen::UnitWidgets::HP_BAR), &canvas.transform());
+            unit.TakeParts({.unitCanvas = &canvas.transform()});
             return root;
         });
         World::BuildScope build(*world);
         GameObject& managers = GameObject::Create("Managers");
         managers.AddComponent<Quillfen::MainManager>().SetEnabled(false);  // no start-up routine here
-        pools = &managers.AddComponent<Quillfen::PoolManager>();
-        pools->_attackTextPf = Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+        pools = &managers.AddComponent<Quillfen::PoolManager>(
+            Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT));
         game = &GameObject::Create("GameManager").AddComponent<Quillfen::GameManager>();
         game->SetEnabled(false);  // holds the game state; no level to spawn here
     }
@@ -83,6 +83,8 @@ protected:
         unit->Init(row, isPlayer);
         return *unit;
     }
+    // Where the unit's damage texts are put.
+    static Transform& CanvasOf(const BaseUnit& unit) { return *unit.transform().Find("unitCanvas"); }
     static HpBar& BarOf(const BaseUnit& unit) {
         return *unit.gameObject().GetComponentInChildren<HpBar>(true);
     }
@@ -148,8 +150,8 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
         SCOPED_TRACE(isPlayer ? "player" : "enemy");
         BaseUnit& unit = Spawn(Row(50), isPlayer);
         unit.GetHit(7);
-        ASSERT_EQ(unit._unitCanvas->ChildCount(), 2);  // the bar and the text
-        auto* text = unit._unitCanvas->GetChild(1)->gameObject().GetComponent<Quillfen::AttackText>();
+        ASSERT_EQ(CanvasOf(unit).ChildCount(), 2);  // the bar and the text
+        auto* text = CanvasOf(unit).GetChild(1)->gameObject().GetComponent<Quillfen::AttackText>();
         ASSERT_NE(text, nullptr);
         TextRenderer& label = *text->GetComponent<TextRenderer>();
         EXPECT_EQ(label.text, "- 7");
@@ -171,7 +173,7 @@ TEST_F(UnitWidgetsTest, DamageTextsAreWhiteOverThePlayerRedOverTheEnemyAndLastOn
         EXPECT_TRUE(text->gameObject().ActiveSelf());
         Seconds(0.2);
         EXPECT_FALSE(text->gameObject().ActiveSelf());
-        EXPECT_NE(text->transform().Parent(), unit._unitCanvas.Get());
+        EXPECT_NE(text->transform().Parent(), &CanvasOf(unit));
         unit.Destroy();
     }
 }
@@ -183,7 +185,7 @@ TEST_F(UnitWidgetsTest, HitsLandingTogetherAddUpInOneNumberAndALaterOneStandsApa
     BaseUnit& unit = Spawn(Row(1000), false);
     auto texts = [&] {
         std::vector<Quillfen::AttackText*> shown;
-        for (const Transform* child : unit._unitCanvas->Children())
+        for (const Transform* child : CanvasOf(unit).Children())
             if (auto* text = child->gameObject().GetComponent<Quillfen::AttackText>();
                 text && text->gameObject().ActiveSelf())
                 shown.push_back(text);

@@ -8,6 +8,7 @@
 #include "game/Core/Grid/GridData.h"
 #include "game/Core/Grid/Slot.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
+#include "tests/game/UI/ViewParts.h"
 
 namespace Quillfen {
 namespace {
@@ -48,8 +49,9 @@ TEST_F(GridTest, ABoardWithoutFifteenCellsSaysSoAndRefusesUnits) {
         ErrorCatcher errors;
         auto& go = engine::GameObject::Create("BadGrid");
         go.SetActive(false);
-        auto& grid = go.AddComponent<Grid>();
-        for (int i = 0; i < count; ++i) grid._slots.emplace_back(&Cell(true, i % 15));
+        Grid::Parts parts{.isPlayer = true};
+        for (int i = 0; i < count; ++i) parts.slots.push_back(&Cell(true, i % 15));
+        auto& grid = go.AddComponent<Grid>(parts);
         go.SetActive(true);
         ASSERT_EQ(errors.errors.size(), 1u) << count;
         EXPECT_NE(errors.errors[0].find("BadGrid': a board needs 15 cells, it has " + std::to_string(count)),
@@ -121,16 +123,17 @@ TEST_F(GridTest, NearestCellGoesByDistanceAndTheLowerIndexWinsATie) {
     // Cells two units apart on a line, so points between them are exactly as far from both.
     auto& go = engine::GameObject::Create("LineGrid");
     go.SetActive(false);
-    auto& line = go.AddComponent<Grid>();
+    Grid::Parts parts;
     for (int i = 0; i < Grid::SLOT_COUNT; ++i) {
         auto& cell = engine::GameObject::Create("Slot" + std::to_string(i), &go.transform());
         cell.transform().SetPosition({2.0f * static_cast<float>(i), 0, 0});
-        line._slots.emplace_back(&cell.AddComponent<Slot>());
+        parts.slots.push_back(&cell.AddComponent<Slot>());
     }
+    auto& line = go.AddComponent<Grid>(parts);
     go.SetActive(true);
     for (int i = 0; i + 1 < Grid::SLOT_COUNT; ++i)
         EXPECT_EQ(line.GetNearestSlot({2.0f * static_cast<float>(i) + 1, 0, 0}),
-                  line._slots[static_cast<size_t>(i)].Get())
+                  line.Slots()[static_cast<size_t>(i)].Get())
             << i;
 
     auto& empty = engine::GameObject::Create("Empty");
@@ -164,14 +167,14 @@ TEST_F(GridTest, MergeMarkersShowTheFamilyOfTheCellsUnitOnly) {
                    Case{0, false, false, false}}) {
         Slot& slot = Cell(true, c.cell);
         slot.ToggleMergeableVFX(c.on);
-        EXPECT_EQ(slot._meleeMergeableVFX->ActiveSelf(), c.melee) << c.cell << c.on;
-        EXPECT_EQ(slot._rangerMergeableVFX->ActiveSelf(), c.ranged) << c.cell << c.on;
+        EXPECT_EQ(viewtest::PartObject(slot, "meleeMergeableVFX").ActiveSelf(), c.melee) << c.cell << c.on;
+        EXPECT_EQ(viewtest::PartObject(slot, "rangerMergeableVFX").ActiveSelf(), c.ranged) << c.cell << c.on;
     }
     Cell(true, 1).PlayMergeVFX();
-    EXPECT_TRUE(Cell(true, 1)._rangedMergeVFX->IsPlaying());
-    EXPECT_FALSE(Cell(true, 1)._meleeMergeVFX->IsPlaying());
+    EXPECT_TRUE(viewtest::Part<engine::ParticleBurst>(Cell(true, 1), "rangedMergeVFX").IsPlaying());
+    EXPECT_FALSE(viewtest::Part<engine::ParticleBurst>(Cell(true, 1), "meleeMergeVFX").IsPlaying());
     Cell(true, 2).PlayMergeVFX();  // nothing to merge on an empty cell
-    EXPECT_FALSE(Cell(true, 2)._meleeMergeVFX->IsPlaying());
+    EXPECT_FALSE(viewtest::Part<engine::ParticleBurst>(Cell(true, 2), "meleeMergeVFX").IsPlaying());
 }
 
 TEST_F(GridTest, DestroyLeavesTheCellAndAMovedUnitDoesNotClearItsOldCell) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
+#include "engine/fx/ParticleBurst.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/Core/Projectile/Projectile.h"
 #include "tests/game/Core/Unit/UnitFixture.h"
@@ -26,13 +29,42 @@ protected:
         unit.Colldier()->MarkTeleported();
         return unit;
     }
-    Projectile& Fire(const char* path, engine::Vec3 from, engine::Vec2 direction, float speed = 0) {
+    Projectile& Fire(const char* path, engine::Vec3 from, engine::Vec2 direction) {
         const engine::Template* t = engine::Templates::Load(path);
         auto* shot = dynamic_cast<Projectile*>(pools->GetPool(*t).GetPooledObject());
         EXPECT_NE(shot, nullptr);
         shot->Init(*owner, from, direction);
-        if (speed > 0) shot->_speed = speed;
         return *shot;
+    }
+    // A plain shot of `variants` looks (bursts alone) that flies at `speed` and strikes with the arrow's
+    // impact, `impacts` of them.
+    static void RegisterShot(const std::string& path, float speed, int variants, int impacts) {
+        engine::Templates::Register(path, [=](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = engine::GameObject::Create("Shot", parent);
+            auto& shot = go.AddComponent<Projectile>();
+            Projectile::Parts parts{.speed = speed};
+            for (int i = 0; i < variants; ++i)
+                parts.particles.push_back(&go.AddComponent<engine::ParticleBurst>());
+            for (int i = 0; i < impacts; ++i)
+                parts.explosionEffects.push_back(engine::Templates::Load("Effects/ImpactArrow"));
+            auto& collider = go.AddComponent<engine::CircleCollider2D>();
+            collider.isTrigger = true;
+            collider.radius = 0.1f;
+            parts.collider = &collider;
+            shot.TakeParts(parts);
+            return go;
+        });
+    }
+    // The storm's two variants: a trail and a figure each, in the template's order.
+    static std::vector<engine::ParticleBurst*> Trails(const Projectile& shot) {
+        std::vector<engine::ParticleBurst*> out;
+        shot.gameObject().GetComponents(out);
+        return out;
+    }
+    static std::vector<engine::SkeletonAnimation*> Looks(const Projectile& shot) {
+        std::vector<engine::SkeletonAnimation*> out;
+        shot.gameObject().GetComponents(out);
+        return out;
     }
     static int Lost(const BaseUnit& unit) { return unit.MaxHp() - unit.Hp.Value(); }
     RangedUnit* owner = nullptr;
@@ -44,7 +76,9 @@ TEST_F(ProjectileTest, AShotTouchingTwoUnitsInOneFrameStrikesOnlyTheFirst) {
         BaseUnit& near = Target(false, 0, {0, 1, 0});
         BaseUnit& far = Target(false, 1, {0, 2, 0});
         int before = Lost(near);
-        Projectile& shot = Fire("Projectiles/Arrow", {0, -0.5f, 0}, {0, 1}, speed);
+        const std::string path = "Test/FastShot" + std::to_string(static_cast<int>(speed));
+        RegisterShot(path, speed, 1, 1);
+        Projectile& shot = Fire(path.c_str(), {0, -0.5f, 0}, {0, 1});
         Frames(2);  // seen where it leaves, then one move through both
         EXPECT_EQ(Lost(near) - before, owner->GetAttackPerHit()) << speed;
         EXPECT_EQ(Lost(far), 0) << speed;
@@ -96,10 +130,10 @@ TEST_F(ProjectileTest, OneLookVariantFliesAndItsOwnImpactShows) {
         ASSERT_TRUE(chosen == 0 || chosen == 1);
         ++seen[static_cast<size_t>(chosen)];
         for (size_t v = 0; v < 2; ++v) {
-            EXPECT_EQ(shot._particles[v]->Enabled(), static_cast<int>(v) == chosen);
-            EXPECT_EQ(shot._looks[v]->Enabled(), static_cast<int>(v) == chosen);
+            EXPECT_EQ(Trails(shot)[v]->Enabled(), static_cast<int>(v) == chosen);
+            EXPECT_EQ(Looks(shot)[v]->Enabled(), static_cast<int>(v) == chosen);
         }
-        EXPECT_TRUE(shot._particles[static_cast<size_t>(chosen)]->IsEmitting());
+        EXPECT_TRUE(Trails(shot)[static_cast<size_t>(chosen)]->IsEmitting());
         size_t violetBefore = ActiveCopies("Effects/ImpactStormViolet");
         size_t blueBefore = ActiveCopies("Effects/ImpactStorm");
         RunSeconds(0.2);
@@ -114,17 +148,7 @@ TEST_F(ProjectileTest, OneLookVariantFliesAndItsOwnImpactShows) {
 }
 
 TEST_F(ProjectileTest, ATemplateWithFewerImpactsThanVariantsSaysSoAndStrikesWithoutAnImpact) {
-    engine::Templates::Register("Test/BadShot", [](engine::Transform* parent) -> engine::GameObject& {
-        auto& go = engine::GameObject::Create("BadShot", parent);
-        auto& shot = go.AddComponent<Projectile>();
-        for (int i = 0; i < 2; ++i) shot._particles.emplace_back(&go.AddComponent<engine::ParticleBurst>());
-        shot._explosionEffects.push_back(engine::Templates::Load("Effects/ImpactArrow"));
-        auto& collider = go.AddComponent<engine::CircleCollider2D>();
-        collider.isTrigger = true;
-        collider.radius = 0.1f;
-        shot._collider = &collider;
-        return go;
-    });
+    RegisterShot("Test/BadShot", Projectile::DEFAULT_SPEED, 2, 1);
     ErrorCatcher errors;
     BaseUnit& enemy = Target(false, 0, {0, 1, 0});
     for (int i = 0; i < 8; ++i) {

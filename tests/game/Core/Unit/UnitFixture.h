@@ -69,8 +69,8 @@ protected:
         main->enemyUnitLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_UNIT);
         main->playerProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::PLAYER_SHOT);
         main->enemyProjectileLM = Quillfen::GameLayers::Mask(Quillfen::GameLayers::ENEMY_SHOT);
-        pools = &engine::GameObject::Create("PoolManager").AddComponent<PoolManager>();
-        pools->_attackTextPf = engine::Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT);
+        pools = &engine::GameObject::Create("PoolManager")
+                     .AddComponent<PoolManager>(engine::Templates::Load(Quillfen::UnitWidgets::ATTACK_TEXT));
         Quillfen::GameBoard::Boards boards = Quillfen::GameBoard::Build();
         playerGrid = boards.playerGrid;
         enemyGrid = boards.enemyGrid;

@@ -323,24 +323,20 @@ TEST_F(MultiHitTest, OneSwingDealsEveryHitAndSoundsOnce) {
     }
 }
 
-// The freeze skill as the skill manager holds it, with an ice-break effect of the test's own that stays
-// where it was put, so every break can be counted afterwards.
+// The freeze skill's template as the skill manager holds it, its ice-break effect replaced by one of the
+// test's own that stays where it was put, so every break can be counted afterwards.
 class FreezeTest : public AttackStateTest {
 protected:
-    static constexpr const char* ICE = "Test/Ice";
+    static constexpr const char* ICE = "Effects/IceBreak";  // the break the freeze skill's template plays
     static constexpr const char* FREEZE = "Test/FreezeSkill";
 
     FreezeTest() {
         engine::Templates::Register(ICE, [](engine::Transform* parent) -> engine::GameObject& {
             auto& ice = engine::GameObject::Create("Ice", parent);
-            ice.AddComponent<PooledEffect>()._duration = 1000;
+            ice.AddComponent<PooledEffect>().TakeParts({.duration = 1000});
             return ice;
         });
-        engine::Templates::Register(FREEZE, [](engine::Transform* parent) -> engine::GameObject& {
-            auto& skill = engine::GameObject::Create("FreezeSkill", parent);
-            skill.AddComponent<FreezeSkillLogic>()._explostionPool = engine::Templates::Load(ICE);
-            return skill;
-        });
+        engine::Templates::Register(FREEZE, FreezeSkillLogic::Build);
         freezeRow.id = FreezeSkillLogic::ID;
         freezeRow.skillLogicPf = engine::Templates::Load(FREEZE);
         skills->CreateSkillLogic(freezeRow);
