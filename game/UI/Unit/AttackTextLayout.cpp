@@ -59,7 +59,8 @@ std::vector<AttackText*>& AttackTextLayout::Shown() {
 // among those shown at once, so it is never drawn over them, not even for its first frame.
 void AttackTextLayout::Add(AttackText& text) {
     Remove(text);
-    std::vector<Box> shown;
+    static std::vector<Box> shown;  // kept, so that a steady battle frame does not allocate
+    shown.clear();
     for (const AttackText* other : Shown())
         if (other->_text && other->gameObject().ActiveInHierarchy())
             shown.push_back(BoxOf(*other, other->transform().Position().XY()));
@@ -101,7 +102,9 @@ void AttackTextLayout::Arrange() {
     const int64_t frame = engine::Time::FrameCount();
     if (frame == _arrangedFrame) return;
     _arrangedFrame = frame;
-    std::vector<Box> placed;
+    // Kept from frame to frame, so that a steady battle frame does not allocate.
+    static std::vector<Box> placed;
+    placed.clear();
     placed.reserve(Shown().size());
     for (AttackText* text : Shown())
         if (text->_text && text->gameObject().ActiveInHierarchy()) placed.push_back(Place(*text, placed));
