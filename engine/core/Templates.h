@@ -13,7 +13,7 @@ namespace engine {
 // Builds a fresh object tree under parent (null: the scene root) and returns its root.
 using TemplateFactory = std::function<GameObject&(Transform* parent)>;
 
-// A named template (prefab), registered by path such as "UI/ResultPopup".
+// A named template (prefab), registered by a path of folders and a name, such as "Units/K1".
 struct Template {
     std::string path;
     std::string name;  // last segment of the path; the root of every copy is named after it
@@ -25,7 +25,7 @@ public:
     static void Register(const std::string& path, TemplateFactory factory);
     static void Unregister(const std::string& path);
     static void Clear();
-    // The registered paths that start with prefix ("UI/": every view), sorted.
+    // The registered paths that start with prefix (a folder and its slash: all it holds), sorted.
     static std::vector<std::string> PathsStartingWith(const std::string& prefix);
     // Synchronous load by path; null when nothing is registered there.
     static const Template* Load(const std::string& path);

@@ -2,11 +2,7 @@
 # army and the music off is saved for this machine, the window opens on it, the fight is started with
 # a press, and SDL's file-writing audio driver records what the speakers get for fifteen seconds of it.
 # No sample reaches the level where the old clipped mix sat (31205 of 32767) and no wave is cut flat.
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message("SKIPPED: xvfb-run is not installed, so no X server can be started for the window test")
-  return()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/window_run.cmake)
 set(out "${WORK}/battle_sound")
 file(REMOVE_RECURSE "${out}")
 file(MAKE_DIRECTORY "${out}")
@@ -25,14 +21,10 @@ screenshot ${out}/battle.png
 quit
 ")
 set(sound "${out}/sound.raw")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${sound}
-                ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --data-dir "${out}/data" --script "${out}/run.play"
-                --window 540x1170
+window_launcher(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${sound})
+execute_process(COMMAND ${WINDOW_LAUNCHER} ${EXE} --data-dir "${out}/data" --script "${out}/run.play" --window 540x1170
   RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 240)
-if(rc MATCHES "xvfb|Xvfb" OR e MATCHES "xvfb-run: error")
-  message("SKIPPED: no X server could be started: ${e}")
-  return()
-endif()
+skip_without_x_server("${rc}" "${e}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the battle in the window failed (${rc}): ${o} ${e}")
 endif()

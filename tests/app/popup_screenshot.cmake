@@ -21,9 +21,8 @@ wait-frames 2
 ")
   execute_process(COMMAND ${ARGN} --offline --data-dir "${WORK}/popup_${name}_data" --script "${script}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 150)
-  if(name STREQUAL "window" AND (rc MATCHES "xvfb|Xvfb" OR e MATCHES "xvfb-run: error"))
-    message("SKIPPED: no X server could be started: ${e}")
-    return()
+  if(name STREQUAL "window")
+    skip_without_x_server("${rc}" "${e}")
   endif()
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the ${name} run failed (${rc}): ${o} ${e}")
@@ -43,12 +42,6 @@ endfunction()
 
 run_popup_case(headless ${EXE} --headless)
 
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message("SKIPPED: xvfb-run is not installed, so no X server can be started for the window run")
-  return()
-endif()
-# The X11 and GL driver libraries leave small allocations behind that leak checking would report as
-# ours; leaks are checked by the headless run above and the unit tests.
-run_popup_case(window ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${XVFB_RUN} -a -s "-screen 0 800x1300x24"
-  ${EXE} --window 540x1170)
+include(${CMAKE_CURRENT_LIST_DIR}/window_run.cmake)
+window_launcher()
+run_popup_case(window ${WINDOW_LAUNCHER} ${EXE} --window 540x1170)

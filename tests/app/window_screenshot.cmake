@@ -14,23 +14,14 @@ endif()
 # frame and that it made a sound. The window's sound goes through SDL2_mixer, which the game loads only
 # once a window run starts: SDL's file-writing audio driver records what a player would hear. The menu
 # music starts about 1.1 s in, so the run lasts 120 frames.
-find_program(XVFB_RUN xvfb-run)
-if(NOT XVFB_RUN)
-  message("SKIPPED: xvfb-run is not installed, so no X server can be started for the window test")
-  return()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/window_run.cmake)
 set(out "${WORK}/window_test.png")
 set(sound "${WORK}/window_sound.raw")
 file(REMOVE "${out}" "${sound}")
-# The X11 and GL driver libraries leave small allocations behind that leak checking would report as
-# ours; leaks are checked by the headless run above and the unit tests.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${sound}
-                ${XVFB_RUN} -a -s "-screen 0 800x1300x24" ${EXE} --frames 120 --screenshot ${out} --window 540x1170
+window_launcher(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${sound})
+execute_process(COMMAND ${WINDOW_LAUNCHER} ${EXE} --frames 120 --screenshot ${out} --window 540x1170
   RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e TIMEOUT 120)
-if(rc MATCHES "xvfb|Xvfb" OR e MATCHES "xvfb-run: error")
-  message("SKIPPED: no X server could be started: ${e}")
-  return()
-endif()
+skip_without_x_server("${rc}" "${e}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quillfen in a window failed (${rc}): ${o} ${e}")
 endif()
