@@ -1,7 +1,9 @@
 #include "game/UI/Unit/AttackTextPlaces.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace Quillfen {
@@ -11,8 +13,8 @@ namespace {
 // Where a text may go instead of its own place, nearest first: in steps of half its width sideways and
 // of a line up or down, at most three widths and five lines (a full battle's first volley of skills fills
 // the board's rows). Down costs a little more: a text below covers its unit.
-constexpr int MOST_HALF_WIDTHS = 6, MOST_LINES = 5;
-constexpr int ACROSS_STEPS = 2 * MOST_HALF_WIDTHS + 1, UP_STEPS = 2 * MOST_LINES + 1;
+constexpr int MOST_HALF_WIDTHS = AttackTextPlaces::MOST_HALF_WIDTHS,
+              MOST_LINES = AttackTextPlaces::MOST_LINES;
 struct Step {
     float across;        // widths
     float up;            // lines
@@ -81,11 +83,6 @@ int FindEqual(const float (&values)[N], float value) {
 constexpr int64_t MAX_CELLS_ACROSS = 8;
 // Cells further out than this from the origin are not worth a key of their own.
 constexpr double FARTHEST_CELL = 1 << 30;
-// A float sum of at most this many areas that are not negative is within 2.5e-4 of its exact value,
-// whatever their order (Higham's bound, n times the unit roundoff): a sum in any order that, cut by
-// SURELY_NOT_LESS, still reaches a value puts the sum in the order taken there too.
-constexpr size_t MOST_ADDED_IN_ANY_ORDER = 4096;
-constexpr float SURELY_NOT_LESS = 0.999f;
 
 uint32_t HashOf(int32_t x, int32_t y) {
     return (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u);
@@ -94,12 +91,14 @@ uint32_t HashOf(int32_t x, int32_t y) {
 }  // namespace
 
 void AttackTextPlaces::Reset(engine::Vec2 largest, size_t count) {
-    auto cellSide = [](float side) { return std::isfinite(side) && side > 0 ? side : 1.0f; };
-    _cell = {cellSide(largest.x), cellSide(largest.y)};
+    auto perUnit = [](float side) { return std::isfinite(side) && side > 0 ? 1.0 / side : 1.0; };
+    _cellsPerUnit = {perUnit(largest.x), perUnit(largest.y)};
     _taken.clear();
-    _entries.clear();
-    _everywhere.clear();
+    _words = std::max<size_t>(1, (count + 63) / 64);
+    _wordsUsed = 0;
     _cellsUsed = 0;
+    _everywhere = {};
+    _everywhereBits.assign(_words, 0);
     // A box touches up to four cells; half the table stays empty, so that a probe ends soon.
     size_t size = 64;
     while (size < 8 * count) size *= 2;
@@ -116,10 +115,11 @@ void AttackTextPlaces::Reset(engine::Vec2 largest, size_t count) {
 AttackTextPlaces::CellSpan AttackTextPlaces::SpanOf(const Box& box) const {
     // Two boxes overlap when their centres are nearer than half their sizes added up; the sums are
     // rounded, so each box reaches a little further here than it does.
-    auto along = [](float center, float size, float cell, int32_t& first, int32_t& last) {
+    // Any map of places to cells that keeps their order will do, the same for every box.
+    auto along = [](float center, float size, double perCell, int32_t& first, int32_t& last) {
         const double half = std::fabs(static_cast<double>(size)) / 2 * 1.0001 + 1e-6;
-        const double low = (static_cast<double>(center) - half) / cell;
-        const double high = (static_cast<double>(center) + half) / cell;
+        const double low = (static_cast<double>(center) - half) * perCell;
+        const double high = (static_cast<double>(center) + half) * perCell;
         if (!(low >= -FARTHEST_CELL && high <= FARTHEST_CELL)) return false;  // NaN too
         const auto a = static_cast<int64_t>(std::floor(low)), b = static_cast<int64_t>(std::floor(high));
         if (b - a >= MAX_CELLS_ACROSS) return false;
@@ -128,15 +128,15 @@ AttackTextPlaces::CellSpan AttackTextPlaces::SpanOf(const Box& box) const {
         return true;
     };
     CellSpan span;
-    span.everywhere = !along(box.center.x, box.size.x, _cell.x, span.x0, span.x1) ||
-                      !along(box.center.y, box.size.y, _cell.y, span.y0, span.y1);
+    span.everywhere = !along(box.center.x, box.size.x, _cellsPerUnit.x, span.x0, span.x1) ||
+                      !along(box.center.y, box.size.y, _cellsPerUnit.y, span.y0, span.y1);
     return span;
 }
 
-AttackTextPlaces::Cell* AttackTextPlaces::CellAt(int32_t x, int32_t y) {
+const AttackTextPlaces::Cell* AttackTextPlaces::CellAt(int32_t x, int32_t y) const {
     const size_t mask = _cells.size() - 1;
     for (size_t i = HashOf(x, y) & mask;; i = (i + 1) & mask) {
-        Cell& cell = _cells[i];
+        const Cell& cell = _cells[i];
         if (cell.stamp != _stamp) return nullptr;
         if (cell.x == x && cell.y == y) return &cell;
     }
@@ -147,12 +147,14 @@ AttackTextPlaces::Cell& AttackTextPlaces::OpenCell(int32_t x, int32_t y) {
     const size_t mask = _cells.size() - 1;
     for (size_t i = HashOf(x, y) & mask;; i = (i + 1) & mask) {
         Cell& cell = _cells[i];
-        if (cell.stamp != _stamp) {
-            cell = {x, y, _stamp, NONE};
-            ++_cellsUsed;
-            return cell;
-        }
-        if (cell.x == x && cell.y == y) return cell;
+        if (cell.stamp == _stamp && cell.x == x && cell.y == y) return cell;
+        if (cell.stamp == _stamp) continue;
+        cell = {x, y, _stamp, static_cast<uint32_t>(_wordsUsed), {}};
+        _wordsUsed += _words;
+        if (_bits.size() < _wordsUsed) _bits.resize(std::max(_wordsUsed, 2 * _bits.size()));
+        std::fill_n(_bits.begin() + static_cast<std::ptrdiff_t>(cell.bits), _words, 0);
+        ++_cellsUsed;
+        return cell;
     }
 }
 
@@ -170,19 +172,44 @@ void AttackTextPlaces::Grow() {
     }
 }
 
+// More boxes than the reset was told of: every cell's marks made twice as long.
+void AttackTextPlaces::Widen() {
+    const size_t words = 2 * _words;
+    std::vector<uint64_t> bits(std::max(_bits.size(), _cellsUsed * words), 0);
+    size_t used = 0;
+    for (Cell& cell : _cells) {
+        if (cell.stamp != _stamp) continue;
+        std::copy_n(_bits.begin() + static_cast<std::ptrdiff_t>(cell.bits), _words,
+                    bits.begin() + static_cast<std::ptrdiff_t>(used));
+        cell.bits = static_cast<uint32_t>(used);
+        used += words;
+    }
+    _bits.swap(bits);
+    _wordsUsed = used;
+    _everywhereBits.resize(words, 0);
+    _words = words;
+}
+
 void AttackTextPlaces::Take(const Box& box) {
     const auto index = static_cast<uint32_t>(_taken.size());
+    if (index >= 64 * _words) Widen();
     _taken.push_back(box);
+    const size_t word = index / 64;
+    const uint64_t bit = uint64_t{1} << (index % 64);
+    auto mark = [&](uint64_t* bits, Marks& marks) {
+        bits[word] |= bit;
+        marks.low = std::min(marks.low, static_cast<uint32_t>(word));
+        marks.high = std::max(marks.high, static_cast<uint32_t>(word + 1));
+    };
     const CellSpan span = SpanOf(box);
     if (span.everywhere) {
-        _everywhere.push_back(index);
+        mark(_everywhereBits.data(), _everywhere);
         return;
     }
     for (int32_t y = span.y0; y <= span.y1; ++y)
         for (int32_t x = span.x0; x <= span.x1; ++x) {
             Cell& cell = OpenCell(x, y);
-            _entries.push_back({box, index, cell.first, span.x0, span.y0});
-            cell.first = static_cast<uint32_t>(_entries.size() - 1);
+            mark(&_bits[cell.bits], cell.marks);
         }
 }
 
@@ -193,42 +220,40 @@ float AttackTextPlaces::CoveredByAll(const Box& box, float enough) const {
     return covered;
 }
 
-float AttackTextPlaces::Covered(const Box& box, float enough) {
+float AttackTextPlaces::Covered(const Box& box, float enough) const {
     const CellSpan span = SpanOf(box);
-    if (span.everywhere || _taken.size() > MOST_ADDED_IN_ANY_ORDER) return CoveredByAll(box, enough);
-    // Every box this one overlaps, once each: those met everywhere, and each of the others in the first
-    // cell of this box's span that it touches. A box that does not overlap adds nothing to the sum.
-    _near.clear();
-    float anyOrder = 0;
-    auto meet = [&](uint32_t index, const Box& other) {
-        const float area = OverlapArea(box, other);
-        if (area <= 0) return false;
-        _near.push_back({index, area});
-        anyOrder += area;
-        // Added up in another order the sum is rounded otherwise, by much less than this margin: so far
-        // above `enough`, the sum in the order taken is at least `enough` too.
-        return std::isfinite(anyOrder) && anyOrder * SURELY_NOT_LESS >= enough;
+    if (span.everywhere) return CoveredByAll(box, enough);
+    // Every box this one may overlap is marked in a cell it touches, or everywhere; the marks, merged
+    // word by word, give each of them once and in the order taken. A box that does not overlap adds
+    // nothing to the sum.
+    constexpr size_t MOST_LISTS = MAX_CELLS_ACROSS * MAX_CELLS_ACROSS + 1;
+    const uint64_t* lists[MOST_LISTS];
+    size_t count = 0;
+    Marks marks;
+    auto add = [&](const uint64_t* bits, const Marks& m) {
+        if (m.low >= m.high) return;
+        lists[count++] = bits;
+        marks.low = std::min(marks.low, m.low);
+        marks.high = std::max(marks.high, m.high);
     };
-    for (uint32_t index : _everywhere)
-        if (meet(index, _taken[index])) return anyOrder;
+    add(_everywhereBits.data(), _everywhere);
     for (int32_t y = span.y0; y <= span.y1; ++y)
-        for (int32_t x = span.x0; x <= span.x1; ++x) {
-            const Cell* cell = CellAt(x, y);
-            for (uint32_t e = cell ? cell->first : NONE; e != NONE; e = _entries[e].next) {
-                const Entry& entry = _entries[e];
-                if (x != std::max(span.x0, entry.x0) || y != std::max(span.y0, entry.y0)) continue;
-                if (meet(entry.index, entry.box)) return anyOrder;
-            }
-        }
-    // The sum as the places were taken, to the last bit.
-    std::sort(_near.begin(), _near.end(), [](const Near& a, const Near& b) { return a.index < b.index; });
+        for (int32_t x = span.x0; x <= span.x1; ++x)
+            if (const Cell* cell = CellAt(x, y)) add(&_bits[cell->bits], cell->marks);
     float covered = 0;
-    for (const Near& near : _near)
-        if ((covered += near.area) >= enough) break;
+    for (uint32_t word = marks.low; word < marks.high; ++word) {
+        uint64_t bits = 0;
+        for (size_t i = 0; i < count; ++i) bits |= lists[i][word];
+        for (; bits != 0; bits &= bits - 1) {
+            const size_t index = 64 * word + static_cast<size_t>(std::countr_zero(bits));
+            if ((covered += OverlapArea(box, _taken[index])) >= enough) return covered;
+        }
+    }
     return covered;
 }
 
-AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset, const engine::Rect& view) {
+AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset,
+                                             const engine::Rect& view) const {
     // A step's place is its column's x and its row's y, each moved inside the view on its own axis; a
     // place pushed inside the view is often the same for several steps, and is covered as much.
     const float left = view.x, right = view.x + view.width, bottom = view.y, top = view.y + view.height;

@@ -19,6 +19,9 @@ public:
         engine::Vec2 center;
         engine::Vec2 size;
     };
+    // The steps a search may take from a text's own place: half widths sideways, lines up or down.
+    static constexpr int MOST_HALF_WIDTHS = 6, MOST_LINES = 5;
+    static constexpr int ACROSS_STEPS = 2 * MOST_HALF_WIDTHS + 1, UP_STEPS = 2 * MOST_LINES + 1;
 
     // Forgets every place taken; the boxes to come are at most `largest` in size, about `count` of them.
     void Reset(engine::Vec2 largest, size_t count);
@@ -26,7 +29,7 @@ public:
     // `own` moved by `offset` (its place of the frame before) while that is free; otherwise the nearest
     // free place beside, above or just under it, or else the one least covered by the places taken,
     // each moved inside the view.
-    Box Find(const Box& own, engine::Vec2 offset, const engine::Rect& view);
+    Box Find(const Box& own, engine::Vec2 offset, const engine::Rect& view) const;
 
 private:
     // The cells a box may touch, with a margin for the rounding of the overlap's sums.
@@ -34,41 +37,40 @@ private:
         int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
         bool everywhere = false;  // too large or too far out for the grid: met by every box
     };
+    // The words of a cell's marks that hold any.
+    struct Marks {
+        uint32_t low = UINT32_MAX, high = 0;
+    };
     struct Cell {
         int32_t x = 0, y = 0;
         uint32_t stamp = 0;  // the cell is empty unless it holds the current reset's stamp
-        uint32_t first = 0;  // the newest of the cell's entries
+        uint32_t bits = 0;   // where its marks start: a bit for each box taken that touches it
+        Marks marks;
     };
-    // A box taken, in one of the cells it touches.
-    struct Entry {
-        Box box;
-        uint32_t index;  // in the order taken
-        uint32_t next;   // the cell's entry taken before
-        int32_t x0, y0;  // the first cell of the box's span
-    };
-    struct Near {
-        uint32_t index;
-        float area;
-    };
-    static constexpr uint32_t NONE = UINT32_MAX;
 
     CellSpan SpanOf(const Box& box) const;
-    Cell* CellAt(int32_t x, int32_t y);
+    const Cell* CellAt(int32_t x, int32_t y) const;
     Cell& OpenCell(int32_t x, int32_t y);
     void Grow();
+    void Widen();
     // The covered area of `box`, added up over the places taken in the order taken; it stops as soon as
     // the sum reaches `enough`, since a place only counts when it is covered less than the best so far.
-    float Covered(const Box& box, float enough);
+    float Covered(const Box& box, float enough) const;
     float CoveredByAll(const Box& box, float enough) const;
 
     std::vector<Box> _taken;
-    engine::Vec2 _cell{1, 1};
+    struct {
+        double x = 1, y = 1;
+    } _cellsPerUnit;           // cells of the grid a world unit holds
     std::vector<Cell> _cells;  // open addressing, a power of two in size
     uint32_t _stamp = 0;
     size_t _cellsUsed = 0;
-    std::vector<Entry> _entries;
-    std::vector<uint32_t> _everywhere;  // the boxes met by every box, in the order taken
-    std::vector<Near> _near;            // scratch of Covered
+    // Each cell's marks, `_words` long, one after the other.
+    std::vector<uint64_t> _bits;
+    size_t _words = 1, _wordsUsed = 0;
+    // The boxes met by every box.
+    std::vector<uint64_t> _everywhereBits;
+    Marks _everywhere;
 };
 
 }  // namespace Quillfen

@@ -89,6 +89,7 @@ struct Text {
     Vec2 size;
     Vec2 offset;  // where the layout moved it from there
     Vec2 placed;  // where it stands
+    bool huge = false;
 };
 
 struct Volleys {
@@ -96,8 +97,9 @@ struct Volleys {
     Rect view;
     Rect arrivals;  // where new numbers come in, partly or wholly outside the view
     int mostShown;
-    float scale;      // of the numbers' size
-    float hugeShare;  // of numbers far larger than the rest
+    float scale;         // of the numbers' size
+    float hugeShare;     // of numbers far larger than the rest
+    bool crowds = true;  // whether the numbers come in too close for all to keep their own places
 };
 
 void PrintTo(const Volleys& v, std::ostream* out) {
@@ -134,9 +136,11 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
         if (!Same(fast, own)) ++moved;
         return fast;
     };
-    auto largest = [&] {
+    // Now and then the grid is told of the common numbers only, and the huge ones are met everywhere.
+    auto largest = [&](bool huge) {
         Vec2 most;
-        for (const Text& t : shown) most = {std::max(most.x, t.size.x), std::max(most.y, t.size.y)};
+        for (const Text& t : shown)
+            if (huge || !t.huge) most = {std::max(most.x, t.size.x), std::max(most.y, t.size.y)};
         return most;
     };
 
@@ -150,10 +154,11 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
             t.natural = {uniform(v.arrivals.x, v.arrivals.x + v.arrivals.width),
                          uniform(v.arrivals.y, v.arrivals.y + v.arrivals.height)};
             t.size = sizeOf(1 + static_cast<int>(uniform(0, 4)));
-            if (uniform(0, 1) < v.hugeShare) t.size = t.size * 40;
+            t.huge = uniform(0, 1) < v.hugeShare;
+            if (t.huge) t.size = t.size * 40;
             placed.clear();
             for (const Text& other : shown) placed.push_back({other.placed, other.size});
-            Vec2 most = largest();
+            Vec2 most = largest(frame % 2 == 0);
             places.Reset({std::max(most.x, t.size.x), std::max(most.y, t.size.y)}, placed.size());
             for (const Box& box : placed) places.Take(box);
             const Box at = find({t.natural, t.size}, {});
@@ -167,7 +172,8 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
             if (uniform(0, 1) < 0.02f) t.size.x += 0.24f * v.scale;
         }
         placed.clear();
-        places.Reset(largest(), shown.size());
+        // Now and then told of fewer than come, as a layout that guessed wrong would be.
+        places.Reset(largest(frame % 2 == 1), frame % 3 == 0 ? shown.size() / 4 : shown.size());
         for (Text& t : shown) {
             const Box at = find({t.natural, t.size}, t.offset);
             t.offset = at.center - t.natural;
@@ -176,8 +182,8 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
             places.Take(at);
         }
     }
-    // The volleys crowd the numbers: most searches must have had to move one.
-    EXPECT_GT(moved, finds / 4) << v.name;
+    // The volleys crowd the numbers: many searches must have had to move one.
+    if (v.crowds) EXPECT_GT(moved, finds / 4) << v.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,9 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Boards past the view's right-hand edge: their numbers pile up along it, and along its top.
         Volleys{"past the edge", {-3.7f, -8, 7.4f, 16}, {-3, -9, 60, 19}, 100, 1, 0},
         // Numbers of every size, a few wider than the view itself.
-        Volleys{"some huge", {-3.7f, -8, 7.4f, 16}, {-5, -9, 10, 18}, 60, 1.5f, 0.03f},
+        Volleys{"some huge", {-3.7f, -8, 7.4f, 16}, {-5, -9, 10, 18}, 60, 1.5f, 0.05f},
         // Tiny numbers far from the origin, where the floats are coarse.
-        Volleys{"far out", {40000, 40000, 3, 6}, {39999, 39999, 5, 8}, 60, 0.05f, 0}),
+        Volleys{"far out", {40000, 40000, 3, 6}, {39999, 39999, 5, 8}, 60, 0.05f, 0},
+        // So far out that no cell is kept there, and a step is below the floats' resolution.
+        Volleys{"beyond the grid", {1e8f, 1e8f, 300, 600}, {1e8f, 1e8f, 300, 600}, 30, 1, 0, false}),
     [](const ::testing::TestParamInfo<Volleys>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
