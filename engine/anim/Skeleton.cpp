@@ -25,8 +25,10 @@ void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     size_t n = _data ? _data->parts.size() : 0;
     _local.assign(n, LocalPose{});
+    _atRest.assign(n, 1);
     _world.assign(n, Affine2D{});
     BuildUpdateOrder();
+    BuildDrawingAndTimelines();
     SetToSetupPoseNow();
     UpdateWorldNow();
 }
@@ -62,6 +64,51 @@ void Skeleton::BuildUpdateOrder() {
     }
 }
 
+void Skeleton::BuildDrawingAndTimelines() {
+    _restLocal.clear();
+    _outlineOf.clear();
+    _outlines.clear();
+    _timelines.clear();
+    if (!_data) return;
+    size_t longest = 0;
+    for (const SkeletonData::Part& part : _data->parts) {
+        const auto first = static_cast<uint32_t>(_outlines.size());
+        if (part.shape == EShape::Rectangle) {
+            Vec2 h = part.size * 0.5f;
+            for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
+                _outlines.push_back(part.center + corner);
+        } else if (part.shape != EShape::Circle) {
+            for (Vec2 p : part.points) _outlines.push_back(part.center + p);
+        }
+        const auto count = static_cast<uint32_t>(_outlines.size()) - first;
+        _outlineOf.push_back({first, count});
+        longest = std::max(longest, static_cast<size_t>(count));
+    }
+    _scratch.resize(longest);
+    for (const SkeletonData::Part& part : _data->parts)
+        _restLocal.push_back(Affine2D::TRS(part.offset, part.rotation, part.scale));
+    const size_t parts = _data->parts.size();
+    _timelines.assign(_data->animations.size() * parts, nullptr);
+    for (size_t a = 0; a < _data->animations.size(); ++a) {
+        const auto& timelines = _data->animations[a].timelines;
+        for (auto tl = timelines.rbegin(); tl != timelines.rend(); ++tl)
+            if (tl->part >= 0 && static_cast<size_t>(tl->part) < parts)
+                _timelines[a * parts + static_cast<size_t>(tl->part)] = &*tl;
+    }
+}
+
+const SkeletonData::PartTimeline* const* Skeleton::TimelinesOf(
+    const SkeletonData::Animation& animation) const {
+    const auto& animations = _data->animations;
+    for (size_t a = 0; a < animations.size(); ++a)
+        if (&animations[a] == &animation) return _timelines.data() + a * _local.size();
+    _otherTimelines.assign(_local.size(), nullptr);
+    for (auto tl = animation.timelines.rbegin(); tl != animation.timelines.rend(); ++tl)
+        if (tl->part >= 0 && static_cast<size_t>(tl->part) < _otherTimelines.size())
+            _otherTimelines[static_cast<size_t>(tl->part)] = &*tl;
+    return _otherTimelines.data();
+}
+
 void Skeleton::SetPose(const SkeletonData::Animation* from, float fromTime,
                        const SkeletonData::Animation* current, float time, float alpha) {
     _request = {from, fromTime, current, time, alpha};
@@ -70,8 +117,12 @@ void Skeleton::SetPose(const SkeletonData::Animation* from, float fromTime,
 
 void Skeleton::ResolvePending() const {
     _pending = false;
-    SetToSetupPoseNow();
-    if (_request.from) ApplyNow(*_request.from, _request.fromTime, 1);
+    // An animation applied in full poses every part, whatever stood under it: what it covers (the
+    // setup pose, the animation being mixed out) need not be worked out.
+    const bool currentWhole = _request.current && _request.alpha >= 1;
+    const bool from = _request.from && !currentWhole;
+    if (!from && !currentWhole) SetToSetupPoseNow();
+    if (from) ApplyNow(*_request.from, _request.fromTime, 1);
     if (_request.current) ApplyNow(*_request.current, _request.time, _request.alpha);
     UpdateWorldNow();
 }
@@ -82,21 +133,20 @@ void Skeleton::SetToSetupPoseNow() const {
         const SkeletonData::Part& p = _data->parts[i];
         _local[i] = {p.offset, p.rotation, p.scale};
     }
+    std::fill(_atRest.begin(), _atRest.end(), 1);
 }
 
 void Skeleton::ApplyNow(const SkeletonData::Animation& animation, float time, float alpha) const {
     if (!_data) return;
-    // Each part's timeline, the first the animation lists for it, found in one pass over them.
-    _timelineOf.assign(_local.size(), nullptr);
-    for (auto tl = animation.timelines.rbegin(); tl != animation.timelines.rend(); ++tl)
-        if (tl->part >= 0 && static_cast<size_t>(tl->part) < _timelineOf.size())
-            _timelineOf[static_cast<size_t>(tl->part)] = &*tl;
+    const SkeletonData::PartTimeline* const* timelineOf = TimelinesOf(animation);
     for (size_t i = 0; i < _local.size(); ++i) {
         const SkeletonData::Part& rest = _data->parts[i];
         LocalPose& pose = _local[i];
         // A part this animation does not move heads for its rest pose, so what the animation being
         // mixed out did to it fades away instead of snapping back when the mix ends.
-        const SkeletonData::PartTimeline* tl = _timelineOf[i];
+        const SkeletonData::PartTimeline* tl = timelineOf[i];
+        // Exactly at rest only when set to it outright: a blend may turn a zero's sign.
+        _atRest[i] = !tl && alpha >= 1;
         Vec2 offset = rest.offset;
         float rotation = rest.rotation;
         Vec2 scale = rest.scale;
@@ -120,26 +170,21 @@ void Skeleton::UpdateWorldNow() const {
     if (!_data) return;
     Affine2D root = Affine2D::TRS({}, 0, {flipX ? -1.0f : 1.0f, 1});
     for (const Placement& p : _updateOrder) {
-        const LocalPose& pose = _local[static_cast<size_t>(p.part)];
-        Affine2D local = Affine2D::TRS(pose.offset, pose.rotation, pose.scale);
+        const auto part = static_cast<size_t>(p.part);
+        const LocalPose& pose = _local[part];
+        const Affine2D local =
+            _atRest[part] ? _restLocal[part] : Affine2D::TRS(pose.offset, pose.rotation, pose.scale);
         _world[static_cast<size_t>(p.part)] =
             (p.parent >= 0 ? _world[static_cast<size_t>(p.parent)] : root) * local;
     }
 }
 
-void Skeleton::OutlineOf(const SkeletonData::Part& part, const Affine2D& toScreen,
-                         std::vector<Vec2>& out) const {
-    if (part.shape == EShape::Rectangle) {
-        Vec2 h = part.size * 0.5f;
-        out.resize(4);
-        out[0] = toScreen.Apply(part.center + Vec2{-h.x, -h.y});
-        out[1] = toScreen.Apply(part.center + Vec2{h.x, -h.y});
-        out[2] = toScreen.Apply(part.center + Vec2{h.x, h.y});
-        out[3] = toScreen.Apply(part.center + Vec2{-h.x, h.y});
-    } else {
-        out.resize(part.points.size());
-        for (size_t k = 0; k < part.points.size(); ++k) out[k] = toScreen.Apply(part.center + part.points[k]);
-    }
+std::span<const Vec2> Skeleton::OutlineOf(size_t part, const Affine2D& toScreen) const {
+    const Span at = _outlineOf[part];
+    const Vec2* from = _outlines.data() + at.first;
+    Vec2* to = _scratch.data();
+    for (uint32_t k = 0; k < at.count; ++k) to[k] = toScreen.Apply(from[k]);
+    return {to, at.count};
 }
 
 void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Color tint) const {
@@ -147,8 +192,9 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
     Resolve();
     for (size_t i = 0; i < _data->parts.size(); ++i) {
         const SkeletonData::Part& part = _data->parts[i];
+        if (!part.visible) continue;
         Color c = part.color * tint;
-        if (!part.visible || c.a <= 0) continue;
+        if (c.a <= 0) continue;
         Affine2D toScreen = figureToScreen * _world[i];
         auto lineWidth = [&] { return std::max(1.0f, part.lineWidth * LengthScale(toScreen)); };
         if (part.shape == EShape::Circle) {
@@ -160,16 +206,16 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
                 backend.DrawCircle(center, radius, c, lineWidth());
             continue;
         }
-        OutlineOf(part, toScreen, _scratch);
-        if (_scratch.size() < 2) continue;
+        const std::span<const Vec2> outline = OutlineOf(i, toScreen);
+        if (outline.size() < 2) continue;
         if (part.shape == EShape::Line) {
-            for (size_t k = 0; k + 1 < _scratch.size(); ++k)
-                backend.DrawLine(_scratch[k], _scratch[k + 1], c, lineWidth());
+            for (size_t k = 0; k + 1 < outline.size(); ++k)
+                backend.DrawLine(outline[k], outline[k + 1], c, lineWidth());
         } else if (part.filled) {
-            backend.FillPolygon(_scratch, c);
+            backend.FillPolygon(outline, c);
         } else {
-            for (size_t k = 0; k < _scratch.size(); ++k)
-                backend.DrawLine(_scratch[k], _scratch[(k + 1) % _scratch.size()], c, lineWidth());
+            for (size_t k = 0; k < outline.size(); ++k)
+                backend.DrawLine(outline[k], outline[(k + 1) % outline.size()], c, lineWidth());
         }
     }
 }
@@ -188,8 +234,7 @@ std::optional<Rect> Skeleton::ScreenBounds(const Affine2D& figureToScreen) const
             add(Rect::FromCenter(toScreen.Apply(part.center), {d, d}));
             continue;
         }
-        OutlineOf(part, toScreen, _scratch);
-        for (Vec2 p : _scratch) add({p.x, p.y, 0, 0});
+        for (Vec2 p : OutlineOf(i, toScreen)) add({p.x, p.y, 0, 0});
     }
     return box;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
@@ -67,12 +69,18 @@ private:
     void UpdateWorldNow() const;
 
     void BuildUpdateOrder();
-    // The shape's outline in screen space (rectangles, polygons and lines).
-    void OutlineOf(const SkeletonData::Part& part, const Affine2D& toScreen, std::vector<Vec2>& out) const;
+    // What drawing and posing read of the data, worked out once when it is set: each part's outline
+    // around its pivot, its local place at rest and each animation's timeline of each part.
+    void BuildDrawingAndTimelines();
+    // The timeline of each part in this animation (null: the animation does not move it).
+    const SkeletonData::PartTimeline* const* TimelinesOf(const SkeletonData::Animation& animation) const;
+    // The part's outline (rectangles, polygons and lines) in screen space, written into _scratch.
+    std::span<const Vec2> OutlineOf(size_t part, const Affine2D& toScreen) const;
 
     std::shared_ptr<const SkeletonData> _data;
     // The pose, worked out on its first read after a SetPose.
     mutable std::vector<LocalPose> _local;
+    mutable std::vector<char> _atRest;  // each part exactly at its rest pose, whose local place is kept
     mutable std::vector<Affine2D> _world;
     mutable bool _pending = false;
     PoseRequest _request;
@@ -81,8 +89,17 @@ private:
         int parent;  // placed before it; -1: the part is placed from the figure's origin
     };
     std::vector<Placement> _updateOrder;  // every part after its parent
-    mutable std::vector<const SkeletonData::PartTimeline*> _timelineOf;
-    mutable std::vector<Vec2> _scratch;  // reused by every draw so a steady frame does not allocate
+    struct Span {
+        uint32_t first = 0, count = 0;
+    };
+    std::vector<Affine2D> _restLocal;  // each part's local place at rest
+    std::vector<Span> _outlineOf;      // each part's points in _outlines
+    std::vector<Vec2> _outlines;       // the outlines' points around each part's pivot, the centre added
+    // Animation by animation of the data, part by part: its timeline, the first the animation lists.
+    std::vector<const SkeletonData::PartTimeline*> _timelines;
+    // For an animation of other data (a mix out of a look just replaced).
+    mutable std::vector<const SkeletonData::PartTimeline*> _otherTimelines;
+    mutable std::vector<Vec2> _scratch;  // as long as the longest outline, so drawing never allocates
 };
 
 }  // namespace engine

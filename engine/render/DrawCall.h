@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -25,11 +25,14 @@ struct DrawCall {
     };
 
     EKind kind = EKind::FillRect;
-    Rect rect;                 // rectangles, the text box and the clip
-    std::vector<Vec2> points;  // polygon points, the line's two ends, the circle's centre
-    float radius = 0;          // circles
-    float thickness = 0;       // outlines and lines
-    Color color;               // text: the style's colour
+    Rect rect;  // rectangles, the text box and the clip
+    // The polygon's points, the line's two ends, the circle's centre. They stay in the recorder's store
+    // of the frame: valid while the recorder keeps the frame (until the second frame after it begins);
+    // a copy of the call kept longer must copy them.
+    std::span<const Vec2> points;
+    float radius = 0;     // circles
+    float thickness = 0;  // outlines and lines
+    Color color;          // text: the style's colour
     std::string text;
     TextStyle style;
 };

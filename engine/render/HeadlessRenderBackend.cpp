@@ -47,9 +47,30 @@ float AdvanceOf(char c, bool bold) {
 
 HeadlessRenderBackend::HeadlessRenderBackend(Vec2 screenSize) : _screenSize(screenSize) {}
 
+void HeadlessRenderBackend::PointStore::NextBlock(size_t count) {
+    // The block being filled is taken when there is none yet; else the one after it.
+    size_t next = _at == nullptr ? 0 : _block + 1;
+    while (next < _blocks.size() && _blocks[next].capacity < count) ++next;
+    if (next == _blocks.size()) {
+        Block& fresh = _blocks.emplace_back();
+        fresh.capacity = std::max(BLOCK_POINTS, count);
+        fresh.points = std::make_unique<Vec2[]>(fresh.capacity);
+    }
+    _block = next;
+    _at = _blocks[next].points.get();
+    _end = _at + _blocks[next].capacity;
+}
+
+void HeadlessRenderBackend::PointStore::Clear() {
+    _block = 0;
+    _at = _blocks.empty() ? nullptr : _blocks[0].points.get();
+    _end = _blocks.empty() ? nullptr : _at + _blocks[0].capacity;
+}
+
 void HeadlessRenderBackend::BeginFrame(Color clear) {
     // A frame that was begun and never ended is thrown away, as a real screen would never show it.
     _current.count = 0;
+    _current.points.Clear();
     _current.clear = clear;
     _inFrame = true;
 }
@@ -57,33 +78,15 @@ void HeadlessRenderBackend::BeginFrame(Color clear) {
 void HeadlessRenderBackend::EndFrame() {
     std::swap(_current, _last);
     _current.count = 0;
+    _current.points.Clear();
     _inFrame = false;
     ++_finishedFrames;
 }
 
-DrawCall* HeadlessRenderBackend::Record(DrawCall::EKind kind, Color c) {
-    if (!_recording) return nullptr;
-    if (_current.count == _current.calls.size()) {
-        // Room for a figure part and a label up front; a slot keeps what it grew to, so once a
-        // fight has gone on a while slots that change kind from frame to frame no longer allocate. Little
-        // more than that: a big battle records thousands of calls, which should stay in the cache.
-        DrawCall& fresh = _current.calls.emplace_back();
-        fresh.points.reserve(8);
-        fresh.text.reserve(32);
-    }
-    DrawCall& call = _current.calls[_current.count++];
-    // Only a text call leaves a text and a style behind in its slot.
-    if (call.kind == DrawCall::EKind::DrawText) {
-        call.text.clear();
-        call.style = {};
-    }
-    call.kind = kind;
-    call.rect = {};
-    call.points.clear();
-    call.radius = 0;
-    call.thickness = 0;
-    call.color = c;
-    return &call;
+void HeadlessRenderBackend::AddSlot() {
+    // Room for a label up front; a slot keeps what it grew to, so once a fight has gone on a while
+    // slots that change kind from frame to frame no longer allocate.
+    _current.calls.emplace_back().text.reserve(32);
 }
 
 void HeadlessRenderBackend::FillRect(const Rect& r, Color c) {
@@ -99,14 +102,14 @@ void HeadlessRenderBackend::DrawRect(const Rect& r, Color c, float thickness) {
 
 void HeadlessRenderBackend::FillCircle(Vec2 center, float radius, Color c) {
     if (DrawCall* call = Record(DrawCall::EKind::FillCircle, c)) {
-        call->points.push_back(center);
+        PointsOf(*call, 1)[0] = center;
         call->radius = radius;
     }
 }
 
 void HeadlessRenderBackend::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
     if (DrawCall* call = Record(DrawCall::EKind::DrawCircle, c)) {
-        call->points.push_back(center);
+        PointsOf(*call, 1)[0] = center;
         call->radius = radius;
         call->thickness = thickness;
     }
@@ -114,13 +117,14 @@ void HeadlessRenderBackend::DrawCircle(Vec2 center, float radius, Color c, float
 
 void HeadlessRenderBackend::FillPolygon(std::span<const Vec2> points, Color c) {
     if (DrawCall* call = Record(DrawCall::EKind::FillPolygon, c))
-        call->points.assign(points.begin(), points.end());
+        std::copy(points.begin(), points.end(), PointsOf(*call, points.size()).begin());
 }
 
 void HeadlessRenderBackend::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
     if (DrawCall* call = Record(DrawCall::EKind::DrawLine, c)) {
-        call->points.push_back(a);
-        call->points.push_back(b);
+        std::span<Vec2> ends = PointsOf(*call, 2);
+        ends[0] = a;
+        ends[1] = b;
         call->thickness = thickness;
     }
 }

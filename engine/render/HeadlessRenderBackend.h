@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -55,14 +56,65 @@ public:
     const DrawCall* FindTextInLastFrame(std::string_view text) const;
 
 private:
+    // The points of a frame's calls, one block after another. A block never moves, so a call's points
+    // stay where they are while the frame goes on; blocks are kept from frame to frame, so a steady
+    // frame takes no memory, and the points of a frame lie together in few cache lines.
+    class PointStore {
+    public:
+        std::span<Vec2> Take(size_t count) {
+            if (static_cast<size_t>(_end - _at) < count) NextBlock(count);
+            std::span<Vec2> room{_at, count};
+            _at += count;
+            return room;
+        }
+        void Clear();
+
+    private:
+        static constexpr size_t BLOCK_POINTS = 4096;
+        struct Block {
+            std::unique_ptr<Vec2[]> points;
+            size_t capacity = 0;
+        };
+        // Moves on to a block with room for `count` points, made when there is none.
+        void NextBlock(size_t count);
+
+        std::vector<Block> _blocks;
+        size_t _block = 0;    // the block being filled, when there is one
+        Vec2* _at = nullptr;  // its first free point
+        Vec2* _end = nullptr;
+    };
     struct Frame {
         std::vector<DrawCall> calls;  // only the first `count` are this frame's; the rest keep capacity
         size_t count = 0;
+        PointStore points;
         Color clear = Color::Black();
     };
 
     // The slot the next call is written into, or null when recording is off.
-    DrawCall* Record(DrawCall::EKind kind, Color c);
+    DrawCall* Record(DrawCall::EKind kind, Color c) {
+        if (!_recording) return nullptr;
+        if (_current.count == _current.calls.size()) AddSlot();
+        DrawCall& call = _current.calls[_current.count++];
+        // Only a text call leaves a text and a style behind in its slot.
+        if (call.kind == DrawCall::EKind::DrawText) {
+            call.text.clear();
+            call.style = {};
+        }
+        call.kind = kind;
+        call.rect = {};
+        call.points = {};
+        call.radius = 0;
+        call.thickness = 0;
+        call.color = c;
+        return &call;
+    }
+    void AddSlot();
+    // Where a call's `count` points are written; they are the call's points.
+    std::span<Vec2> PointsOf(DrawCall& call, size_t count) {
+        std::span<Vec2> room = _current.points.Take(count);
+        call.points = room;
+        return room;
+    }
 
     Vec2 _screenSize;
     Frame _current;

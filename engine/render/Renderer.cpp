@@ -180,18 +180,16 @@ void RenderSystem::Render(IRenderBackend& backend) {
 // ---------------------------------------------------------------- shapes
 
 void ShapeRenderer::ScreenPoints(const Camera& camera, std::vector<Vec2>& out) const {
-    out.clear();
-    Affine2D m = transform().LocalToWorld();
+    const Affine2D m = transform().LocalToWorld();
     const Camera::ScreenMap toScreen = camera.WorldToScreen();
-    auto add = [&](Vec2 local) { out.push_back(toScreen(m.Apply(local + offset))); };
     if (shape == EShape::Rectangle) {
-        Vec2 h = size * 0.5f;
-        add({-h.x, -h.y});
-        add({h.x, -h.y});
-        add({h.x, h.y});
-        add({-h.x, h.y});
+        const Vec2 h = size * 0.5f;
+        const Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        out.resize(4);
+        for (size_t k = 0; k < 4; ++k) out[k] = toScreen(m.Apply(corners[k] + offset));
     } else {
-        for (Vec2 p : points) add(p);
+        out.resize(points.size());
+        for (size_t k = 0; k < points.size(); ++k) out[k] = toScreen(m.Apply(points[k] + offset));
     }
 }
 

@@ -266,6 +266,14 @@ TEST_F(AnimationStateTest, TheMixBlendsThePoseOverItsDuration) {
 
     state.SetAnimation("Raise", false);  // no mix: switched at once
     EXPECT_NEAR(armAngle(), 90, 1e-3);
+    // An animation that leaves the arm alone takes it back to rest over the mix, not at once.
+    state.SetAnimation("Idle", true).mixDuration = 0.2f;
+    Step(0.1f);
+    EXPECT_NEAR(armAngle(), 45, 1e-3);
+    Step(0.1f);
+    EXPECT_NEAR(armAngle(), 0, 1e-3);
+    state.SetAnimation("Raise", false);
+    EXPECT_NEAR(armAngle(), 90, 1e-3);
     state.ClearTrack();
     EXPECT_NEAR(armAngle(), 0, 1e-3);  // back to the rest pose
     EXPECT_EQ(state.Current(), nullptr);

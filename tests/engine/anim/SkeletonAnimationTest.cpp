@@ -40,7 +40,8 @@ protected:
     // The screen points of the sword, the figure's one polygon with five corners.
     std::vector<Vec2> Sword() {
         for (const DrawCall& c : Render())
-            if (c.kind == DrawCall::EKind::FillPolygon && c.points.size() == 5) return c.points;
+            if (c.kind == DrawCall::EKind::FillPolygon && c.points.size() == 5)
+                return {c.points.begin(), c.points.end()};
         return {};
     }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/render/HeadlessPlatform.h"
 
@@ -11,6 +12,10 @@ namespace engine {
 namespace {
 
 using EKind = DrawCall::EKind;
+
+std::vector<Vec2> Points(const DrawCall& call) {
+    return {call.points.begin(), call.points.end()};
+}
 
 void DrawOneOfEach(HeadlessRenderBackend& backend) {
     const std::array<Vec2, 3> triangle = {Vec2{0, 0}, Vec2{10, 0}, Vec2{5, 8}};
@@ -47,12 +52,12 @@ TEST(HeadlessRenderBackend, RecordsEveryCallOfAFinishedFrame) {
     EXPECT_EQ(calls[0].rect, Rect(1, 2, 3, 4));
     EXPECT_EQ(calls[0].color, Color::Red());
     EXPECT_EQ(calls[1].thickness, 2);
-    EXPECT_EQ(calls[2].points, std::vector<Vec2>{Vec2(10, 20)});
+    EXPECT_EQ(Points(calls[2]), std::vector<Vec2>{Vec2(10, 20)});
     EXPECT_EQ(calls[2].radius, 5);
     EXPECT_EQ(calls[3].thickness, 3);
     EXPECT_EQ(calls[4].points.size(), 3u);
     EXPECT_EQ(calls[4].points[2], Vec2(5, 8));
-    EXPECT_EQ(calls[5].points, (std::vector<Vec2>{{1, 1}, {9, 9}}));
+    EXPECT_EQ(Points(calls[5]), (std::vector<Vec2>{{1, 1}, {9, 9}}));
     EXPECT_EQ(calls[6].rect, Rect(0, 0, 50, 50));
 
     const DrawCall* text = backend.FindTextInLastFrame("a long label that wraps");
@@ -146,6 +151,40 @@ TEST(HeadlessRenderBackend, WarmRecordingReusesItsBuffers) {
     EXPECT_EQ(after.calls, before.calls);
     EXPECT_EQ(after.text, before.text);
     EXPECT_EQ(after.polygon, before.polygon);
+}
+
+// A frame's points are kept together, yet each call's points stay where they are as the frame grows,
+// however many points come after them and however many one call has.
+TEST(HeadlessRenderBackend, EveryCallKeepsItsPointsHoweverLongTheFrame) {
+    HeadlessRenderBackend backend;
+    auto polygon = [](int call) {
+        std::vector<Vec2> points(static_cast<size_t>(call % 7 == 0 ? 5000 : 3 + call % 5));
+        for (size_t k = 0; k < points.size(); ++k)
+            points[k] = {static_cast<float>(call), static_cast<float>(k)};
+        return points;
+    };
+    constexpr int CALLS = 3000;
+    for (int frame = 0; frame < 3; ++frame) {
+        backend.BeginFrame(Color::Black());
+        for (int call = 0; call < CALLS; ++call) {
+            if (call % 3 == 0)
+                backend.DrawLine({static_cast<float>(call), 0}, {static_cast<float>(call), 1}, Color::Red(),
+                                 1);
+            else
+                backend.FillPolygon(polygon(call), Color::Red());
+        }
+        backend.EndFrame();
+        auto calls = backend.LastFrame();
+        ASSERT_EQ(calls.size(), static_cast<size_t>(CALLS));
+        for (int call = 0; call < CALLS; ++call) {
+            const std::vector<Vec2> expected =
+                call % 3 == 0
+                    ? std::vector<Vec2>{{static_cast<float>(call), 0}, {static_cast<float>(call), 1}}
+                    : polygon(call);
+            ASSERT_EQ(Points(calls[static_cast<size_t>(call)]), expected)
+                << "frame " << frame << ", call " << call;
+        }
+    }
 }
 
 // Widths follow the desktop font's advances (thousandths of the line height), so a caption that runs

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/render/DrawCall.h"
 
 namespace uitest {
 namespace {
 
-Rect Bounds(const std::vector<Vec2>& points) {
+Rect Bounds(std::span<const Vec2> points) {
     Rect r{points[0].x, points[0].y, 0, 0};
     for (Vec2 p : points) r = r.Union({p.x, p.y, 0, 0});
     return r;
