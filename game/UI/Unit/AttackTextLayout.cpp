@@ -14,29 +14,6 @@ namespace Quillfen {
 
 namespace {
 
-// Where a text may go instead of its own place, nearest first: in steps of half its width sideways and
-// of a line up or down, at most three widths and five lines (a full battle's first volley of skills fills
-// the board's rows). Down costs a little more: a text below covers its unit.
-struct Step {
-    float across;  // widths
-    float up;      // lines
-};
-const std::vector<Step>& Steps() {
-    static const std::vector<Step> steps = [] {
-        std::vector<Step> all;
-        for (int up = -5; up <= 5; ++up)
-            for (int across = -6; across <= 6; ++across)
-                all.push_back({across * 0.5f, static_cast<float>(up)});
-        auto cost = [](const Step& s) {
-            return std::fabs(s.across) + std::fabs(s.up) + (s.up < 0 ? 0.3f : 0.0f);
-        };
-        std::stable_sort(all.begin(), all.end(),
-                         [&](const Step& a, const Step& b) { return cost(a) < cost(b); });
-        return all;
-    }();
-    return steps;
-}
-
 // A text's width as a share of its line height, from the advances of the game's bold face rounded up: a
 // damage text is a minus, a space and digits; anything else is given the room of a wide letter.
 float Width(const std::string& text) {
@@ -48,11 +25,30 @@ float Width(const std::string& text) {
     return width;
 }
 
+engine::Vec2 Larger(engine::Vec2 a, engine::Vec2 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 }  // namespace
 
 std::vector<AttackText*>& AttackTextLayout::Shown() {
     static std::vector<AttackText*> shown;
     return shown;
+}
+
+// Kept from frame to frame, so that a steady battle frame does not allocate.
+AttackTextPlaces& AttackTextLayout::Places() {
+    static AttackTextPlaces places;
+    return places;
+}
+
+bool AttackTextLayout::Takes(const AttackText& text) {
+    return text._text && text.gameObject().ActiveInHierarchy();
+}
+
+engine::Rect AttackTextLayout::View() {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->WorldBounds() : engine::Rect{-1e6f, -1e6f, 2e6f, 2e6f};
 }
 
 // A text comes in where its unit took the hit, maybe after this frame's arrangement: it finds its place
@@ -61,11 +57,18 @@ void AttackTextLayout::Add(AttackText& text) {
     Remove(text);
     static std::vector<Box> shown;  // kept, so that a steady battle frame does not allocate
     shown.clear();
+    engine::Vec2 largest;
     for (const AttackText* other : Shown())
-        if (other->_text && other->gameObject().ActiveInHierarchy())
+        if (Takes(*other)) {
             shown.push_back(BoxOf(*other, other->transform().Position().XY()));
+            largest = Larger(largest, shown.back().size);
+        }
     Shown().push_back(&text);
-    if (text._text) Place(text, shown);
+    if (!text._text) return;
+    AttackTextPlaces& places = Places();
+    places.Reset(Larger(largest, BoxOf(text, {}).size), shown.size());
+    for (const Box& box : shown) places.Take(box);
+    Place(text, places, View());
 }
 
 void AttackTextLayout::Remove(AttackText& text) {
@@ -80,60 +83,30 @@ AttackTextLayout::Box AttackTextLayout::BoxOf(const AttackText& text, engine::Ve
     return {center, {width + GAP, line + GAP}};
 }
 
-float AttackTextLayout::OverlapArea(const Box& a, const Box& b) {
-    const float x = (a.size.x + b.size.x) / 2 - std::fabs(a.center.x - b.center.x);
-    const float y = (a.size.y + b.size.y) / 2 - std::fabs(a.center.y - b.center.y);
-    return x > 0 && y > 0 ? x * y : 0;
-}
-
-// How far the box must move to lie inside the view; one wider or taller than the view is centred on it.
-engine::Vec2 AttackTextLayout::InsideView(const Box& box, const engine::Rect& view) {
-    auto along = [](float center, float half, float low, float high) {
-        if (high - low < 2 * half) return (low + high) / 2 - center;
-        if (center - half < low) return low - (center - half);
-        if (center + half > high) return high - (center + half);
-        return 0.0f;
-    };
-    return {along(box.center.x, box.size.x / 2, view.x, view.x + view.width),
-            along(box.center.y, box.size.y / 2, view.y, view.y + view.height)};
-}
-
 void AttackTextLayout::Arrange() {
     const int64_t frame = engine::Time::FrameCount();
     if (frame == _arrangedFrame) return;
     _arrangedFrame = frame;
-    // Kept from frame to frame, so that a steady battle frame does not allocate.
-    static std::vector<Box> placed;
-    placed.clear();
-    placed.reserve(Shown().size());
+    engine::Vec2 largest;
+    size_t count = 0;
+    for (const AttackText* text : Shown())
+        if (Takes(*text)) largest = Larger(largest, BoxOf(*text, {}).size), ++count;
+    if (count == 0) return;
+    AttackTextPlaces& places = Places();
+    places.Reset(largest, count);
+    const engine::Rect view = View();
     for (AttackText* text : Shown())
-        if (text->_text && text->gameObject().ActiveInHierarchy()) placed.push_back(Place(*text, placed));
+        if (Takes(*text)) places.Take(Place(*text, places, view));
 }
 
-AttackTextLayout::Box AttackTextLayout::Place(AttackText& text, const std::vector<Box>& placed) {
-    const engine::Camera* camera = engine::Camera::Main();
-    const engine::Rect view = camera ? camera->WorldBounds() : engine::Rect{-1e6f, -1e6f, 2e6f, 2e6f};
+AttackTextLayout::Box AttackTextLayout::Place(AttackText& text, AttackTextPlaces& places,
+                                              const engine::Rect& view) {
     engine::Transform& t = text.transform();
     // The motion poses the text each frame; a text that nothing poses keeps its own place.
     if (!text._placed || t.LocalPosition() != text._placedLocal) text._naturalLocal = t.LocalPosition();
     t.SetLocalPosition(text._naturalLocal);
     const engine::Vec2 natural = t.Position().XY();
-    const Box own = BoxOf(text, natural);
-
-    auto tryAt = [&](engine::Vec2 offset) {
-        Box box = own;
-        box.center = natural + offset;
-        box.center += InsideView(box, view);
-        float covered = 0;
-        for (const Box& other : placed) covered += OverlapArea(box, other);
-        return std::pair{covered, box};
-    };
-    // The place found before comes first, so a text stays put while it is free.
-    auto [covered, best] = tryAt(text._offset);
-    for (size_t i = 0; covered > 0 && i < Steps().size(); ++i) {
-        auto [c, box] = tryAt({Steps()[i].across * own.size.x, Steps()[i].up * own.size.y});
-        if (c < covered) covered = c, best = box;
-    }
+    const Box best = places.Find(BoxOf(text, natural), text._offset, view);
     text._offset = best.center - natural;
 
     const engine::Vec3 parentScale = t.Parent() ? t.Parent()->LossyScale() : engine::Vec3{1, 1, 1};

@@ -5,6 +5,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
+#include "game/UI/Unit/AttackTextPlaces.h"
 
 namespace Quillfen {
 
@@ -26,17 +27,17 @@ public:
     static void Arrange();
 
 private:
-    struct Box {
-        engine::Vec2 center;
-        engine::Vec2 size;
-    };
+    using Box = AttackTextPlaces::Box;
     static Box BoxOf(const AttackText& text, engine::Vec2 center);
-    // Moves the text to its own place or the nearest one clear of `placed`; returns where it stands.
-    static Box Place(AttackText& text, const std::vector<Box>& placed);
-    static float OverlapArea(const Box& a, const Box& b);
-    static engine::Vec2 InsideView(const Box& box, const engine::Rect& view);
+    // Moves the text to its own place or the nearest one clear of the places taken; returns where it
+    // stands.
+    static Box Place(AttackText& text, AttackTextPlaces& places, const engine::Rect& view);
+    static engine::Rect View();
+    // Whether the text is shown, and so takes a place.
+    static bool Takes(const AttackText& text);
 
     static std::vector<AttackText*>& Shown();  // oldest first
+    static AttackTextPlaces& Places();
     static inline int64_t _arrangedFrame = -1;
 };
 
