@@ -66,9 +66,9 @@ void AttackTextLayout::Add(AttackText& text) {
     Shown().push_back(&text);
     if (!text._text) return;
     AttackTextPlaces& places = Places();
-    places.Reset(Larger(largest, BoxOf(text, {}).size), shown.size());
+    places.Reset(View(), Larger(largest, BoxOf(text, {}).size), shown.size());
     for (const Box& box : shown) places.Take(box);
-    Place(text, places, View());
+    Place(text, places);
 }
 
 void AttackTextLayout::Remove(AttackText& text) {
@@ -93,20 +93,18 @@ void AttackTextLayout::Arrange() {
         if (Takes(*text)) largest = Larger(largest, BoxOf(*text, {}).size), ++count;
     if (count == 0) return;
     AttackTextPlaces& places = Places();
-    places.Reset(largest, count);
-    const engine::Rect view = View();
+    places.Reset(View(), largest, count);
     for (AttackText* text : Shown())
-        if (Takes(*text)) places.Take(Place(*text, places, view));
+        if (Takes(*text)) places.Take(Place(*text, places));
 }
 
-AttackTextLayout::Box AttackTextLayout::Place(AttackText& text, AttackTextPlaces& places,
-                                              const engine::Rect& view) {
+AttackTextLayout::Box AttackTextLayout::Place(AttackText& text, const AttackTextPlaces& places) {
     engine::Transform& t = text.transform();
     // The motion poses the text each frame; a text that nothing poses keeps its own place.
     if (!text._placed || t.LocalPosition() != text._placedLocal) text._naturalLocal = t.LocalPosition();
     t.SetLocalPosition(text._naturalLocal);
     const engine::Vec2 natural = t.Position().XY();
-    const Box best = places.Find(BoxOf(text, natural), text._offset, view);
+    const Box best = places.Find(BoxOf(text, natural), text._offset);
     text._offset = best.center - natural;
 
     const engine::Vec3 parentScale = t.Parent() ? t.Parent()->LossyScale() : engine::Vec3{1, 1, 1};

@@ -79,114 +79,58 @@ int FindEqual(const float (&values)[N], float value) {
     return -1;
 }
 
-// A box this many cells across or more is kept apart and checked against every place.
-constexpr int64_t MAX_CELLS_ACROSS = 8;
-// Cells further out than this from the origin are not worth a key of their own.
-constexpr double FARTHEST_CELL = 1 << 30;
-
-uint32_t HashOf(int32_t x, int32_t y) {
-    return (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u);
-}
+// Each axis of the grid is cut in strips a quarter of the largest box: a box's strips then reach little
+// past it, and few boxes that do not overlap a place are looked at.
+constexpr double STRIPS_A_BOX = 4;
+constexpr size_t MOST_STRIPS = 1024;
 
 }  // namespace
 
-void AttackTextPlaces::Reset(engine::Vec2 largest, size_t count) {
-    auto perUnit = [](float side) { return std::isfinite(side) && side > 0 ? 1.0 / side : 1.0; };
-    _cellsPerUnit = {perUnit(largest.x), perUnit(largest.y)};
+void AttackTextPlaces::Axis::Lay(float low, float length, float largest) {
+    const double box = std::isfinite(largest) && largest > 0 ? largest : 1.0;
+    // The view and a box's width around it; a box further out is met in the outermost strip.
+    const double from = std::isfinite(low) ? static_cast<double>(low) - box : 0.0;
+    const double span = std::isfinite(length) && length > 0 ? static_cast<double>(length) + 2 * box : box;
+    const double strip = std::max(box / STRIPS_A_BOX, span / MOST_STRIPS);
+    origin = from;
+    perStrip = 1 / strip;
+    count = static_cast<uint32_t>(std::clamp(std::ceil(span / strip), 1.0, static_cast<double>(MOST_STRIPS)));
+}
+
+// The strips a box's extent may touch. Two boxes overlap when their centres are nearer than half their
+// sizes added up; those sums are rounded, so each box reaches a little further here than it does. Any
+// order-keeping map of places to strips will do, the same for every box; one that is not a number
+// touches them all.
+std::pair<uint32_t, uint32_t> AttackTextPlaces::Axis::Strips(float center, float size) const {
+    const double half = std::fabs(static_cast<double>(size)) / 2 * 1.0001 + 1e-6;
+    const double low = (static_cast<double>(center) - half - origin) * perStrip;
+    const double high = (static_cast<double>(center) + half - origin) * perStrip;
+    const uint32_t last = count - 1;
+    const uint32_t first = low >= 0 ? static_cast<uint32_t>(std::min(low, static_cast<double>(last))) : 0;
+    const uint32_t end = high < last ? static_cast<uint32_t>(std::max(high, 0.0)) : last;
+    return {first, std::max(first, end)};
+}
+
+void AttackTextPlaces::Reset(const engine::Rect& view, engine::Vec2 largest, size_t count) {
+    _view = view;
+    _across.Lay(view.x, view.width, largest.x);
+    _up.Lay(view.y, view.height, largest.y);
     _taken.clear();
     _words = std::max<size_t>(1, (count + 63) / 64);
-    _wordsUsed = 0;
-    _cellsUsed = 0;
-    _everywhere = {};
-    _everywhereBits.assign(_words, 0);
-    // A box touches up to four cells; half the table stays empty, so that a probe ends soon.
-    size_t size = 64;
-    while (size < 8 * count) size *= 2;
-    if (_cells.size() < size) {
-        _cells.assign(size, Cell{});
-        _stamp = 0;
-    }
-    if (++_stamp == 0) {
-        std::fill(_cells.begin(), _cells.end(), Cell{});
-        _stamp = 1;
-    }
+    _marks.assign(_across.count + _up.count, Marks{});
+    const size_t words = _marks.size() * _words;
+    if (_bits.size() < words) _bits.resize(words);
+    std::fill_n(_bits.begin(), words, 0);
 }
 
-AttackTextPlaces::CellSpan AttackTextPlaces::SpanOf(const Box& box) const {
-    // Two boxes overlap when their centres are nearer than half their sizes added up; the sums are
-    // rounded, so each box reaches a little further here than it does.
-    // Any map of places to cells that keeps their order will do, the same for every box.
-    auto along = [](float center, float size, double perCell, int32_t& first, int32_t& last) {
-        const double half = std::fabs(static_cast<double>(size)) / 2 * 1.0001 + 1e-6;
-        const double low = (static_cast<double>(center) - half) * perCell;
-        const double high = (static_cast<double>(center) + half) * perCell;
-        if (!(low >= -FARTHEST_CELL && high <= FARTHEST_CELL)) return false;  // NaN too
-        const auto a = static_cast<int64_t>(std::floor(low)), b = static_cast<int64_t>(std::floor(high));
-        if (b - a >= MAX_CELLS_ACROSS) return false;
-        first = static_cast<int32_t>(a);
-        last = static_cast<int32_t>(b);
-        return true;
-    };
-    CellSpan span;
-    span.everywhere = !along(box.center.x, box.size.x, _cellsPerUnit.x, span.x0, span.x1) ||
-                      !along(box.center.y, box.size.y, _cellsPerUnit.y, span.y0, span.y1);
-    return span;
-}
-
-const AttackTextPlaces::Cell* AttackTextPlaces::CellAt(int32_t x, int32_t y) const {
-    const size_t mask = _cells.size() - 1;
-    for (size_t i = HashOf(x, y) & mask;; i = (i + 1) & mask) {
-        const Cell& cell = _cells[i];
-        if (cell.stamp != _stamp) return nullptr;
-        if (cell.x == x && cell.y == y) return &cell;
-    }
-}
-
-AttackTextPlaces::Cell& AttackTextPlaces::OpenCell(int32_t x, int32_t y) {
-    if (2 * (_cellsUsed + 1) > _cells.size()) Grow();
-    const size_t mask = _cells.size() - 1;
-    for (size_t i = HashOf(x, y) & mask;; i = (i + 1) & mask) {
-        Cell& cell = _cells[i];
-        if (cell.stamp == _stamp && cell.x == x && cell.y == y) return cell;
-        if (cell.stamp == _stamp) continue;
-        cell = {x, y, _stamp, static_cast<uint32_t>(_wordsUsed), {}};
-        _wordsUsed += _words;
-        if (_bits.size() < _wordsUsed) _bits.resize(std::max(_wordsUsed, 2 * _bits.size()));
-        std::fill_n(_bits.begin() + static_cast<std::ptrdiff_t>(cell.bits), _words, 0);
-        ++_cellsUsed;
-        return cell;
-    }
-}
-
-// More cells than the reset was told of (boxes larger or more of them): a table twice the size, with the
-// cells so far.
-void AttackTextPlaces::Grow() {
-    std::vector<Cell> old(_cells.size() * 2);
-    old.swap(_cells);
-    const size_t mask = _cells.size() - 1;
-    for (const Cell& cell : old) {
-        if (cell.stamp != _stamp) continue;
-        size_t i = HashOf(cell.x, cell.y) & mask;
-        while (_cells[i].stamp == _stamp) i = (i + 1) & mask;
-        _cells[i] = cell;
-    }
-}
-
-// More boxes than the reset was told of: every cell's marks made twice as long.
+// More boxes than the reset was told of: every strip's marks made twice as long.
 void AttackTextPlaces::Widen() {
     const size_t words = 2 * _words;
-    std::vector<uint64_t> bits(std::max(_bits.size(), _cellsUsed * words), 0);
-    size_t used = 0;
-    for (Cell& cell : _cells) {
-        if (cell.stamp != _stamp) continue;
-        std::copy_n(_bits.begin() + static_cast<std::ptrdiff_t>(cell.bits), _words,
-                    bits.begin() + static_cast<std::ptrdiff_t>(used));
-        cell.bits = static_cast<uint32_t>(used);
-        used += words;
-    }
+    std::vector<uint64_t> bits(_marks.size() * words, 0);
+    for (size_t strip = 0; strip < _marks.size(); ++strip)
+        std::copy_n(_bits.begin() + static_cast<std::ptrdiff_t>(strip * _words), _words,
+                    bits.begin() + static_cast<std::ptrdiff_t>(strip * words));
     _bits.swap(bits);
-    _wordsUsed = used;
-    _everywhereBits.resize(words, 0);
     _words = words;
 }
 
@@ -194,57 +138,37 @@ void AttackTextPlaces::Take(const Box& box) {
     const auto index = static_cast<uint32_t>(_taken.size());
     if (index >= 64 * _words) Widen();
     _taken.push_back(box);
-    const size_t word = index / 64;
+    const auto word = static_cast<uint32_t>(index / 64);
     const uint64_t bit = uint64_t{1} << (index % 64);
-    auto mark = [&](uint64_t* bits, Marks& marks) {
-        bits[word] |= bit;
-        marks.low = std::min(marks.low, static_cast<uint32_t>(word));
-        marks.high = std::max(marks.high, static_cast<uint32_t>(word + 1));
+    auto mark = [&](size_t strip) {
+        _bits[strip * _words + word] |= bit;
+        Marks& marks = _marks[strip];
+        marks.low = std::min(marks.low, word);
+        marks.high = std::max(marks.high, word + 1);
     };
-    const CellSpan span = SpanOf(box);
-    if (span.everywhere) {
-        mark(_everywhereBits.data(), _everywhere);
-        return;
-    }
-    for (int32_t y = span.y0; y <= span.y1; ++y)
-        for (int32_t x = span.x0; x <= span.x1; ++x) {
-            Cell& cell = OpenCell(x, y);
-            mark(&_bits[cell.bits], cell.marks);
-        }
-}
-
-float AttackTextPlaces::CoveredByAll(const Box& box, float enough) const {
-    float covered = 0;
-    for (const Box& other : _taken)
-        if ((covered += OverlapArea(box, other)) >= enough) break;
-    return covered;
+    const auto [x0, x1] = _across.Strips(box.center.x, box.size.x);
+    const auto [y0, y1] = _up.Strips(box.center.y, box.size.y);
+    for (uint32_t x = x0; x <= x1; ++x) mark(x);
+    for (uint32_t y = y0; y <= y1; ++y) mark(_across.count + y);
 }
 
 float AttackTextPlaces::Covered(const Box& box, float enough) const {
-    const CellSpan span = SpanOf(box);
-    if (span.everywhere) return CoveredByAll(box, enough);
-    // Every box this one may overlap is marked in a cell it touches, or everywhere; the marks, merged
-    // word by word, give each of them once and in the order taken. A box that does not overlap adds
-    // nothing to the sum.
-    constexpr size_t MOST_LISTS = MAX_CELLS_ACROSS * MAX_CELLS_ACROSS + 1;
-    const uint64_t* lists[MOST_LISTS];
-    size_t count = 0;
-    Marks marks;
-    auto add = [&](const uint64_t* bits, const Marks& m) {
-        if (m.low >= m.high) return;
-        lists[count++] = bits;
-        marks.low = std::min(marks.low, m.low);
-        marks.high = std::max(marks.high, m.high);
-    };
-    add(_everywhereBits.data(), _everywhere);
-    for (int32_t y = span.y0; y <= span.y1; ++y)
-        for (int32_t x = span.x0; x <= span.x1; ++x)
-            if (const Cell* cell = CellAt(x, y)) add(&_bits[cell->bits], cell->marks);
+    // A box this one may overlap is marked in a strip across and a strip up that this one touches too:
+    // the marks of the strips, merged word by word, give each of them once and in the order taken. A
+    // box that does not overlap adds nothing to the sum.
+    const auto [x0, x1] = _across.Strips(box.center.x, box.size.x);
+    const auto [y0, y1] = _up.Strips(box.center.y, box.size.y);
+    Marks across, up;
+    for (uint32_t x = x0; x <= x1; ++x)
+        across.low = std::min(across.low, _marks[x].low), across.high = std::max(across.high, _marks[x].high);
+    for (uint32_t y = y0 + _across.count; y <= y1 + _across.count; ++y)
+        up.low = std::min(up.low, _marks[y].low), up.high = std::max(up.high, _marks[y].high);
     float covered = 0;
-    for (uint32_t word = marks.low; word < marks.high; ++word) {
-        uint64_t bits = 0;
-        for (size_t i = 0; i < count; ++i) bits |= lists[i][word];
-        for (; bits != 0; bits &= bits - 1) {
+    for (uint32_t word = std::max(across.low, up.low); word < std::min(across.high, up.high); ++word) {
+        uint64_t inAcross = 0, inUp = 0;
+        for (uint32_t x = x0; x <= x1; ++x) inAcross |= _bits[x * _words + word];
+        for (uint32_t y = y0 + _across.count; y <= y1 + _across.count; ++y) inUp |= _bits[y * _words + word];
+        for (uint64_t bits = inAcross & inUp; bits != 0; bits &= bits - 1) {
             const size_t index = 64 * word + static_cast<size_t>(std::countr_zero(bits));
             if ((covered += OverlapArea(box, _taken[index])) >= enough) return covered;
         }
@@ -252,11 +176,10 @@ float AttackTextPlaces::Covered(const Box& box, float enough) const {
     return covered;
 }
 
-AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset,
-                                             const engine::Rect& view) const {
+AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset) const {
     // A step's place is its column's x and its row's y, each moved inside the view on its own axis; a
     // place pushed inside the view is often the same for several steps, and is covered as much.
-    const float left = view.x, right = view.x + view.width, bottom = view.y, top = view.y + view.height;
+    const float left = _view.x, right = _view.x + _view.width, bottom = _view.y, top = _view.y + _view.height;
     float xs[ACROSS_STEPS], ys[UP_STEPS];
     for (int i = 0; i < ACROSS_STEPS; ++i)
         xs[i] = InsideAlong(own.center.x + (static_cast<float>(i - MOST_HALF_WIDTHS) * 0.5f) * own.size.x,

@@ -100,6 +100,7 @@ struct Volleys {
     float scale;         // of the numbers' size
     float hugeShare;     // of numbers far larger than the rest
     bool crowds = true;  // whether the numbers come in too close for all to keep their own places
+    float pan = 0;       // how far the view moves each frame, leaving numbers placed before outside it
 };
 
 void PrintTo(const Volleys& v, std::ostream* out) {
@@ -125,10 +126,11 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
     Quillfen::AttackTextPlaces places;
     std::vector<Box> placed;  // the reference's places taken
     std::vector<Text> shown;
+    Rect view = v.view;
     long finds = 0, moved = 0;
     auto find = [&](const Box& own, Vec2 offset) {
-        const Box fast = places.Find(own, offset, v.view);
-        const Box slow = reference::Find(own, offset, v.view, placed);
+        const Box fast = places.Find(own, offset);
+        const Box slow = reference::Find(own, offset, view, placed);
         EXPECT_TRUE(Same(fast, slow))
             << v.name << ", search " << finds << ": the grid put (" << fast.center.x << ", " << fast.center.y
             << "), every box (" << slow.center.x << ", " << slow.center.y << ")";
@@ -136,7 +138,7 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
         if (!Same(fast, own)) ++moved;
         return fast;
     };
-    // Now and then the grid is told of the common numbers only, and the huge ones are met everywhere.
+    // Now and then the grid is told of the common numbers only, and the huge ones reach over many strips.
     auto largest = [&](bool huge) {
         Vec2 most;
         for (const Text& t : shown)
@@ -145,13 +147,14 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
     };
 
     for (int frame = 0; frame < 40 && !HasFailure(); ++frame) {
+        view.x += v.pan;
         // Some leave.
         std::erase_if(shown, [&](const Text&) { return uniform(0, 1) < 0.08f; });
         // A volley: the new ones come in among those shown, at their places.
         const int arriving = static_cast<int>(uniform(0, static_cast<float>(v.mostShown) / 6));
         for (int i = 0; i < arriving && static_cast<int>(shown.size()) < v.mostShown; ++i) {
             Text t;
-            t.natural = {uniform(v.arrivals.x, v.arrivals.x + v.arrivals.width),
+            t.natural = {uniform(v.arrivals.x, v.arrivals.x + v.arrivals.width) + (view.x - v.view.x),
                          uniform(v.arrivals.y, v.arrivals.y + v.arrivals.height)};
             t.size = sizeOf(1 + static_cast<int>(uniform(0, 4)));
             t.huge = uniform(0, 1) < v.hugeShare;
@@ -159,7 +162,7 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
             placed.clear();
             for (const Text& other : shown) placed.push_back({other.placed, other.size});
             Vec2 most = largest(frame % 2 == 0);
-            places.Reset({std::max(most.x, t.size.x), std::max(most.y, t.size.y)}, placed.size());
+            places.Reset(view, {std::max(most.x, t.size.x), std::max(most.y, t.size.y)}, placed.size());
             for (const Box& box : placed) places.Take(box);
             const Box at = find({t.natural, t.size}, {});
             t.offset = at.center - t.natural;
@@ -173,7 +176,7 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
         }
         placed.clear();
         // Now and then told of fewer than come, as a layout that guessed wrong would be.
-        places.Reset(largest(frame % 2 == 1), frame % 3 == 0 ? shown.size() / 4 : shown.size());
+        places.Reset(view, largest(frame % 2 == 1), frame % 3 == 0 ? shown.size() / 4 : shown.size());
         for (Text& t : shown) {
             const Box at = find({t.natural, t.size}, t.offset);
             t.offset = at.center - t.natural;
@@ -191,14 +194,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A battle on the board: the view holds the units and their numbers.
         Volleys{"board", {-3.7f, -8, 7.4f, 16}, {-3, -6, 6, 10}, 60, 1, 0},
+        // The camera moving on while the numbers rise.
+        Volleys{"panning", {-3.7f, -8, 7.4f, 16}, {-3, -6, 6, 10}, 60, 1, 0, true, 0.4f},
         // Boards past the view's right-hand edge: their numbers pile up along it, and along its top.
         Volleys{"past the edge", {-3.7f, -8, 7.4f, 16}, {-3, -9, 60, 19}, 100, 1, 0},
         // Numbers of every size, a few wider than the view itself.
         Volleys{"some huge", {-3.7f, -8, 7.4f, 16}, {-5, -9, 10, 18}, 60, 1.5f, 0.05f},
         // Tiny numbers far from the origin, where the floats are coarse.
         Volleys{"far out", {40000, 40000, 3, 6}, {39999, 39999, 5, 8}, 60, 0.05f, 0},
-        // So far out that no cell is kept there, and a step is below the floats' resolution.
-        Volleys{"beyond the grid", {1e8f, 1e8f, 300, 600}, {1e8f, 1e8f, 300, 600}, 30, 1, 0, false}),
+        // So far out that a step is below the floats' resolution.
+        Volleys{"coarse floats", {1e8f, 1e8f, 300, 600}, {1e8f, 1e8f, 300, 600}, 30, 1, 0, false}),
     [](const ::testing::TestParamInfo<Volleys>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
