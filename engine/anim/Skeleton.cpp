@@ -65,7 +65,10 @@ void Skeleton::BuildUpdateOrder() {
 }
 
 void Skeleton::BuildDrawingAndTimelines() {
+    _rest.clear();
     _restLocal.clear();
+    _timed.clear();
+    _timedOf.clear();
     _outlineOf.clear();
     _outlines.clear();
     _timelines.clear();
@@ -85,28 +88,39 @@ void Skeleton::BuildDrawingAndTimelines() {
         longest = std::max(longest, static_cast<size_t>(count));
     }
     _scratch.resize(longest);
-    for (const SkeletonData::Part& part : _data->parts)
+    for (const SkeletonData::Part& part : _data->parts) {
+        _rest.push_back({part.offset, part.rotation, part.scale});
         _restLocal.push_back(Affine2D::TRS(part.offset, part.rotation, part.scale));
+    }
     const size_t parts = _data->parts.size();
     _timelines.assign(_data->animations.size() * parts, nullptr);
     for (size_t a = 0; a < _data->animations.size(); ++a) {
-        const auto& timelines = _data->animations[a].timelines;
-        for (auto tl = timelines.rbegin(); tl != timelines.rend(); ++tl)
-            if (tl->part >= 0 && static_cast<size_t>(tl->part) < parts)
-                _timelines[a * parts + static_cast<size_t>(tl->part)] = &*tl;
+        const auto first = static_cast<uint32_t>(_timed.size());
+        FindTimelines(_data->animations[a], {_timelines.data() + a * parts, parts}, _timed);
+        _timedOf.push_back({first, static_cast<uint32_t>(_timed.size()) - first});
     }
 }
 
-const SkeletonData::PartTimeline* const* Skeleton::TimelinesOf(
-    const SkeletonData::Animation& animation) const {
+void Skeleton::FindTimelines(const SkeletonData::Animation& animation,
+                             std::span<const SkeletonData::PartTimeline*> ofPart, std::vector<Timed>& timed) {
+    std::fill(ofPart.begin(), ofPart.end(), nullptr);
+    for (auto tl = animation.timelines.rbegin(); tl != animation.timelines.rend(); ++tl)
+        if (tl->part >= 0 && static_cast<size_t>(tl->part) < ofPart.size())
+            ofPart[static_cast<size_t>(tl->part)] = &*tl;
+    for (size_t part = 0; part < ofPart.size(); ++part)
+        if (ofPart[part]) timed.push_back({static_cast<uint32_t>(part), ofPart[part]});
+}
+
+Skeleton::AnimationTimelines Skeleton::TimelinesOf(const SkeletonData::Animation& animation) const {
     const auto& animations = _data->animations;
     for (size_t a = 0; a < animations.size(); ++a)
-        if (&animations[a] == &animation) return _timelines.data() + a * _local.size();
-    _otherTimelines.assign(_local.size(), nullptr);
-    for (auto tl = animation.timelines.rbegin(); tl != animation.timelines.rend(); ++tl)
-        if (tl->part >= 0 && static_cast<size_t>(tl->part) < _otherTimelines.size())
-            _otherTimelines[static_cast<size_t>(tl->part)] = &*tl;
-    return _otherTimelines.data();
+        if (&animations[a] == &animation)
+            return {_timelines.data() + a * _local.size(),
+                    std::span<const Timed>(_timed).subspan(_timedOf[a].first, _timedOf[a].count)};
+    _otherTimelines.resize(_local.size());
+    _otherTimed.clear();
+    FindTimelines(animation, _otherTimelines, _otherTimed);
+    return {_otherTimelines.data(), _otherTimed};
 }
 
 void Skeleton::SetPose(const SkeletonData::Animation* from, float fromTime,
@@ -128,41 +142,42 @@ void Skeleton::ResolvePending() const {
 }
 
 void Skeleton::SetToSetupPoseNow() const {
-    if (!_data) return;
-    for (size_t i = 0; i < _local.size(); ++i) {
-        const SkeletonData::Part& p = _data->parts[i];
-        _local[i] = {p.offset, p.rotation, p.scale};
-    }
     std::fill(_atRest.begin(), _atRest.end(), 1);
+}
+
+Skeleton::LocalPose Skeleton::AnimatedPose(size_t part, const SkeletonData::PartTimeline* tl,
+                                           float time) const {
+    const LocalPose& rest = _rest[part];
+    if (!tl) return rest;
+    return {rest.offset + Vec2{SkeletonData::Sample(tl->x, time, 0), SkeletonData::Sample(tl->y, time, 0)},
+            rest.rotation + SkeletonData::Sample(tl->rotation, time, 0),
+            {rest.scale.x * SkeletonData::Sample(tl->scaleX, time, 1),
+             rest.scale.y * SkeletonData::Sample(tl->scaleY, time, 1)}};
 }
 
 void Skeleton::ApplyNow(const SkeletonData::Animation& animation, float time, float alpha) const {
     if (!_data) return;
-    const SkeletonData::PartTimeline* const* timelineOf = TimelinesOf(animation);
+    const AnimationTimelines timelines = TimelinesOf(animation);
+    if (alpha >= 1) {
+        // Replaced outright: a part this animation does not move is at rest, whatever it was.
+        std::fill(_atRest.begin(), _atRest.end(), 1);
+        for (const Timed& t : timelines.timed) {
+            _local[t.part] = AnimatedPose(t.part, t.timeline, time);
+            _atRest[t.part] = 0;
+        }
+        return;
+    }
     for (size_t i = 0; i < _local.size(); ++i) {
-        const SkeletonData::Part& rest = _data->parts[i];
-        LocalPose& pose = _local[i];
         // A part this animation does not move heads for its rest pose, so what the animation being
         // mixed out did to it fades away instead of snapping back when the mix ends.
-        const SkeletonData::PartTimeline* tl = timelineOf[i];
-        // Exactly at rest only when set to it outright: a blend may turn a zero's sign.
-        _atRest[i] = !tl && alpha >= 1;
-        Vec2 offset = rest.offset;
-        float rotation = rest.rotation;
-        Vec2 scale = rest.scale;
-        if (tl) {
-            offset += {SkeletonData::Sample(tl->x, time, 0), SkeletonData::Sample(tl->y, time, 0)};
-            rotation += SkeletonData::Sample(tl->rotation, time, 0);
-            scale = {scale.x * SkeletonData::Sample(tl->scaleX, time, 1),
-                     scale.y * SkeletonData::Sample(tl->scaleY, time, 1)};
-        }
-        if (alpha >= 1) {
-            pose = {offset, rotation, scale};
-        } else {
-            pose.offset = Vec2::Lerp(pose.offset, offset, alpha);
-            pose.rotation = Lerp(pose.rotation, rotation, alpha);
-            pose.scale = Vec2::Lerp(pose.scale, scale, alpha);
-        }
+        const LocalPose target = AnimatedPose(i, timelines.ofPart[i], time);
+        const LocalPose from = _atRest[i] ? _rest[i] : _local[i];
+        LocalPose& pose = _local[i];
+        pose.offset = Vec2::Lerp(from.offset, target.offset, alpha);
+        pose.rotation = Lerp(from.rotation, target.rotation, alpha);
+        pose.scale = Vec2::Lerp(from.scale, target.scale, alpha);
+        // A blend may turn a zero's sign: only a pose set outright counts as at rest.
+        _atRest[i] = 0;
     }
 }
 

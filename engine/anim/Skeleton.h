@@ -63,6 +63,8 @@ private:
     }
     void ResolvePending() const;
     void SetToSetupPoseNow() const;
+    // The part's pose in an animation at `time` (its rest pose when tl is null).
+    LocalPose AnimatedPose(size_t part, const SkeletonData::PartTimeline* tl, float time) const;
     // Blends the pose towards the animation's pose at `time` by alpha (1 replaces it).
     void ApplyNow(const SkeletonData::Animation& animation, float time, float alpha) const;
     // Each part's place relative to the figure's origin, flip included, from the local pose.
@@ -72,15 +74,29 @@ private:
     // What drawing and posing read of the data, worked out once when it is set: each part's outline
     // around its pivot, its local place at rest and each animation's timeline of each part.
     void BuildDrawingAndTimelines();
-    // The timeline of each part in this animation (null: the animation does not move it).
-    const SkeletonData::PartTimeline* const* TimelinesOf(const SkeletonData::Animation& animation) const;
+    // The parts an animation moves, each with its timeline (the first the animation lists for it).
+    struct Timed {
+        uint32_t part;
+        const SkeletonData::PartTimeline* timeline;
+    };
+    // The timeline of each part in this animation (null: the animation does not move it) and the parts
+    // it moves.
+    struct AnimationTimelines {
+        const SkeletonData::PartTimeline* const* ofPart;
+        std::span<const Timed> timed;
+    };
+    AnimationTimelines TimelinesOf(const SkeletonData::Animation& animation) const;
+    // Fills ofPart with each part's timeline in the animation and adds the parts it moves to timed.
+    static void FindTimelines(const SkeletonData::Animation& animation,
+                              std::span<const SkeletonData::PartTimeline*> ofPart, std::vector<Timed>& timed);
     // The part's outline (rectangles, polygons and lines) in screen space, written into _scratch.
     std::span<const Vec2> OutlineOf(size_t part, const Affine2D& toScreen) const;
 
     std::shared_ptr<const SkeletonData> _data;
-    // The pose, worked out on its first read after a SetPose.
+    // The pose, worked out on its first read after a SetPose. A part at rest is exactly at its rest pose
+    // (_rest, and _restLocal for its local place); _local holds the pose of each other part.
     mutable std::vector<LocalPose> _local;
-    mutable std::vector<char> _atRest;  // each part exactly at its rest pose, whose local place is kept
+    mutable std::vector<char> _atRest;
     mutable std::vector<Affine2D> _world;
     mutable bool _pending = false;
     PoseRequest _request;
@@ -92,13 +108,17 @@ private:
     struct Span {
         uint32_t first = 0, count = 0;
     };
+    std::vector<LocalPose> _rest;      // each part's rest pose
     std::vector<Affine2D> _restLocal;  // each part's local place at rest
     std::vector<Span> _outlineOf;      // each part's points in _outlines
     std::vector<Vec2> _outlines;       // the outlines' points around each part's pivot, the centre added
     // Animation by animation of the data, part by part: its timeline, the first the animation lists.
     std::vector<const SkeletonData::PartTimeline*> _timelines;
+    std::vector<Timed> _timed;   // animation by animation, the parts each moves
+    std::vector<Span> _timedOf;  // each animation's parts in _timed
     // For an animation of other data (a mix out of a look just replaced).
     mutable std::vector<const SkeletonData::PartTimeline*> _otherTimelines;
+    mutable std::vector<Timed> _otherTimed;
     mutable std::vector<Vec2> _scratch;  // as long as the longest outline, so drawing never allocates
 };
 

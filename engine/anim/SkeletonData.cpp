@@ -20,8 +20,7 @@ int SkeletonData::FindPart(std::string_view name) const {
     return -1;
 }
 
-float SkeletonData::Sample(const std::vector<Key>& keys, float time, float fallback) {
-    if (keys.empty()) return fallback;
+float SkeletonData::SampleKeys(const std::vector<Key>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     size_t i = 1;

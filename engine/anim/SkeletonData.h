@@ -71,7 +71,13 @@ public:
     int FindPart(std::string_view name) const;
 
     // The value of a channel at `time`, linear between keys and held before the first and after the last.
-    static float Sample(const std::vector<Key>& keys, float time, float fallback);
+    static float Sample(const std::vector<Key>& keys, float time, float fallback) {
+        // Most channels of most parts have no keys: they cost no call.
+        return keys.empty() ? fallback : SampleKeys(keys, time);
+    }
+
+private:
+    static float SampleKeys(const std::vector<Key>& keys, float time);
 };
 
 }  // namespace engine

@@ -95,14 +95,14 @@ void RenderSystem::SortDrawList() {
             g_drawList[kept++] = e;
         }
     }
-    if (!moved.empty()) {
-        std::sort(moved.begin(), moved.end());
-        merged.resize(g_drawList.size());
-        std::merge(g_drawList.begin(), g_drawList.begin() + static_cast<ptrdiff_t>(kept), moved.begin(),
-                   moved.end(), merged.begin());
-        g_drawList.swap(merged);
-    }
     g_sortedCount = g_drawList.size();
+    // With nothing moved every entry kept its place (compacting tells the renderers their new ones).
+    if (moved.empty()) return;
+    std::sort(moved.begin(), moved.end());
+    merged.resize(g_drawList.size());
+    std::merge(g_drawList.begin(), g_drawList.begin() + static_cast<ptrdiff_t>(kept), moved.begin(),
+               moved.end(), merged.begin());
+    g_drawList.swap(merged);
     for (size_t i = 0; i < g_drawList.size(); ++i) g_drawList[i].renderer->_drawIndex = i;
 }
 
