@@ -59,17 +59,13 @@ float InsideAlong(float center, float size, float low, float high) {
     return center + shift;
 }
 
-// The first of `values` equal to each, so that two places with the same first are the same place.
+// For each of `values`, the first of the run of equal neighbours it ends: two places of the same run are
+// the same place. A place moved inside the view only moves further on, so equal places stand together.
 template <size_t N>
 void FirstEqual(const float (&values)[N], int8_t (&first)[N]) {
-    for (size_t i = 0; i < N; ++i) {
-        first[i] = static_cast<int8_t>(i);
-        for (size_t j = 0; j < i; ++j)
-            if (values[j] == values[i]) {
-                first[i] = static_cast<int8_t>(j);
-                break;
-            }
-    }
+    first[0] = 0;
+    for (size_t i = 1; i < N; ++i)
+        first[i] = values[i] == values[i - 1] ? first[i - 1] : static_cast<int8_t>(i);
 }
 
 template <size_t N>
@@ -190,7 +186,8 @@ AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset
     int8_t column[ACROSS_STEPS], row[UP_STEPS];
     FirstEqual(xs, column);
     FirstEqual(ys, row);
-    bool tried[ACROSS_STEPS][UP_STEPS] = {};
+    uint16_t tried[ACROSS_STEPS] = {};  // of each column, a bit for each row tried
+    static_assert(UP_STEPS <= 16);
 
     // The place found before comes first, so a text stays put while it is free.
     Box best = own;
@@ -198,12 +195,13 @@ AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset
                    InsideAlong(own.center.y + offset.y, own.size.y, bottom, top)};
     float covered = Covered(best, std::numeric_limits<float>::infinity());
     if (const int x = FindEqual(xs, best.center.x), y = FindEqual(ys, best.center.y); x >= 0 && y >= 0)
-        tried[column[x]][row[y]] = true;
+        tried[column[x]] |= static_cast<uint16_t>(1u << row[y]);
     const std::vector<Step>& steps = Steps();
     for (size_t i = 0; covered > 0 && i < steps.size(); ++i) {
-        bool& done = tried[column[steps[i].column]][row[steps[i].row]];
-        if (done) continue;
-        done = true;
+        uint16_t& done = tried[column[steps[i].column]];
+        const auto bit = static_cast<uint16_t>(1u << row[steps[i].row]);
+        if (done & bit) continue;
+        done |= bit;
         Box box = own;
         box.center = {xs[steps[i].column], ys[steps[i].row]};
         const float c = Covered(box, covered);
