@@ -94,7 +94,9 @@ Shape2D Shape2D::Box(Vec2 center, Vec2 size, float angleDegrees) {
     s.kind = EKind::Box;
     s.center = center;
     float rad = angleDegrees * DEG2RAD;
-    s.axisX = {std::cos(rad), std::sin(rad)};
+    // Most boxes are not turned: no trigonometry for them (cos 0 is 1 and sin of a zero is that zero,
+    // sign included, exactly as the functions give them).
+    s.axisX = rad == 0 ? Vec2{1, rad} : Vec2{std::cos(rad), std::sin(rad)};
     // A negative size (an editing slip) would turn the separating-axis test inside out.
     s.halfSize = {std::max(size.x, 0.0f) * 0.5f, std::max(size.y, 0.0f) * 0.5f};
     return s;
