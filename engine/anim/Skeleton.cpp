@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -22,6 +23,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
 
 void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     _pending = false;  // a pose asked of the old data has no meaning for the new one
+    _heldAnimation = nullptr;
     _data = std::move(data);
     size_t n = _data ? _data->parts.size() : 0;
     _local.assign(n, LocalPose{});
@@ -65,6 +67,7 @@ void Skeleton::BuildUpdateOrder() {
 }
 
 void Skeleton::BuildDrawingAndTimelines() {
+    _heldFrom.clear();
     _rest.clear();
     _restLocal.clear();
     _timed.clear();
@@ -98,6 +101,14 @@ void Skeleton::BuildDrawingAndTimelines() {
         const auto first = static_cast<uint32_t>(_timed.size());
         FindTimelines(_data->animations[a], {_timelines.data() + a * parts, parts}, _timed);
         _timedOf.push_back({first, static_cast<uint32_t>(_timed.size()) - first});
+        // From the last key of any channel on, every channel gives its last value.
+        float last = -std::numeric_limits<float>::infinity();
+        for (size_t k = first; k < _timed.size(); ++k) {
+            const SkeletonData::PartTimeline& tl = *_timed[k].timeline;
+            for (const auto* keys : {&tl.x, &tl.y, &tl.rotation, &tl.scaleX, &tl.scaleY})
+                if (!keys->empty()) last = std::max(last, keys->back().time);
+        }
+        _heldFrom.push_back(last);
     }
 }
 
@@ -134,11 +145,25 @@ void Skeleton::ResolvePending() const {
     // An animation applied in full poses every part, whatever stood under it: what it covers (the
     // setup pose, the animation being mixed out) need not be worked out.
     const bool currentWhole = _request.current && _request.alpha >= 1;
+    // Past its last key an animation holds its pose: a pose that already stands is not worked out again
+    // (a flash that has played out stays up until its effect goes back to the pool).
+    const SkeletonData::Animation* held =
+        currentWhole && Holds(*_request.current, _request.time) ? _request.current : nullptr;
+    if (held && held == _heldAnimation && flipX == _heldFlipX) return;
     const bool from = _request.from && !currentWhole;
     if (!from && !currentWhole) SetToSetupPoseNow();
     if (from) ApplyNow(*_request.from, _request.fromTime, 1);
     if (_request.current) ApplyNow(*_request.current, _request.time, _request.alpha);
     UpdateWorldNow();
+    _heldAnimation = held;
+    _heldFlipX = flipX;
+}
+
+bool Skeleton::Holds(const SkeletonData::Animation& animation, float time) const {
+    const auto& animations = _data->animations;
+    for (size_t a = 0; a < animations.size(); ++a)
+        if (&animations[a] == &animation) return time >= _heldFrom[a];
+    return false;
 }
 
 void Skeleton::SetToSetupPoseNow() const {

@@ -62,6 +62,8 @@ private:
         if (_pending) ResolvePending();
     }
     void ResolvePending() const;
+    // Whether the animation's pose at `time` is the pose it holds from its last key on.
+    bool Holds(const SkeletonData::Animation& animation, float time) const;
     void SetToSetupPoseNow() const;
     // The part's pose in an animation at `time` (its rest pose when tl is null).
     LocalPose AnimatedPose(size_t part, const SkeletonData::PartTimeline* tl, float time) const;
@@ -99,6 +101,9 @@ private:
     mutable std::vector<char> _atRest;
     mutable std::vector<Affine2D> _world;
     mutable bool _pending = false;
+    // The animation whose held pose (and facing) the pose is, when it is one.
+    mutable const SkeletonData::Animation* _heldAnimation = nullptr;
+    mutable bool _heldFlipX = false;
     PoseRequest _request;
     struct Placement {
         int part;
@@ -114,8 +119,9 @@ private:
     std::vector<Vec2> _outlines;       // the outlines' points around each part's pivot, the centre added
     // Animation by animation of the data, part by part: its timeline, the first the animation lists.
     std::vector<const SkeletonData::PartTimeline*> _timelines;
-    std::vector<Timed> _timed;   // animation by animation, the parts each moves
-    std::vector<Span> _timedOf;  // each animation's parts in _timed
+    std::vector<Timed> _timed;     // animation by animation, the parts each moves
+    std::vector<Span> _timedOf;    // each animation's parts in _timed
+    std::vector<float> _heldFrom;  // each animation's time from which its pose stands still
     // For an animation of other data (a mix out of a look just replaced).
     mutable std::vector<const SkeletonData::PartTimeline*> _otherTimelines;
     mutable std::vector<Timed> _otherTimed;

@@ -279,6 +279,29 @@ TEST_F(AnimationStateTest, TheMixBlendsThePoseOverItsDuration) {
     EXPECT_EQ(state.Current(), nullptr);
 }
 
+// A held pose (every key passed) is kept from frame to frame, yet a turn of the figure, another
+// animation or a mix out of it still moves the figure.
+TEST_F(AnimationStateTest, AHeldPoseFollowsTheFacingAndTheNextAnimation) {
+    Skeleton skeleton(data);
+    auto arm = [&] {
+        state.Apply(skeleton);
+        return skeleton.PartToFigure(1);
+    };
+    state.SetAnimation("Lower", false);
+    Steps(2, 0.1f);
+    EXPECT_NEAR(arm().a, 1, 1e-6);
+    skeleton.flipX = true;
+    EXPECT_NEAR(arm().a, -1, 1e-6);  // mirrored: the arm points the other way
+    Step(0.1f);
+    EXPECT_NEAR(arm().a, -1, 1e-6);
+    skeleton.flipX = false;
+    state.SetAnimation("Raise", false);
+    EXPECT_NEAR(std::atan2(arm().b, arm().a) * RAD2DEG, 90, 1e-3);
+    state.SetAnimation("Lower", false).mixDuration = 0.2f;
+    Step(0.1f);
+    EXPECT_NEAR(std::atan2(arm().b, arm().a) * RAD2DEG, 45, 1e-3);
+}
+
 // A pose is worked out only when it is read, yet it is the pose of the state as it was when it was
 // asked for, mixes included, however the state has moved on since.
 TEST_F(AnimationStateTest, APoseReadLaterIsThePoseAsItWasAskedFor) {
