@@ -98,7 +98,7 @@ void AttackTextLayout::Arrange() {
         if (Takes(*text)) places.Take(Place(*text, places));
 }
 
-AttackTextLayout::Box AttackTextLayout::Place(AttackText& text, const AttackTextPlaces& places) {
+AttackTextLayout::Box AttackTextLayout::Place(AttackText& text, AttackTextPlaces& places) {
     engine::Transform& t = text.transform();
     // The motion poses the text each frame; a text that nothing poses keeps its own place.
     if (!text._placed || t.LocalPosition() != text._placedLocal) text._naturalLocal = t.LocalPosition();

@@ -31,7 +31,7 @@ private:
     static Box BoxOf(const AttackText& text, engine::Vec2 center);
     // Moves the text to its own place or the nearest one clear of the places taken; returns where it
     // stands.
-    static Box Place(AttackText& text, const AttackTextPlaces& places);
+    static Box Place(AttackText& text, AttackTextPlaces& places);
     static engine::Rect View();
     // Whether the text is shown, and so takes a place.
     static bool Takes(const AttackText& text);

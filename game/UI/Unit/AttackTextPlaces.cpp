@@ -117,6 +117,18 @@ void AttackTextPlaces::Reset(const engine::Rect& view, engine::Vec2 largest, siz
     const size_t words = _marks.size() * _words;
     if (_bits.size() < words) _bits.resize(words);
     std::fill_n(_bits.begin(), words, 0);
+    // Searches try many of the same places; the table grows when they try more.
+    size_t sums = 64;
+    while (sums < 4 * count) sums *= 2;
+    if (_sums.size() < sums) {
+        _sums.assign(sums, Sum{});
+        _stamp = 0;
+    }
+    if (++_stamp == 0) {
+        std::fill(_sums.begin(), _sums.end(), Sum{});
+        _stamp = 1;
+    }
+    _sumsUsed = 0;
 }
 
 // More boxes than the reset was told of: every strip's marks made twice as long.
@@ -148,7 +160,12 @@ void AttackTextPlaces::Take(const Box& box) {
     for (uint32_t y = y0; y <= y1; ++y) mark(_across.count + y);
 }
 
-float AttackTextPlaces::Covered(const Box& box, float enough) const {
+float AttackTextPlaces::Covered(const Box& box, float enough) {
+    // The same place comes up again and again while a frame's numbers are placed (numbers of units that
+    // took the same hits at the same height, places pushed to the view's edge): its sum goes on from
+    // where it stopped last, over the boxes taken since or not reached then, in the same order.
+    Sum& sum = SumOf(box);
+    if (sum.covered >= enough || sum.next == _taken.size()) return sum.covered;
     // A box this one may overlap is marked in a strip across and a strip up that this one touches too:
     // the marks of the strips, merged word by word, give each of them once and in the order taken. A
     // box that does not overlap adds nothing to the sum.
@@ -159,20 +176,58 @@ float AttackTextPlaces::Covered(const Box& box, float enough) const {
         across.low = std::min(across.low, _marks[x].low), across.high = std::max(across.high, _marks[x].high);
     for (uint32_t y = y0 + _across.count; y <= y1 + _across.count; ++y)
         up.low = std::min(up.low, _marks[y].low), up.high = std::max(up.high, _marks[y].high);
-    float covered = 0;
-    for (uint32_t word = std::max(across.low, up.low); word < std::min(across.high, up.high); ++word) {
+    float covered = sum.covered;
+    const auto from = static_cast<uint32_t>(sum.next / 64);
+    const uint64_t notYet = ~uint64_t{0} << (sum.next % 64);  // of the first word, the boxes not added yet
+    const uint32_t end = std::min(across.high, up.high);
+    for (uint32_t word = std::max({across.low, up.low, from}); word < end; ++word) {
         uint64_t inAcross = 0, inUp = 0;
         for (uint32_t x = x0; x <= x1; ++x) inAcross |= _bits[x * _words + word];
         for (uint32_t y = y0 + _across.count; y <= y1 + _across.count; ++y) inUp |= _bits[y * _words + word];
-        for (uint64_t bits = inAcross & inUp; bits != 0; bits &= bits - 1) {
+        for (uint64_t bits = inAcross & inUp & (word == from ? notYet : ~uint64_t{0}); bits != 0;
+             bits &= bits - 1) {
             const size_t index = 64 * word + static_cast<size_t>(std::countr_zero(bits));
-            if ((covered += OverlapArea(box, _taken[index])) >= enough) return covered;
+            if ((covered += OverlapArea(box, _taken[index])) >= enough) {
+                sum = {sum.box, covered, static_cast<uint32_t>(index + 1), sum.stamp};
+                return covered;
+            }
         }
     }
+    sum = {sum.box, covered, static_cast<uint32_t>(_taken.size()), sum.stamp};
     return covered;
 }
 
-AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset) const {
+AttackTextPlaces::Sum& AttackTextPlaces::SumOf(const Box& box) {
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    const uint32_t hash = (bits(box.center.x) * 2654435761u) ^ (bits(box.center.y) * 2246822519u) ^
+                          (bits(box.size.x) * 3266489917u) ^ (bits(box.size.y) * 668265263u);
+    auto same = [&](const Box& other) {
+        return bits(other.center.x) == bits(box.center.x) && bits(other.center.y) == bits(box.center.y) &&
+               bits(other.size.x) == bits(box.size.x) && bits(other.size.y) == bits(box.size.y);
+    };
+    if (2 * (_sumsUsed + 1) > _sums.size()) GrowSums();
+    const size_t mask = _sums.size() - 1;
+    for (size_t i = (hash ^ (hash >> 15)) & mask;; i = (i + 1) & mask) {
+        Sum& sum = _sums[i];
+        if (sum.stamp != _stamp) {
+            sum = {box, 0, 0, _stamp};
+            ++_sumsUsed;
+            return sum;
+        }
+        if (same(sum.box)) return sum;
+    }
+}
+
+// More places than the reset made room for: a table twice the size, with the sums so far.
+void AttackTextPlaces::GrowSums() {
+    std::vector<Sum> old(std::max<size_t>(64, 2 * _sums.size()));
+    old.swap(_sums);
+    _sumsUsed = 0;
+    for (const Sum& sum : old)
+        if (sum.stamp == _stamp) SumOf(sum.box) = sum;
+}
+
+AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset) {
     // A step's place is its column's x and its row's y, each moved inside the view on its own axis; a
     // place pushed inside the view is often the same for several steps, and is covered as much.
     const float left = _view.x, right = _view.x + _view.width, bottom = _view.y, top = _view.y + _view.height;

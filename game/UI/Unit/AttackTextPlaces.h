@@ -31,7 +31,7 @@ public:
     // `own` moved by `offset` (its place of the frame before) while that is free; otherwise the nearest
     // free place beside, above or just under it, or else the one least covered by the places taken,
     // each moved inside the view.
-    Box Find(const Box& own, engine::Vec2 offset) const;
+    Box Find(const Box& own, engine::Vec2 offset);
 
 private:
     // One axis of the grid: strips of equal width over the view.
@@ -51,7 +51,17 @@ private:
     void Widen();
     // The covered area of `box`, added up over the places taken in the order taken; it stops as soon as
     // the sum reaches `enough`, since a place only counts when it is covered less than the best so far.
-    float Covered(const Box& box, float enough) const;
+    float Covered(const Box& box, float enough);
+    // A place's covered area as far as it was added up since the reset: over the boxes taken before
+    // `next`.
+    struct Sum {
+        Box box;
+        float covered = 0;
+        uint32_t next = 0;
+        uint32_t stamp = 0;  // the sum is not there unless it holds the current reset's stamp
+    };
+    Sum& SumOf(const Box& box);
+    void GrowSums();
 
     engine::Rect _view;
     std::vector<Box> _taken;
@@ -61,6 +71,9 @@ private:
     std::vector<uint64_t> _bits;
     std::vector<Marks> _marks;
     size_t _words = 1;
+    std::vector<Sum> _sums;  // open addressing, a power of two in size
+    size_t _sumsUsed = 0;
+    uint32_t _stamp = 0;
 };
 
 }  // namespace Quillfen

@@ -159,6 +159,12 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
             t.size = sizeOf(1 + static_cast<int>(uniform(0, 4)));
             t.huge = uniform(0, 1) < v.hugeShare;
             if (t.huge) t.size = t.size * 40;
+            // Units that took the same hit at the same height: a number just like the last one.
+            if (!shown.empty() && uniform(0, 1) < 0.25f) {
+                t.natural = shown.back().natural;
+                t.size = shown.back().size;
+                t.huge = shown.back().huge;
+            }
             placed.clear();
             for (const Text& other : shown) placed.push_back({other.placed, other.size});
             Vec2 most = largest(frame % 2 == 0);
