@@ -14,7 +14,8 @@ class AttackText;
 // Keeps the damage texts shown at once apart, so that a volley of hits reads as numbers and not as a
 // blob. Each text stands where its own motion puts it (over its unit, rising) while that place is free;
 // otherwise it takes the nearest free place beside, above or just under it, clear of the texts shown
-// before it and inside the camera's view, and keeps that place while it rises, so it never wanders.
+// before it and inside the camera's view, and keeps that place while it rises, so it never wanders. The
+// text of a unit out of sight stays where its motion puts it, off the screen, in nobody's way.
 class AttackTextLayout {
 public:
     // Room left between two texts, in world units.

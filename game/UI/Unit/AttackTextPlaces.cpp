@@ -142,7 +142,15 @@ void AttackTextPlaces::Widen() {
     _words = words;
 }
 
+bool AttackTextPlaces::OutOfView(const Box& box) const {
+    const float halfX = box.size.x / 2, halfY = box.size.y / 2;
+    return box.center.x + halfX <= _view.x || box.center.x - halfX >= _view.x + _view.width ||
+           box.center.y + halfY <= _view.y || box.center.y - halfY >= _view.y + _view.height;
+}
+
 void AttackTextPlaces::Take(const Box& box) {
+    // Every place is found inside the view: a box wholly outside it is in nobody's way.
+    if (OutOfView(box)) return;
     const auto index = static_cast<uint32_t>(_taken.size());
     if (index >= 64 * _words) Widen();
     _taken.push_back(box);
@@ -228,6 +236,9 @@ void AttackTextPlaces::GrowSums() {
 }
 
 AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset) {
+    // The number of a unit the camera does not show: pulled inside the view it would stand at the
+    // screen's edge, far from its unit, in the way of the numbers of units in sight.
+    if (OutOfView(own)) return own;
     // A step's place is its column's x and its row's y, each moved inside the view on its own axis; a
     // place pushed inside the view is often the same for several steps, and is covered as much.
     const float left = _view.x, right = _view.x + _view.width, bottom = _view.y, top = _view.y + _view.height;

@@ -27,10 +27,11 @@ public:
     // Forgets every place taken; the boxes to come are at most `largest` in size, about `count` of them,
     // and are placed inside `view`.
     void Reset(const engine::Rect& view, engine::Vec2 largest, size_t count);
+    // A box wholly outside the view is not taken: it is in the way of no place inside it.
     void Take(const Box& box);
     // `own` moved by `offset` (its place of the frame before) while that is free; otherwise the nearest
     // free place beside, above or just under it, or else the one least covered by the places taken,
-    // each moved inside the view.
+    // each moved inside the view. `own` wholly outside the view stays where it is.
     Box Find(const Box& own, engine::Vec2 offset);
 
 private:
@@ -48,6 +49,7 @@ private:
         uint32_t low = UINT32_MAX, high = 0;
     };
 
+    bool OutOfView(const Box& box) const;
     void Widen();
     // The covered area of `box`, added up over the places taken in the order taken; it stops as soon as
     // the sum reaches `enough`, since a place only counts when it is covered less than the best so far.

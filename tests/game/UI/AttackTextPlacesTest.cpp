@@ -56,14 +56,22 @@ Vec2 InsideView(const Box& box, const Rect& view) {
             along(box.center.y, box.size.y / 2, view.y, view.y + view.height)};
 }
 
+bool OutOfView(const Box& box, const Rect& view) {
+    return box.center.x + box.size.x / 2 <= view.x || box.center.x - box.size.x / 2 >= view.x + view.width ||
+           box.center.y + box.size.y / 2 <= view.y || box.center.y - box.size.y / 2 >= view.y + view.height;
+}
+
+// A number wholly outside the view stays at its own place and is in the way of none inside it.
 Box Find(const Box& own, Vec2 offset, const Rect& view, const std::vector<Box>& placed) {
+    if (OutOfView(own, view)) return own;
     const Vec2 natural = own.center;
     auto tryAt = [&](Vec2 shift) {
         Box box = own;
         box.center = natural + shift;
         box.center += InsideView(box, view);
         float covered = 0;
-        for (const Box& other : placed) covered += OverlapArea(box, other);
+        for (const Box& other : placed)
+            if (!OutOfView(other, view)) covered += OverlapArea(box, other);
         return std::pair{covered, box};
     };
     auto [covered, best] = tryAt(offset);
@@ -97,10 +105,11 @@ struct Volleys {
     Rect view;
     Rect arrivals;  // where new numbers come in, partly or wholly outside the view
     int mostShown;
-    float scale;         // of the numbers' size
-    float hugeShare;     // of numbers far larger than the rest
-    bool crowds = true;  // whether the numbers come in too close for all to keep their own places
-    float pan = 0;       // how far the view moves each frame, leaving numbers placed before outside it
+    float scale;              // of the numbers' size
+    float hugeShare;          // of numbers far larger than the rest
+    bool crowds = true;       // whether the numbers come in too close for all to keep their own places
+    float pan = 0;            // how far the view moves each frame, leaving numbers placed before outside it
+    bool leavesView = false;  // whether many numbers stand wholly outside the view
 };
 
 void PrintTo(const Volleys& v, std::ostream* out) {
@@ -127,15 +136,22 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
     std::vector<Box> placed;  // the reference's places taken
     std::vector<Text> shown;
     Rect view = v.view;
-    long finds = 0, moved = 0;
+    long finds = 0, moved = 0, outside = 0;
     auto find = [&](const Box& own, Vec2 offset) {
         const Box fast = places.Find(own, offset);
         const Box slow = reference::Find(own, offset, view, placed);
         EXPECT_TRUE(Same(fast, slow))
             << v.name << ", search " << finds << ": the grid put (" << fast.center.x << ", " << fast.center.y
             << "), every box (" << slow.center.x << ", " << slow.center.y << ")";
+        // A number of a unit out of sight is never pulled into the view.
+        if (reference::OutOfView(own, view)) {
+            EXPECT_TRUE(Same(fast, own))
+                << v.name << ", search " << finds << ": a number outside the view was "
+                << "moved to (" << fast.center.x << ", " << fast.center.y << ")";
+            ++outside;
+        }
         ++finds;
-        if (!Same(fast, own)) ++moved;
+        if (!Same(fast, own) && !reference::OutOfView(own, view)) ++moved;
         return fast;
     };
     // Now and then the grid is told of the common numbers only, and the huge ones reach over many strips.
@@ -191,8 +207,9 @@ TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
             places.Take(at);
         }
     }
-    // The volleys crowd the numbers: many searches must have had to move one.
-    if (v.crowds) EXPECT_GT(moved, finds / 4) << v.name;
+    // The volleys crowd the numbers in the view: many searches must have had to move one.
+    if (v.crowds) EXPECT_GT(moved, (finds - outside) / 4) << v.name;
+    if (v.leavesView) EXPECT_GT(outside, finds / 10) << v.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,9 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A battle on the board: the view holds the units and their numbers.
         Volleys{"board", {-3.7f, -8, 7.4f, 16}, {-3, -6, 6, 10}, 60, 1, 0},
         // The camera moving on while the numbers rise.
-        Volleys{"panning", {-3.7f, -8, 7.4f, 16}, {-3, -6, 6, 10}, 60, 1, 0, true, 0.4f},
-        // Boards past the view's right-hand edge: their numbers pile up along it, and along its top.
-        Volleys{"past the edge", {-3.7f, -8, 7.4f, 16}, {-3, -9, 60, 19}, 100, 1, 0},
+        Volleys{"panning", {-3.7f, -8, 7.4f, 16}, {-3, -6, 6, 10}, 60, 1, 0, true, 0.4f, true},
+        // Boards past the view's right-hand edge and above it: their numbers stay out of sight, those of
+        // units partly in it are pulled inside it.
+        Volleys{"past the edge", {-3.7f, -8, 7.4f, 16}, {-3, -9, 60, 19}, 100, 1, 0, true, 0, true},
         // Numbers of every size, a few wider than the view itself.
         Volleys{"some huge", {-3.7f, -8, 7.4f, 16}, {-5, -9, 10, 18}, 60, 1.5f, 0.05f},
         // Tiny numbers far from the origin, where the floats are coarse.

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -214,6 +215,51 @@ TEST_F(UnitWidgetsTest, HitsLandingTogetherAddUpInOneNumberAndALaterOneStandsApa
     EXPECT_FALSE(a.Overlaps(b)) << "the two numbers stand on one another at (" << a.x << ", " << a.y
                                 << ") and (" << b.x << ", " << b.y << ")";
     unit.Destroy();
+}
+
+// The camera shows one unit; another stands beyond the view's right-hand edge. Both are struck again and
+// again: the numbers of the unit out of sight stay over it, off the screen, and never crowd the edge of
+// the view, while those of the unit in sight show.
+TEST_F(UnitWidgetsTest, NumbersOfAUnitOutOfSightStayOffTheScreen) {
+    game->GameState.SetWithoutNotify(Quillfen::EGameState::Battle);  // hits count only off the home screen
+    Camera* camera = nullptr;
+    {
+        World::BuildScope build(*world);
+        camera = &GameObject::Create("Main Camera").AddComponent<Camera>();
+        camera->orthographicSize = 8;
+    }
+    Frames(1);
+    const Rect view = camera->WorldBounds();
+    BaseUnit& seen = Spawn(Row(100000), false);
+    BaseUnit& unseen = Spawn(Row(100000), false);
+    unseen.transform().SetPosition({view.x + view.width + 4, 0, 0});
+    auto numbers = [&](const BaseUnit& unit) {
+        std::vector<Vec2> places;
+        for (const Transform* child : CanvasOf(unit).Children())
+            if (auto* text = child->gameObject().GetComponent<Quillfen::AttackText>();
+                text && text->gameObject().ActiveSelf())
+                places.push_back(text->transform().Position().XY());
+        return places;
+    };
+    size_t seenShown = 0, unseenShown = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame % 20 == 0) {
+            seen.GetHit(7 + frame);
+            unseen.GetHit(1000 + frame);
+        }
+        Frames(1);
+        for (Vec2 at : numbers(seen)) seenShown += view.Contains(at) ? 1 : 0;
+        for (Vec2 at : numbers(unseen)) {
+            ++unseenShown;
+            EXPECT_GT(at.x, view.x + view.width + 2)
+                << "frame " << frame << ": a number of the unit out of sight "
+                << "stood at (" << at.x << ", " << at.y << ")";
+        }
+    }
+    EXPECT_GT(seenShown, 0u);
+    EXPECT_GT(unseenShown, 0u);
+    seen.Destroy();
+    unseen.Destroy();
 }
 
 // A unit that goes back to its pool takes its texts along; they must still come home.
