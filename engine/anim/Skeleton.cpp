@@ -4,11 +4,19 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/OffScreen.h"
+
 namespace engine {
 
 namespace {
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
+}
+
+// How much the map stretches lengths at most (its largest singular value).
+float Stretch(const Affine2D& m) {
+    const float squares = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d, det = m.a * m.d - m.b * m.c;
+    return std::sqrt((squares + std::sqrt(std::max(0.0f, squares * squares - 4 * det * det))) / 2);
 }
 
 // How much the map stretches lengths on average: circles and line widths use it.
@@ -110,6 +118,51 @@ void Skeleton::BuildDrawingAndTimelines() {
         }
         _heldFrom.push_back(last);
     }
+    FindReach();
+}
+
+void Skeleton::FindReach() {
+    // Keys are blended linearly, and poses mix linearly, so no pose moves a part further from its rest
+    // place than its largest keys, nor scales it more. Down each chain of parts, a bound of how far
+    // the part's origin may be from the figure's and of how much the chain may stretch it.
+    const size_t parts = _data->parts.size();
+    std::vector<Vec2> mostKey(parts), mostScale(parts, Vec2{1, 1});
+    for (const SkeletonData::Animation& animation : _data->animations)
+        for (const SkeletonData::PartTimeline& tl : animation.timelines) {
+            if (tl.part < 0 || static_cast<size_t>(tl.part) >= parts) continue;
+            auto most = [](const std::vector<SkeletonData::Key>& keys, float& m) {
+                for (const SkeletonData::Key& k : keys) m = std::max(m, std::fabs(k.value));
+            };
+            Vec2& key = mostKey[static_cast<size_t>(tl.part)];
+            Vec2& scale = mostScale[static_cast<size_t>(tl.part)];
+            most(tl.x, key.x), most(tl.y, key.y), most(tl.scaleX, scale.x), most(tl.scaleY, scale.y);
+        }
+    std::vector<float> originReach(parts), stretch(parts);
+    _reach = 0;
+    for (const Placement& p : _updateOrder) {
+        const auto i = static_cast<size_t>(p.part);
+        const SkeletonData::Part& part = _data->parts[i];
+        const float parentReach = p.parent >= 0 ? originReach[static_cast<size_t>(p.parent)] : 0;
+        const float parentStretch = p.parent >= 0 ? stretch[static_cast<size_t>(p.parent)] : 1;
+        originReach[i] = parentReach + parentStretch * (part.offset.Length() + mostKey[i].Length());
+        stretch[i] = parentStretch * std::max(std::fabs(part.scale.x) * mostScale[i].x,
+                                              std::fabs(part.scale.y) * mostScale[i].y);
+        if (!part.visible) continue;
+        float shape = part.shape == EShape::Circle ? part.size.x * 0.5f : 0;
+        const Span at = _outlineOf[i];
+        for (uint32_t k = 0; k < at.count; ++k) shape = std::max(shape, _outlines[at.first + k].Length());
+        if (part.shape == EShape::Circle) shape += part.center.Length();
+        _reach = std::max(_reach, originReach[i] + stretch[i] * (shape + std::fabs(part.lineWidth)));
+    }
+}
+
+bool Skeleton::PoseWithinReach() const {
+    const auto& animations = _data->animations;
+    auto own = [&](const SkeletonData::Animation* a) {
+        return !a ||
+               (!animations.empty() && a >= animations.data() && a < animations.data() + animations.size());
+    };
+    return own(_request.from) && own(_request.current);
 }
 
 void Skeleton::FindTimelines(const SkeletonData::Animation& animation,
@@ -229,6 +282,12 @@ std::span<const Vec2> Skeleton::OutlineOf(size_t part, const Affine2D& toScreen)
 
 void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Color tint) const {
     if (!_data) return;
+    // A figure wholly off the screen is not even posed: a pose is worked out when it is read.
+    const float screenReach = _reach * 1.001f * Stretch(figureToScreen);
+    if (PoseWithinReach() && OffScreen(Rect::FromCenter({figureToScreen.tx, figureToScreen.ty},
+                                                        {2 * screenReach, 2 * screenReach}),
+                                       backend.ScreenSize()))
+        return;
     Resolve();
     for (size_t i = 0; i < _data->parts.size(); ++i) {
         const SkeletonData::Part& part = _data->parts[i];

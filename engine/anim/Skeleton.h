@@ -38,7 +38,8 @@ public:
     void SetPose(const SkeletonData::Animation* from, float fromTime, const SkeletonData::Animation* current,
                  float time, float alpha);
 
-    // Draws the parts in order; figureToScreen maps figure units to screen pixels.
+    // Draws the parts in order; figureToScreen maps figure units to screen pixels. A figure that no pose
+    // of its animations could bring onto the screen draws nothing.
     void Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Color tint) const;
     // The screen box of the posed figure; nothing when it has no parts.
     std::optional<Rect> ScreenBounds(const Affine2D& figureToScreen) const;
@@ -91,6 +92,10 @@ private:
     // Fills ofPart with each part's timeline in the animation and adds the parts it moves to timed.
     static void FindTimelines(const SkeletonData::Animation& animation,
                               std::span<const SkeletonData::PartTimeline*> ofPart, std::vector<Timed>& timed);
+    // How far from the figure's origin any part may reach in any pose of the data's animations.
+    void FindReach();
+    // Whether the pose asked for is made of the data's own animations only, and so within _reach.
+    bool PoseWithinReach() const;
     // The part's outline (rectangles, polygons and lines) in screen space, written into _scratch.
     std::span<const Vec2> OutlineOf(size_t part, const Affine2D& toScreen) const;
 
@@ -122,6 +127,7 @@ private:
     std::vector<Timed> _timed;     // animation by animation, the parts each moves
     std::vector<Span> _timedOf;    // each animation's parts in _timed
     std::vector<float> _heldFrom;  // each animation's time from which its pose stands still
+    float _reach = 0;              // figure units, lines' widths included
     // For an animation of other data (a mix out of a look just replaced).
     mutable std::vector<const SkeletonData::PartTimeline*> _otherTimelines;
     mutable std::vector<Timed> _otherTimed;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonDataLoader.h"
@@ -129,6 +131,60 @@ TEST_F(SkeletonAnimationTest, ANewLookReplacesTheFigureAndItsTrack) {
     EXPECT_EQ(figure->GetAnimationState().CurrentAnimationName(), "Idle");
     Frame();
     EXPECT_EQ(Render().size(), 1u);
+}
+
+// A figure wholly off the screen draws nothing and is not even posed, yet its animation plays on: its
+// hits still land. Wherever it stands about the screen's edges, in whatever pose of any animation (a look
+// that swings a long, growing arm included), a figure left undrawn has its whole posed box off the screen.
+TEST_F(SkeletonAnimationTest, AFigureOffTheScreenDrawsNothingWhileItsAnimationGoesOn) {
+    auto reaching = SkeletonDataLoader::Parse(
+        R"({ "parts": [ { "name": "arm", "size": [0.2, 1], "center": [0, 0.5] },
+                        { "name": "hand", "parent": "arm", "shape": "circle", "size": 0.4, "offset": [0, 1] } ],
+        "animations": { "Swing": { "duration": 1, "loop": true, "keys": {
+          "arm": [ { "t": 0, "rotation": 0, "scale": 1 }, { "t": 0.5, "rotation": 180, "scale": [1, 3],
+                     "offset": [0.5, -1] }, { "t": 1, "rotation": 360, "scale": 1 } ],
+          "hand": [ { "t": 0, "x": 0 }, { "t": 0.5, "x": 1.5, "scale": 2 }, { "t": 1, "x": 0 } ] } } } })",
+        "reaching");
+    const Rect screen{0, 0, 500, 500};
+    for (const auto& [look, animation] : {std::pair{data, "Attack"}, std::pair{reaching, "Swing"}}) {
+        figure->startingAnimation = animation;
+        figure->SetSkeletonData(look);
+        int drawn = 0, undrawn = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            // Round the screen's edges, from well inside to well outside.
+            const float along = -9 + 0.075f * static_cast<float>(frame),
+                        across = 4.2f + 0.25f * static_cast<float>(frame % 80);
+            for (Vec3 at : {Vec3{along, across, 0}, Vec3{along, -across, 0}, Vec3{across, along, 0},
+                            Vec3{-across, along, 0}}) {
+                figure->transform().SetPosition(at);
+                Frame();
+                if (!Render().empty()) {
+                    ++drawn;
+                    continue;
+                }
+                ++undrawn;
+                const std::optional<Rect> box = figure->ScreenRect(*Camera::Main());
+                ASSERT_TRUE(box.has_value());
+                EXPECT_FALSE(box->Overlaps(screen))
+                    << animation << " at (" << at.x << ", " << at.y << "), frame " << frame
+                    << ": undrawn, yet it reaches (" << box->x << ", " << box->y << ", " << box->width
+                    << " x " << box->height << ")";
+            }
+        }
+        EXPECT_GT(drawn, 20) << animation;
+        EXPECT_GT(undrawn, 20) << animation;
+    }
+
+    // Far off, its attack still raises its hits.
+    figure->startingAnimation = "Idle";
+    figure->SetSkeletonData(data);
+    figure->transform().SetPosition({100, 0, 0});
+    Frame();
+    events.clear();
+    figure->GetAnimationState().SetAnimation("Attack", false);
+    Frames(60);
+    EXPECT_TRUE(Render().empty());
+    EXPECT_EQ(events, (std::vector<std::string>{"hit", "hit"}));
 }
 
 }  // namespace
