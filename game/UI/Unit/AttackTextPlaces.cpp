@@ -109,9 +109,16 @@ std::pair<uint32_t, uint32_t> AttackTextPlaces::Axis::Strips(float center, float
 
 void AttackTextPlaces::Reset(const engine::Rect& view, engine::Vec2 largest, size_t count) {
     _view = view;
-    _across.Lay(view.x, view.width, largest.x);
-    _up.Lay(view.y, view.height, largest.y);
+    _largest = largest;
     _taken.clear();
+    _laid = false;
+    if (count > MOST_PLAIN) Lay(count);
+}
+
+void AttackTextPlaces::Lay(size_t count) {
+    _laid = true;
+    _across.Lay(_view.x, _view.width, _largest.x);
+    _up.Lay(_view.y, _view.height, _largest.y);
     _words = std::max<size_t>(1, (count + 63) / 64);
     _marks.assign(_across.count + _up.count, Marks{});
     const size_t words = _marks.size() * _words;
@@ -129,6 +136,7 @@ void AttackTextPlaces::Reset(const engine::Rect& view, engine::Vec2 largest, siz
         _stamp = 1;
     }
     _sumsUsed = 0;
+    for (uint32_t index = 0; index < _taken.size(); ++index) Mark(index);
 }
 
 // More boxes than the reset was told of: every strip's marks made twice as long.
@@ -151,9 +159,16 @@ bool AttackTextPlaces::OutOfView(const Box& box) const {
 void AttackTextPlaces::Take(const Box& box) {
     // Every place is found inside the view: a box wholly outside it is in nobody's way.
     if (OutOfView(box)) return;
-    const auto index = static_cast<uint32_t>(_taken.size());
-    if (index >= 64 * _words) Widen();
     _taken.push_back(box);
+    if (_laid)
+        Mark(static_cast<uint32_t>(_taken.size() - 1));
+    else if (_taken.size() > MOST_PLAIN)
+        Lay(_taken.size());
+}
+
+void AttackTextPlaces::Mark(uint32_t index) {
+    if (index >= 64 * _words) Widen();
+    const Box& box = _taken[index];
     const auto word = static_cast<uint32_t>(index / 64);
     const uint64_t bit = uint64_t{1} << (index % 64);
     auto mark = [&](size_t strip) {
@@ -169,6 +184,12 @@ void AttackTextPlaces::Take(const Box& box) {
 }
 
 float AttackTextPlaces::Covered(const Box& box, float enough) {
+    if (!_laid) {
+        float covered = 0;
+        for (const Box& other : _taken)
+            if ((covered += OverlapArea(box, other)) >= enough) break;
+        return covered;
+    }
     // The same place comes up again and again while a frame's numbers are placed (numbers of units that
     // took the same hits at the same height, places pushed to the view's edge): its sum goes on from
     // where it stopped last, over the boxes taken since or not reached then, in the same order.

@@ -13,7 +13,9 @@ namespace Quillfen {
 // A full battle shows hundreds of numbers at once, so the taken boxes are kept in a grid of narrow strips
 // across and up the view, and a place is checked only against the boxes in the strips it touches; the
 // boxes are still visited in the order they were taken, so the covered areas add up to the very same sums
-// as against the whole list, and every text lands where a search over all of them would put it.
+// as against the whole list, and every text lands where a search over all of them would put it. A few
+// boxes are quicker to look at one by one than through the grid: up to `MOST_PLAIN` of them, the grid is
+// laid only once more are taken.
 class AttackTextPlaces {
 public:
     struct Box {
@@ -23,6 +25,7 @@ public:
     // The steps a search may take from a text's own place: half widths sideways, lines up or down.
     static constexpr int MOST_HALF_WIDTHS = 6, MOST_LINES = 5;
     static constexpr int ACROSS_STEPS = 2 * MOST_HALF_WIDTHS + 1, UP_STEPS = 2 * MOST_LINES + 1;
+    static constexpr size_t MOST_PLAIN = 32;
 
     // Forgets every place taken; the boxes to come are at most `largest` in size, about `count` of them,
     // and are placed inside `view`.
@@ -50,6 +53,9 @@ private:
     };
 
     bool OutOfView(const Box& box) const;
+    // The grid over the view, for about `count` boxes, with the boxes taken so far marked in it.
+    void Lay(size_t count);
+    void Mark(uint32_t index);
     void Widen();
     // The covered area of `box`, added up over the places taken in the order taken; it stops as soon as
     // the sum reaches `enough`, since a place only counts when it is covered less than the best so far.
@@ -66,6 +72,8 @@ private:
     void GrowSums();
 
     engine::Rect _view;
+    engine::Vec2 _largest;
+    bool _laid = false;  // whether the boxes taken are marked in the grid, or only listed
     std::vector<Box> _taken;
     Axis _across, _up;
     // A bit for each box taken in each strip it touches: `_words` for each strip across, then for each

@@ -120,7 +120,8 @@ class AttackTextPlacesTest : public ::testing::TestWithParam<Volleys> {};
 
 // Frame after frame, numbers come in (each placed among those shown, as a hit does), rise, grow a digit,
 // leave; then every number shown is placed again, oldest first, as a frame's arrangement does. Every
-// place found through the grid must be the one the search over every box finds.
+// place found through the grid, or among few boxes one by one, must be the one the search over every
+// box finds; the boxes taken pass from the one to the other as they grow past a few.
 TEST_P(AttackTextPlacesTest, GridFindsTheSamePlacesAsTheSearchOverEveryBox) {
     const Volleys& v = GetParam();
     std::mt19937 random(20240314);
@@ -217,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A battle on the board: the view holds the units and their numbers.
         Volleys{"board", {-3.7f, -8, 7.4f, 16}, {-3, -6, 6, 10}, 60, 1, 0},
+        // A small fight: so few numbers that they are looked at one by one, crowded on a few units.
+        Volleys{"few shown", {-3.7f, -8, 7.4f, 16}, {-1, -1, 2, 2}, 24, 1, 0},
         // The camera moving on while the numbers rise.
         Volleys{"panning", {-3.7f, -8, 7.4f, 16}, {-3, -6, 6, 10}, 60, 1, 0, true, 0.4f, true},
         // Boards past the view's right-hand edge and above it: their numbers stay out of sight, those of
