@@ -101,6 +101,10 @@ public:
     Vec2 Right() const;  // world direction of local +x
     Vec2 Up() const;
 
+    // Changes whenever this transform's place in the world may have changed: what was worked out from
+    // its place while it had the same number still holds.
+    uint32_t WorldVersion() const { return _worldVersion; }
+
     // Whether this is a UI element's RectTransform (AsRect in RectTransform.h gives it as one).
     bool IsRectTransform() const { return _isRect; }
 
@@ -118,6 +122,7 @@ private:
     void WorldMoved() {
         if (_worldStale) return;
         _worldStale = true;
+        ++_worldVersion;
         for (Transform* child : _children) child->WorldMoved();
     }
     void Refresh() const {
@@ -135,6 +140,8 @@ private:
     mutable Vec3 _lossyScale = Vec3::One();
     mutable float _worldZ = 0;
     mutable bool _worldStale = true;
+    // Moved on as the transform goes stale; a stale transform was moved on since it was last read.
+    uint32_t _worldVersion = 0;
 };
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 namespace engine {
 
 Shape2D BoxCollider2D::WorldShape() const {
+    if (const Shape2D* kept = KeptShape(size)) return *kept;
     const Transform& t = transform();
     Vec3 scale = t.LossyScale();
-    return Shape2D::Box(t.TransformPoint(offset), {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)},
-                        t.RotationZ());
+    return KeepShape(Shape2D::Box(t.TransformPoint(offset),
+                                  {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)}, t.RotationZ()),
+                     size);
 }
 
 }  // namespace engine

@@ -8,10 +8,12 @@
 namespace engine {
 
 Shape2D CircleCollider2D::WorldShape() const {
+    if (const Shape2D* kept = KeptShape({radius, 0})) return *kept;
     const Transform& t = transform();
     Vec3 scale = t.LossyScale();
-    return Shape2D::Circle(t.TransformPoint(offset),
-                           radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    return KeepShape(
+        Shape2D::Circle(t.TransformPoint(offset), radius * std::max(std::fabs(scale.x), std::fabs(scale.y))),
+        {radius, 0});
 }
 
 }  // namespace engine

@@ -29,7 +29,20 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Most colliders stand still from one physics step to the next: their shape is worked out again
+    // only when their transform moved or their offset or `extent` (their own size) changed.
+    const Shape2D* KeptShape(Vec2 extent) const;
+    const Shape2D& KeepShape(const Shape2D& shape, Vec2 extent) const;
+
 private:
+    struct Kept {
+        Shape2D shape;
+        Vec2 offset, extent;
+        uint32_t version = 0;
+        bool known = false;
+    };
+    mutable Kept _kept;
+
     friend class PhysicsSystem;
     int _physicsSlot = -1;  // index in the physics system's table while registered
 };

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -219,6 +221,77 @@ TEST_F(PhysicsQueryTest, OverlapsRespectShapesOffsetsAndMasks) {
     EXPECT_EQ(Physics2D::OverlapPoint({5, 1})->Name(), "Circle");
     EXPECT_EQ(Physics2D::OverlapPoint({5, 1}, units), nullptr);
     EXPECT_EQ(Physics2D::OverlapCircle({-5, 0}, 0.1f)->Name(), "Trigger");
+}
+
+// A collider's shape is kept while nothing it stands on changed: every change that moves, turns or
+// stretches it, above it in the tree or in its own numbers, gives the shape a collider made after the
+// change has, to the bit.
+TEST_F(PhysicsQueryTest, AColliderShapeFollowsEveryChangeAboveItAndOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& top, GameObject& middle, GameObject& self)> change;
+    };
+    const std::vector<Case> cases = {
+        {"itself moved",
+         [](GameObject&, GameObject&, GameObject& self) {
+             MoveTo(self, {0.3f, -2});
+         }},
+        {"its parent moved",
+         [](GameObject&, GameObject& middle, GameObject&) {
+             MoveTo(middle, {5, 1});
+         }},
+        {"the top turned",
+         [](GameObject& top, GameObject&, GameObject&) { top.transform().SetLocalRotationZ(30); }},
+        {"its parent stretched",
+         [](GameObject&, GameObject& middle, GameObject&) {
+             middle.transform().SetLocalScale({2, 0.5f, 1});
+         }},
+        {"the top squashed flat",
+         [](GameObject& top, GameObject&, GameObject&) {
+             top.transform().SetLocalScale({-0.0f, 1, 1});
+         }},
+        {"put under another parent",
+         [](GameObject& top, GameObject&, GameObject& self) {
+             self.transform().SetParent(&top.transform(), false);
+         }},
+        {"its offset changed",
+         [](GameObject&, GameObject&, GameObject& self) {
+             self.GetComponent<BoxCollider2D>()->offset = {0.5f, 0.25f};
+             self.GetComponent<CircleCollider2D>()->offset = {0.5f, 0.25f};
+         }},
+        {"its size changed",
+         [](GameObject&, GameObject&, GameObject& self) {
+             self.GetComponent<BoxCollider2D>()->size = {3, 0.5f};
+             self.GetComponent<CircleCollider2D>()->radius = 2;
+         }},
+    };
+    auto bits = [](const Shape2D& s) {
+        return std::vector<uint32_t>{
+            std::bit_cast<uint32_t>(s.center.x),   std::bit_cast<uint32_t>(s.center.y),
+            std::bit_cast<uint32_t>(s.axisX.x),    std::bit_cast<uint32_t>(s.axisX.y),
+            std::bit_cast<uint32_t>(s.halfSize.x), std::bit_cast<uint32_t>(s.halfSize.y),
+            std::bit_cast<uint32_t>(s.radius)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two trees alike: the first has its shapes worked out before the change, the second only after.
+        auto tree = [&](bool readBefore) {
+            GameObject& top = Make("top", {1, 2});
+            top.transform().SetLocalRotationZ(10);
+            GameObject& middle = Make("middle", {-1, 0.5f}, PhysicsLayers::DEFAULT_LAYER, &top.transform());
+            middle.transform().SetLocalScale({1.5f, 1.5f, 1});
+            GameObject& self = Make("self", {0.5f, 0.5f}, PhysicsLayers::DEFAULT_LAYER, &middle.transform());
+            BoxCollider2D& box = Box(self, {1, 2}, false, {0.1f, 0});
+            CircleCollider2D& circle = Circle(self, 0.5f, false, {0.1f, 0});
+            if (readBefore) box.WorldShape(), circle.WorldShape();
+            c.change(top, middle, self);
+            return std::pair{bits(box.WorldShape()), bits(circle.WorldShape())};
+        };
+        const auto kept = tree(true), fresh = tree(false);
+        EXPECT_EQ(kept.first, fresh.first) << "the box";
+        EXPECT_EQ(kept.second, fresh.second) << "the circle";
+        FreshWorld();
+    }
 }
 
 TEST_F(PhysicsQueryTest, CollidersLeaveQueriesWhenDisabledDeactivatedOrDoomed) {
