@@ -283,7 +283,13 @@ std::span<const Vec2> Skeleton::OutlineOf(size_t part, const Affine2D& toScreen)
 void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Color tint) const {
     if (!_data) return;
     // A figure wholly off the screen is not even posed: a pose is worked out when it is read.
-    const float screenReach = _reach * 1.001f * Stretch(figureToScreen);
+    // The map's turn and scale seldom change from one frame to the next: its stretch is kept.
+    if (figureToScreen.a != _stretchOf.a || figureToScreen.b != _stretchOf.b ||
+        figureToScreen.c != _stretchOf.c || figureToScreen.d != _stretchOf.d) {
+        _stretchOf = figureToScreen;
+        _stretch = Stretch(figureToScreen);
+    }
+    const float screenReach = _reach * 1.001f * _stretch;
     if (PoseWithinReach() && OffScreen(Rect::FromCenter({figureToScreen.tx, figureToScreen.ty},
                                                         {2 * screenReach, 2 * screenReach}),
                                        backend.ScreenSize()))

@@ -128,6 +128,9 @@ private:
     std::vector<Span> _timedOf;    // each animation's parts in _timed
     std::vector<float> _heldFrom;  // each animation's time from which its pose stands still
     float _reach = 0;              // figure units, lines' widths included
+    // The stretch of the last map the figure was drawn with, and that map (only its turn and scale count).
+    mutable Affine2D _stretchOf{0, 0, 0, 0, 0, 0};
+    mutable float _stretch = 0;
     // For an animation of other data (a mix out of a look just replaced).
     mutable std::vector<const SkeletonData::PartTimeline*> _otherTimelines;
     mutable std::vector<Timed> _otherTimed;
