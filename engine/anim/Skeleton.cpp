@@ -1,7 +1,10 @@
 #include "engine/anim/Skeleton.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/render/OffScreen.h"
@@ -23,7 +26,40 @@ float Stretch(const Affine2D& m) {
 float LengthScale(const Affine2D& m) {
     return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
 }
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
 }  // namespace
+
+// The last few poses worked out from one look's own animations, each with what it was asked as. A pose
+// is worked out from what was asked and the look alone, so a figure asked for one of them may copy it:
+// most of an army plays the same animations in step, and most figures strike a pose that another
+// figure of their look struck just before.
+class SkeletonPoseMemory {
+public:
+    struct Pose {
+        const SkeletonData::Animation* from = nullptr;
+        float fromTime = 0;
+        const SkeletonData::Animation* current = nullptr;
+        float time = 0;
+        float alpha = 0;
+        bool flipX = false;
+        bool known = false;
+        std::vector<Affine2D> world;
+
+        // Times and blends bit for bit: what is asked for the same way is worked out the same way.
+        bool Is(const SkeletonData::Animation* otherFrom, float otherFromTime,
+                const SkeletonData::Animation* otherCurrent, float otherTime, float otherAlpha,
+                bool otherFlipX) const {
+            return known && current == otherCurrent && from == otherFrom && flipX == otherFlipX &&
+                   SameBits(time, otherTime) && SameBits(fromTime, otherFromTime) &&
+                   SameBits(alpha, otherAlpha);
+        }
+    };
+    std::array<Pose, 4> poses;
+    size_t next = 0;  // the pose to be replaced next
+};
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
     SetData(std::move(data));
@@ -33,6 +69,14 @@ void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     _pending = false;  // a pose asked of the old data has no meaning for the new one
     _heldAnimation = nullptr;
     _data = std::move(data);
+    if (_data) {
+        // Set up again from the data, which may have been edited since: what was worked out before goes.
+        auto& memory = _data->poseMemory.poses;
+        if (memory)
+            *memory = {};
+        else
+            memory = std::make_shared<SkeletonPoseMemory>();
+    }
     size_t n = _data ? _data->parts.size() : 0;
     _local.assign(n, LocalPose{});
     _atRest.assign(n, 1);
@@ -156,13 +200,40 @@ void Skeleton::FindReach() {
     }
 }
 
-bool Skeleton::PoseWithinReach() const {
+bool Skeleton::PoseOfOwnAnimations() const {
     const auto& animations = _data->animations;
     auto own = [&](const SkeletonData::Animation* a) {
         return !a ||
                (!animations.empty() && a >= animations.data() && a < animations.data() + animations.size());
     };
     return own(_request.from) && own(_request.current);
+}
+
+bool Skeleton::RecallPose() const {
+    if (!PoseOfOwnAnimations()) return false;
+    const PoseRequest& r = _request;
+    for (const SkeletonPoseMemory::Pose& pose : _data->poseMemory.poses->poses)
+        if (pose.Is(r.from, r.fromTime, r.current, r.time, r.alpha, flipX) &&
+            pose.world.size() == _world.size()) {
+            std::copy(pose.world.begin(), pose.world.end(), _world.begin());
+            return true;
+        }
+    return false;
+}
+
+void Skeleton::RememberPose() const {
+    if (!PoseOfOwnAnimations()) return;
+    SkeletonPoseMemory& memory = *_data->poseMemory.poses;
+    SkeletonPoseMemory::Pose& pose = memory.poses[memory.next];
+    memory.next = (memory.next + 1) % memory.poses.size();
+    pose.from = _request.from;
+    pose.fromTime = _request.fromTime;
+    pose.current = _request.current;
+    pose.time = _request.time;
+    pose.alpha = _request.alpha;
+    pose.flipX = flipX;
+    pose.known = true;
+    pose.world.assign(_world.begin(), _world.end());
 }
 
 void Skeleton::FindTimelines(const SkeletonData::Animation& animation,
@@ -203,13 +274,15 @@ void Skeleton::ResolvePending() const {
     const SkeletonData::Animation* held =
         currentWhole && Holds(*_request.current, _request.time) ? _request.current : nullptr;
     if (held && held == _heldAnimation && flipX == _heldFlipX) return;
+    _heldAnimation = held;
+    _heldFlipX = flipX;
+    if (!_data || RecallPose()) return;
     const bool from = _request.from && !currentWhole;
     if (!from && !currentWhole) SetToSetupPoseNow();
     if (from) ApplyNow(*_request.from, _request.fromTime, 1);
     if (_request.current) ApplyNow(*_request.current, _request.time, _request.alpha);
     UpdateWorldNow();
-    _heldAnimation = held;
-    _heldFlipX = flipX;
+    RememberPose();
 }
 
 bool Skeleton::Holds(const SkeletonData::Animation& animation, float time) const {
@@ -290,9 +363,9 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
         _stretch = Stretch(figureToScreen);
     }
     const float screenReach = _reach * 1.001f * _stretch;
-    if (PoseWithinReach() && OffScreen(Rect::FromCenter({figureToScreen.tx, figureToScreen.ty},
-                                                        {2 * screenReach, 2 * screenReach}),
-                                       backend.ScreenSize()))
+    if (PoseOfOwnAnimations() && OffScreen(Rect::FromCenter({figureToScreen.tx, figureToScreen.ty},
+                                                            {2 * screenReach, 2 * screenReach}),
+                                           backend.ScreenSize()))
         return;
     Resolve();
     for (size_t i = 0; i < _data->parts.size(); ++i) {

@@ -94,8 +94,12 @@ private:
                               std::span<const SkeletonData::PartTimeline*> ofPart, std::vector<Timed>& timed);
     // How far from the figure's origin any part may reach in any pose of the data's animations.
     void FindReach();
-    // Whether the pose asked for is made of the data's own animations only, and so within _reach.
-    bool PoseWithinReach() const;
+    // Whether the pose asked for is made of the data's own animations only: so within _reach, and the
+    // same for every figure of the data that is asked for it.
+    bool PoseOfOwnAnimations() const;
+    // Copies the pose asked for from the data's memory of poses, when a figure of it worked it out lately.
+    bool RecallPose() const;
+    void RememberPose() const;
     // The part's outline (rectangles, polygons and lines) in screen space, written into _scratch.
     std::span<const Vec2> OutlineOf(size_t part, const Affine2D& toScreen) const;
 

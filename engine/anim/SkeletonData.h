@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/render/ShapeRenderer.h"
 
 namespace engine {
+
+class SkeletonPoseMemory;
 
 // The shared, read-only description of an animated figure: its parts in their rest pose and its named
 // animations. Loaded once per look (SkeletonDataLoader) and shared by every figure that wears it.
@@ -65,6 +68,18 @@ public:
     std::string source;
     std::vector<Part> parts;  // in draw order: later parts are drawn over earlier ones
     std::vector<Animation> animations;
+
+    // Not part of the look: the poses its figures worked out last (see Skeleton). A copy of the data
+    // starts with none, as they name the animations of the data they were worked out from.
+    class PoseMemory {
+    public:
+        PoseMemory() = default;
+        PoseMemory(const PoseMemory&) {}
+        PoseMemory& operator=(const PoseMemory&) { return *this; }
+
+        std::shared_ptr<SkeletonPoseMemory> poses;
+    };
+    mutable PoseMemory poseMemory;
 
     const Animation* FindAnimation(std::string_view name) const;
     // -1 when there is no such part.

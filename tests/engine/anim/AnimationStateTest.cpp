@@ -325,6 +325,91 @@ TEST_F(AnimationStateTest, APoseReadLaterIsThePoseAsItWasAskedFor) {
     EXPECT_NEAR(angle(asked), 90, 1e-3);
 }
 
+// Every channel of both parts moves all the way through, so that no two moments give the same pose.
+const char* MOVING_LOOK = R"({
+  "parts": [ { "name": "body" }, { "name": "arm", "parent": "body", "offset": [0.5, 0] } ],
+  "animations": {
+    "Swing": { "duration": 1, "loop": true, "keys": {
+      "body": [ { "t": 0, "offset": [0, 0] }, { "t": 1, "offset": [1, 0.5] } ],
+      "arm": [ { "t": 0, "rotation": 0, "scale": [1, 1] }, { "t": 1, "rotation": 90, "scale": [2, 0.5] } ] } },
+    "Duck": { "duration": 1, "keys": {
+      "body": [ { "t": 0, "offset": [0, -0.5] }, { "t": 1, "offset": [0.25, -1] } ],
+      "arm": [ { "t": 0, "rotation": -30 }, { "t": 1, "rotation": -60 } ] } }
+  }
+})";
+
+struct PoseAsked {
+    const char* from;  // null: no mix
+    float fromTime;
+    const char* current;
+    float time;
+    float alpha;
+    bool flipX;
+};
+
+void Pose(Skeleton& figure, const PoseAsked& p) {
+    const SkeletonData& data = *figure.Data();
+    figure.flipX = p.flipX;
+    figure.SetPose(p.from ? data.FindAnimation(p.from) : nullptr, p.fromTime,
+                   p.current ? data.FindAnimation(p.current) : nullptr, p.time, p.alpha);
+}
+
+bool SamePlace(const Affine2D& m, const Affine2D& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+
+// Figures of one look that are asked for the same pose strike the same pose, and a figure asked for a
+// pose that differs from the one struck just before in any way strikes its own: each pose is checked
+// against a figure of a copy of the look, which shares nothing with the others.
+TEST(SkeletonPoseTest, AFigureStrikesThePoseItIsAskedForWhateverItsLookmatesStruck) {
+    const auto data = SkeletonDataLoader::Parse(MOVING_LOOK, "moving-look");
+    const PoseAsked first{"Duck", 0.5f, "Swing", 0.25f, 0.5f, false};
+    const struct {
+        const char* what;
+        PoseAsked then;
+    } cases[] = {
+        {"the same pose", first},
+        {"another moment", {"Duck", 0.5f, "Swing", 0.5f, 0.5f, false}},
+        {"another moment of the animation mixed out", {"Duck", 0.75f, "Swing", 0.25f, 0.5f, false}},
+        {"another blend", {"Duck", 0.5f, "Swing", 0.25f, 0.75f, false}},
+        {"the other facing", {"Duck", 0.5f, "Swing", 0.25f, 0.5f, true}},
+        {"no mix", {nullptr, 0.5f, "Swing", 0.25f, 0.5f, false}},
+        {"another animation", {"Duck", 0.5f, "Duck", 0.25f, 0.5f, false}},
+        {"only the setup pose", {"Duck", 0.5f, nullptr, 0.25f, 0.5f, false}},
+        {"the whole animation", {"Duck", 0.5f, "Swing", 0.25f, 1, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Skeleton one(data), other(data), apart(std::make_shared<SkeletonData>(*data));
+        Pose(one, first);
+        one.PartToFigure(0);  // worked out
+        Pose(other, c.then);
+        Pose(apart, c.then);
+        for (int part = 0; part < 2; ++part)
+            EXPECT_TRUE(SamePlace(other.PartToFigure(part), apart.PartToFigure(part)));
+    }
+}
+
+// A look edited and set on its figures again is posed from what it says now, not from the poses its
+// figures struck before the edit.
+TEST(SkeletonPoseTest, ALookSetAgainAfterAnEditIsPosedAfresh) {
+    const auto data = std::make_shared<SkeletonData>(*SkeletonDataLoader::Parse(MOVING_LOOK, "moving-look"));
+    const PoseAsked asked{nullptr, 0, "Swing", 0.5f, 1, false};
+    Skeleton before(data);
+    Pose(before, asked);
+    const float armBefore = before.PartToFigure(1).tx;
+    for (SkeletonData::Animation& animation : data->animations)
+        for (SkeletonData::PartTimeline& timeline : animation.timelines)
+            if (timeline.part == data->FindPart("body"))
+                for (SkeletonData::Key& key : timeline.x) key.value += 2;
+    Skeleton after(data);
+    Pose(after, asked);
+    EXPECT_FLOAT_EQ(after.PartToFigure(1).tx, armBefore + 2);
+    before.SetData(data);
+    Pose(before, asked);
+    EXPECT_FLOAT_EQ(before.PartToFigure(1).tx, armBefore + 2);
+}
+
 TEST_F(AnimationStateTest, EntriesAreReusedWithoutCarryingListenersOver) {
     int calls = 0;
     state.SetAnimation("Attack", false).onComplete.Add([&](const TrackEntry&) { ++calls; });
