@@ -126,6 +126,7 @@ void Skeleton::BuildDrawingAndTimelines() {
     _timedOf.clear();
     _outlineOf.clear();
     _outlines.clear();
+    _drawn.clear();
     _timelines.clear();
     if (!_data) return;
     size_t longest = 0;
@@ -143,6 +144,12 @@ void Skeleton::BuildDrawingAndTimelines() {
         longest = std::max(longest, static_cast<size_t>(count));
     }
     _scratch.resize(longest);
+    for (size_t i = 0; i < _data->parts.size(); ++i) {
+        const SkeletonData::Part& part = _data->parts[i];
+        if (part.visible)
+            _drawn.push_back({static_cast<uint32_t>(i), part.shape, part.filled, part.color, part.lineWidth,
+                              part.center, part.size.x * 0.5f, _outlineOf[i]});
+    }
     for (const SkeletonData::Part& part : _data->parts) {
         _rest.push_back({part.offset, part.rotation, part.scale});
         _restLocal.push_back(Affine2D::TRS(part.offset, part.rotation, part.scale));
@@ -345,8 +352,7 @@ void Skeleton::UpdateWorldNow() const {
     }
 }
 
-std::span<const Vec2> Skeleton::OutlineOf(size_t part, const Affine2D& toScreen) const {
-    const Span at = _outlineOf[part];
+std::span<const Vec2> Skeleton::OutlineOf(Span at, const Affine2D& toScreen) const {
     const Vec2* from = _outlines.data() + at.first;
     Vec2* to = _scratch.data();
     for (uint32_t k = 0; k < at.count; ++k) to[k] = toScreen.Apply(from[k]);
@@ -368,23 +374,21 @@ void Skeleton::Draw(IRenderBackend& backend, const Affine2D& figureToScreen, Col
                                            backend.ScreenSize()))
         return;
     Resolve();
-    for (size_t i = 0; i < _data->parts.size(); ++i) {
-        const SkeletonData::Part& part = _data->parts[i];
-        if (!part.visible) continue;
+    for (const DrawnPart& part : _drawn) {
         Color c = part.color * tint;
         if (c.a <= 0) continue;
-        Affine2D toScreen = figureToScreen * _world[i];
+        Affine2D toScreen = figureToScreen * _world[part.part];
         auto lineWidth = [&] { return std::max(1.0f, part.lineWidth * LengthScale(toScreen)); };
         if (part.shape == EShape::Circle) {
             Vec2 center = toScreen.Apply(part.center);
-            float radius = part.size.x * 0.5f * LengthScale(toScreen);
+            float radius = part.radius * LengthScale(toScreen);
             if (part.filled)
                 backend.FillCircle(center, radius, c);
             else
                 backend.DrawCircle(center, radius, c, lineWidth());
             continue;
         }
-        const std::span<const Vec2> outline = OutlineOf(i, toScreen);
+        const std::span<const Vec2> outline = OutlineOf(part.outline, toScreen);
         if (outline.size() < 2) continue;
         if (part.shape == EShape::Line) {
             for (size_t k = 0; k + 1 < outline.size(); ++k)
@@ -412,7 +416,7 @@ std::optional<Rect> Skeleton::ScreenBounds(const Affine2D& figureToScreen) const
             add(Rect::FromCenter(toScreen.Apply(part.center), {d, d}));
             continue;
         }
-        for (Vec2 p : OutlineOf(i, toScreen)) add({p.x, p.y, 0, 0});
+        for (Vec2 p : OutlineOf(_outlineOf[i], toScreen)) add({p.x, p.y, 0, 0});
     }
     return box;
 }

@@ -100,8 +100,12 @@ private:
     // Copies the pose asked for from the data's memory of poses, when a figure of it worked it out lately.
     bool RecallPose() const;
     void RememberPose() const;
-    // The part's outline (rectangles, polygons and lines) in screen space, written into _scratch.
-    std::span<const Vec2> OutlineOf(size_t part, const Affine2D& toScreen) const;
+    // A part's outline (rectangles, polygons and lines, `at` in _outlines) in screen space, written into
+    // _scratch.
+    struct Span {
+        uint32_t first = 0, count = 0;
+    };
+    std::span<const Vec2> OutlineOf(Span at, const Affine2D& toScreen) const;
 
     std::shared_ptr<const SkeletonData> _data;
     // The pose, worked out on its first read after a SetPose. A part at rest is exactly at its rest pose
@@ -119,13 +123,22 @@ private:
         int parent;  // placed before it; -1: the part is placed from the figure's origin
     };
     std::vector<Placement> _updateOrder;  // every part after its parent
-    struct Span {
-        uint32_t first = 0, count = 0;
+    std::vector<LocalPose> _rest;         // each part's rest pose
+    std::vector<Affine2D> _restLocal;     // each part's local place at rest
+    std::vector<Span> _outlineOf;         // each part's points in _outlines
+    // What drawing reads of each visible part, in drawing order: near at hand, without the hidden parts.
+    struct DrawnPart {
+        uint32_t part;
+        EShape shape;
+        bool filled;
+        Color color;
+        float lineWidth;
+        Vec2 center;   // of a circle
+        float radius;  // of a circle
+        Span outline;  // in _outlines
     };
-    std::vector<LocalPose> _rest;      // each part's rest pose
-    std::vector<Affine2D> _restLocal;  // each part's local place at rest
-    std::vector<Span> _outlineOf;      // each part's points in _outlines
-    std::vector<Vec2> _outlines;       // the outlines' points around each part's pivot, the centre added
+    std::vector<DrawnPart> _drawn;
+    std::vector<Vec2> _outlines;  // the outlines' points around each part's pivot, the centre added
     // Animation by animation of the data, part by part: its timeline, the first the animation lists.
     std::vector<const SkeletonData::PartTimeline*> _timelines;
     std::vector<Timed> _timed;     // animation by animation, the parts each moves
