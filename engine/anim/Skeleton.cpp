@@ -71,7 +71,7 @@ void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     if (_data) {
         // Set up again from the data, which may have been edited since: what was worked out before goes.
-        auto& memory = _data->poseMemory.poses;
+        auto& memory = _data->_poseMemory.poses;
         if (memory)
             *memory = {};
         else
@@ -219,7 +219,7 @@ bool Skeleton::PoseOfOwnAnimations() const {
 bool Skeleton::RecallPose() const {
     if (!PoseOfOwnAnimations()) return false;
     const PoseRequest& r = _request;
-    for (const SkeletonPoseMemory::Pose& pose : _data->poseMemory.poses->poses)
+    for (const SkeletonPoseMemory::Pose& pose : _data->_poseMemory.poses->poses)
         if (pose.Is(r.from, r.fromTime, r.current, r.time, r.alpha, flipX) &&
             pose.world.size() == _world.size()) {
             std::copy(pose.world.begin(), pose.world.end(), _world.begin());
@@ -230,7 +230,7 @@ bool Skeleton::RecallPose() const {
 
 void Skeleton::RememberPose() const {
     if (!PoseOfOwnAnimations()) return;
-    SkeletonPoseMemory& memory = *_data->poseMemory.poses;
+    SkeletonPoseMemory& memory = *_data->_poseMemory.poses;
     SkeletonPoseMemory::Pose& pose = memory.poses[memory.next];
     memory.next = (memory.next + 1) % memory.poses.size();
     pose.from = _request.from;

@@ -69,18 +69,6 @@ public:
     std::vector<Part> parts;  // in draw order: later parts are drawn over earlier ones
     std::vector<Animation> animations;
 
-    // Not part of the look: the poses its figures worked out last (see Skeleton). A copy of the data
-    // starts with none, as they name the animations of the data they were worked out from.
-    class PoseMemory {
-    public:
-        PoseMemory() = default;
-        PoseMemory(const PoseMemory&) {}
-        PoseMemory& operator=(const PoseMemory&) { return *this; }
-
-        std::shared_ptr<SkeletonPoseMemory> poses;
-    };
-    mutable PoseMemory poseMemory;
-
     const Animation* FindAnimation(std::string_view name) const;
     // -1 when there is no such part.
     int FindPart(std::string_view name) const;
@@ -92,7 +80,21 @@ public:
     }
 
 private:
+    friend class Skeleton;
+
     static float SampleKeys(const std::vector<Key>& keys, float time);
+
+    // Not part of the look: the poses its figures worked out last (see Skeleton). A copy of the data
+    // starts with none, as they name the animations of the data they were worked out from.
+    class PoseMemory {
+    public:
+        PoseMemory() = default;
+        PoseMemory(const PoseMemory&) {}
+        PoseMemory& operator=(const PoseMemory&) { return *this; }
+
+        std::shared_ptr<SkeletonPoseMemory> poses;
+    };
+    mutable PoseMemory _poseMemory;
 };
 
 }  // namespace engine
