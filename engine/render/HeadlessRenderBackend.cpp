@@ -116,8 +116,7 @@ void HeadlessRenderBackend::DrawCircle(Vec2 center, float radius, Color c, float
 }
 
 void HeadlessRenderBackend::FillPolygon(std::span<const Vec2> points, Color c) {
-    if (DrawCall* call = Record(DrawCall::EKind::FillPolygon, c))
-    {
+    if (DrawCall* call = Record(DrawCall::EKind::FillPolygon, c)) {
         // A loop, not a copy call: most polygons are a handful of corners.
         Vec2* to = PointsOf(*call, points.size()).data();
         for (size_t k = 0; k < points.size(); ++k) to[k] = points[k];

@@ -81,8 +81,11 @@ void RenderSystem::SortDrawList() {
     static std::vector<DrawEntry> moved, merged;
     moved.clear();
     size_t kept = 0;
+    // Each entry is brought up to date where it stands and copied only when it leaves its place: copied
+    // whole into a local and back, an entry's padding went through the stack in overlapping pieces the
+    // processor cannot forward, a stall for every entry of the list.
     for (size_t i = 0; i < g_drawList.size(); ++i) {
-        DrawEntry e = g_drawList[i];
+        DrawEntry& e = g_drawList[i];
         const int rank = e.renderer->sortingLayerName.Rank(), order = e.renderer->sortingOrder;
         // Read here, where the renderer is at hand anyway, for the draw that follows the sort.
         e.visible = e.renderer->color.a > 0;
@@ -92,7 +95,8 @@ void RenderSystem::SortDrawList() {
             e.order = order;
             moved.push_back(e);
         } else {
-            g_drawList[kept++] = e;
+            if (kept != i) g_drawList[kept] = e;
+            ++kept;
         }
     }
     g_sortedCount = g_drawList.size();
