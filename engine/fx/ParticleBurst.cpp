@@ -99,18 +99,23 @@ void ParticleBurst::CheckFinished() {
 
 void ParticleBurst::Simulate(float dt) {
     if (dt > 0) {
-        for (size_t i = 0; i < _particles.size();) {
-            Particle& p = _particles[i];
+        // Worked out once: the particles' writes could be to the burst's own fields as far as the
+        // compiler knows, so it would read and multiply them again for every particle.
+        const Vec2 fall = gravity * dt;
+        Particle* particles = _particles.data();
+        size_t count = _particles.size();
+        for (size_t i = 0; i < count;) {
+            Particle& p = particles[i];
             p.age += dt;
             if (p.age >= p.lifetime) {
-                p = _particles.back();  // order does not matter to a burst, and this keeps it O(1)
-                _particles.pop_back();
+                p = particles[--count];  // order does not matter to a burst, and this keeps it O(1)
                 continue;
             }
-            p.velocity += gravity * dt;
+            p.velocity += fall;
             p.position += p.velocity * dt;
             ++i;
         }
+        _particles.resize(count);
         if (_emitting && emissionRate > 0) {
             _emitCarry += emissionRate * dt;
             int n = static_cast<int>(_emitCarry);
@@ -145,17 +150,25 @@ Vec2 ParticleBurst::WorldPosition(const Particle& p) const {
 }
 
 void ParticleBurst::Draw(IRenderBackend& backend, const Camera& camera) const {
-    float ppu = camera.PixelsPerUnit();
+    // Many bursts of a fight wait in their pools with nothing left to show.
+    if (_particles.empty()) return;
     const Camera::ScreenMap toScreen = camera.WorldToScreen();
-    const Affine2D toWorld = transform().LocalToWorld();
+    const float ppu = toScreen.ppu;
+    // Particles simulated in the world are already where they are drawn.
+    const Affine2D toWorld = simulateInWorldSpace ? Affine2D{} : transform().LocalToWorld();
+    // Copied out of the burst: as far as the compiler knows each draw call could change them, so it
+    // would read them all again for every particle.
+    const Color from = startColor, to = endColor, tint = color;
+    const float sizeFrom = startSize, sizeTo = endSize;
+    const bool inWorld = simulateInWorldSpace, squares = shape == EShape::Rectangle;
     for (const Particle& p : _particles) {
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        Color c = Color::Lerp(startColor, endColor, t) * color;
+        Color c = Color::Lerp(from, to, t) * tint;
         if (c.a <= 0) continue;
-        float size = (startSize + (endSize - startSize) * t) * ppu;
+        float size = (sizeFrom + (sizeTo - sizeFrom) * t) * ppu;
         if (size <= 0) continue;
-        Vec2 s = toScreen(simulateInWorldSpace ? p.position : toWorld.Apply(p.position));
-        if (shape == EShape::Rectangle)
+        Vec2 s = toScreen(inWorld ? p.position : toWorld.Apply(p.position));
+        if (squares)
             backend.FillRect(Rect::FromCenter(s, {size, size}), c);
         else
             backend.FillCircle(s, size * 0.5f, c);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -148,6 +150,69 @@ TEST_F(ParticleBurstTest, ParticlesFallSpreadAndFade) {
         EXPECT_NEAR(c.color.a, 0.5f, 0.02f);
         EXPECT_NEAR(c.radius, 0.1f * 50, 0.5f);
     }
+}
+
+// Simulated in the world, a particle stays where it flew when the object moves on; simulated in the
+// object's space, it moves with the object.
+TEST_F(ParticleBurstTest, ParticlesAreDrawnInTheSpaceTheyFlyIn) {
+    struct Case {
+        bool inWorld;
+        float shift;  // pixels the particles move on screen when the object moves 2 units right
+    };
+    const Case cases[] = {{true, 0}, {false, 2 * 50}};
+    Screen::SetSize(500, 500);
+    GameObject::Create("camera").AddComponent<Camera>().orthographicSize =
+        5;  // 50 px a unit, origin at 250, 250
+    burst->spread = 0;
+    burst->direction = 0;  // all to the right
+    burst->startSpeedMin = burst->startSpeedMax = 2;
+    burst->gravity = {0, 0};
+    HeadlessRenderBackend backend({500, 500});
+    auto drawnX = [&] {
+        RenderSystem::Render(backend);
+        std::vector<float> x;
+        for (const DrawCall& call : backend.LastFrame()) {
+            EXPECT_NEAR(call.points[0].y, 250, 0.01f);
+            x.push_back(call.points[0].x);
+        }
+        return x;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inWorld ? "in the world" : "in the object's space");
+        burst->gameObject().SetActive(false);
+        burst->transform().SetPosition({0, 0, 0});
+        burst->simulateInWorldSpace = c.inWorld;
+        Start();
+        Frames(15);
+        const std::vector<float> before = drawnX();
+        ASSERT_EQ(before.size(), 10u);
+        EXPECT_GT(before[0], 250 + 0.4f * 50);  // they flew right
+        burst->transform().SetPosition({2, 0, 0});
+        const std::vector<float> after = drawnX();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i] - before[i], c.shift, 0.01f);
+    }
+}
+
+// The lifetime may change between two emissions: each particle still lives its own, however the
+// store is reordered as the others die around it.
+TEST_F(ParticleBurstTest, ParticlesOfDifferentLifetimesEachLiveTheirOwn) {
+    Start();  // 10 particles of 0.5 s
+    burst->lifetime = 1;
+    burst->Emit(4);
+    GameObject& other = GameObject::Create("longer");
+    other.SetActive(false);
+    auto& longer = other.AddComponent<ParticleBurst>();
+    longer.burstCount = 4;
+    longer.lifetime = 1;
+    other.SetActive(true);  // emitted on the same frame as the 4
+    ASSERT_EQ(burst->ParticleCount(), 14);
+    for (int frame = 1; longer.IsAlive() && frame < 200; ++frame) {
+        Frame();
+        const int shortLeft = frame < 30 ? 10 : 0;
+        ASSERT_EQ(burst->ParticleCount(), shortLeft + longer.ParticleCount()) << "frame " << frame;
+    }
+    EXPECT_FALSE(burst->IsAlive());
 }
 
 TEST_F(ParticleBurstTest, NeverHoldsMoreThanItsCapacityAndPutAwayComesBackClean) {
