@@ -247,23 +247,28 @@ std::optional<Rect> ShapeRenderer::ScreenRect(const Camera& camera) const {
 // ---------------------------------------------------------------- text
 
 std::optional<Rect> TextRenderer::ScreenRect(const Camera& camera) const {
-    Vec3 scale = transform().LossyScale();
+    return BoxOnScreen(camera, transform().LossyScale(), camera.PixelsPerUnit());
+}
+
+Rect TextRenderer::BoxOnScreen(const Camera& camera, Vec3 scale, float ppu) const {
     Vec2 c = camera.WorldToScreenPoint(transform().Position().XY());
-    float ppu = camera.PixelsPerUnit();
     return Rect::FromCenter(c, {boxSize.x * std::fabs(scale.x) * ppu, boxSize.y * std::fabs(scale.y) * ppu});
 }
 
 void TextRenderer::Draw(IRenderBackend& backend, const Camera& camera) const {
     if (text.empty()) return;
+    // Read once for the line height and the box both.
+    const Vec3 scale = transform().LossyScale();
+    const float ppu = camera.PixelsPerUnit();
     TextStyle style;
-    style.size = fontSize * std::fabs(transform().LossyScale().y) * camera.PixelsPerUnit();
+    style.size = fontSize * std::fabs(scale.y) * ppu;
     style.color = color;
     style.hAlign = hAlign;
     style.vAlign = vAlign;
     style.wrap = wrap;
     style.bold = bold;
     if (style.size < 1) return;
-    backend.DrawText(text, *ScreenRect(camera), style);
+    backend.DrawText(text, BoxOnScreen(camera, scale, ppu), style);
 }
 
 }  // namespace engine

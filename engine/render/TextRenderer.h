@@ -20,6 +20,10 @@ public:
 
     void Draw(IRenderBackend& backend, const Camera& camera) const override;
     std::optional<Rect> ScreenRect(const Camera& camera) const override;
+
+private:
+    // Its box on screen at this scale of its own and this many pixels a world unit.
+    Rect BoxOnScreen(const Camera& camera, Vec3 scale, float ppu) const;
 };
 
 }  // namespace engine
