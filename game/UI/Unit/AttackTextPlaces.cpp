@@ -260,9 +260,18 @@ AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset
     // The number of a unit the camera does not show: pulled inside the view it would stand at the
     // screen's edge, far from its unit, in the way of the numbers of units in sight.
     if (OutOfView(own)) return own;
+    const float left = _view.x, right = _view.x + _view.width, bottom = _view.y, top = _view.y + _view.height;
+
+    // The place found before comes first, so a text stays put while it is free (as nearly every text is:
+    // the steps beside it are laid out only when it is not).
+    Box best = own;
+    best.center = {InsideAlong(own.center.x + offset.x, own.size.x, left, right),
+                   InsideAlong(own.center.y + offset.y, own.size.y, bottom, top)};
+    float covered = Covered(best, std::numeric_limits<float>::infinity());
+    if (!(covered > 0)) return best;
+
     // A step's place is its column's x and its row's y, each moved inside the view on its own axis; a
     // place pushed inside the view is often the same for several steps, and is covered as much.
-    const float left = _view.x, right = _view.x + _view.width, bottom = _view.y, top = _view.y + _view.height;
     float xs[ACROSS_STEPS], ys[UP_STEPS];
     for (int i = 0; i < ACROSS_STEPS; ++i)
         xs[i] = InsideAlong(own.center.x + (static_cast<float>(i - MOST_HALF_WIDTHS) * 0.5f) * own.size.x,
@@ -275,12 +284,6 @@ AttackTextPlaces::Box AttackTextPlaces::Find(const Box& own, engine::Vec2 offset
     FirstEqual(ys, row);
     uint16_t tried[ACROSS_STEPS] = {};  // of each column, a bit for each row tried
     static_assert(UP_STEPS <= 16);
-
-    // The place found before comes first, so a text stays put while it is free.
-    Box best = own;
-    best.center = {InsideAlong(own.center.x + offset.x, own.size.x, left, right),
-                   InsideAlong(own.center.y + offset.y, own.size.y, bottom, top)};
-    float covered = Covered(best, std::numeric_limits<float>::infinity());
     if (const int x = FindEqual(xs, best.center.x), y = FindEqual(ys, best.center.y); x >= 0 && y >= 0)
         tried[column[x]] |= static_cast<uint16_t>(1u << row[y]);
     const std::vector<Step>& steps = Steps();
