@@ -261,9 +261,9 @@ void World::WakeComponent(Component& c) {
     if (!c._receivesMessages) return;
     c._behaviourIndex = static_cast<int>(_behaviours.size());
     _behaviours.push_back(&c);
-    _behaviourFlags.push_back({false, true, c._updates, c._lateUpdates});  // woken once: not started yet
+    // Woken once: not started yet, and so in neither run list.
+    _behaviourFlags.push_back({false, true, c._updates, c._lateUpdates});
     _startsPending = true;
-    _runListsStale = true;
     c.Awake();
 }
 
@@ -283,9 +283,13 @@ void World::CallOnDisable(Component& c) {
 void World::SetEnabled(Component& c, bool enabled) {
     if (c._enabled == enabled) return;
     c._enabled = enabled;
-    if (c._behaviourIndex >= 0) _behaviourFlags[static_cast<size_t>(c._behaviourIndex)].mayRun = enabled;
+    if (c._behaviourIndex >= 0) {
+        const auto index = static_cast<size_t>(c._behaviourIndex);
+        BehaviourFlags flags = _behaviourFlags[index];
+        flags.mayRun = enabled;
+        SetFlags(index, flags);
+    }
     _startsPending = _startsPending || enabled;
-    _runListsStale = true;
     if (enabled)
         CallOnEnable(c);
     else
@@ -325,9 +329,33 @@ void World::RefreshActive(GameObject& go) {
 
 void World::SetMayRun(const GameObject& go, bool mayRun) {
     _startsPending = _startsPending || mayRun;
-    _runListsStale = true;
-    for (const auto& c : go._components)
-        if (c->_behaviourIndex >= 0) _behaviourFlags[static_cast<size_t>(c->_behaviourIndex)].mayRun = mayRun;
+    for (const auto& c : go._components) {
+        if (c->_behaviourIndex < 0) continue;
+        const auto index = static_cast<size_t>(c->_behaviourIndex);
+        BehaviourFlags flags = _behaviourFlags[index];
+        flags.mayRun = mayRun;
+        SetFlags(index, flags);
+    }
+}
+
+void World::SetFlags(size_t index, BehaviourFlags now) {
+    BehaviourFlags& was = _behaviourFlags[index];
+    if (!_runListsStale) {
+        auto edit = [&](std::vector<uint32_t>& list, bool BehaviourFlags::*message) {
+            const bool listed = was.mayRun && was.started && was.*message;
+            const bool lists = now.mayRun && now.started && now.*message;
+            if (listed == lists) return;
+            const auto at = std::lower_bound(list.begin(), list.end(), static_cast<uint32_t>(index));
+            if (lists)
+                list.insert(at, static_cast<uint32_t>(index));
+            else if (at != list.end() && *at == index)
+                list.erase(at);
+            ++_runListEdits;
+        };
+        edit(_updaters, &BehaviourFlags::updates);
+        edit(_lateUpdaters, &BehaviourFlags::lateUpdates);
+    }
+    was = now;
 }
 
 void World::Activate(GameObject& go) {
@@ -529,10 +557,11 @@ void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
         return;
     }
     // Most behaviours are switched off or have no such message: the ones whose flags let them take it
-    // are listed, and the list serves until a flag changes. When one changes during the pass, the rest
-    // of the pass looks at every behaviour after the one just called, as a pass over them all would.
+    // are listed. When the list changes during the pass, the pass goes on with the first one listed
+    // after the one just called, as a pass over them all would; when the behaviours were renumbered
+    // meanwhile, it looks at every behaviour after that one.
     if (_runListsStale) {
-        // As long as every behaviour: only a new behaviour, never a change of flags, makes them grow.
+        // As long as every behaviour: only a new behaviour makes them grow past that.
         _updaters.clear();
         _lateUpdaters.clear();
         _updaters.reserve(count);
@@ -546,13 +575,20 @@ void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
         _runListsStale = false;
     }
     const std::vector<uint32_t>& listed = needs == &BehaviourFlags::updates ? _updaters : _lateUpdaters;
-    for (size_t k = 0; k < listed.size(); ++k) {
+    for (size_t k = 0; k < listed.size();) {
         const size_t i = listed[k];
+        if (i >= count) return;  // woken during the pass
+        const uint64_t edits = _runListEdits;
         visit(i);
         if (_runListsStale) {
             for (size_t j = i + 1; j < count; ++j) visit(j);
             return;
         }
+        if (_runListEdits == edits)
+            ++k;
+        else
+            k = static_cast<size_t>(std::upper_bound(listed.begin(), listed.end(), static_cast<uint32_t>(i)) -
+                                    listed.begin());
     }
 }
 
@@ -566,8 +602,9 @@ void World::RunStartAndUpdate() {
         Component* c = _behaviours[i];
         if (c && !c->_pendingDestroy && c->_enabled && c->_gameObject->_activeInHierarchy &&
             !c->_gameObject->_pendingDestroy) {
-            _behaviourFlags[i].started = true;
-            _runListsStale = true;
+            BehaviourFlags flags = _behaviourFlags[i];
+            flags.started = true;
+            SetFlags(i, flags);
             c->Start();
         }
     }

@@ -208,8 +208,8 @@ protected:
     void Update() override {
         HookRecorder::Update();
         if (++_updatesSeen != 2) return;
-        on->SetEnabled(true);
-        off->SetEnabled(false);
+        if (on) on->SetEnabled(true);
+        if (off) off->SetEnabled(false);
     }
 
 private:
@@ -226,6 +226,28 @@ void SwitchedOnAndOffDuringTheUpdatePass(Stage& s) {
     toggler.off = &c;
     s.frame();
     b.SetEnabled(false);
+    s.frame();
+}
+
+// Switched off or on ahead of the toggler in the order: the pass neither calls the toggler again nor
+// skips the one after it.
+void SwitchedOffAheadDuringTheUpdatePass(Stage& s) {
+    GameObject& go = GameObject::Create("Obj");
+    auto& a = go.AddComponent<HookRecorder>(s.log, "A");
+    go.AddComponent<TogglingRecorder>(s.log, "T").off = &a;
+    go.AddComponent<HookRecorder>(s.log, "B");
+    s.frame();
+    s.frame();
+}
+
+void SwitchedOnAheadDuringTheUpdatePass(Stage& s) {
+    GameObject& go = GameObject::Create("Obj");
+    auto& d = go.AddComponent<HookRecorder>(s.log, "D");
+    go.AddComponent<TogglingRecorder>(s.log, "T").on = &d;
+    go.AddComponent<HookRecorder>(s.log, "B");
+    s.frame();
+    d.SetEnabled(false);
+    s.frame();
     s.frame();
 }
 
@@ -310,6 +332,24 @@ const LifecycleCase LIFECYCLE_CASES[] = {
       "C.Update",                                                     //
       "T.LateUpdate", "B.LateUpdate", "C.LateUpdate", "B.OnDisable",  //
       "F2",           "T.Update",     "B.OnEnable",   "C.OnDisable", "B.Update", "T.LateUpdate",
+      "B.LateUpdate"}},
+    {"SwitchedOffAheadDuringTheUpdatePass",
+     SwitchedOffAheadDuringTheUpdatePass,
+     {"A.Awake",      "A.OnEnable",   "T.Awake",      "T.OnEnable",  "B.Awake",  "B.OnEnable",  //
+      "F1",           "A.Start",      "T.Start",      "B.Start",     "A.Update", "T.Update",
+      "B.Update",                                      //
+      "A.LateUpdate", "T.LateUpdate", "B.LateUpdate",  //
+      "F2",           "A.Update",     "T.Update",     "A.OnDisable", "B.Update", "T.LateUpdate",
+      "B.LateUpdate"}},
+    {"SwitchedOnAheadDuringTheUpdatePass",
+     SwitchedOnAheadDuringTheUpdatePass,
+     {"D.Awake",      "D.OnEnable",   "T.Awake",      "T.OnEnable",  "B.Awake",      "B.OnEnable",  //
+      "F1",           "D.Start",      "T.Start",      "B.Start",     "D.Update",     "T.Update",
+      "B.Update",                                                     //
+      "D.LateUpdate", "T.LateUpdate", "B.LateUpdate", "D.OnDisable",  //
+      "F2",           "T.Update",     "D.OnEnable",   "B.Update",    "D.LateUpdate", "T.LateUpdate",
+      "B.LateUpdate",  //
+      "F3",           "D.Update",     "T.Update",     "B.Update",    "D.LateUpdate", "T.LateUpdate",
       "B.LateUpdate"}},
     {"ApplicationHooksReachOnlyActiveObjects",
      ApplicationHooks,
