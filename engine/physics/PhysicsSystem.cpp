@@ -40,6 +40,16 @@ struct Contact {
 };
 constexpr uint8_t ENTERED_A = 1, ENTERED_B = 2;
 
+// A collider's swept box along the axis the candidates are looked for on, with what a pair needs of
+// its layer and trigger: the sweep reads these in order, without reaching into the entries.
+struct Edge {
+    float low = 0, high = 0;
+    uint32_t slot = 0;
+    LayerMask collides = 0;  // the layers its layer collides with
+    LayerMask layer = 0;     // its own layer's bit
+    bool trigger = false;
+};
+
 struct PendingEvent {
     EContactEvent kind;
     float time;  // fraction of the step's motion at which the contact began
@@ -54,7 +64,7 @@ struct PhysicsState {
     std::vector<Contact> contacts;    // sorted by (a, b)
     std::vector<Contact> nextContacts;
     std::vector<PendingEvent> events;
-    std::vector<uint32_t> byLeftEdge;                       // scratch of FindContacts
+    std::vector<Edge> byLeftEdge;                           // scratch of FindContacts
     std::vector<std::pair<uint32_t, uint32_t>> candidates;  // scratch of FindContacts
     int delivering = 0;                                     // handlers are running
 };
@@ -144,37 +154,38 @@ void FindCandidates(PhysicsState& s) {
     for (uint32_t i = 0; i < s.slots.size(); ++i) {
         const Entry& e = s.entries[i];
         // Gone, on a layer that meets no layer, or with a NaN: it can be in no pair.
-        if (!s.slots[i] || e.gone || PhysicsLayers::CollisionMask(e.layer) == 0 || HasNaN(e.sweptBounds))
-            continue;
-        const Rect& box = s.entries[i].sweptBounds;
+        if (!s.slots[i] || e.gone) continue;
+        const LayerMask collides = PhysicsLayers::CollisionMask(e.layer);
+        if (collides == 0 || HasNaN(e.sweptBounds)) continue;
+        const Rect& box = e.sweptBounds;
         if (s.byLeftEdge.empty()) {
             lowX = highX = box.x;
             lowY = highY = box.y;
         }
         lowX = std::min(lowX, box.x), highX = std::max(highX, box.x);
         lowY = std::min(lowY, box.y), highY = std::max(highY, box.y);
-        s.byLeftEdge.push_back(i);
+        s.byLeftEdge.push_back({0, 0, i, collides, PhysicsLayers::MaskOf(e.layer), e.trigger});
     }
     const bool alongX = highX - lowX >= highY - lowY;
-    auto low = [&s, alongX](uint32_t i) {
-        return alongX ? s.entries[i].sweptBounds.x : s.entries[i].sweptBounds.y;
-    };
-    auto high = [&s, alongX](uint32_t i) {
-        const Rect& box = s.entries[i].sweptBounds;
-        return alongX ? box.x + box.width : box.y + box.height;
-    };
-    std::sort(s.byLeftEdge.begin(), s.byLeftEdge.end(), [&low](uint32_t a, uint32_t b) {
-        const float la = low(a), lb = low(b);
-        return la != lb ? la < lb : a < b;
-    });
+    for (Edge& edge : s.byLeftEdge) {
+        const Rect& box = s.entries[edge.slot].sweptBounds;
+        edge.low = alongX ? box.x : box.y;
+        edge.high = alongX ? box.x + box.width : box.y + box.height;
+    }
+    std::sort(s.byLeftEdge.begin(), s.byLeftEdge.end(),
+              [](const Edge& a, const Edge& b) { return a.low != b.low ? a.low < b.low : a.slot < b.slot; });
     for (size_t k = 0; k < s.byLeftEdge.size(); ++k) {
-        const uint32_t i = s.byLeftEdge[k];
-        const float end = high(i);
+        const Edge& one = s.byLeftEdge[k];
         for (size_t m = k + 1; m < s.byLeftEdge.size(); ++m) {
-            const uint32_t j = s.byLeftEdge[m];
-            if (!(low(j) <= end)) break;
-            const uint32_t first = std::min(i, j), second = std::max(i, j);
-            if (MayTouch(s, first, second)) s.candidates.emplace_back(first, second);
+            const Edge& other = s.byLeftEdge[m];
+            if (!(other.low <= one.high)) break;
+            // MayTouch refuses a pair with no trigger or whose layers do not collide: most pairs, told
+            // here from the edges alone.
+            if (!(one.trigger || other.trigger)) continue;
+            const Edge& first = one.slot < other.slot ? one : other;
+            const Edge& second = one.slot < other.slot ? other : one;
+            if ((first.collides & second.layer) == 0) continue;
+            if (MayTouch(s, first.slot, second.slot)) s.candidates.emplace_back(first.slot, second.slot);
         }
     }
     std::sort(s.candidates.begin(), s.candidates.end());
