@@ -39,22 +39,16 @@ bool SameBits(float a, float b) {
 class SkeletonPoseMemory {
 public:
     struct Pose {
-        const SkeletonData::Animation* from = nullptr;
-        float fromTime = 0;
-        const SkeletonData::Animation* current = nullptr;
-        float time = 0;
-        float alpha = 0;
+        Skeleton::PoseRequest asked;
         bool flipX = false;
         bool known = false;
         std::vector<Affine2D> world;
 
         // Times and blends bit for bit: what is asked for the same way is worked out the same way.
-        bool Is(const SkeletonData::Animation* otherFrom, float otherFromTime,
-                const SkeletonData::Animation* otherCurrent, float otherTime, float otherAlpha,
-                bool otherFlipX) const {
-            return known && current == otherCurrent && from == otherFrom && flipX == otherFlipX &&
-                   SameBits(time, otherTime) && SameBits(fromTime, otherFromTime) &&
-                   SameBits(alpha, otherAlpha);
+        bool Is(const Skeleton::PoseRequest& other, bool otherFlipX) const {
+            return known && asked.current == other.current && asked.from == other.from &&
+                   flipX == otherFlipX && SameBits(asked.time, other.time) &&
+                   SameBits(asked.fromTime, other.fromTime) && SameBits(asked.alpha, other.alpha);
         }
     };
     std::array<Pose, 4> poses;
@@ -218,10 +212,8 @@ bool Skeleton::PoseOfOwnAnimations() const {
 
 bool Skeleton::RecallPose() const {
     if (!PoseOfOwnAnimations()) return false;
-    const PoseRequest& r = _request;
     for (const SkeletonPoseMemory::Pose& pose : _data->_poseMemory.poses->poses)
-        if (pose.Is(r.from, r.fromTime, r.current, r.time, r.alpha, flipX) &&
-            pose.world.size() == _world.size()) {
+        if (pose.Is(_request, flipX) && pose.world.size() == _world.size()) {
             std::copy(pose.world.begin(), pose.world.end(), _world.begin());
             return true;
         }
@@ -233,11 +225,7 @@ void Skeleton::RememberPose() const {
     SkeletonPoseMemory& memory = *_data->_poseMemory.poses;
     SkeletonPoseMemory::Pose& pose = memory.poses[memory.next];
     memory.next = (memory.next + 1) % memory.poses.size();
-    pose.from = _request.from;
-    pose.fromTime = _request.fromTime;
-    pose.current = _request.current;
-    pose.time = _request.time;
-    pose.alpha = _request.alpha;
+    pose.asked = _request;
     pose.flipX = flipX;
     pose.known = true;
     pose.world.assign(_world.begin(), _world.end());

@@ -50,6 +50,8 @@ private:
         float rotation = 0;
         Vec2 scale{1, 1};
     };
+    // What SetPose asked for; the poses a look's figures share are told apart by it.
+    friend class SkeletonPoseMemory;
     struct PoseRequest {
         const SkeletonData::Animation* from = nullptr;
         float fromTime = 0;
