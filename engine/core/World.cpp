@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -263,6 +264,8 @@ void World::WakeComponent(Component& c) {
     _behaviours.push_back(&c);
     // Woken once: not started yet, and so in neither run list.
     _behaviourFlags.push_back({false, true, c._updates, c._lateUpdates});
+    const size_t words = (_behaviours.size() + 63) / 64;
+    if (_updaters.size() < words) _updaters.resize(words), _lateUpdaters.resize(words);
     _startsPending = true;
     c.Awake();
 }
@@ -341,16 +344,12 @@ void World::SetMayRun(const GameObject& go, bool mayRun) {
 void World::SetFlags(size_t index, BehaviourFlags now) {
     BehaviourFlags& was = _behaviourFlags[index];
     if (!_runListsStale) {
-        auto edit = [&](std::vector<uint32_t>& list, bool BehaviourFlags::*message) {
-            const bool listed = was.mayRun && was.started && was.*message;
-            const bool lists = now.mayRun && now.started && now.*message;
-            if (listed == lists) return;
-            const auto at = std::lower_bound(list.begin(), list.end(), static_cast<uint32_t>(index));
-            if (lists)
-                list.insert(at, static_cast<uint32_t>(index));
-            else if (at != list.end() && *at == index)
-                list.erase(at);
-            ++_runListEdits;
+        const uint64_t bit = uint64_t{1} << (index % 64);
+        auto edit = [&](std::vector<uint64_t>& list, bool BehaviourFlags::*message) {
+            if (now.mayRun && now.started && now.*message)
+                list[index / 64] |= bit;
+            else
+                list[index / 64] &= ~bit;
         };
         edit(_updaters, &BehaviourFlags::updates);
         edit(_lateUpdaters, &BehaviourFlags::lateUpdates);
@@ -557,38 +556,35 @@ void World::ForEachBehaviour(Fn&& fn, bool BehaviourFlags::*needs) {
         return;
     }
     // Most behaviours are switched off or have no such message: the ones whose flags let them take it
-    // are listed. When the list changes during the pass, the pass goes on with the first one listed
+    // are listed. The pass reads the list afresh after each call, so it goes on with the first one listed
     // after the one just called, as a pass over them all would; when the behaviours were renumbered
     // meanwhile, it looks at every behaviour after that one.
+    const size_t words = (count + 63) / 64;
     if (_runListsStale) {
-        // As long as every behaviour: only a new behaviour makes them grow past that.
-        _updaters.clear();
-        _lateUpdaters.clear();
-        _updaters.reserve(count);
-        _lateUpdaters.reserve(count);
+        _updaters.assign(words, 0);
+        _lateUpdaters.assign(words, 0);
         for (size_t i = 0; i < count; ++i) {
             const BehaviourFlags& f = _behaviourFlags[i];
             if (!f.mayRun || !f.started) continue;
-            if (f.updates) _updaters.push_back(static_cast<uint32_t>(i));
-            if (f.lateUpdates) _lateUpdaters.push_back(static_cast<uint32_t>(i));
+            const uint64_t bit = uint64_t{1} << (i % 64);
+            if (f.updates) _updaters[i / 64] |= bit;
+            if (f.lateUpdates) _lateUpdaters[i / 64] |= bit;
         }
         _runListsStale = false;
     }
-    const std::vector<uint32_t>& listed = needs == &BehaviourFlags::updates ? _updaters : _lateUpdaters;
-    for (size_t k = 0; k < listed.size();) {
-        const size_t i = listed[k];
-        if (i >= count) return;  // woken during the pass
-        const uint64_t edits = _runListEdits;
-        visit(i);
-        if (_runListsStale) {
-            for (size_t j = i + 1; j < count; ++j) visit(j);
-            return;
+    const std::vector<uint64_t>& listed = needs == &BehaviourFlags::updates ? _updaters : _lateUpdaters;
+    for (size_t word = 0; word < words; ++word) {
+        for (uint64_t bits = listed[word]; bits != 0;) {
+            const size_t i = 64 * word + static_cast<size_t>(std::countr_zero(bits));
+            if (i >= count) return;  // woken during the pass
+            visit(i);
+            if (_runListsStale) {
+                for (size_t j = i + 1; j < count; ++j) visit(j);
+                return;
+            }
+            const int after = static_cast<int>(i % 64) + 1;
+            bits = after == 64 ? 0 : listed[word] & (~uint64_t{0} << after);
         }
-        if (_runListEdits == edits)
-            ++k;
-        else
-            k = static_cast<size_t>(std::upper_bound(listed.begin(), listed.end(), static_cast<uint32_t>(i)) -
-                                    listed.begin());
     }
 }
 

@@ -170,15 +170,12 @@ private:
     void SetMayRun(const GameObject& go, bool mayRun);
     bool _behavioursHaveHoles = false;
     bool _startsPending = true;  // a behaviour may be waiting for its Start
-    // The behaviours whose flags let them take Update, and LateUpdate, in the order of their index. A
-    // flag is changed only through SetFlags, which keeps the lists as a pass over every flag would make
-    // them: a few behaviours change in a frame (an effect taken from its pool, one put back), and a pass
-    // over more than a thousand flags each time costs more than a search in the lists. They are built
-    // again only after the behaviours were renumbered.
-    std::vector<uint32_t> _updaters, _lateUpdaters;
+    // The behaviours whose flags let them take Update, and LateUpdate: a bit for each, by index. A flag
+    // is changed only through SetFlags, which keeps the bits as a pass over every flag would set them: a
+    // few behaviours change in a frame (an effect taken from its pool, one put back), among more than a
+    // thousand. The bits are set again from every flag only after the behaviours were renumbered.
+    std::vector<uint64_t> _updaters, _lateUpdaters;
     bool _runListsStale = true;
-    // Moved on by every change to the lists, so that a pass notices one made by the behaviour it called.
-    uint64_t _runListEdits = 0;
     void SetFlags(size_t index, BehaviourFlags now);
     std::vector<Component*> _awakeQueue;
     int _buildDepth = 0;

@@ -372,6 +372,32 @@ TEST_P(Lifecycle, HooksRunInEngineOrder) {
 INSTANTIATE_TEST_SUITE_P(Setups, Lifecycle, testing::ValuesIn(LIFECYCLE_CASES),
                          [](const testing::TestParamInfo<LifecycleCase>& param) { return param.param.name; });
 
+using ManyBehaviours = CoreFixture;
+
+// Sixty-four behaviours and more: the last of the first sixty-four switches on the one after it and off
+// the next, and the pass goes on over every one after it, in order.
+TEST_F(ManyBehaviours, APassGoesOnPastTheSixtyFourthBehaviour) {
+    constexpr int COUNT = 140, TOGGLER = 63;
+    GameObject& go = GameObject::Create("Obj");
+    std::vector<HookRecorder*> all;
+    for (int i = 0; i < COUNT; ++i)
+        all.push_back(i == TOGGLER ? &go.AddComponent<TogglingRecorder>(log, "T")
+                                   : &go.AddComponent<HookRecorder>(log, "R" + std::to_string(i)));
+    auto& toggler = static_cast<TogglingRecorder&>(*all[TOGGLER]);
+    toggler.on = all[TOGGLER + 1];
+    toggler.off = all[TOGGLER + 2];
+    Frame();
+    all[TOGGLER + 1]->SetEnabled(false);
+    log.clear();
+    Frame();
+    Log updates, expected;
+    for (const std::string& line : log)
+        if (line.ends_with(".Update")) updates.push_back(line);
+    for (int i = 0; i < COUNT; ++i)
+        if (i != TOGGLER + 2) expected.push_back(all[i]->Tag() + ".Update");
+    EXPECT_EQ(updates, expected);
+}
+
 // The frame calls Update and LateUpdate only on classes that have their own; the test of that must never
 // take a class with one for a class without, however it declares it.
 struct UpdateProbe : engine::Component {
