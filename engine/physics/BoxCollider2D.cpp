@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Shape2D BoxCollider2D::WorldShape() const {
+const Shape2D& BoxCollider2D::KeptWorldShape() const {
     if (const Shape2D* kept = KeptShape(size)) return *kept;
     const Transform& t = transform();
     Vec3 scale = t.LossyScale();

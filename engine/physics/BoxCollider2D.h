@@ -10,7 +10,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
 
-    Shape2D WorldShape() const override;
+    const Shape2D& KeptWorldShape() const override;
 };
 
 }  // namespace engine

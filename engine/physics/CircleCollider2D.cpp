@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Shape2D CircleCollider2D::WorldShape() const {
+const Shape2D& CircleCollider2D::KeptWorldShape() const {
     if (const Shape2D* kept = KeptShape({radius, 0})) return *kept;
     const Transform& t = transform();
     Vec3 scale = t.LossyScale();

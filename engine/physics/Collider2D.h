@@ -17,7 +17,10 @@ public:
     bool isTrigger = false;
 
     // The shape where it stands now, computed from the transform.
-    virtual Shape2D WorldShape() const = 0;
+    Shape2D WorldShape() const { return KeptWorldShape(); }
+    // The same, as the collider keeps it until its transform moves or its offset or size change: read in
+    // place, it is not copied out through the stack first (the physics step reads every collider's).
+    virtual const Shape2D& KeptWorldShape() const = 0;
     Rect Bounds() const { return WorldShape().Bounds(); }
     bool OverlapPoint(Vec2 point) const { return WorldShape().Contains(point); }
 

@@ -105,7 +105,7 @@ void RefreshEntries(PhysicsState& s) {
         Collider2D* c = s.slots[i];
         if (!c) continue;
         Entry& e = s.entries[i];
-        e.shape = c->WorldShape();
+        e.shape = c->KeptWorldShape();
         e.motion = e.hasPrevious ? e.shape.center - e.previousCenter : Vec2{};
         Rect now = e.shape.Bounds();
         e.sweptBounds = now.Union({now.x - e.motion.x, now.y - e.motion.y, now.width, now.height});
