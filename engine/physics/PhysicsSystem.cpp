@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,9 +29,19 @@ struct Entry {
     Rect sweptBounds;
     int layer = 0;
     bool hasPrevious = false;
+    bool swept = false;  // sweptBounds is worked out from shape and motion
     bool trigger = false;
     bool gone = false;  // its object is to be destroyed at the end of the frame
 };
+
+// Bit for bit, so that a zero that changes its sign or a NaN still counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+static_assert(sizeof(Shape2D) == sizeof(Shape2D::EKind) + 7 * sizeof(float),
+              "a shape has no padding to compare");
 
 // Two colliders that touched in the last step; a < b are their slots.
 struct Contact {
@@ -105,10 +117,17 @@ void RefreshEntries(PhysicsState& s) {
         Collider2D* c = s.slots[i];
         if (!c) continue;
         Entry& e = s.entries[i];
-        e.shape = c->KeptWorldShape();
-        e.motion = e.hasPrevious ? e.shape.center - e.previousCenter : Vec2{};
-        Rect now = e.shape.Bounds();
-        e.sweptBounds = now.Union({now.x - e.motion.x, now.y - e.motion.y, now.width, now.height});
+        const Shape2D& shape = c->KeptWorldShape();
+        const Vec2 motion = e.hasPrevious ? shape.center - e.previousCenter : Vec2{};
+        // Most colliders of a fight stand as they stood in the last step, or move as they moved: their
+        // swept box is the one worked out then.
+        if (!e.swept || !SameBits(shape, e.shape) || !SameBits(motion, e.motion)) {
+            e.shape = shape;
+            e.motion = motion;
+            Rect now = e.shape.Bounds();
+            e.sweptBounds = now.Union({now.x - e.motion.x, now.y - e.motion.y, now.width, now.height});
+            e.swept = true;
+        }
         e.layer = c->gameObject().Layer();
         e.trigger = c->isTrigger;
         e.gone = c->gameObject().IsPendingDestroy();
