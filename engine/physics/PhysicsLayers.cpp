@@ -14,12 +14,14 @@ namespace {
 struct LayerTable {
     std::array<std::string, PhysicsLayers::LAYER_COUNT> names;
     std::array<LayerMask, PhysicsLayers::LAYER_COUNT> collides;
+    uint32_t matrixVersion = 0;
 
     LayerTable() { Reset(); }
     void Reset() {
         names.fill({});
         names[PhysicsLayers::DEFAULT_LAYER] = "Default";
         collides.fill(PhysicsLayers::ALL_LAYERS);
+        ++matrixVersion;
     }
 };
 
@@ -84,6 +86,7 @@ void PhysicsLayers::IgnoreLayerCollision(int a, int b, bool ignore) {
     CheckRange(a, "PhysicsLayers::IgnoreLayerCollision");
     CheckRange(b, "PhysicsLayers::IgnoreLayerCollision");
     auto& collides = Table().collides;
+    ++Table().matrixVersion;
     auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
     if (ignore) {
         collides[ua] &= ~MaskOf(b);
@@ -98,6 +101,10 @@ bool PhysicsLayers::GetIgnoreLayerCollision(int a, int b) {
     CheckRange(a, "PhysicsLayers::GetIgnoreLayerCollision");
     CheckRange(b, "PhysicsLayers::GetIgnoreLayerCollision");
     return !LayersCollide(a, b);
+}
+
+uint32_t PhysicsLayers::MatrixVersion() {
+    return Table().matrixVersion;
 }
 
 LayerMask PhysicsLayers::CollisionMask(int layer) {

@@ -42,6 +42,8 @@ public:
     // The layers that layer collides with; none for a number outside 0..31.
     static LayerMask CollisionMask(int layer);
     static bool LayersCollide(int a, int b) { return (CollisionMask(a) & MaskOf(b)) != 0; }
+    // Moved on whenever which layers collide may have changed.
+    static uint32_t MatrixVersion();
 
     // Back to "Default" alone and every pair colliding (tests, a fresh start).
     static void Reset();

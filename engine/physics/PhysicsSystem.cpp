@@ -79,6 +79,11 @@ struct PhysicsState {
     std::vector<Edge> byLeftEdge;                           // scratch of FindContacts
     std::vector<std::pair<uint32_t, uint32_t>> candidates;  // scratch of FindContacts
     int delivering = 0;                                     // handlers are running
+    // The candidates of the last step still hold while no collider came or went, none changed its swept
+    // box, layer, trigger flag or doom, and the layers collide as they did: so it is in about half the
+    // steps of a fight, those with no shot in flight and the units standing at their blows.
+    bool pairsStale = true;
+    uint32_t matrixSeen = 0;
 };
 
 PhysicsState& State() {
@@ -127,10 +132,16 @@ void RefreshEntries(PhysicsState& s) {
             Rect now = e.shape.Bounds();
             e.sweptBounds = now.Union({now.x - e.motion.x, now.y - e.motion.y, now.width, now.height});
             e.swept = true;
+            s.pairsStale = true;
         }
-        e.layer = c->gameObject().Layer();
-        e.trigger = c->isTrigger;
-        e.gone = c->gameObject().IsPendingDestroy();
+        const int layer = c->gameObject().Layer();
+        const bool trigger = c->isTrigger, gone = c->gameObject().IsPendingDestroy();
+        if (layer != e.layer || trigger != e.trigger || gone != e.gone) {
+            e.layer = layer;
+            e.trigger = trigger;
+            e.gone = gone;
+            s.pairsStale = true;
+        }
     }
 }
 
@@ -214,7 +225,11 @@ void FindContacts(PhysicsState& s) {
     s.nextContacts.clear();
     s.events.clear();
     size_t old = 0;
-    FindCandidates(s);
+    if (s.pairsStale || s.matrixSeen != PhysicsLayers::MatrixVersion()) {
+        FindCandidates(s);
+        s.pairsStale = false;
+        s.matrixSeen = PhysicsLayers::MatrixVersion();
+    }
     for (const auto& [i, j] : s.candidates) {
         const Entry& a = s.entries[i];
         const Entry& b = s.entries[j];
@@ -321,6 +336,7 @@ void PhysicsSystem::Register(Collider2D& collider) {
         s.entries.emplace_back();
     }
     collider._physicsSlot = static_cast<int>(slot);
+    s.pairsStale = true;
 }
 
 void PhysicsSystem::Unregister(Collider2D& collider) {
@@ -329,6 +345,7 @@ void PhysicsSystem::Unregister(Collider2D& collider) {
     const auto slot = static_cast<uint32_t>(collider._physicsSlot);
     collider._physicsSlot = -1;
     s.slots[slot] = nullptr;
+    s.pairsStale = true;
 
     ++s.delivering;
     for (size_t k = 0; k < s.contacts.size(); ++k) {
