@@ -134,8 +134,8 @@ TEST_F(ParticleBurstTest, ParticlesFallSpreadAndFade) {
     burst->startSize = 0.4f;
     burst->endSize = 0;
     Screen::SetSize(500, 500);
-    GameObject::Create("camera").AddComponent<Camera>().orthographicSize =
-        5;  // 50 px a unit, origin at 250, 250
+    // 50 px a unit, origin at 250, 250.
+    GameObject::Create("camera").AddComponent<Camera>().orthographicSize = 5;
     HeadlessRenderBackend backend({500, 500});
     Start();
     Frames(15);  // 0.25 s of flight
@@ -161,8 +161,8 @@ TEST_F(ParticleBurstTest, ParticlesAreDrawnInTheSpaceTheyFlyIn) {
     };
     const Case cases[] = {{true, 0}, {false, 2 * 50}};
     Screen::SetSize(500, 500);
-    GameObject::Create("camera").AddComponent<Camera>().orthographicSize =
-        5;  // 50 px a unit, origin at 250, 250
+    // 50 px a unit, origin at 250, 250.
+    GameObject::Create("camera").AddComponent<Camera>().orthographicSize = 5;
     burst->spread = 0;
     burst->direction = 0;  // all to the right
     burst->startSpeedMin = burst->startSpeedMax = 2;
